@@ -1,0 +1,232 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/JetLike.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/VbError.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace db {
+namespace {
+
+const QString kSource = QStringLiteral("SQLite database engine");
+
+[[noreturn]] void raiseSqlite(sqlite3* handle, int number) {
+  vb::Raise(number, QString::fromUtf8(handle ? sqlite3_errmsg(handle) : "out of memory"), kSource);
+}
+
+sqlite3_stmt* prepare(sqlite3* handle, const QString& sql, const QVariantList& params) {
+  if (!handle) vb::Raise(errConnectionClosed, QStringLiteral("Operation is not allowed when the object is closed."),
+                         QStringLiteral("ADODB.Connection"));
+  const QByteArray text = sql.toUtf8();
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
+    raiseSqlite(handle, errCommandFailure);
+  if (!statement) vb::Raise(errCommandFailure, QStringLiteral("The command text holds no statement."), kSource);
+  if (sqlite3_bind_parameter_count(statement) != int(params.size())) {
+    sqlite3_finalize(statement);
+    vb::Raise(errCommandFailure, QStringLiteral("No value given for one or more required parameters."), kSource);
+  }
+  for (int i = 0; i < int(params.size()); ++i) {
+    const QVariant& v = params[i];
+    int rc;
+    if (v.isNull()) {
+      rc = sqlite3_bind_null(statement, i + 1);
+    } else {
+      switch (v.typeId()) {
+      case QMetaType::Int:
+      case QMetaType::Short:
+      case QMetaType::LongLong:
+      case QMetaType::UInt:
+      case QMetaType::Bool:
+        rc = sqlite3_bind_int64(statement, i + 1, v.toLongLong());
+        break;
+      case QMetaType::Double:
+      case QMetaType::Float: {
+        // Whole identifiers are compared with whole columns.
+        const double d = v.toDouble();
+        rc = d == double(qint64(d)) ? sqlite3_bind_int64(statement, i + 1, qint64(d))
+                                    : sqlite3_bind_double(statement, i + 1, d);
+        break;
+      }
+      case QMetaType::QByteArray: {
+        const QByteArray bytes = v.toByteArray();
+        rc = sqlite3_bind_blob(statement, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        break;
+      }
+      default: {
+        const QByteArray bytes = v.toString().toUtf8();
+        rc = sqlite3_bind_text(statement, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        break;
+      }
+      }
+    }
+    if (rc != SQLITE_OK) {
+      sqlite3_finalize(statement);
+      raiseSqlite(handle, errCommandFailure);
+    }
+  }
+  return statement;
+}
+
+} // namespace
+
+Connection::Connection() = default;
+
+Connection::~Connection() { Close(); }
+
+QString Connection::connectionStringValue(const QString& connectionString, const QString& key) {
+  for (const QString& part : connectionString.split(QLatin1Char(';'))) {
+    const int eq = int(part.indexOf(QLatin1Char('=')));
+    if (eq > 0 && part.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) return part.mid(eq + 1).trimmed();
+  }
+  return QString();
+}
+
+void Connection::Open(const QString& connectionString) {
+  if (!connectionString.isEmpty()) ConnectionString = connectionString;
+  Close();
+  const QString path = connectionStringValue(ConnectionString, QStringLiteral("Data Source"));
+  if (path.isEmpty() || !QFileInfo(path).isFile())
+    vb::Raise(errProviderFailure, QStringLiteral("Could not find file '%1'.").arg(path), kSource);
+  sqlite3* handle = nullptr;
+  const QByteArray file = QFileInfo(path).absoluteFilePath().toUtf8();
+  const int rc = sqlite3_open_v2(file.constData(), &handle, SQLITE_OPEN_READONLY, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString message = QString::fromUtf8(handle ? sqlite3_errmsg(handle) : "out of memory");
+    sqlite3_close_v2(handle);
+    vb::Raise(errProviderFailure, message, kSource);
+  }
+  // A file that is not a database fails on first use; find out now.
+  if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+    sqlite3_close_v2(handle);
+    vb::Raise(errProviderFailure, message, kSource);
+  }
+  installJetLike(handle);
+  handle_ = handle;
+}
+
+void Connection::Close() {
+  if (handle_) sqlite3_close_v2(handle_);
+  handle_ = nullptr;
+}
+
+int Connection::Execute(const QString& sql, const QVariantList& params) {
+  sqlite3_stmt* statement = prepare(handle_, sql, params);
+  int rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+  }
+  sqlite3_finalize(statement);
+  if (rc != SQLITE_DONE) raiseSqlite(handle_, errProviderFailure);
+  return sqlite3_changes(handle_);
+}
+
+std::unique_ptr<Recordset> Connection::OpenRecordset(const QString& sql, const QVariantList& params) {
+  sqlite3_stmt* statement = prepare(handle_, sql, params);
+  std::unique_ptr<Recordset> rs(new Recordset(handle_, statement));
+  rs->MoveFirst();
+  return rs;
+}
+
+void Connection::BeginTrans() { Execute(QStringLiteral("BEGIN")); }
+void Connection::CommitTrans() { Execute(QStringLiteral("COMMIT")); }
+void Connection::RollbackTrans() {
+  if (handle_ && !sqlite3_get_autocommit(handle_)) Execute(QStringLiteral("ROLLBACK"));
+}
+
+Recordset::Recordset(sqlite3* handle, sqlite3_stmt* statement) : handle_(handle), statement_(statement) {
+  const int n = sqlite3_column_count(statement);
+  for (int i = 0; i < n; ++i) names_ << QString::fromUtf8(sqlite3_column_name(statement, i));
+}
+
+Recordset::~Recordset() { Close(); }
+
+void Recordset::Close() {
+  if (statement_) sqlite3_finalize(statement_);
+  statement_ = nullptr;
+  row_.clear();
+  bof_ = eof_ = true;
+}
+
+void Recordset::step() {
+  const int rc = sqlite3_step(statement_);
+  if (rc == SQLITE_DONE) {
+    eof_ = true;
+    row_.clear();
+    return;
+  }
+  if (rc != SQLITE_ROW) raiseSqlite(handle_, errProviderFailure);
+  row_.assign(names_.size(), QVariant());
+  for (int i = 0; i < int(names_.size()); ++i) {
+    switch (sqlite3_column_type(statement_, i)) {
+    case SQLITE_INTEGER: row_[i] = QVariant(qlonglong(sqlite3_column_int64(statement_, i))); break;
+    case SQLITE_FLOAT: row_[i] = QVariant(sqlite3_column_double(statement_, i)); break;
+    case SQLITE_TEXT:
+      row_[i] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement_, i)),
+                                  sqlite3_column_bytes(statement_, i));
+      break;
+    case SQLITE_BLOB:
+      row_[i] = QByteArray(reinterpret_cast<const char*>(sqlite3_column_blob(statement_, i)),
+                           sqlite3_column_bytes(statement_, i));
+      break;
+    default: break; // Null
+    }
+  }
+}
+
+void Recordset::MoveFirst() {
+  if (!statement_) vb::Raise(errConnectionClosed, QStringLiteral("Operation is not allowed when the object is closed."),
+                             QStringLiteral("ADODB.Recordset"));
+  sqlite3_reset(statement_);
+  eof_ = false;
+  step();
+  bof_ = eof_; // an empty result is at both ends
+}
+
+void Recordset::MoveNext() {
+  if (eof_ || !statement_)
+    vb::Raise(errNoCurrentRecord,
+              QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. Requested operation "
+                             "requires a current record."),
+              QStringLiteral("ADODB.Recordset"));
+  bof_ = false;
+  step();
+}
+
+QString Recordset::fieldName(int index) const {
+  if (index < 0 || index >= int(names_.size()))
+    vb::Raise(errItemNotFound,
+              QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."),
+              QStringLiteral("ADODB.Fields"));
+  return names_[index];
+}
+
+QVariant Recordset::field(int index) const {
+  fieldName(index);
+  if (bof_ || eof_)
+    vb::Raise(errNoCurrentRecord,
+              QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. Requested operation "
+                             "requires a current record."),
+              QStringLiteral("ADODB.Field"));
+  return row_[index];
+}
+
+QVariant Recordset::field(const QString& name) const {
+  for (int i = 0; i < int(names_.size()); ++i)
+    if (names_[i].compare(name, Qt::CaseInsensitive) == 0) return field(i);
+  return field(-1);
+}
+
+QString fieldText(const QVariant& value) {
+  if (value.isNull() || !value.isValid()) return QString();
+  switch (value.typeId()) {
+  case QMetaType::Double: return vb::CStr(value.toDouble());
+  case QMetaType::QByteArray: return QString::fromLatin1(value.toByteArray());
+  default: return value.toString();
+  }
+}
+
+} // namespace db

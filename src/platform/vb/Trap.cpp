@@ -1,0 +1,110 @@
+#include "platform/vb/Trap.h"
+
+#include "platform/ui/MessageBox.h"
+
+#include <exception>
+#include <stdexcept>
+
+namespace vb {
+namespace {
+ErrorLogWriter logWriter = nullptr;
+
+QString firstLineOf(const TrapSite& site, bool withOwner) {
+  if (!site.firstLine.isEmpty()) return site.firstLine;
+  QString name = site.procedure;
+  if (withOwner && !site.owner.isEmpty()) name = site.owner + QLatin1Char('.') + name;
+  return QStringLiteral("error in ") + name + QStringLiteral("() ");
+}
+
+QString standardLines(const VbError& e) {
+  return QStringLiteral("err No.: ") + QString::number(e.number()) + QStringLiteral("\r\n") +
+         QStringLiteral("err Source: ") + e.source() + QStringLiteral("\r\n") +
+         QStringLiteral("err Description: ") + e.description();
+}
+} // namespace
+
+TrapSite TrapSite::module(const QString& procedure) {
+  TrapSite site;
+  site.procedure = procedure;
+  return site;
+}
+
+TrapSite TrapSite::member(const QString& owner, const QString& procedure) {
+  TrapSite site;
+  site.procedure = procedure;
+  site.owner = owner;
+  return site;
+}
+
+TrapSite TrapSite::plain() const {
+  TrapSite site = *this;
+  site.style = 0;
+  site.caption.clear();
+  return site;
+}
+
+TrapSite TrapSite::withCaption(const QString& text) const {
+  TrapSite site = *this;
+  site.caption = text;
+  return site;
+}
+
+TrapSite TrapSite::shortForm() const {
+  TrapSite site = *this;
+  site.form = TrapForm::Short;
+  return site;
+}
+
+TrapSite TrapSite::logOnly() const {
+  TrapSite site = *this;
+  site.showMessage = false;
+  return site;
+}
+
+TrapSite TrapSite::silent() const {
+  TrapSite site = *this;
+  site.showMessage = false;
+  site.writeLog = false;
+  return site;
+}
+
+QString trapMessageText(const TrapSite& site, const VbError& e) {
+  const QString first = firstLineOf(site, false);
+  if (site.form == TrapForm::Short)
+    return first + QStringLiteral("\r\nerror No.") + QString::number(e.number()) +
+           QStringLiteral(" \r\nerror description: ") + e.description();
+  return first + QStringLiteral("\r\n") + standardLines(e);
+}
+
+QString trapLogText(const TrapSite& site, const VbError& e) {
+  return firstLineOf(site, true) + QStringLiteral("\r\n") + standardLines(e);
+}
+
+void reportTrap(const TrapSite& site, const VbError& e) {
+  if (site.showMessage) ui::MsgBox(trapMessageText(site, e), site.style, site.caption);
+  if (site.writeLog) writeErrorLog(trapLogText(site, e));
+}
+
+void setErrorLogWriter(ErrorLogWriter writer) { logWriter = writer; }
+
+void writeErrorLog(const QString& message) {
+  if (logWriter) logWriter(message);
+}
+
+VbError currentError() {
+  try {
+    throw;
+  } catch (const VbError& e) {
+    return e;
+  } catch (const std::bad_alloc&) {
+    return VbError(err::OutOfMemory);
+  } catch (const std::length_error&) {
+    return VbError(err::OutOfMemory);
+  } catch (const std::exception& e) {
+    return VbError(err::InvalidProcedureCall, QString::fromLocal8Bit(e.what()));
+  } catch (...) {
+    return VbError(err::InvalidProcedureCall);
+  }
+}
+
+} // namespace vb

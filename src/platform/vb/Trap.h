@@ -1,0 +1,71 @@
+#pragma once
+// The error trap every failing procedure carries: catch the error, show the
+// message box, append the entry to the error log, and leave with the
+// procedure's default. Usage:
+//
+//   QString result = defaultValue;
+//   vb::trap(vb::TrapSite::module("DB_GetRTFHeader"), [&] { ... result = ...; });
+//   return result;
+//
+// trap() returns false when the body failed, so a procedure can clean up
+// after its trap (empty work tables, close a file) before it returns.
+
+#include "platform/vb/VbError.h"
+
+#include <QString>
+#include <functional>
+#include <new>
+
+namespace vb {
+
+// The two message forms: the standard four lines, and the short three lines
+// that the diagram object and the diagram window show.
+enum class TrapForm { Standard, Short };
+
+struct TrapSite {
+  QString procedure;             // the name in "error in NAME() "
+  QString owner;                 // window or class name; empty for module procedures
+  TrapForm form = TrapForm::Standard;
+  int style = 48;                // message-box style (exclamation)
+  QString caption = QStringLiteral("Veduz CD-Rom"); // empty: the application's default caption
+  bool showMessage = true;
+  bool writeLog = true;
+  QString firstLine;             // overrides "error in NAME() " in message and log when set
+
+  static TrapSite module(const QString& procedure);
+  static TrapSite member(const QString& owner, const QString& procedure);
+  // Message box without icon and with the application's default caption.
+  TrapSite plain() const;
+  TrapSite withCaption(const QString& text) const;
+  TrapSite shortForm() const;
+  TrapSite logOnly() const;
+  TrapSite silent() const;
+};
+
+// The texts the trap shows and logs.
+QString trapMessageText(const TrapSite& site, const VbError& e);
+QString trapLogText(const TrapSite& site, const VbError& e);
+
+// Shows and logs one trapped error as the site says.
+void reportTrap(const TrapSite& site, const VbError& e);
+
+// Where trap entries are logged; the data layer installs the error-log writer.
+using ErrorLogWriter = void (*)(const QString& message);
+void setErrorLogWriter(ErrorLogWriter writer);
+void writeErrorLog(const QString& message);
+
+// Turns any exception that escaped a body into the error the trap reports.
+VbError currentError();
+
+template <class Body>
+bool trap(const TrapSite& site, Body&& body) {
+  try {
+    body();
+    return true;
+  } catch (...) {
+    reportTrap(site, currentError());
+    return false;
+  }
+}
+
+} // namespace vb

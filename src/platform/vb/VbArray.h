@@ -1,0 +1,141 @@
+#pragma once
+// Arrays with explicit bounds (the model counts curves, points and labels
+// from 1). Every access is checked: an index outside the bounds, or any
+// access to an array that was never sized, raises Subscript out of range (9).
+
+#include "platform/vb/VbError.h"
+
+#include <cstddef>
+#include <new>
+#include <vector>
+
+namespace vb {
+
+template <class T>
+class VbArray {
+public:
+  VbArray() = default;
+  VbArray(int lower, int upper) { ReDim(lower, upper); }
+
+  // Sizes the array anew; the old contents are dropped.
+  void ReDim(int lower, int upper) {
+    if (upper < lower) Raise(err::SubscriptOutOfRange);
+    std::vector<T> fresh;
+    allocate(fresh, std::size_t(upper - lower) + 1);
+    data_.swap(fresh);
+    lower_ = lower;
+    allocated_ = true;
+  }
+
+  // Changes the upper bound and keeps the elements that stay inside it.
+  void ReDimPreserve(int upper) {
+    if (!allocated_) Raise(err::SubscriptOutOfRange);
+    if (upper < lower_) Raise(err::SubscriptOutOfRange);
+    data_.resize(std::size_t(upper - lower_) + 1);
+  }
+
+  void Erase() {
+    data_.clear();
+    data_.shrink_to_fit();
+    allocated_ = false;
+    lower_ = 0;
+  }
+
+  bool allocated() const { return allocated_; }
+  int LBound() const { check(); return lower_; }
+  int UBound() const { check(); return lower_ + int(data_.size()) - 1; }
+  int size() const { return allocated_ ? int(data_.size()) : 0; }
+
+  T& operator()(int i) { return data_[offset(i)]; }
+  const T& operator()(int i) const { return data_[offset(i)]; }
+
+  bool operator==(const VbArray&) const = default;
+
+private:
+  void check() const {
+    if (!allocated_) Raise(err::SubscriptOutOfRange);
+  }
+  std::size_t offset(int i) const {
+    if (!allocated_ || i < lower_ || std::size_t(i - lower_) >= data_.size()) Raise(err::SubscriptOutOfRange);
+    return std::size_t(i - lower_);
+  }
+  static void allocate(std::vector<T>& v, std::size_t n) {
+    try {
+      v.resize(n);
+    } catch (const std::bad_alloc&) {
+      Raise(err::OutOfMemory);
+    } catch (const std::length_error&) {
+      Raise(err::OutOfMemory);
+    }
+  }
+
+  std::vector<T> data_;
+  int lower_ = 0;
+  bool allocated_ = false;
+};
+
+// Two-dimensional array, (i, j) with bounds per dimension.
+template <class T>
+class VbArray2 {
+public:
+  VbArray2() = default;
+
+  void ReDim(int lower1, int upper1, int lower2, int upper2) {
+    if (upper1 < lower1 || upper2 < lower2) Raise(err::SubscriptOutOfRange);
+    const std::size_t n1 = std::size_t(upper1 - lower1) + 1, n2 = std::size_t(upper2 - lower2) + 1;
+    std::vector<T> fresh;
+    try {
+      fresh.resize(n1 * n2);
+    } catch (const std::bad_alloc&) {
+      Raise(err::OutOfMemory);
+    } catch (const std::length_error&) {
+      Raise(err::OutOfMemory);
+    }
+    data_.swap(fresh);
+    lower1_ = lower1;
+    lower2_ = lower2;
+    n1_ = n1;
+    n2_ = n2;
+    allocated_ = true;
+  }
+
+  void Erase() {
+    data_.clear();
+    data_.shrink_to_fit();
+    allocated_ = false;
+    n1_ = n2_ = 0;
+  }
+
+  bool allocated() const { return allocated_; }
+  int LBound(int dimension = 1) const {
+    check();
+    return dimension == 1 ? lower1_ : lower2_;
+  }
+  int UBound(int dimension = 1) const {
+    check();
+    return dimension == 1 ? lower1_ + int(n1_) - 1 : lower2_ + int(n2_) - 1;
+  }
+
+  T& operator()(int i, int j) { return data_[offset(i, j)]; }
+  const T& operator()(int i, int j) const { return data_[offset(i, j)]; }
+
+  bool operator==(const VbArray2&) const = default;
+
+private:
+  void check() const {
+    if (!allocated_) Raise(err::SubscriptOutOfRange);
+  }
+  std::size_t offset(int i, int j) const {
+    if (!allocated_ || i < lower1_ || j < lower2_) Raise(err::SubscriptOutOfRange);
+    const std::size_t a = std::size_t(i - lower1_), b = std::size_t(j - lower2_);
+    if (a >= n1_ || b >= n2_) Raise(err::SubscriptOutOfRange);
+    return a * n2_ + b;
+  }
+
+  std::vector<T> data_;
+  int lower1_ = 0, lower2_ = 0;
+  std::size_t n1_ = 0, n2_ = 0;
+  bool allocated_ = false;
+};
+
+} // namespace vb

@@ -1,0 +1,14 @@
+#pragma once
+// Opens the program's connection on a fixture database in the test's
+// application folder, as the start-up opens it on the demo database.
+
+#include <QString>
+
+namespace datatest {
+
+// Builds tests/data/fixtures/<name>.sql into the application folder under
+// the database's file name and opens gDBConnection on it.
+void openFixture(const QString& name);
+void closeConnection();
+
+} // namespace datatest

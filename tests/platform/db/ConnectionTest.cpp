@@ -1,0 +1,106 @@
+#include "platform/db/Connection.h"
+#include "platform/db/DatabaseBuilder.h"
+#include "platform/vb/VbError.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+int errorOf(auto&& call) {
+  try {
+    call();
+  } catch (const vb::VbError& e) {
+    return e.number();
+  }
+  return 0;
+}
+
+struct ConnectionTest : testing::Test {
+  QString path = testsupport::appFolder() + QStringLiteral("/connection.db");
+  db::Connection connection;
+
+  void SetUp() override {
+    db::DatabaseBuilder builder(path);
+    builder.exec(QStringLiteral("CREATE TABLE t (id INTEGER, name TEXT COLLATE NOCASE, amount REAL, data BLOB);"
+                                "INSERT INTO t VALUES (1, 'Alumina', 1.5, x'0102');"
+                                "INSERT INTO t VALUES (2, 'Silica', NULL, NULL);"
+                                "INSERT INTO t VALUES (3, NULL, 2.0, NULL);"));
+    builder.close();
+    connection.Open(QStringLiteral("Provider=X;Data Source=") + path + QStringLiteral(";User ID=u;"));
+  }
+};
+
+} // namespace
+
+TEST_F(ConnectionTest, ReadsRowsForwardWithBofAndEof) {
+  auto rs = connection.OpenRecordset(QStringLiteral("SELECT id, name, amount FROM t ORDER BY id"));
+  ASSERT_FALSE(rs->bof());
+  EXPECT_EQ(rs->field(QStringLiteral("ID")).toInt(), 1); // names without regard to case
+  EXPECT_EQ(db::fieldText(rs->field(QStringLiteral("amount"))), "1.5");
+  rs->MoveNext();
+  EXPECT_TRUE(rs->field(QStringLiteral("amount")).isNull());
+  EXPECT_EQ(db::fieldText(rs->field(QStringLiteral("amount"))), "");
+  rs->MoveNext();
+  EXPECT_EQ(db::fieldText(rs->field(QStringLiteral("amount"))), "2");
+  rs->MoveNext();
+  EXPECT_TRUE(rs->eof());
+  EXPECT_EQ(errorOf([&] { rs->field(0); }), 3021);
+  EXPECT_EQ(errorOf([&] { rs->MoveNext(); }), 3021);
+  rs->MoveFirst();
+  EXPECT_EQ(rs->field(0).toInt(), 1);
+  EXPECT_EQ(errorOf([&] { rs->field(QStringLiteral("nothing")); }), 3265);
+}
+
+TEST_F(ConnectionTest, EmptyResultIsAtBothEnds) {
+  auto rs = connection.OpenRecordset(QStringLiteral("SELECT * FROM t WHERE id = ?"), {99});
+  EXPECT_TRUE(rs->bof());
+  EXPECT_TRUE(rs->eof());
+}
+
+TEST_F(ConnectionTest, BoundValuesNeverChangeTheStatement) {
+  auto rs = connection.OpenRecordset(QStringLiteral("SELECT count(*) FROM t WHERE name = ?"),
+                                     {QStringLiteral("x' OR '1'='1")});
+  EXPECT_EQ(rs->field(0).toInt(), 0);
+  rs = connection.OpenRecordset(QStringLiteral("SELECT id FROM t WHERE name = ?"), {QStringLiteral("ALUMINA")});
+  EXPECT_EQ(rs->field(0).toInt(), 1); // NOCASE key column
+  rs = connection.OpenRecordset(QStringLiteral("SELECT id FROM t WHERE id = ?"), {2.0});
+  EXPECT_EQ(rs->field(0).toInt(), 2); // a whole double matches an integer key
+  rs = connection.OpenRecordset(QStringLiteral("SELECT data FROM t WHERE id = 1"));
+  EXPECT_EQ(rs->field(0).toByteArray(), QByteArray("\x01\x02", 2));
+  EXPECT_EQ(errorOf([&] { connection.OpenRecordset(QStringLiteral("SELECT ? , ?"), {1}); }), db::errCommandFailure);
+}
+
+TEST_F(ConnectionTest, LikeFollowsTheJetRules) {
+  auto rs = connection.OpenRecordset(QStringLiteral("SELECT count(*) FROM t WHERE name LIKE ?"), {QStringLiteral("[a-b]%")});
+  EXPECT_EQ(rs->field(0).toInt(), 1);
+}
+
+TEST_F(ConnectionTest, FileIsReadOnlyButTemporaryTablesWork) {
+  EXPECT_EQ(errorOf([&] { connection.Execute(QStringLiteral("INSERT INTO t (id) VALUES (9)")); }),
+            db::errProviderFailure);
+  connection.Execute(QStringLiteral("CREATE TEMP TABLE w (x)"));
+  connection.BeginTrans();
+  EXPECT_EQ(connection.Execute(QStringLiteral("INSERT INTO w VALUES (?)"), {1}), 1);
+  connection.CommitTrans();
+  EXPECT_EQ(connection.OpenRecordset(QStringLiteral("SELECT count(*) FROM w"))->field(0).toInt(), 1);
+}
+
+TEST_F(ConnectionTest, BadSqlAndMissingFilesRaise) {
+  EXPECT_EQ(errorOf([&] { connection.OpenRecordset(QStringLiteral("SELEC nothing")); }), db::errCommandFailure);
+  db::Connection missing;
+  EXPECT_EQ(errorOf([&] { missing.Open(QStringLiteral("Data Source=/no/such/file.mdb;")); }), db::errProviderFailure);
+  EXPECT_EQ(errorOf([&] { missing.OpenRecordset(QStringLiteral("SELECT 1")); }), db::errConnectionClosed);
+  const QString junk = testsupport::appFolder() + QStringLiteral("/junk.mdb");
+  testsupport::writeFile(junk, "this is not a database at all, not even close to one");
+  EXPECT_EQ(errorOf([&] { missing.Open(QStringLiteral("Data Source=") + junk); }), db::errProviderFailure);
+  EXPECT_FALSE(missing.isOpen());
+}
+
+TEST(ConnectionString, ValuesByKey) {
+  const QString s = QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=/a/b.mdb;Persist Security Info=False;;User ID=x");
+  EXPECT_EQ(db::Connection::connectionStringValue(s, QStringLiteral("data source")), "/a/b.mdb");
+  EXPECT_EQ(db::Connection::connectionStringValue(s, QStringLiteral("User ID")), "x");
+  EXPECT_EQ(db::Connection::connectionStringValue(s, QStringLiteral("Password")), "");
+}

@@ -1,0 +1,70 @@
+#include "platform/vb/Trap.h"
+#include "support/TestSupport.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace vb;
+
+namespace {
+QStringList logged;
+void recordLog(const QString& message) { logged << message; }
+
+struct TrapTest : testing::Test {
+  void SetUp() override {
+    logged.clear();
+    setErrorLogWriter(&recordLog);
+  }
+  void TearDown() override { setErrorLogWriter(nullptr); }
+};
+} // namespace
+
+TEST_F(TrapTest, StandardFormShowsAndLogsFourLines) {
+  QString result = QStringLiteral("default");
+  const bool ok = trap(TrapSite::member(QStringLiteral("frmTip_CD"), QStringLiteral("Form_Load")), [&] {
+    Raise(53, QString(), QStringLiteral("QORCDRom"));
+    result = QStringLiteral("never");
+  });
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(result, "default");
+  ASSERT_EQ(testsupport::messages().calls.size(), 1u);
+  const auto& box = testsupport::messages().calls[0];
+  EXPECT_EQ(box.prompt, "error in Form_Load() \r\nerr No.: 53\r\nerr Source: QORCDRom\r\nerr Description: File not found");
+  EXPECT_EQ(box.style, 48);
+  EXPECT_EQ(box.caption, "Veduz CD-Rom");
+  ASSERT_EQ(logged.size(), 1);
+  EXPECT_EQ(logged[0],
+            "error in frmTip_CD.Form_Load() \r\nerr No.: 53\r\nerr Source: QORCDRom\r\nerr Description: File not found");
+}
+
+TEST_F(TrapTest, ShortFormOfTheDiagramObject) {
+  trap(TrapSite::member(QStringLiteral("userPen_CD"), QStringLiteral("GetRealV")).shortForm(),
+       [] { Raise(11); });
+  ASSERT_EQ(testsupport::messages().calls.size(), 1u);
+  EXPECT_EQ(testsupport::messages().calls[0].prompt,
+            "error in GetRealV() \r\nerror No.11 \r\nerror description: Division by zero");
+  ASSERT_EQ(logged.size(), 1);
+  EXPECT_TRUE(logged[0].startsWith("error in userPen_CD.GetRealV() \r\nerr No.: 11\r\nerr Source: "));
+}
+
+TEST_F(TrapTest, VariantsOfTheTrap) {
+  // No icon and the application's caption; an empty description keeps its line.
+  trap(TrapSite::module(QStringLiteral("TrimHyphens")).plain(), [] { throw VbError(5, QStringLiteral(" ")); });
+  EXPECT_EQ(testsupport::messages().calls.back().style, 0);
+  EXPECT_EQ(testsupport::messages().calls.back().caption, "QORCDRom");
+
+  trap(TrapSite::member(QStringLiteral("frmAbout_CD"), QStringLiteral("Form_load")).logOnly(), [] { Raise(91); });
+  EXPECT_EQ(testsupport::messages().calls.size(), 1u);
+  EXPECT_TRUE(logged.back().startsWith("error in frmAbout_CD.Form_load() "));
+
+  trap(TrapSite::module(QStringLiteral("x")).silent(), [] { Raise(5); });
+  EXPECT_EQ(logged.size(), 2);
+
+  // Exceptions that are not program errors are reported too.
+  EXPECT_FALSE(trap(TrapSite::module(QStringLiteral("y")).silent(), [] { throw std::bad_alloc(); }));
+}
+
+TEST_F(TrapTest, NegativeProviderNumbersKeepTheirSign) {
+  trap(TrapSite::module(QStringLiteral("DB_GetLookup")), [] { Raise(-2147217900, QStringLiteral("syntax")); });
+  EXPECT_TRUE(logged[0].contains("err No.: -2147217900\r\n"));
+}

@@ -1,0 +1,34 @@
+#include "platform/registry/SettingsStore.h"
+#include "platform/vb/App.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ClearMessages : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { testsupport::messages().clear(); }
+};
+
+QTemporaryDir* folder = nullptr;
+
+} // namespace
+
+QString testsupport::appFolder() { return folder->path(); }
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("QORCDRom"));
+
+  QTemporaryDir appDir;
+  folder = &appDir;
+  vb::App::setPath(appDir.path());
+  reg::setLocation(appDir.path() + QStringLiteral("/config"));
+  ui::setMessageBoxService(&testsupport::messages());
+  testing::UnitTest::GetInstance()->listeners().Append(new ClearMessages);
+  return RUN_ALL_TESTS();
+}

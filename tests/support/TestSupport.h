@@ -1,0 +1,24 @@
+#pragma once
+// What every test executable shares: a QApplication on the offscreen
+// platform, a private application folder and settings folder, and a message
+// box recorder that answers instead of the user (cleared before each test).
+
+#include "platform/ui/MessageBox.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace testsupport {
+
+ui::RecordingMessageBoxService& messages();
+
+// The application folder of this test run (a temporary folder).
+QString appFolder();
+
+QByteArray readFile(const QString& path);
+void writeFile(const QString& path, const QByteArray& bytes);
+
+// A file of the source tree (tests/data/... fixtures).
+QString sourcePath(const QString& relative);
+
+} // namespace testsupport
