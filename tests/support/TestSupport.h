@@ -4,6 +4,7 @@
 // box recorder that answers instead of the user (cleared before each test).
 
 #include "platform/ui/MessageBox.h"
+#include "platform/vb/VbError.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,6 +18,17 @@ QString appFolder();
 
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
+
+// The number of the program error a call raises, 0 when it raises none.
+template <class Call>
+int errorOf(Call&& call) {
+  try {
+    call();
+  } catch (const vb::VbError& e) {
+    return e.number();
+  }
+  return 0;
+}
 
 // A file of the source tree (tests/data/... fixtures).
 QString sourcePath(const QString& relative);

@@ -6,16 +6,10 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+using testsupport::errorOf;
+
 namespace {
 
-int errorOf(auto&& call) {
-  try {
-    call();
-  } catch (const vb::VbError& e) {
-    return e.number();
-  }
-  return 0;
-}
 
 struct ConnectionTest : testing::Test {
   QString path = testsupport::appFolder() + QStringLiteral("/connection.db");

@@ -1,24 +1,15 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/VbError.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace vb;
+using testsupport::errorOf;
 
-namespace {
-
-int errorOf(auto&& call) {
-  try {
-    call();
-  } catch (const VbError& e) {
-    return e.number();
-  }
-  return 0;
-}
-
-} // namespace
 
 TEST(Conversions, CIntRoundsHalvesToEven) {
   const struct { double in; int out; } cases[] = {

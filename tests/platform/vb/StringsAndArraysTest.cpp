@@ -1,20 +1,12 @@
 #include "platform/vb/Strings.h"
 #include "platform/vb/VbArray.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 using namespace vb;
-
-namespace {
-int errorOf(auto&& call) {
-  try {
-    call();
-  } catch (const VbError& e) {
-    return e.number();
-  }
-  return 0;
-}
-} // namespace
+using testsupport::errorOf;
 
 TEST(Strings, TrimRemovesBlanksOnly) {
   EXPECT_EQ(Trim(QStringLiteral("  a b  ")), "a b");
