@@ -1,4 +1,4 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixture.h"
 #include "data/Database.h"
 #include "data/Queries.h"
 #include "support/TestSupport.h"

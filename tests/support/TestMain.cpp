@@ -1,3 +1,4 @@
+#include "data/ErrorLog.h"
 #include "platform/registry/SettingsStore.h"
 #include "platform/vb/App.h"
 #include "support/TestSupport.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   vb::App::setPath(appDir.path());
   reg::setLocation(appDir.path() + QStringLiteral("/config"));
   ui::setMessageBoxService(&testsupport::messages());
+  Module_Main_CD::installErrorLog(); // traps log into the test's application folder
   testing::UnitTest::GetInstance()->listeners().Append(new ClearMessages);
   return RUN_ALL_TESTS();
 }

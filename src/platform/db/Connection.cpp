@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include "platform/db/Binding.h"
 #include "platform/db/JetLike.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/VbError.h"
@@ -29,44 +30,9 @@ sqlite3_stmt* prepare(sqlite3* handle, const QString& sql, const QVariantList& p
     sqlite3_finalize(statement);
     vb::Raise(errCommandFailure, QStringLiteral("No value given for one or more required parameters."), kSource);
   }
-  for (int i = 0; i < int(params.size()); ++i) {
-    const QVariant& v = params[i];
-    int rc;
-    if (v.isNull()) {
-      rc = sqlite3_bind_null(statement, i + 1);
-    } else {
-      switch (v.typeId()) {
-      case QMetaType::Int:
-      case QMetaType::Short:
-      case QMetaType::LongLong:
-      case QMetaType::UInt:
-      case QMetaType::Bool:
-        rc = sqlite3_bind_int64(statement, i + 1, v.toLongLong());
-        break;
-      case QMetaType::Double:
-      case QMetaType::Float: {
-        // Whole identifiers are compared with whole columns.
-        const double d = v.toDouble();
-        rc = d == double(qint64(d)) ? sqlite3_bind_int64(statement, i + 1, qint64(d))
-                                    : sqlite3_bind_double(statement, i + 1, d);
-        break;
-      }
-      case QMetaType::QByteArray: {
-        const QByteArray bytes = v.toByteArray();
-        rc = sqlite3_bind_blob(statement, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-        break;
-      }
-      default: {
-        const QByteArray bytes = v.toString().toUtf8();
-        rc = sqlite3_bind_text(statement, i + 1, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
-        break;
-      }
-      }
-    }
-    if (rc != SQLITE_OK) {
-      sqlite3_finalize(statement);
-      raiseSqlite(handle, errCommandFailure);
-    }
+  if (bindValues(statement, params) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    raiseSqlite(handle, errCommandFailure);
   }
   return statement;
 }

@@ -1,5 +1,6 @@
 #include "platform/db/DatabaseBuilder.h"
 
+#include "platform/db/Binding.h"
 #include "platform/db/JetLike.h"
 #include "platform/vb/VbError.h"
 
@@ -67,6 +68,21 @@ void DatabaseBuilder::execFile(const QString& path) {
   } catch (const vb::VbError& e) {
     vb::Raise(e.number(), path + QStringLiteral(": ") + e.description(), kSource);
   }
+}
+
+void DatabaseBuilder::execBound(const QString& sql, const QVariantList& params) {
+  if (!handle_) vb::Raise(3709, QStringLiteral("The database is closed."), kSource);
+  const QByteArray text = sql.toUtf8();
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(handle_, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
+    vb::Raise(-2147217900, QString::fromUtf8(sqlite3_errmsg(handle_)), kSource);
+  if (bindValues(statement, params) != SQLITE_OK) {
+    sqlite3_finalize(statement);
+    vb::Raise(-2147217900, QString::fromUtf8(sqlite3_errmsg(handle_)), kSource);
+  }
+  const int rc = sqlite3_step(statement);
+  sqlite3_finalize(statement);
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) vb::Raise(-2147467259, QString::fromUtf8(sqlite3_errmsg(handle_)), kSource);
 }
 
 void DatabaseBuilder::close() {

@@ -5,6 +5,7 @@
 // relative to the file root.
 
 #include <QString>
+#include <QVariantList>
 
 struct sqlite3;
 
@@ -24,6 +25,8 @@ public:
   // Runs a script; raises a VbError naming the failing statement.
   void exec(const QString& script);
   void execFile(const QString& path);
+  // Runs one statement with bound values.
+  void execBound(const QString& sql, const QVariantList& params);
   // Finishes the file (closes it); further calls raise.
   void close();
 

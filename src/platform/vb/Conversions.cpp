@@ -20,14 +20,14 @@ double roundHalfEven(double value) {
 bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
 // Parses digits (with a decimal point and an exponent) from text[pos]; used by
-// both the strict and the prefix readers. Returns the number of characters
-// consumed (0 when no digit was seen). Commas are allowed between digits of
-// the integer part when allowThousands is set.
-int scanDecimal(const QString& s, int pos, bool allowThousands, double& out) {
+// the strict reader. Returns the number of characters consumed (0 when no
+// digit was seen). Thousands commas are allowed between digits of the
+// integer part.
+int scanDecimal(const QString& s, int pos, double& out) {
   std::string buffer;
   int i = pos;
   bool digits = false;
-  while (i < s.size() && (s[i].isDigit() || (allowThousands && s[i] == QLatin1Char(',') && digits))) {
+  while (i < s.size() && (s[i].isDigit() || (s[i] == QLatin1Char(',') && digits))) {
     if (s[i] != QLatin1Char(',')) buffer.push_back(char(s[i].unicode()));
     digits = true;
     ++i;
@@ -107,7 +107,7 @@ bool parseNumber(const QString& text, double& out) {
   s = s.trimmed();
   double value = 0;
   int used = scanRadix(s, 0, value);
-  if (!used) used = scanDecimal(s, 0, true, value);
+  if (!used) used = scanDecimal(s, 0, value);
   if (!used || used != s.size()) return false;
   if (!std::isfinite(value)) Raise(err::Overflow);
   out = negative ? -value : value;
@@ -162,23 +162,74 @@ bool IsNumeric(const QString& text) {
   }
 }
 
-double Val(const QString& text) {
-  QString s;
-  s.reserve(text.size());
-  for (QChar c : text)
-    if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
-      s.append(c);
-  double value = 0;
-  if (scanRadix(s, 0, value)) return value;
-  int pos = 0;
-  bool negative = false;
-  if (pos < s.size() && (s[pos] == QLatin1Char('+') || s[pos] == QLatin1Char('-'))) {
-    negative = s[pos] == QLatin1Char('-');
-    ++pos;
+double Val(QStringView text) {
+  // Blanks, tabs and line feeds are skipped wherever they stand.
+  auto skippable = [](QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r');
+  };
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  auto peek = [&]() -> QChar {
+    while (i < n && skippable(text[i])) ++i;
+    return i < n ? text[i] : QChar();
+  };
+  if (peek() == QLatin1Char('&')) {
+    QString compact;
+    for (QChar c : text)
+      if (!skippable(c)) compact.append(c);
+    double value = 0;
+    if (scanRadix(compact, 0, value)) return value;
+    return 0;
   }
-  if (!scanDecimal(s, pos, false, value)) return 0;
+  std::string number;
+  QChar c = peek();
+  if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+    number.push_back(char(c.unicode()));
+    ++i;
+  }
+  bool digits = false;
+  while ((c = peek()).isDigit()) {
+    number.push_back(char(c.unicode()));
+    digits = true;
+    ++i;
+  }
+  if (c == QLatin1Char('.')) {
+    number.push_back('.');
+    ++i;
+    while ((c = peek()).isDigit()) {
+      number.push_back(char(c.unicode()));
+      digits = true;
+      ++i;
+    }
+  }
+  if (!digits) return 0;
+  c = peek();
+  if (c == QLatin1Char('E') || c == QLatin1Char('e') || c == QLatin1Char('D') || c == QLatin1Char('d')) {
+    const qsizetype mark = i;
+    std::string exponent = "e";
+    ++i;
+    c = peek();
+    if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+      exponent.push_back(char(c.unicode()));
+      ++i;
+    }
+    bool expDigits = false;
+    while ((c = peek()).isDigit()) {
+      exponent.push_back(char(c.unicode()));
+      expDigits = true;
+      ++i;
+    }
+    if (expDigits) number += exponent;
+    else i = mark;
+  }
+  const double value = std::strtod(number.c_str(), nullptr);
   if (!std::isfinite(value)) Raise(err::Overflow);
-  return negative ? -value : value;
+  return value;
+}
+
+double Divide(double numerator, double denominator) {
+  if (denominator == 0) Raise(numerator == 0 ? err::Overflow : err::DivisionByZero);
+  return numerator / denominator;
 }
 
 double Round(double value, int decimals) {

@@ -4,6 +4,7 @@
 // the ordinary text-to-number conversion that raises Type mismatch (13).
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 namespace vb {
@@ -31,7 +32,10 @@ bool IsNumeric(const QString& text);
 // skipped; sign, digits, one period and an exponent (E or D) are taken up to
 // the first other character; &H and &O prefixes read hex and octal. No
 // number gives 0. Locale never matters: the period is the decimal point.
-double Val(const QString& text);
+double Val(QStringView text);
+
+// Division as the language raises its errors: 11 for x / 0, 6 for 0 / 0.
+double Divide(double numerator, double denominator);
 
 // Rounds to a number of decimals, halves to even (the Round function).
 double Round(double value, int decimals = 0);

@@ -1,0 +1,275 @@
+#include "ModelFixture.h"
+#include "platform/vb/App.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using diagram::DiagramModel;
+using modeltest::binaryLines;
+using modeltest::readText;
+using modeltest::text;
+
+namespace {
+
+// Exposes the per-copy arrays to the tests.
+struct Model : DiagramModel {
+  using DiagramModel::boxX2;
+  using DiagramModel::lineType;
+  using DiagramModel::numPoints;
+  using DiagramModel::numPointsOver;
+  using DiagramModel::pointAttrA;
+  using DiagramModel::pointX;
+  using DiagramModel::pointXTmp;
+  using DiagramModel::pointY;
+  using DiagramModel::ReadFilePre;
+  using DiagramModel::messX1;
+  using DiagramModel::messX1Over;
+};
+
+const QString kFormat = QStringLiteral("The diagram file format is incorrect!");
+
+QString logText() {
+  return QString::fromLatin1(testsupport::readFile(vb::App::Path() + QStringLiteral("/Log/ErrorLog.txt")));
+}
+
+} // namespace
+
+TEST(Readers, DatabaseTextFillsTheReadAndWorkingCopies) {
+  Model m;
+  ASSERT_TRUE(readText(m, text(binaryLines())));
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+  EXPECT_EQ(m.fileTitle, "B Cu-Ni"); // enclosing quotes go
+  EXPECT_EQ(m.fileTypeCheck(m.fileTitle), "B");
+  EXPECT_EQ(m.fileRightY, 1500.0f);
+  EXPECT_EQ(m.fileRightY_Orig, 1500.0f);
+  EXPECT_EQ(m.numCurves, 2);
+  EXPECT_EQ(m.maxNumPoints, 3);
+  EXPECT_EQ(m.numPoints(2), 2);
+  EXPECT_EQ(m.lineType(2), 2);
+  EXPECT_FLOAT_EQ(m.pointY(1, 1), 1084.87f);
+  EXPECT_EQ(m.pointAttrA(1, 3), 16384.0f);
+  EXPECT_EQ(m.numMess, 2);
+  EXPECT_EQ(m.strMess(2), "(Cu,Ni)");
+  EXPECT_EQ(m.strHorLb, "Ni (wt%)");
+  EXPECT_EQ(m.VAxEndY, 1500.0f);
+  EXPECT_EQ(m.strVorLb, "Temperature");
+  EXPECT_EQ(m.numBox, 1);
+  EXPECT_EQ(m.boxX2(1), 100.0f);
+  // The working copy starts as the diagram read.
+  EXPECT_EQ(m.fileTitleTmp, m.fileTitle);
+  EXPECT_EQ(m.pointXTmp(1, 2), 50.0f);
+  EXPECT_EQ(m.numBoxTmp, 1);
+  EXPECT_EQ(m.strHorLbTmp, m.strHorLb);
+}
+
+TEST(Readers, FieldConversionOfTheDatabaseText) {
+  QStringList lines = binaryLines();
+  lines[3] = QStringLiteral("2.5,3.5,0");           // point count rounds half to even: 2; type 4
+  lines[4] = QStringLiteral(" 12.5abc , 1 0 84 ,x,0"); // numeric prefix, inner blanks ignored, letters 0
+  lines.removeAt(6);                                // the curve now has two points
+  lines[10] = QStringLiteral("1,2,3,4,A, B");        // the label keeps its comma
+  lines[11] = QStringLiteral("1,2,3,4,");            // an empty label
+  Model m;
+  ASSERT_TRUE(readText(m, text(lines)));
+  EXPECT_EQ(m.numPoints(1), 2);
+  EXPECT_EQ(m.lineType(1), 4);
+  EXPECT_EQ(m.pointX(1, 1), 12.5f);
+  EXPECT_EQ(m.pointY(1, 1), 1084.0f);
+  EXPECT_EQ(m.pointAttrA(1, 1), 0.0f);
+  EXPECT_EQ(m.strMess(1), "A, B");
+  EXPECT_EQ(m.strMess(2), "");
+}
+
+TEST(Readers, NothingStoredGivesFalseWithoutAMessage) {
+  Model m;
+  m.fileTitle = QStringLiteral("kept");
+  EXPECT_FALSE(readText(m, QStringLiteral("   ")));
+  EXPECT_EQ(m.fileTitle, "kept");
+  QString type = QStringLiteral("before");
+  bool overlay = false;
+  EXPECT_FALSE(m.ReadFile_DB(QStringLiteral("99"), QStringLiteral("1"), QStringLiteral("A"), overlay, type));
+  EXPECT_EQ(type, ""); // no row: the type output is emptied
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+TEST(Readers, FormatFailuresShowTheFormatMessage) {
+  const struct { int line; const char* replacement; } cases[] = {
+      {0, "\"\""},          // empty title
+      {0, "  "},            // blank title
+      {1, "0,0,0,0,0,0"},   // six zero frame numbers
+  };
+  for (const auto& c : cases) {
+    testsupport::messages().clear();
+    QStringList lines = binaryLines();
+    lines[c.line] = QString::fromLatin1(c.replacement);
+    Model m;
+    EXPECT_FALSE(readText(m, text(lines))) << c.replacement;
+    ASSERT_EQ(testsupport::messages().calls.size(), 1u) << c.replacement;
+    EXPECT_EQ(testsupport::messages().calls[0].prompt, kFormat);
+    EXPECT_EQ(testsupport::messages().calls[0].style, 64);
+    EXPECT_EQ(testsupport::messages().calls[0].caption, "Veduz CD-Rom");
+    EXPECT_EQ(m.numCurvesTmp, 0); // emptied first, never copied
+  }
+}
+
+TEST(Readers, BrokenRecordsEndInTheTrap) {
+  const struct { int line; const char* replacement; int error; } cases[] = {
+      {2, "2,2", 9},                 // a curve with more points than the largest count
+      {4, "0,1084.87,0", 9},         // a point line with three fields
+      {11, "1,2,3,4", 9},            // a label line without its text field
+      {10, "two", 13},               // a label count that is not a number
+      {13, "0,0,100,10,2,0,50", 9},  // an axis line without its title
+      {2, "40000,1", 6},             // a count beyond the Integer range
+      {2, "32767,32767", 7},         // a point table the text cannot fill
+  };
+  for (const auto& c : cases) {
+    testsupport::messages().clear();
+    QStringList lines = binaryLines();
+    lines[c.line] = QString::fromLatin1(c.replacement);
+    Model m;
+    EXPECT_FALSE(readText(m, text(lines))) << c.replacement;
+    ASSERT_EQ(testsupport::messages().calls.size(), 1u) << c.replacement;
+    EXPECT_TRUE(testsupport::messages().calls[0].prompt.startsWith(
+        QStringLiteral("error in ReadFile_DB() \r\nerror No.%1 \r\nerror description: ").arg(c.error)))
+        << qPrintable(testsupport::messages().calls[0].prompt);
+    EXPECT_EQ(testsupport::messages().calls[0].style, 48);
+  }
+  EXPECT_TRUE(logText().contains("error in userPen_CD.ReadFile_DB() \r\nerr No.: 7\r\n"));
+  // A text cut short: the missing box line.
+  QStringList lines = binaryLines();
+  lines.removeLast();
+  Model m;
+  EXPECT_FALSE(readText(m, text(lines)));
+}
+
+TEST(Readers, CountLineOfZerosHasNoCurveLines) {
+  QStringList lines = binaryLines();
+  lines[2] = QStringLiteral("0,0");
+  lines.erase(lines.begin() + 3, lines.begin() + 10);
+  Model m;
+  ASSERT_TRUE(readText(m, text(lines)));
+  EXPECT_EQ(m.numCurves, 0);
+  EXPECT_EQ(m.numMess, 2);
+}
+
+TEST(Readers, LargeDiagramsReadPastLine32767) {
+  QStringList lines = {QStringLiteral("B big"), QStringLiteral("0,0,100,100,0,0"), QStringLiteral("2,20000")};
+  for (int c = 0; c < 2; ++c) {
+    lines << QStringLiteral("20000,1,0");
+    for (int p = 0; p < 20000; ++p) lines << QStringLiteral("%1,%2,0,0").arg(p % 100).arg(c);
+  }
+  lines << QStringLiteral("0") << QStringLiteral("0,0,100,10,1,0,50,x") << QStringLiteral("0,0,100,10,1,0,50,y")
+        << QStringLiteral("0");
+  Model m;
+  ASSERT_TRUE(readText(m, text(lines)));
+  EXPECT_EQ(m.pointY(2, 20000), 1.0f);
+}
+
+TEST(Readers, OverlayOfTheSameType) {
+  Model m;
+  ASSERT_TRUE(readText(m, text(binaryLines())));
+  m.changeDataForMirror();
+  ASSERT_NE(m.pointXTmp(1, 1), m.pointX(1, 1));
+  QStringList over = binaryLines();
+  over[0] = QStringLiteral("B overlay");
+  over[4] = QStringLiteral("5,1100,0,0");
+  ASSERT_TRUE(readText(m, text(over), true));
+  EXPECT_TRUE(m.candoOverlay);
+  EXPECT_EQ(m.fileTitleOver, "B overlay");
+  EXPECT_EQ(m.numPointsOver(1), 3);
+  EXPECT_EQ(m.messX1Over(1), 40.0f);
+  EXPECT_EQ(m.fileTitle, "B Cu-Ni");
+  // The working copy is the diagram as read again.
+  EXPECT_EQ(m.pointXTmp(1, 1), m.pointX(1, 1));
+}
+
+TEST(Readers, OverlayOfAnotherTypeIsRefused) {
+  Model m;
+  ASSERT_TRUE(readText(m, text(binaryLines())));
+  QStringList over = binaryLines();
+  over[0] = QStringLiteral("T ternary");
+  EXPECT_FALSE(readText(m, text(over), true));
+  ASSERT_EQ(testsupport::messages().calls.size(), 1u);
+  EXPECT_EQ(testsupport::messages().calls[0].prompt, "Can not overlay a different type diagram!");
+  EXPECT_FALSE(m.candoOverlay);
+  EXPECT_EQ(m.fileTitleOver, "T ternary");
+  EXPECT_EQ(m.numCurvesOver, 0);
+
+  // A title of two quotes passes the overlay's emptiness test, then fails the type.
+  over[0] = QStringLiteral("\"\"");
+  testsupport::messages().clear();
+  EXPECT_FALSE(readText(m, text(over), true));
+  EXPECT_EQ(testsupport::messages().calls.back().prompt, "Can not overlay a different type diagram!");
+}
+
+TEST(Readers, PreviewReaderKeepsOldArraysAndSetsPreviewFrame) {
+  Model m;
+  ASSERT_TRUE(readText(m, text(binaryLines())));
+  modeltest::storeDiagrams({{"01", "00002", "A", "B", text(binaryLines()).replace("0,0,100,1500,0,0", "1,2,3,4,5,6")}});
+  ASSERT_TRUE(m.ReadFilePre_DB(QStringLiteral("01"), QStringLiteral("00002"), QStringLiteral("A")));
+  EXPECT_EQ(m.fileLeftXPre, 1.0f);
+  EXPECT_EQ(m.fileRightXPre, 3.0f);
+  EXPECT_EQ(m.fileLeftYPre, 2.0f);
+  EXPECT_EQ(m.fileTopYPre, 6.0f);
+}
+
+TEST(Readers, TypeLetters) {
+  Model m;
+  const struct { const char* title; const char* letter; } cases[] = {
+      {"B x", "B"}, {"T", "T"}, {"P", "P"}, {"S", "S"}, {"Q", "Q"}, {"b x", ""}, {"", ""}, {"X", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(m.fileTypeCheck(QString::fromLatin1(c.title)), c.letter) << c.title;
+}
+
+namespace {
+QString writePd(const QByteArray& bytes) {
+  const QString path = testsupport::appFolder() + QStringLiteral("/test.PD");
+  testsupport::writeFile(path, bytes);
+  return path;
+}
+const QByteArray kPd = "\"B Pb-Sn, eutectic\"\r\n0,0,100,350,0,0\r\n1,2\r\n2,1,0\r\n0, 327.5,0,0\r\n61.9 183 0 0\r\n"
+                       "1\r\n10,200,0,0,\"L + (Pb), liquid\"\r\n0,0,100,10,2,0,50,\"Sn, wt%\"\r\n"
+                       "0,0,350,50,2,0,175,T\r\n0\r\n";
+} // namespace
+
+TEST(Readers, PdFileItems) {
+  Model m;
+  ASSERT_TRUE(m.ReadFileFromDrive(writePd(kPd)));
+  EXPECT_EQ(m.fileTitle, "B Pb-Sn, eutectic");
+  EXPECT_EQ(m.pointY(1, 1), 327.5f);
+  EXPECT_EQ(m.pointX(1, 2), 61.9f); // items also end at blanks
+  EXPECT_EQ(m.pointY(1, 2), 183.0f);
+  EXPECT_EQ(m.strMess(1), "L + (Pb), liquid");
+  EXPECT_EQ(m.strHorLb, "Sn, wt%");
+  EXPECT_EQ(m.fileRightY_Orig, 350.0f);
+  EXPECT_EQ(m.pointXTmp(1, 2), 61.9f);
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+TEST(Readers, PdFileHeaderWithABareCommaShiftsTheItems) {
+  QByteArray shifted = kPd;
+  shifted.replace("\"B Pb-Sn, eutectic\"", "B Pb-Sn, 7");
+  Model m;
+  m.ReadFileFromDrive(writePd(shifted));
+  EXPECT_EQ(m.fileTitle, "B Pb-Sn");
+  EXPECT_EQ(m.fileLeftX, 7.0f);
+}
+
+TEST(Readers, PdFileFailuresOnlyLog) {
+  Model m;
+  EXPECT_FALSE(m.ReadFileFromDrive(writePd("")));
+  EXPECT_FALSE(m.ReadFileFromDrive(testsupport::appFolder() + QStringLiteral("/missing.PD")));
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+  EXPECT_TRUE(logText().contains("error in userPen_CD.ReadFileFromDrive \r\nerr No.: 62\r\n"));
+  EXPECT_TRUE(logText().contains("error in userPen_CD.ReadFileFromDrive \r\nerr No.: 53\r\n"));
+
+  // Zero frame numbers: the file reader reads on, the preview reader refuses.
+  QByteArray zero = kPd;
+  zero.replace("0,0,100,350,0,0", "0,0,0,0,0,0");
+  EXPECT_TRUE(m.ReadFileFromDrive(writePd(zero)));
+  EXPECT_FALSE(m.ReadFilePre(writePd(zero)));
+  ASSERT_EQ(testsupport::messages().calls.size(), 1u);
+  EXPECT_EQ(testsupport::messages().calls[0].prompt, kFormat);
+  EXPECT_FALSE(m.ReadFilePre(writePd("")));
+  EXPECT_TRUE(logText().contains("error in userPen_CD.ReadFilePre() \r\nerr No.: 62\r\n"));
+}
