@@ -14,6 +14,8 @@ namespace datatest {
 void openFixture(const QString& name);
 // The same with a database that `fill` builds.
 void openDatabase(const std::function<void(db::DatabaseBuilder&)>& fill);
+// The same with a copy of a database file built elsewhere (the demo database).
+void openCopyOf(const QString& databaseFile);
 void closeConnection();
 
 } // namespace datatest

@@ -1,0 +1,33 @@
+-- The diagrams of the demo figures: one DiagramFile row per figure order.
+-- The sources are ".PD" texts with LF line ends; the database keeps CR LF.
+
+INSERT INTO DiagramFile (VolumeNo, FigNo, FigOrder, DiagramType, DiagramText) VALUES
+  ('01', '00101', 'A', 'B', replace(replace(textfile('diagrams/01-00101-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('01', '00102', 'A', 'B', replace(replace(textfile('diagrams/01-00102-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('01', '00102', 'B', 'B', replace(replace(textfile('diagrams/01-00102-B.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('01', '00103', 'A', 'B', replace(replace(textfile('diagrams/01-00103-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('01', '00104', 'A', 'Q', replace(replace(textfile('diagrams/01-00104-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('01', '00105', 'A', 'B', replace(replace(textfile('diagrams/01-00105-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('01', '00106', 'A', 'P', replace(replace(textfile('diagrams/01-00106-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('01', '00107', 'A', 'B', replace(replace(textfile('diagrams/01-00107-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('02', '00201', 'A', 'T', replace(replace(textfile('diagrams/02-00201-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('02', '00201', 'B', 'T', replace(replace(textfile('diagrams/02-00201-B.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('02', '00202', 'A', 'T', replace(replace(textfile('diagrams/02-00202-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('02', '00203', 'A', 'T', replace(replace(textfile('diagrams/02-00203-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('02', '00204', 'A', 'T', replace(replace(textfile('diagrams/02-00204-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('02', '00205', 'A', 'T', replace(replace(textfile('diagrams/02-00205-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('03', '00301', 'A', 'B', replace(replace(textfile('diagrams/03-00301-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('03', '00302', 'A', 'B', replace(replace(textfile('diagrams/03-00302-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('03', '00303', 'A', 'B', replace(replace(textfile('diagrams/03-00303-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('03', '00304', 'A', 'B', replace(replace(textfile('diagrams/03-00304-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('03', '00304', 'B', 'B', replace(replace(textfile('diagrams/03-00304-B.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('03', '00305', 'A', 'B', replace(replace(textfile('diagrams/03-00305-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('03', '00306', 'A', 'B', replace(replace(textfile('diagrams/03-00306-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('03', '00307', 'A', 'B', replace(replace(textfile('diagrams/03-00307-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('03', '00308', 'A', 'B', replace(replace(textfile('diagrams/03-00308-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('03', '00309', 'A', 'B', replace(replace(textfile('diagrams/03-00309-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('03', '00310', 'A', 'S', replace(replace(textfile('diagrams/03-00310-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('ZR', '00401', 'A', 'B', replace(replace(textfile('diagrams/ZR-00401-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('ZR', '00402', 'A', 'B', replace(replace(textfile('diagrams/ZR-00402-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('ZR', '00403', 'A', 'B', replace(replace(textfile('diagrams/ZR-00403-A.PD'), char(13), ''), char(10), char(13) || char(10))),
+  ('ZR', '00404', 'A', 'B', replace(replace(textfile('diagrams/ZR-00404-A.PD'), char(13), ''), char(10), char(13) || char(10)));
