@@ -1,4 +1,4 @@
-#include "DataTestSupport.h"
+#include "support/DatabaseFixture.h"
 #include "data/ChemicalSystem.h"
 #include "data/Database.h"
 #include "data/Queries.h"
