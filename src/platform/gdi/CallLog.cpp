@@ -2,6 +2,8 @@
 
 namespace gdi {
 
+QString hexValue(uint32_t value) { return QStringLiteral("&H") + QString::number(value, 16).toUpper(); }
+
 QString RecordedCall::toString() const {
   QStringList values;
   for (double v : args) values << QString::number(v, 'g', 10);

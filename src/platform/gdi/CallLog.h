@@ -6,8 +6,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 namespace gdi {
+
+// A number as the logs write colours and style words: "&HFF0000".
+QString hexValue(uint32_t value);
 
 struct RecordedCall {
   QString name;         // "MoveToEx", "LineTo", "SelectObject", "Line", "Print" ...

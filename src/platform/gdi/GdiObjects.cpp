@@ -1,6 +1,7 @@
 #include "platform/gdi/GdiObjects.h"
 
 #include "platform/gdi/AnsiText.h"
+#include "platform/gdi/CallLog.h"
 
 #include <QHash>
 #include <QStringList>
@@ -12,8 +13,6 @@ QHash<HGDIOBJ, GdiObject>& table() {
   static QHash<HGDIOBJ, GdiObject> objects;
   return objects;
 }
-
-QString hex(COLORREF c) { return QStringLiteral("&H") + QString::number(c, 16).toUpper(); }
 
 GdiObject makeStock(StockObject which) {
   GdiObject o;
@@ -70,7 +69,7 @@ HGDIOBJ stock(StockObject which) {
 QString describe(const GdiObject& o) {
   switch (o.kind) {
   case ObjectKind::Pen: {
-    QString s = QStringLiteral("pen style=%1 width=%2 color=%3").arg(hex(o.pen.style)).arg(o.pen.width).arg(hex(o.pen.color));
+    QString s = QStringLiteral("pen style=%1 width=%2 color=%3").arg(hexValue(o.pen.style)).arg(o.pen.width).arg(hexValue(o.pen.color));
     if (!o.pen.pattern.isEmpty()) {
       QStringList parts;
       for (uint32_t v : o.pen.pattern) parts << QString::number(v);
@@ -79,7 +78,7 @@ QString describe(const GdiObject& o) {
     return s;
   }
   case ObjectKind::Brush:
-    return o.brush.style == BS_NULL ? QStringLiteral("brush null") : QStringLiteral("brush color=") + hex(o.brush.color);
+    return o.brush.style == BS_NULL ? QStringLiteral("brush null") : QStringLiteral("brush color=") + hexValue(o.brush.color);
   case ObjectKind::Font:
     return QStringLiteral("font \"%1\" height=%2 escapement=%3 weight=%4 italic=%5 underline=%6 charset=%7")
         .arg(fromAnsi(o.font.lfFaceName))

@@ -12,8 +12,6 @@ namespace {
 
 constexpr double kTwipsPerInch = 1440.0;
 
-QString hex(int32_t c) { return QStringLiteral("&H") + QString::number(uint32_t(c), 16).toUpper(); }
-
 // Keeps the calls a member makes on its own device context out of the log:
 // the log shows the member, as the program called it.
 class QuietContext {
@@ -208,7 +206,7 @@ void Surface::stroke(QPointF from, QPointF to, int32_t color, LineShape shape) {
 void Surface::Line(double x1, double y1, double x2, double y2, std::optional<int32_t> color, LineShape shape) {
   const int32_t c = color.value_or(foreColor_);
   log(shape == LineShape::Box ? QStringLiteral("LineBox") : QStringLiteral("Line"), {x1, y1, x2, y2},
-      QStringLiteral("color=%1 width=%2").arg(hex(c)).arg(drawWidth_));
+      QStringLiteral("color=%1 width=%2").arg(gdi::hexValue(uint32_t(c))).arg(drawWidth_));
   const QPointF end = toPixels(x2, y2);
   stroke(toPixels(x1, y1), end, c, shape);
   position_ = end;
@@ -220,7 +218,7 @@ void Surface::LineFromCurrent(double x2, double y2, std::optional<int32_t> color
 
 void Surface::PSet(double x, double y, std::optional<int32_t> color) {
   const int32_t c = color.value_or(foreColor_);
-  log(QStringLiteral("PSet"), {x, y}, QStringLiteral("color=%1").arg(hex(c)));
+  log(QStringLiteral("PSet"), {x, y}, QStringLiteral("color=%1").arg(gdi::hexValue(uint32_t(c))));
   const QPointF at = toPixels(x, y);
   stroke(at, at, c, LineShape::Segment);
   position_ = at;
