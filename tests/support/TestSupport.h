@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <ostream>
 
 namespace testsupport {
 
@@ -34,3 +35,7 @@ int errorOf(Call&& call) {
 QString sourcePath(const QString& relative);
 
 } // namespace testsupport
+
+// GoogleTest shows Qt strings (and lists of them) as text in its failure
+// messages; it finds this overload next to the type.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

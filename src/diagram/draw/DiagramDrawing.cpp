@@ -1,0 +1,105 @@
+#include "diagram/draw/DiagramDrawing.h"
+
+#include "diagram/model/PenTrap.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/vb/Conversions.h"
+
+namespace diagram {
+
+bool isWin98OS = false;
+
+namespace {
+void tell(const QString& message) { ui::MsgBox(message, ui::vbExclamation, QStringLiteral("Veduz CD-Rom")); }
+} // namespace
+
+float DiagramDrawing::GetA(float StartV, float EndV, float realStartV, float realEndV) {
+  float a = 0;
+  vb::trap(penTrap(QStringLiteral("GetA")), [&] {
+    if (realEndV == realStartV) return;
+    a = float((double(EndV) - StartV) / (double(realEndV) - realStartV));
+  });
+  return a;
+}
+
+float DiagramDrawing::GetB(float StartV, float EndV, float realStartV, float realEndV) {
+  float b = 0;
+  vb::trap(penTrap(QStringLiteral("GetB")), [&] {
+    if (realEndV == realStartV) return;
+    const double slope = (double(EndV) - StartV) / (double(realEndV) - realStartV);
+    b = float(double(StartV) - slope * realStartV);
+  });
+  return b;
+}
+
+float DiagramDrawing::GetRelatiV(float realV, float StartV, float EndV, float realStartV, float realEndV) {
+  float v = 0;
+  vb::trap(penTrap(QStringLiteral("GetRelatiV")), [&] {
+    const float a = GetA(StartV, EndV, realStartV, realEndV);
+    const float b = GetB(StartV, EndV, realStartV, realEndV);
+    v = vb::CSng(double(a) * realV + b);
+  });
+  return v;
+}
+
+float DiagramDrawing::GetRealV(double value, float StartV, float EndV, float realStartV, float realEndV) {
+  float v = 0;
+  vb::trap(penTrap(QStringLiteral("GetRealV")), [&] {
+    const float a = GetA(StartV, EndV, realStartV, realEndV);
+    if (a == 0) return;
+    const float b = GetB(StartV, EndV, realStartV, realEndV);
+    v = vb::CSng((value - b) / a);
+  });
+  return v;
+}
+
+int32_t DiagramDrawing::pixelX(surface::Surface* ob, double x) {
+  return vb::CLng(ob->ScaleX(x, ob->ScaleMode(), surface::vbPixels));
+}
+
+int32_t DiagramDrawing::pixelY(surface::Surface* ob, double y) {
+  return vb::CLng(ob->ScaleY(y, ob->ScaleMode(), surface::vbPixels));
+}
+
+gdi::HDC DiagramDrawing::createWMFObject(const QString& fName, surface::Surface* obj) {
+  gdi::HDC dc = 0;
+  vb::trap(penTrap(QStringLiteral("createWMFObject")), [&] {
+    const gdi::HDC created = gdi::CreateMetaFileA(fName);
+    if (!created) return tell(QStringLiteral("Error exists in creating metafile!"));
+    gdi::SetWindowExtEx(created, vb::CLng(obj->ScaleX(obj->ScaleWidth(), surface::vbTwips, surface::vbPixels)),
+                        vb::CLng(obj->ScaleY(obj->ScaleHeight(), surface::vbTwips, surface::vbPixels)), nullptr);
+    dc = created;
+  });
+  return dc;
+}
+
+void DiagramDrawing::deleteWMFObject(gdi::HDC mmDC) {
+  vb::trap(penTrap(QStringLiteral("deleteWMFObject")), [&] {
+    wmfHandle = gdi::CloseMetaFile(mmDC);
+    if (!wmfHandle) tell(QStringLiteral("Error exists in closing the metafile."));
+    if (!gdi::DeleteMetaFile(wmfHandle)) tell(QStringLiteral("Error exists in deleting the metafile."));
+  });
+}
+
+void DiagramDrawing::SetPrinterScale(surface::Surface* printer, surface::Surface* box) {
+  vb::trap(penTrap(QStringLiteral("SetPrinterScale")), [&] {
+    printer->setScaleLeft(box->ScaleLeft());
+    printer->setScaleTop(box->ScaleTop());
+    printer->setScaleWidth(box->ScaleWidth());
+    printer->setScaleHeight(box->ScaleHeight());
+  });
+}
+
+void DiagramDrawing::AvalTwipToPixel(surface::Surface* obj, int count, const vb::VbArray<float>& X,
+                                     const vb::VbArray<float>& Y) {
+  vb::trap(penTrap(QStringLiteral("AvalTwipToPixel")), [&] {
+    bufX.ReDim(1, count);
+    bufY.ReDim(1, count);
+    for (int i = 1; i <= count; ++i) {
+      bufX(i) = float(obj->ScaleX(X(i), obj->ScaleMode(), surface::vbPixels));
+      bufY(i) = float(obj->ScaleY(Y(i), obj->ScaleMode(), surface::vbPixels));
+    }
+  });
+}
+
+} // namespace diagram

@@ -1,0 +1,158 @@
+#include "platform/gdi/DeviceContext.h"
+
+#include "platform/gdi/AnsiText.h"
+#include "platform/gdi/FontSubstitution.h"
+
+#include <QFontMetrics>
+#include <QHash>
+
+namespace gdi {
+namespace {
+
+QHash<HDC, DeviceContext*>& registry() {
+  static QHash<HDC, DeviceContext*> contexts;
+  return contexts;
+}
+
+} // namespace
+
+DeviceContext::DeviceContext(StockObject initialBrush, int initialBkMode)
+    : handle_(objects::newHandle()),
+      pen_(objects::stock(StockObject::BlackPen)),
+      brush_(objects::stock(initialBrush)),
+      font_(objects::stock(StockObject::SystemFont)),
+      bkMode_(initialBkMode) {
+  registry().insert(handle_, this);
+}
+
+DeviceContext::~DeviceContext() { registry().remove(handle_); }
+
+DeviceContext* DeviceContext::find(HDC handle) { return registry().value(handle, nullptr); }
+
+bool DeviceContext::isSelectedAnywhere(HGDIOBJ object) {
+  for (const DeviceContext* dc : registry())
+    if (dc->pen_ == object || dc->brush_ == object || dc->font_ == object) return true;
+  return false;
+}
+
+void DeviceContext::objectDeleted(HGDIOBJ object) {
+  for (DeviceContext* dc : registry()) {
+    if (!dc->used_.removeOne(object)) continue;
+    dc->onObjectDeleted(object);
+    if (const GdiObject* o = objects::find(object)) dc->log(QStringLiteral("DeleteObject"), {}, objects::describe(*o));
+  }
+}
+
+void DeviceContext::log(const QString& name, QList<double> args, const QString& detail) const {
+  if (log_) log_->add({name, std::move(args), detail});
+}
+
+HGDIOBJ DeviceContext::selectObject(HGDIOBJ object) {
+  const GdiObject* o = objects::find(object);
+  if (!o) return 0;
+  onSelect(object, *o);
+  log(QStringLiteral("SelectObject"), {}, objects::describe(*o));
+  if (!used_.contains(object)) used_.append(object);
+  HGDIOBJ* slot = o->kind == ObjectKind::Pen ? &pen_ : o->kind == ObjectKind::Brush ? &brush_ : &font_;
+  const HGDIOBJ previous = *slot;
+  *slot = object;
+  return previous;
+}
+
+bool DeviceContext::moveTo(int x, int y, POINT* previous) {
+  onMoveTo({x, y});
+  log(QStringLiteral("MoveToEx"), {double(x), double(y)});
+  if (previous) *previous = position_;
+  position_ = {x, y};
+  return true;
+}
+
+bool DeviceContext::lineTo(int x, int y) {
+  onLine(position_, {x, y});
+  log(QStringLiteral("LineTo"), {double(x), double(y)});
+  position_ = {x, y};
+  return true;
+}
+
+bool DeviceContext::polygon(const QList<POINT>& points) {
+  if (points.size() < 2) return false;
+  onPolygon(points);
+  QList<double> args;
+  for (const POINT& p : points) args << p.x << p.y;
+  log(QStringLiteral("Polygon"), args);
+  return true;
+}
+
+bool DeviceContext::ellipse(int left, int top, int right, int bottom) {
+  onEllipse(left, top, right, bottom);
+  log(QStringLiteral("Ellipse"), {double(left), double(top), double(right), double(bottom)});
+  return true;
+}
+
+COLORREF DeviceContext::setTextColor(COLORREF color) {
+  onTextColor(color);
+  log(QStringLiteral("SetTextColor"), {double(color)});
+  const COLORREF previous = textColor_;
+  textColor_ = color;
+  return previous;
+}
+
+int DeviceContext::setBkMode(int mode) {
+  if (mode != TRANSPARENT && mode != OPAQUE) return 0;
+  onBkMode(mode);
+  log(QStringLiteral("SetBkMode"), {double(mode)});
+  const int previous = bkMode_;
+  bkMode_ = mode;
+  return previous;
+}
+
+bool DeviceContext::textOut(int x, int y, const QByteArray& ansi) {
+  onTextOut({x, y}, ansi);
+  log(QStringLiteral("TextOut"), {double(x), double(y)}, QLatin1Char('"') + fromAnsi(ansi) + QLatin1Char('"'));
+  return true;
+}
+
+bool DeviceContext::setWindowExt(int cx, int cy, SIZE* previous) {
+  onWindowExt({cx, cy});
+  log(QStringLiteral("SetWindowExtEx"), {double(cx), double(cy)});
+  if (previous) *previous = windowExt_;
+  windowExt_ = {cx, cy};
+  return true;
+}
+
+SIZE DeviceContext::textExtent(const QByteArray& ansi) const {
+  const QFontMetrics metrics(qfontFor(font(), antialiasedText()));
+  const QString text = decodeFaceText(encodingOf(font()), ansi);
+  return {metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()};
+}
+
+TEXTMETRIC DeviceContext::textMetrics() const {
+  const QFont qfont = qfontFor(font(), antialiasedText());
+  const QFontMetrics metrics(qfont);
+  TEXTMETRIC tm;
+  tm.tmAscent = metrics.ascent();
+  tm.tmDescent = metrics.descent();
+  tm.tmHeight = tm.tmAscent + tm.tmDescent;
+  tm.tmInternalLeading = std::max(0, tm.tmHeight - qfont.pixelSize());
+  tm.tmExternalLeading = std::max(0, metrics.leading());
+  tm.tmAveCharWidth = metrics.averageCharWidth();
+  tm.tmMaxCharWidth = metrics.maxWidth();
+  tm.tmWeight = font().lfWeight <= 0 ? FW_NORMAL : font().lfWeight;
+  return tm;
+}
+
+int DeviceContext::deviceCaps(int index) const {
+  if (index == LOGPIXELSX) return logicalDpiX();
+  if (index == LOGPIXELSY) return logicalDpiY();
+  return 0;
+}
+
+HGDIOBJ DeviceContext::selected(ObjectKind kind) const {
+  return kind == ObjectKind::Pen ? pen_ : kind == ObjectKind::Brush ? brush_ : font_;
+}
+
+const PenDesc& DeviceContext::pen() const { return objects::find(pen_)->pen; }
+const BrushDesc& DeviceContext::brush() const { return objects::find(brush_)->brush; }
+const LOGFONT& DeviceContext::font() const { return objects::find(font_)->font; }
+
+} // namespace gdi

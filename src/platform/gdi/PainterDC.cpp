@@ -1,0 +1,107 @@
+#include "platform/gdi/PainterDC.h"
+
+#include "platform/gdi/FontSubstitution.h"
+
+#include <QFontMetrics>
+
+namespace gdi {
+namespace {
+
+// The dash rhythm of the standard styles, in pen widths.
+QList<qreal> standardDashes(uint32_t kind) {
+  switch (kind) {
+  case PS_DASH: return {6, 2};
+  case PS_DOT: return {1, 1};
+  case PS_DASHDOT: return {3, 2, 1, 2};
+  case PS_DASHDOTDOT: return {3, 1, 1, 1, 1, 1};
+  default: return {};
+  }
+}
+
+Qt::PenCapStyle capOf(const PenDesc& pen) {
+  if (!pen.extended) return Qt::RoundCap;
+  switch (pen.style & PS_ENDCAP_MASK) {
+  case PS_ENDCAP_SQUARE: return Qt::SquareCap;
+  case PS_ENDCAP_FLAT: return Qt::FlatCap;
+  default: return Qt::RoundCap;
+  }
+}
+
+Qt::PenJoinStyle joinOf(const PenDesc& pen) {
+  if (!pen.extended) return Qt::RoundJoin;
+  switch (pen.style & PS_JOIN_MASK) {
+  case PS_JOIN_BEVEL: return Qt::BevelJoin;
+  case PS_JOIN_MITER: return Qt::MiterJoin;
+  default: return Qt::RoundJoin;
+  }
+}
+
+} // namespace
+
+PainterDC::PainterDC(StockObject initialBrush, int initialBkMode, bool antialiased)
+    : DeviceContext(initialBrush, initialBkMode), antialiased_(antialiased) {}
+
+QPen PainterDC::qpenFor(const PenDesc& pen) {
+  const uint32_t kind = pen.style & PS_STYLE_MASK;
+  if (kind == PS_NULL) return QPen(Qt::NoPen);
+  const int width = std::max(1, int(pen.width));
+  QPen qpen(toQColor(pen.color), width, Qt::SolidLine, capOf(pen), joinOf(pen));
+  QList<qreal> dashes;
+  if (kind == PS_USERSTYLE) {
+    // Qt counts dashes in pen widths, the pattern is in logical units.
+    for (uint32_t v : pen.pattern) dashes.append(qreal(v) / width);
+    if (dashes.size() % 2) dashes += dashes;
+  } else {
+    dashes = standardDashes(kind);
+  }
+  if (!dashes.isEmpty()) qpen.setDashPattern(dashes);
+  return qpen;
+}
+
+QPainter& PainterDC::prepared(bool withBrush) {
+  QPainter& p = activePainter();
+  p.setRenderHint(QPainter::Antialiasing, antialiased_);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.setPen(qpenFor(pen()));
+  const BrushDesc& b = brush();
+  p.setBrush(withBrush && b.style == BS_SOLID ? QBrush(toQColor(b.color)) : QBrush(Qt::NoBrush));
+  return p;
+}
+
+void PainterDC::onLine(POINT from, POINT to) {
+  prepared(false).drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+  painted();
+}
+
+void PainterDC::onPolygon(const QList<POINT>& points) {
+  QPolygon polygon;
+  for (const POINT& pt : points) polygon << QPoint(pt.x, pt.y);
+  prepared(true).drawPolygon(polygon, Qt::OddEvenFill);
+  painted();
+}
+
+void PainterDC::onEllipse(int left, int top, int right, int bottom) {
+  prepared(true).drawEllipse(QRectF(left, top, right - left, bottom - top));
+  painted();
+}
+
+void PainterDC::onTextOut(POINT at, const QByteArray& bytes) {
+  QPainter& p = activePainter();
+  const QFont qfont = qfontFor(font(), antialiased_);
+  const QString text = decodeFaceText(encodingOf(font()), bytes);
+  const QFontMetrics metrics(qfont);
+  p.save();
+  p.setRenderHint(QPainter::TextAntialiasing, antialiased_);
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.translate(at.x, at.y);
+  p.rotate(-font().lfEscapement / 10.0); // counter-clockwise on a page whose y runs down
+  if (bkMode() == OPAQUE)
+    p.fillRect(QRect(0, 0, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()), Qt::white);
+  p.setFont(qfont);
+  p.setPen(toQColor(textColor()));
+  p.drawText(QPoint(0, metrics.ascent()), text);
+  p.restore();
+  painted();
+}
+
+} // namespace gdi

@@ -1,0 +1,43 @@
+#pragma once
+// The QPainter backend: the calls draw at once on whatever the subclass
+// paints on (an image, a printer page), in device pixels. Pens keep their
+// width, caps, joins and dash patterns (a user pattern in logical units);
+// fonts are the substitutes of their faces, turned by their escapement.
+
+#include "platform/gdi/DeviceContext.h"
+
+#include <QPainter>
+
+namespace gdi {
+
+class PainterDC : public DeviceContext {
+public:
+  // The painter drawing on the target, started when needed. Drawing surfaces
+  // draw their own strokes through it.
+  QPainter& painter() { return activePainter(); }
+  // Called by whoever painted on painter() directly, so the target can show it.
+  void notePainted() { painted(); }
+
+  bool antialiased() const { return antialiased_; }
+
+  static QPen qpenFor(const PenDesc& pen);
+
+protected:
+  PainterDC(StockObject initialBrush, int initialBkMode, bool antialiased);
+
+  virtual QPainter& activePainter() = 0;
+  virtual void painted() {}
+  bool antialiasedText() const override { return antialiased_; }
+
+  void onLine(POINT from, POINT to) override;
+  void onPolygon(const QList<POINT>& points) override;
+  void onEllipse(int left, int top, int right, int bottom) override;
+  void onTextOut(POINT at, const QByteArray& text) override;
+
+private:
+  QPainter& prepared(bool withBrush);
+
+  bool antialiased_;
+};
+
+} // namespace gdi

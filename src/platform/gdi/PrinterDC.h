@@ -1,0 +1,37 @@
+#pragma once
+// A device context on a printer: the first drawing call starts the document
+// (and its first page), NewPage moves to the next page, EndDoc finishes the
+// document and sends it. Coordinates are device pixels of the printer's
+// printable area. A printer that cannot start a document raises error 482.
+
+#include "platform/gdi/PainterDC.h"
+
+#include <QPrinter>
+#include <memory>
+
+namespace gdi {
+
+class PrinterDC : public PainterDC {
+public:
+  explicit PrinterDC(std::unique_ptr<QPrinter> printer);
+  ~PrinterDC() override;
+
+  QPrinter& printer() { return *printer_; }
+  const QPrinter& printer() const { return *printer_; }
+  bool printing() const { return painter_.isActive(); }
+
+  QSize pageSizePixels() const; // the printable area
+  void newPage();
+  void endDoc();
+
+protected:
+  QPainter& activePainter() override;
+  int logicalDpiX() const override { return printer_->resolution(); }
+  int logicalDpiY() const override { return printer_->resolution(); }
+
+private:
+  std::unique_ptr<QPrinter> printer_;
+  QPainter painter_;
+};
+
+} // namespace gdi

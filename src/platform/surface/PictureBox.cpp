@@ -1,0 +1,53 @@
+#include "platform/surface/PictureBox.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+namespace surface {
+
+PictureBox::PictureBox(QWidget* parent)
+    : QWidget(parent), Surface(std::make_unique<gdi::BitmapDC>(QSize(1, 1), gdi::RGB(255, 255, 255), 96)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  bitmap().setRepaintHandler([this] { update(); });
+  initialiseFont();
+}
+
+gdi::BitmapDC& PictureBox::bitmap() { return static_cast<gdi::BitmapDC&>(dc()); }
+
+QSize PictureBox::devicePixels() const { return size(); }
+
+void PictureBox::prepareOutput() { bitmap().resize(size(), gdi::COLORREF(backColor_)); }
+
+void PictureBox::setBackColor(int32_t color) {
+  backColor_ = color & 0xFFFFFF;
+  Cls();
+}
+
+void PictureBox::Cls() {
+  log(QStringLiteral("Cls"), {});
+  prepareOutput();
+  bitmap().fill(gdi::COLORREF(backColor_));
+  setPositionPixels({0, 0});
+}
+
+int32_t PictureBox::Point(double x, double y) {
+  prepareOutput();
+  // The pixel a stroke through (x, y) lands on.
+  const QPoint at = toPixels(x, y).toPoint();
+  const QImage& image = bitmap().image();
+  if (!image.rect().contains(at)) return -1;
+  return int32_t(gdi::fromQRgb(image.pixel(at)));
+}
+
+QImage PictureBox::Image() {
+  prepareOutput();
+  return bitmap().copyImage();
+}
+
+void PictureBox::paintEvent(QPaintEvent* event) {
+  prepareOutput();
+  QPainter painter(this);
+  painter.drawImage(event->rect(), bitmap().image(), event->rect());
+}
+
+} // namespace surface

@@ -1,0 +1,80 @@
+#include "platform/surface/PrinterObject.h"
+
+#include "platform/vb/VbError.h"
+
+#include <QPageLayout>
+#include <QPrinterInfo>
+
+namespace surface {
+namespace {
+
+std::unique_ptr<PrinterObject>& applicationPrinter() {
+  static std::unique_ptr<PrinterObject> printer;
+  return printer;
+}
+
+} // namespace
+
+PrinterObject::PrinterObject(std::unique_ptr<QPrinter> printer)
+    : Surface(std::make_unique<gdi::PrinterDC>(std::move(printer))) {
+  initialiseFont();
+}
+
+const gdi::PrinterDC& PrinterObject::printerDC() const {
+  return static_cast<const gdi::PrinterDC&>(const_cast<PrinterObject*>(this)->dc());
+}
+
+QSize PrinterObject::devicePixels() const { return printerDC().pageSizePixels(); }
+double PrinterObject::dpiX() const { return printerDC().printer().resolution(); }
+double PrinterObject::dpiY() const { return printerDC().printer().resolution(); }
+
+int PrinterObject::Orientation() const {
+  return printerDC().printer().pageLayout().orientation() == QPageLayout::Landscape ? vbPRORLandscape : vbPRORPortrait;
+}
+
+void PrinterObject::setOrientation(int orientation) {
+  if (orientation != vbPRORPortrait && orientation != vbPRORLandscape) vb::Raise(kInvalidPropertyValue);
+  printer().setPageOrientation(orientation == vbPRORLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+int PrinterObject::Copies() const { return printerDC().printer().copyCount(); }
+
+void PrinterObject::setCopies(int copies) {
+  if (copies < 1) vb::Raise(kInvalidPropertyValue);
+  printer().setCopyCount(copies);
+}
+
+QString PrinterObject::DeviceName() const { return printerDC().printer().printerName(); }
+
+void PrinterObject::NewPage() {
+  log(QStringLiteral("NewPage"), {});
+  printerDC().newPage();
+  setPositionPixels({0, 0});
+}
+
+void PrinterObject::EndDoc() {
+  log(QStringLiteral("EndDoc"), {});
+  printerDC().endDoc();
+  setPositionPixels({0, 0});
+}
+
+void PrinterObject::roomForLine(double heightPixels) {
+  const QPointF at = positionPixels();
+  if (at.y() > 0 && at.y() + heightPixels > devicePixels().height()) {
+    printerDC().newPage();
+    setPositionPixels({at.x(), 0});
+  }
+}
+
+PrinterObject* Printer() { return applicationPrinter().get(); }
+
+void setPrinter(std::unique_ptr<PrinterObject> printer) { applicationPrinter() = std::move(printer); }
+
+bool installDefaultPrinter() {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return false;
+  setPrinter(std::make_unique<PrinterObject>(std::make_unique<QPrinter>(info, QPrinter::HighResolution)));
+  return true;
+}
+
+} // namespace surface

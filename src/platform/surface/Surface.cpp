@@ -1,0 +1,272 @@
+#include "platform/surface/Surface.h"
+
+#include "platform/gdi/AnsiText.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/vb/VbError.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace surface {
+namespace {
+
+constexpr double kTwipsPerInch = 1440.0;
+
+// Keeps the calls a member makes on its own device context out of the log:
+// the log shows the member, as the program called it.
+class QuietContext {
+public:
+  explicit QuietContext(gdi::PainterDC& dc) : dc_(dc), log_(dc.callLog()) { dc_.setCallLog(nullptr); }
+  ~QuietContext() { dc_.setCallLog(log_); }
+
+private:
+  gdi::PainterDC& dc_;
+  gdi::CallLog* log_;
+};
+
+QStringList linesOf(const QString& text) { return text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))); }
+
+} // namespace
+
+Surface::Surface(std::unique_ptr<gdi::PainterDC> dc) : dc_(std::move(dc)), font_(*this) {}
+
+Surface::~Surface() {
+  // The context goes with the object; its font must not stay selected in it.
+  dc_.reset();
+  if (fontHandle_) gdi::DeleteObject(fontHandle_);
+}
+
+void Surface::initialiseFont() { fontChanged(); }
+
+gdi::HDC Surface::hDC() {
+  prepareOutput();
+  return dc_->handle();
+}
+
+void Surface::log(const QString& name, QList<double> args, const QString& detail) const {
+  if (log_) log_->add({name, std::move(args), detail});
+}
+
+void Surface::setCallLog(gdi::CallLog* log) {
+  log_ = log;
+  dc_->setCallLog(log);
+}
+
+// --- scale ---------------------------------------------------------------
+
+double Surface::unitsPerPixelX(int mode) const {
+  switch (mode) {
+  case vbUser: return ScaleWidth() / std::max(1, devicePixels().width());
+  case vbTwips: return kTwipsPerInch / dpiX();
+  case vbPixels: return 1.0;
+  default: vb::Raise(vb::err::InvalidProcedureCall);
+  }
+}
+
+double Surface::unitsPerPixelY(int mode) const {
+  switch (mode) {
+  case vbUser: return ScaleHeight() / std::max(1, devicePixels().height());
+  case vbTwips: return kTwipsPerInch / dpiY();
+  case vbPixels: return 1.0;
+  default: vb::Raise(vb::err::InvalidProcedureCall);
+  }
+}
+
+double Surface::ScaleLeft() const { return scaleMode_ == vbUser ? left_ : 0.0; }
+double Surface::ScaleTop() const { return scaleMode_ == vbUser ? top_ : 0.0; }
+
+double Surface::ScaleWidth() const {
+  return scaleMode_ == vbUser ? width_ : devicePixels().width() * unitsPerPixelX(scaleMode_);
+}
+
+double Surface::ScaleHeight() const {
+  return scaleMode_ == vbUser ? height_ : devicePixels().height() * unitsPerPixelY(scaleMode_);
+}
+
+void Surface::useUserScale() {
+  if (scaleMode_ == vbUser) return;
+  left_ = ScaleLeft();
+  top_ = ScaleTop();
+  width_ = ScaleWidth();
+  height_ = ScaleHeight();
+  scaleMode_ = vbUser;
+}
+
+void Surface::setScaleMode(int mode) {
+  if (mode != vbUser && mode != vbTwips && mode != vbPixels) vb::Raise(kInvalidPropertyValue);
+  if (mode == vbUser) useUserScale();
+  else scaleMode_ = mode;
+}
+
+void Surface::setScaleLeft(double value) {
+  useUserScale();
+  left_ = value;
+}
+
+void Surface::setScaleTop(double value) {
+  useUserScale();
+  top_ = value;
+}
+
+void Surface::setScaleWidth(double value) {
+  if (value == 0) vb::Raise(kInvalidPropertyValue);
+  useUserScale();
+  width_ = value;
+}
+
+void Surface::setScaleHeight(double value) {
+  if (value == 0) vb::Raise(kInvalidPropertyValue);
+  useUserScale();
+  height_ = value;
+}
+
+void Surface::Scale(double x1, double y1, double x2, double y2) {
+  if (x1 == x2 || y1 == y2) vb::Raise(kInvalidPropertyValue);
+  scaleMode_ = vbUser;
+  left_ = x1;
+  top_ = y1;
+  width_ = x2 - x1;
+  height_ = y2 - y1;
+}
+
+void Surface::Scale() { scaleMode_ = vbTwips; }
+
+double Surface::ScaleX(double width, int fromScale, int toScale) const {
+  return width / unitsPerPixelX(fromScale) * unitsPerPixelX(toScale);
+}
+
+double Surface::ScaleY(double height, int fromScale, int toScale) const {
+  return height / unitsPerPixelY(fromScale) * unitsPerPixelY(toScale);
+}
+
+QPointF Surface::toPixels(double x, double y) const {
+  return {(x - ScaleLeft()) / unitsPerPixelX(scaleMode_), (y - ScaleTop()) / unitsPerPixelY(scaleMode_)};
+}
+
+double Surface::CurrentX() const { return ScaleLeft() + position_.x() * unitsPerPixelX(scaleMode_); }
+double Surface::CurrentY() const { return ScaleTop() + position_.y() * unitsPerPixelY(scaleMode_); }
+void Surface::setCurrentX(double x) { position_.setX(toPixels(x, 0).x()); }
+void Surface::setCurrentY(double y) { position_.setY(toPixels(0, y).y()); }
+
+// --- drawing properties -------------------------------------------------------
+
+void Surface::setDrawWidth(int width) {
+  if (width < 1) vb::Raise(kInvalidPropertyValue);
+  drawWidth_ = width;
+}
+
+void Surface::setDrawMode(int mode) {
+  if (mode != vbCopyPen && mode != vbXorPen) vb::Raise(kInvalidPropertyValue);
+  drawMode_ = mode;
+}
+
+void Surface::setForeColor(int32_t color) {
+  foreColor_ = color & 0xFFFFFF;
+  QuietContext quiet(*dc_);
+  dc_->setTextColor(gdi::COLORREF(foreColor_));
+}
+
+void Surface::fontChanged() {
+  gdi::LOGFONT lf;
+  lf.lfHeight = -int(std::lround(font_.Size() * dpiY() / 72.0));
+  lf.lfWeight = font_.Weight();
+  lf.lfItalic = font_.Italic();
+  lf.lfUnderline = font_.Underline();
+  lf.lfStrikeOut = font_.Strikethrough();
+  lf.lfCharSet = gdi::DEFAULT_CHARSET;
+  lf.lfFaceName = gdi::toAnsi(font_.Name());
+  const gdi::HFONT previous = fontHandle_;
+  fontHandle_ = gdi::CreateFontIndirectA(lf);
+  QuietContext quiet(*dc_);
+  dc_->selectObject(fontHandle_);
+  if (previous) gdi::DeleteObject(previous);
+}
+
+// --- drawing members ----------------------------------------------------------
+
+void Surface::stroke(QPointF from, QPointF to, int32_t color, LineShape shape) {
+  prepareOutput();
+  QPainter& p = dc_->painter();
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, dc_->antialiased());
+  p.setCompositionMode(drawMode_ == vbXorPen ? QPainter::RasterOp_SourceXorDestination
+                                             : QPainter::CompositionMode_SourceOver);
+  p.setPen(QPen(gdi::toQColor(gdi::COLORREF(color)), drawWidth_, Qt::SolidLine,
+                drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  const QPoint a = from.toPoint();
+  const QPoint b = to.toPoint();
+  if (shape == LineShape::Box) p.drawRect(QRect(a, b).normalized().adjusted(0, 0, -1, -1));
+  else if (a == b) p.drawPoint(a);
+  else p.drawLine(a, b);
+  p.restore();
+  dc_->notePainted();
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, std::optional<int32_t> color, LineShape shape) {
+  const int32_t c = color.value_or(foreColor_);
+  log(shape == LineShape::Box ? QStringLiteral("LineBox") : QStringLiteral("Line"), {x1, y1, x2, y2},
+      QStringLiteral("color=%1 width=%2").arg(gdi::hexValue(uint32_t(c))).arg(drawWidth_));
+  const QPointF end = toPixels(x2, y2);
+  stroke(toPixels(x1, y1), end, c, shape);
+  position_ = end;
+}
+
+void Surface::LineFromCurrent(double x2, double y2, std::optional<int32_t> color) {
+  Line(CurrentX(), CurrentY(), x2, y2, color);
+}
+
+void Surface::PSet(double x, double y, std::optional<int32_t> color) {
+  const int32_t c = color.value_or(foreColor_);
+  log(QStringLiteral("PSet"), {x, y}, QStringLiteral("color=%1").arg(gdi::hexValue(uint32_t(c))));
+  const QPointF at = toPixels(x, y);
+  stroke(at, at, c, LineShape::Segment);
+  position_ = at;
+}
+
+double Surface::lineHeightPixels() {
+  const gdi::TEXTMETRIC tm = dc_->textMetrics();
+  return tm.tmHeight + tm.tmExternalLeading;
+}
+
+void Surface::Print(const QString& text, PrintEnd end) {
+  log(QStringLiteral("Print"), {CurrentX(), CurrentY()}, QLatin1Char('"') + text + QLatin1Char('"'));
+  prepareOutput();
+  QuietContext quiet(*dc_);
+  const QStringList lines = linesOf(text);
+  const double lineHeight = lineHeightPixels();
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    roomForLine(lineHeight);
+    const QByteArray bytes = gdi::toAnsi(lines[i]);
+    if (!bytes.isEmpty()) dc_->textOut(int(std::lround(position_.x())), int(std::lround(position_.y())), bytes);
+    if (i == lines.size() - 1 && end == PrintEnd::Stay) position_.rx() += dc_->textExtent(bytes).cx;
+    else position_ = QPointF(0, position_.y() + lineHeight);
+  }
+}
+
+double Surface::TextWidth(const QString& text) {
+  int widest = 0;
+  for (const QString& line : linesOf(text)) widest = std::max(widest, dc_->textExtent(gdi::toAnsi(line)).cx);
+  return widest * unitsPerPixelX(scaleMode_);
+}
+
+double Surface::TextHeight(const QString& text) {
+  return linesOf(text).size() * lineHeightPixels() * unitsPerPixelY(scaleMode_);
+}
+
+void Surface::PaintPicture(const QImage& picture, double x, double y) {
+  log(QStringLiteral("PaintPicture"), {x, y}, QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height()));
+  prepareOutput();
+  const double pictureDpiX = picture.dotsPerMeterX() > 0 ? picture.dotsPerMeterX() * 0.0254 : 96.0;
+  const double pictureDpiY = picture.dotsPerMeterY() > 0 ? picture.dotsPerMeterY() * 0.0254 : 96.0;
+  const QPointF at = toPixels(x, y);
+  const QRectF target(at, QSizeF(picture.width() * dpiX() / pictureDpiX, picture.height() * dpiY() / pictureDpiY));
+  QPainter& p = dc_->painter();
+  p.save();
+  p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  p.drawImage(target, picture);
+  p.restore();
+  dc_->notePainted();
+}
+
+} // namespace surface

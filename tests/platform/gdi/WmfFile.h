@@ -1,0 +1,37 @@
+#pragma once
+// Reads a metafile back into its header fields and records, so the tests can
+// check what the writer put there independently of any reader's leniency.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+namespace wmftest {
+
+struct Record {
+  uint32_t words = 0;
+  uint16_t function = 0;
+  QByteArray params;
+  int16_t word(int index) const; // the index-th 16-bit parameter
+  uint32_t dword(int wordIndex) const;
+};
+
+struct File {
+  qsizetype bytes = 0;
+  uint16_t type = 0;
+  uint16_t headerWords = 0;
+  uint16_t version = 0;
+  uint32_t sizeWords = 0;
+  uint16_t objects = 0;
+  uint32_t maxRecordWords = 0;
+  QList<Record> records;
+  QList<Record> withFunction(uint16_t function) const;
+};
+
+File read(const QString& path);
+
+// Runs wmf2svg on the file; the SVG text, empty when the reader failed.
+QByteArray toSvg(const QString& wmfPath);
+
+} // namespace wmftest
