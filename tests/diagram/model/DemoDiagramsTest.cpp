@@ -168,12 +168,7 @@ TEST_F(DemoDiagrams, EveryDatabaseDiagramReadsAsIntended) {
 
 TEST_F(DemoDiagrams, EveryDiagramFileReadsAsItsDatabaseRow) {
   // The viewer finds a diagram file under the diagram root, in the volume's
-  // folder, named by figure number and order.
-  std::map<QString, QString> volumeOfFolder;
-  for (const auto& [key, intended] : kIntended) {
-    const QString volume = key.section('/', 0, 0);
-    volumeOfFolder[File_CD::GetVolumeFolderName(volume)] = volume;
-  }
+  // folder, named by the figure order's working number without its hyphens.
   const QString root = QStringLiteral(VEDUZ_APP_DIR "/Diagrams");
   QDirIterator files(root, {QStringLiteral("*.PD")}, QDir::Files, QDirIterator::Subdirectories);
   std::set<QString> typesOfFiles;
@@ -182,16 +177,22 @@ TEST_F(DemoDiagrams, EveryDiagramFileReadsAsItsDatabaseRow) {
     const QFileInfo file(files.next());
     SCOPED_TRACE(file.filePath().toStdString());
     ++count;
-    ASSERT_EQ(file.absolutePath(), QDir(root).absoluteFilePath(file.dir().dirName())) << "one folder per volume";
-    ASSERT_TRUE(volumeOfFolder.count(file.dir().dirName()));
-    const QString volume = volumeOfFolder[file.dir().dirName()];
-    const QString figure = file.completeBaseName().left(5), order = file.completeBaseName().mid(5);
+    const auto figure = Module_Main_CD::gDBConnection->OpenRecordset(
+        QStringLiteral("SELECT c.VIVI_Volume_No, c.VIVI_Fig_No, c.VIVI_Fig_Order FROM Commentary_Working_Nos w "
+                       "JOIN Publish_Diagram_Commentary c ON c.Commentary_ID = w.Commentary_ID "
+                       "AND w.SortOrder = unicode(c.VIVI_Fig_Order) - 64 "
+                       "WHERE replace(w.VIVI_Working_Nos, '-', '') = ?"),
+        {file.completeBaseName()});
+    ASSERT_FALSE(figure->eof()) << "a file named by no working number";
+    const QString volume = db::fieldText(figure->field(0));
+    EXPECT_EQ(QDir(root).absoluteFilePath(File_CD::GetVolumeFolderName(volume)), file.absolutePath());
 
     DiagramModel fromFile, fromDatabase;
     ASSERT_TRUE(fromFile.ReadFileFromDrive(file.filePath()));
     EXPECT_TRUE(testsupport::messages().calls.empty());
     QString type;
-    ASSERT_TRUE(readFromDatabase(fromDatabase, volume, figure, order, type));
+    ASSERT_TRUE(readFromDatabase(fromDatabase, volume, db::fieldText(figure->field(1)),
+                                 db::fieldText(figure->field(2)), type));
     expectSameDiagram(fromFile.readSet(), fromDatabase.readSet());
     typesOfFiles.insert(fromFile.fileTypeCheck(fromFile.fileTitle));
   }
