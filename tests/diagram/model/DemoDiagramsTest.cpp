@@ -162,6 +162,10 @@ TEST_F(DemoDiagrams, EveryDatabaseDiagramReadsAsIntended) {
     sections.insert(section);
   }
   EXPECT_EQ(rows.size(), kIntended.size()) << "every figure order of the catalogue has its diagram";
+  const auto withoutDiagram = Module_Main_CD::gDBConnection->OpenRecordset(
+      QStringLiteral("SELECT VIVI_Volume_No, VIVI_Fig_No, VIVI_Fig_Order FROM Publish_Diagram_Commentary "
+                     "EXCEPT SELECT VolumeNo, FigNo, FigOrder FROM DiagramFile"));
+  EXPECT_TRUE(withoutDiagram->eof()) << "a commentary's figure order without its diagram";
   EXPECT_EQ(types, (std::set<QString>{"B", "P", "Q", "S", "T"}));
   EXPECT_EQ(sections, (std::set<int>{0, 1, 2, 3, 4, 5}));
 }
