@@ -32,9 +32,11 @@ void SequentialFile::skipBlanks() {
 // After an item: blanks, then one comma or one line end (CR LF counts as one).
 void SequentialFile::skipSeparator() {
   skipBlanks();
+  afterComma_ = false;
   if (pos_ >= data_.size()) return;
   if (data_[pos_] == ',') {
     ++pos_;
+    afterComma_ = true;
   } else if (data_[pos_] == '\r') {
     ++pos_;
     if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
@@ -44,6 +46,11 @@ void SequentialFile::skipSeparator() {
 }
 
 QString SequentialFile::rawItem(bool numeric) {
+  skipBlanks();
+  if (afterComma_ && pos_ < data_.size() && isLineEnd(data_[pos_])) {
+    skipSeparator(); // the line end closes the empty item
+    return QString();
+  }
   // Blanks and empty lines before an item are skipped.
   while (pos_ < data_.size() && (isBlank(data_[pos_]) || isLineEnd(data_[pos_]))) ++pos_;
   if (pos_ >= data_.size()) Raise(err::InputPastEndOfFile);

@@ -34,6 +34,7 @@ private:
 
   QByteArray data_;
   qint64 pos_ = 0;
+  bool afterComma_ = false; // a line end right after a comma is an empty item
 };
 
 } // namespace vb
