@@ -61,6 +61,26 @@ int32_t DiagramDrawing::pixelY(surface::Surface* ob, double y) {
   return vb::CLng(ob->ScaleY(y, ob->ScaleMode(), surface::vbPixels));
 }
 
+gdi::POINT DiagramDrawing::pixelPoint(surface::Surface* ob, double x, double y) {
+  return {pixelX(ob, x), pixelY(ob, y)};
+}
+
+std::optional<float> DiagramDrawing::yAxisEnd(AxisCopy copy, int16_t table) const {
+  const bool read = copy == AxisCopy::Read;
+  if (table == 0) return read ? fileRightY : fileRightYTmp;
+  if (table == 1) return read ? fileTopY : fileTopYTmp;
+  return std::nullopt;
+}
+
+std::optional<DiagramDrawing::PlotPoint> DiagramDrawing::plotPoint(AxisCopy copy, int16_t table, double x, double y) {
+  const std::optional<float> yEnd = yAxisEnd(copy, table);
+  if (!yEnd) return std::nullopt;
+  const bool read = copy == AxisCopy::Read;
+  const float xStart = read ? fileLeftX : fileLeftXTmp, xEnd = read ? fileRightX : fileRightXTmp;
+  const float yStart = read ? fileLeftY : fileLeftYTmp;
+  return PlotPoint{GetRealV(x, xStart, xEnd, myStartLTX, myEndLTX), GetRealV(y, yStart, *yEnd, myStartLTY, myEndLTY)};
+}
+
 gdi::HDC DiagramDrawing::createWMFObject(const QString& fName, surface::Surface* obj) {
   gdi::HDC dc = 0;
   vb::trap(penTrap(QStringLiteral("createWMFObject")), [&] {

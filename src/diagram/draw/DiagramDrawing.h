@@ -8,13 +8,18 @@
 // reference picture box whose scale converts plot units to pixels for the
 // metafile, and `ob2`, the picture box or printer drawn on in modes 1 and 2.
 
+#include "diagram/draw/PointArray.h"
 #include "diagram/model/DiagramModel.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/surface/Surface.h"
 #include "platform/vb/VbArray.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <utility>
 
 namespace diagram {
 
@@ -26,6 +31,10 @@ constexpr int16_t kPrinter = 2;
 // Every pen is a one-pixel standard pen on the Windows 98 family; the
 // diagram window sets this at its load, and it is never true on this platform.
 extern bool isWin98OS;
+
+// The end point a caller of drawLineByPen gives (as x0 or y0) for a closed
+// run (kind 2) that must stay open: no closing segment is drawn.
+constexpr float kOpenRunMarker = 555;
 
 class DiagramDrawing : public DiagramModel {
 public:
@@ -55,6 +64,81 @@ public:
   // Fills bufX and bufY with the first count points converted to pixels.
   void AvalTwipToPixel(surface::Surface* obj, int count, const vb::VbArray<float>& X, const vb::VbArray<float>& Y);
 
+  // --- Polylines ----------------------------------------------------------------
+  // From the current position of `ob` to each point 1 .. lastArrayItem in
+  // turn, in the colour colVb; the current position starts at point startP.
+  void DrawSolidLine(surface::Surface* ob, int16_t startP, int16_t lastArrayItem, int32_t colVb, const PointArray& X,
+                     const PointArray& Y);
+
+  // --- Binary axes ----------------------------------------------------------------
+  // The frame of a binary diagram, its major and minor ticks on all four
+  // sides, the numbers at the major x and y ticks, and the two captions (by
+  // the label drawing). A minor x spacing below 0.000001 is set to 0 in the
+  // caller's variable; the captions come back with "{c" appended.
+  void WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& dcorWMF, float& switchV,
+                       int16_t& signV, float& HStartX, float& HStopX, float& VStartY, float& VStopY, float& xBigStep,
+                       float& xSmallStep, float& yBigStep, float& ySmallStep, float& HorAxLbX, float& HAxisY,
+                       QString& strHorLb, float& VAxisX, float& VorAxLbY, QString& strVorLb, float& fileLeftX,
+                       float& fileRightX, float& fileLeftY, float& fileRightY);
+
+  // --- Styled lines over a range of plot positions (metafile and printer) ---------
+  // A solid line: with ArrayLenV 2, points 1 and 2 of curve curveNumJ of the
+  // planes xp, yp in diagram values; otherwise plot positions of the lists
+  // xp, yp (bufX, bufY on the printer): points 1..ArrayLenV, or from point
+  // curveNumJ on (normalOrB 2), joined from (xinb1, yinb1) (normalOrB 3).
+  void drawWMFLine(surface::Surface* ob, int32_t LineWidth, gdi::HDC mmDC, int16_t dcorWMF, int16_t ArrayLenV,
+                   float curveNumJ, int16_t normalOrB, float xinb1, float yinb1, const PointArray& xp,
+                   const PointArray& yp, int16_t BorT, int16_t colorV);
+  void drawWMFDashLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float firstPointInArray, float arrayLen,
+                       int16_t LineType, int32_t LineWidth, int16_t LineColor, float j, int16_t dcorWMF,
+                       const PointArray& xp, const PointArray& yp, int16_t BorT);
+  void drawWMFDashDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float firstPointInArray, float arrayLen,
+                          int16_t LineType, int32_t LineWidth, int16_t LineColor, int16_t pointSize, float j,
+                          int16_t dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT);
+  void drawWMFDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float firstPointInArray, float arrayLen,
+                      int16_t LineType, int32_t LineWidth, int16_t LineColor, int16_t pointSize, float j,
+                      int16_t dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT);
+  // A dash walk whose unit is asked of getWMFLineLen's range form, which
+  // measures nothing: it draws nothing.
+  void drawWMFAADashLine(surface::Surface* ob, gdi::HDC mmDC, int16_t dcorWMF, float tryLen, float arrayLen,
+                         int16_t LineType, int32_t LineWidth, const PointArray& xp, const PointArray& yp);
+
+  // --- Styled two-point lines (metafile and printer) -------------------------------
+  // Points 1 and 2 of curve i of the planes xp, yp, in diagram values. The XY
+  // members walk an axis-parallel line, the SS members a sloped one.
+  void drawWMFXYDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen, int16_t LineType,
+                        int32_t LineWidth, int16_t LineColor, int16_t pointSize, float i, int16_t dcorWMF,
+                        const PointArray& xp, const PointArray& yp, int16_t BorT);
+  void drawWMFXYDashLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen, int16_t LineType,
+                         int32_t LineWidth, int16_t LineColor, float i, int16_t dcorWMF, const PointArray& xp,
+                         const PointArray& yp, int16_t BorT);
+  void drawWMFXYDashDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen, int16_t LineType,
+                            int32_t LineWidth, int16_t LineColor, int16_t pointSize, float i, int16_t dcorWMF,
+                            const PointArray& xp, const PointArray& yp, int16_t BorT);
+  void drawWMFSSDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen, int16_t LineType,
+                        int32_t LineWidth, int16_t LineColor, int16_t pointSize, float i, int16_t dcorWMF,
+                        const PointArray& xp, const PointArray& yp, int16_t BorT);
+  void drawWMFSSDashLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen, int16_t LineType,
+                         int32_t LineWidth, int16_t LineColor, float i, int16_t dcorWMF, const PointArray& xp,
+                         const PointArray& yp, int16_t BorT);
+  void drawWMFSSDashDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen, int16_t LineType,
+                            int32_t LineWidth, int16_t LineColor, int16_t pointSize, float i, int16_t dcorWMF,
+                            const PointArray& xp, const PointArray& yp, int16_t BorT);
+
+  // --- Arrowheads and label boxes -----------------------------------------------
+  // An arrowhead with its tip at (x1, y1) pointing away from (x2, y2): in
+  // diagram values for BorT 0 (binary, "S") and 1 (ternary), in plot units
+  // for BorT 2.
+  void drawWMFArrow(surface::Surface* ob, gdi::HDC mmDC, int32_t LineWidth, double x1, double y1, double x2, double y2,
+                    float backV, float updownV, int16_t dcorWMF, int16_t zoomOrAPI, int16_t colorV, int16_t BorT);
+  // The same arrowhead for two points in plot units (ends of ternary axes).
+  void drawPartialArrow(surface::Surface* ob, gdi::HDC mmDC, int32_t LineWidth, float x1, float y1, float x2, float y2,
+                        float backV, float updownV, int16_t dcorWMF, int16_t zoomOrAPI, int16_t colorV, int16_t BorT);
+  // The boxes of the working copy's box records, their first y side set off
+  // by a tenth of the height of strM.
+  void drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF, int16_t numBoxTmp,
+                 float fileLeftX, float fileRightX, int16_t BorT, const QString& strM);
+
   // Fixed frames of the metafile target, in plot units.
   struct Frame {
     float startX, endX, startY, endY;
@@ -82,6 +166,7 @@ public:
                             float& result) = 0;
 
 protected:
+  // --- Mapping --------------------------------------------------------------------
   float GetA(float StartV, float EndV, float realStartV, float realEndV);
   float GetB(float StartV, float EndV, float realStartV, float realEndV);
   // The plot position of a diagram value.
@@ -92,6 +177,87 @@ protected:
   // ScaleTop do not enter).
   static int32_t pixelX(surface::Surface* ob, double x);
   static int32_t pixelY(surface::Surface* ob, double y);
+  static gdi::POINT pixelPoint(surface::Surface* ob, double x, double y);
+
+  // The header numbers of the diagram as read or of the working copy.
+  enum class AxisCopy { Read, Working };
+  struct PlotPoint {
+    float x = 0, y = 0;
+  };
+  // The plot position of a point in diagram values: x over the copy's x
+  // range, y from its left y to its right y (table 0: binary and "S"
+  // diagrams) or to its top y (table 1: ternary); none for another table.
+  std::optional<PlotPoint> plotPoint(AxisCopy copy, int16_t table, double x, double y);
+  // The y axis maximum of a table: right y (0) or top y (1); none for another.
+  std::optional<float> yAxisEnd(AxisCopy copy, int16_t table) const;
+
+  // --- Pens and polylines on the picture box ----------------------------------------
+  // Makes the current pen from a width, a style code (0 solid, 1 dash, 2 dot,
+  // 3 dash-dot, 4 dash-dot-dot) and a colour code, deleting the pen before
+  // it; pattern set 0 dashes 3-1, set 1 dashes 2-1. The pen is not selected.
+  void DoPenUpdate(int32_t width, float style, int16_t colour, int16_t patternSet);
+  // Puts the object the current pen replaced back into obj's context and deletes the pen.
+  void deleteExtPen(surface::Surface* obj);
+  // A run of points drawn with a styled pen through obj's device context;
+  // kind 2 closes the run with (x0, y0) unless that is kOpenRunMarker, kind 3
+  // joins it between (x0, y0) and (x1, y1), kind 4 starts it at (x0, y0).
+  void drawLineByPen(surface::Surface* obj, int32_t width, float style, int16_t colour, float count, float first,
+                     int16_t kind, float x0, float y0, float x1, float y1, const PointArray& X, const PointArray& Y,
+                     int16_t table);
+  // The same run drawn with obj's Line method, without the extra end points.
+  void drawLineByPic(surface::Surface* obj, int32_t width, float style, int16_t colour, float count, float first,
+                     int16_t kind, float x0, float y0, float x1, float y1, const PointArray& X, const PointArray& Y,
+                     int16_t table);
+  // One segment on any target: in diagram values on the screen, in device
+  // units on the metafile and in plot units on the printer.
+  void drawSLineByTwoP(surface::Surface* unused, surface::Surface* obj, gdi::HDC mmDC, int16_t OutputMode,
+                       int16_t primitive, int16_t colour, float style, int16_t widthCode, int16_t table, float xA,
+                       float yA, float xB, float yB);
+
+  // --- Binary axes ------------------------------------------------------------------
+  // Tick marks drawn inwards from both sides of the frame.
+  void DrawLineForXx(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, float x, float bottom, float top,
+                     int16_t length, int16_t mode);
+  void DrawLineForYy(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, float y, float left, float right,
+                     int16_t length, int16_t mode);
+  // Tick numbers below the bottom side and left of the left side.
+  void DrawNumberForXx(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, float x, float bottom, float value,
+                       int16_t mode);
+  void DrawNumberForYy(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, float left, float y, float value,
+                       int16_t mode);
+  // The number of digits after the decimal separator in the value's text.
+  int16_t numberAfterP(float value);
+
+  // --- Line length, dash unit and points along segments -------------------------------
+  float getDD(float x1, float y1, float x2, float y2);
+  // The dash, dot or dash-dot unit (style 0, 1, 2) that fits a whole number
+  // of pattern repeats into the line: lineForm 0 measures the point range
+  // startIndex..endIndex of the lists xs, ys; 1 the two-point line of curve
+  // curveIndex of the planes xs, ys, mapped with the header numbers as read.
+  // Leaves the length in curLineLength.
+  float getLLine(float startIndex, float endIndex, float nominalLength, int16_t style, int16_t lineForm,
+                 float curveIndex, const PointArray& xs, const PointArray& ys, int16_t BorT);
+  // The same unit for the line between elements 1 and 2 of xs, ys (lineForm 1).
+  float getWMFLineLen(float, int16_t nominalLength, int16_t style, int16_t lineForm, float, const PointArray& xs,
+                      const PointArray& ys);
+  // x (which 0) or y (1) of the point d before the second end of a segment.
+  float getPoint(float x1, float y1, float x2, float y2, float d, int16_t which);
+  // Sine (which 0) or cosine (1) of the direction from the first point to the second.
+  float getSinCosValue(float x1, float y1, float x2, float y2, int16_t which);
+  // A step of d along a direction: forward (direction 0) or back (1).
+  float getPointForSLine(float x, float y, float sine, float cosine, float d, int16_t which, int16_t direction);
+  // The coordinate d from the first end toward the second of an axis-parallel line.
+  float getXYPointForSLine(float x1, float y1, float x2, float y2, float d, int16_t which, int16_t form);
+  // One step of a walk along a point list: the current point becomes the
+  // previous one, point `index` the current one (none past lastIndex).
+  void getNextArrayV(float& prevX, float& prevY, float& curX, float& curY, const PointArray& xs, const PointArray& ys,
+                     int index, int lastIndex);
+  float getHalfPoint(float x1, float y1, float x2, float y2, int16_t which);
+  // The point one width of "i" in target's font from the first end toward the second.
+  float getPointForAttribute(surface::Surface* target, float x1, float y1, float x2, float y2, int16_t which);
+
+  // A dot of `size` plot units at (x, y): on mmDC in mode 0, on ob's context in modes 1 and 2.
+  void DrawPointWMF(surface::Surface* ob, gdi::HDC mmDC, float x, float y, int16_t size, int16_t mode);
 
   // Drawing state of one drawing operation.
   gdi::HGDIOBJ oldGdiObject = 0;
@@ -103,6 +269,58 @@ protected:
   gdi::POINT lastPoint;
   float curLineLength = 0;
   vb::VbArray<float> bufX, bufY;
+  std::array<gdi::POINT, 4> arrowPoints{};
+
+private:
+  // Stroke widths by width code 1 to 4; 0 where a code gives none.
+  using WidthTable = std::array<int, 4>;
+  static int widthFor(const WidthTable& table, int32_t code);
+
+  // The pen or drawing width of one styled line: on the metafile a solid pen
+  // in curPen selected into mmDC (none for a width code without a width), on
+  // the printer the DrawWidth. Returns the DrawWidth to put back.
+  int beginStyledLine(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int32_t widthCode,
+                      const WidthTable& penWidths, const WidthTable& printerWidths, gdi::COLORREF colour);
+  void endStyledLine(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int savedDrawWidth);
+  // One stroke in plot units: converted to pixels on mmDC (mode 0), with
+  // ob's Line on the printer (mode 2); nothing on the screen.
+  void styledStroke(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, float x1, float y1, float x2, float y2);
+
+  // The pen colour of a styled line's colour code: 1 blue, 2 red, any other black.
+  static gdi::COLORREF styledLineColour(int16_t code);
+
+  enum class Pattern { Dot, Dash, DashDot };
+  // A patterned line through the points first..arrayLen of xp, yp.
+  void drawPatternedRange(Pattern pattern, surface::Surface* ob, gdi::HDC mmDC, float tryLen, float firstPointInArray,
+                          float arrayLen, int16_t LineType, int32_t LineWidth, int16_t LineColor, int16_t pointSize,
+                          float j, int16_t dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT);
+  void walkDashes(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, float unit, int first, int last,
+                  const PointArray& xp, const PointArray& yp, int16_t pointSize, bool withDots);
+  void walkDots(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, float unit, int first, float last,
+                const PointArray& xp, const PointArray& yp, int16_t pointSize);
+
+  enum class Course { AxisParallel, Sloped };
+  struct TwoPointStyle {
+    Pattern pattern;
+    Course course;
+    WidthTable penWidths, printerWidths;
+    bool colourByCode;
+  };
+  void drawTwoPointLine(const TwoPointStyle& style, surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen,
+                        int16_t LineType, int32_t LineWidth, int16_t LineColor, int16_t pointSize, float i,
+                        int16_t dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT);
+
+  // Draws an arrowhead from the tip T away from Q with the pen and brush of
+  // `colour`; `filled` makes a polygon, otherwise an outline of Line strokes
+  // (modes 1 and 2 only).
+  void drawArrowHead(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int penWidth, gdi::COLORREF colour,
+                     PlotPoint T, PlotPoint Q, bool sameY, bool sameX, float backV, float updownV, bool filled);
+  void axisStrokes(surface::Surface* ob2, int16_t mode, int printerWidth,
+                   std::initializer_list<std::pair<PlotPoint, PlotPoint>> strokes);
+  void drawTickMarks(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode, PlotPoint first,
+                     PlotPoint second, float dx, float dy);
+  void drawTickNumber(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode, float value,
+                      bool xAxis, float anchorX, float anchorY);
 };
 
 } // namespace diagram

@@ -244,4 +244,12 @@ QString CStr(double value) { return formatGeneral(value, 15); }
 QString CStr(float value) { return formatGeneral(double(value), 7); }
 QString CStr(int value) { return QString::number(value); }
 
+QString Str(float value) {
+  QString digits = CStr(value);
+  const bool negative = digits.startsWith(QLatin1Char('-'));
+  if (negative) digits.remove(0, 1);
+  if (digits.startsWith(QStringLiteral("0."))) digits.remove(0, 1);
+  return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + digits;
+}
+
 } // namespace vb

@@ -47,4 +47,9 @@ QString CStr(double value);
 QString CStr(float value);
 QString CStr(int value);
 
+// The Str function: the CStr digits behind a blank (a minus sign for a
+// negative value), without the zero before the point of a value between -1
+// and 1 (" .5", "-.25", " 1E-05").
+QString Str(float value);
+
 } // namespace vb

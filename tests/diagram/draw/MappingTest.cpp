@@ -1,24 +1,10 @@
-#include "diagram/draw/DiagramDrawing.h"
-#include "platform/surface/PictureBox.h"
+#include "DrawingFixture.h"
 #include "support/TestSupport.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
 using diagram::DiagramDrawing;
-
-namespace {
-struct Drawing : DiagramDrawing {
-  void DrawHxInfor(surface::Surface*, surface::Surface*, gdi::HDC, int16_t&, float&, float&, QString&, int16_t&, float&,
-                   float&, float&, float&, int16_t&) override {}
-  void DrawVyInFor(surface::Surface*, surface::Surface*, gdi::HDC, int16_t&, float&, float&, QString&, int16_t&, float&,
-                   float&) override {}
-  void getNextXYAPI(float&, float&, float&, float&, float&, float&, int16_t&, float&) override {}
-  using DiagramDrawing::GetA;
-  using DiagramDrawing::GetB;
-  using DiagramDrawing::GetRealV;
-};
-} // namespace
+using drawtest::Drawing;
 
 TEST(PlotMapping, MapsAxisEndsOntoFrameEndsAndBack) {
   Drawing d;

@@ -1,5 +1,5 @@
 #include "SampleDrawing.h"
-#include "WmfFile.h"
+#include "support/WmfFile.h"
 
 #include "platform/gdi/BitmapDC.h"
 #include "platform/gdi/Gdi.h"
@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QSet>
 
 using namespace gdi;
 using testsupport::errorOf;
@@ -31,41 +30,11 @@ wmftest::File drawMetafile(const QString& name, Body&& body) {
   return wmftest::read(pathOf(name));
 }
 
-// The largest number of objects alive at once, replaying the object table.
-int slotsNeeded(const wmftest::File& f) {
-  QSet<int> live;
-  int most = 0;
-  for (const wmftest::Record& r : f.records) {
-    if (r.function == wmf::META_CREATEPENINDIRECT || r.function == wmf::META_CREATEBRUSHINDIRECT ||
-        r.function == wmf::META_CREATEFONTINDIRECT) {
-      int slot = 0;
-      while (live.contains(slot)) ++slot;
-      live.insert(slot);
-      most = std::max(most, int(live.size()));
-    } else if (r.function == wmf::META_DELETEOBJECT) {
-      EXPECT_TRUE(live.remove(r.word(0))) << "deleted a free slot";
-    } else if (r.function == wmf::META_SELECTOBJECT) {
-      EXPECT_TRUE(live.contains(r.word(0))) << "selected a free slot";
-    }
-  }
-  return most;
-}
-
 } // namespace
 
 TEST(Metafile, HeaderFieldsMatchTheRecordsAndTheReaderDrawsThem) {
   const wmftest::File f = drawMetafile(QStringLiteral("sample.wmf"), [](HDC dc) { sample::draw(dc); });
-  EXPECT_EQ(f.type, 1);
-  EXPECT_EQ(f.headerWords, 9);
-  EXPECT_EQ(f.version, 0x0300);
-  EXPECT_EQ(qsizetype(f.sizeWords) * 2, f.bytes);
-  uint32_t largest = 0;
-  for (const auto& r : f.records) largest = std::max(largest, r.words);
-  EXPECT_EQ(f.maxRecordWords, largest);
-  ASSERT_FALSE(f.records.isEmpty());
-  EXPECT_EQ(f.records.last().function, wmf::META_EOF);
-  EXPECT_EQ(f.records.last().words, 3u);
-  EXPECT_EQ(f.objects, slotsNeeded(f));
+  wmftest::expectHeaderMatchesRecords(f);
   const auto extent = f.withFunction(wmf::META_SETWINDOWEXT);
   ASSERT_EQ(extent.size(), 1);
   EXPECT_EQ(extent[0].word(0), sample::kHeight);

@@ -1,38 +1,24 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/surface/PrinterObject.h"
+#include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 
 using namespace surface;
 using testsupport::errorOf;
+using testsupport::pdfPrinter;
+using testsupport::runProgram;
 
 namespace {
 
 QString pathOf(const QString& name) { return testsupport::appFolder() + QLatin1Char('/') + name; }
 
-std::unique_ptr<PrinterObject> pdfPrinter(const QString& path) {
-  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  printer->setOutputFormat(QPrinter::PdfFormat);
-  printer->setOutputFileName(path);
-  printer->setResolution(600);
-  printer->setPageSize(QPageSize(QPageSize::A4));
-  return std::make_unique<PrinterObject>(std::move(printer));
-}
-
-QString run(const QString& program, const QStringList& args) {
-  QProcess p;
-  p.start(program, args);
-  p.waitForFinished(30000);
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 int pageCount(const QString& pdf) {
-  const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
+  const auto m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(runProgram(QStringLiteral("pdfinfo"), {pdf}));
   return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
 
@@ -65,7 +51,7 @@ TEST(Printer, PrintsPagesThatAReaderFindsTheTextOf) {
   printer->EndDoc();
 
   EXPECT_EQ(pageCount(pdf), 2);
-  const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  const QString text = runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
   EXPECT_TRUE(text.contains(QStringLiteral(".5"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Temperature"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("second page"))) << text.toStdString();
@@ -85,11 +71,11 @@ TEST(Printer, LongTextBreaksIntoPagesInTheOrientationAsked) {
   printer->EndDoc();
 
   EXPECT_GE(pageCount(pdf), 2);
-  const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+  const QString info = runProgram(QStringLiteral("pdfinfo"), {pdf});
   const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(info);
   ASSERT_TRUE(size.hasMatch());
   EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble());
-  const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  const QString text = runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
   EXPECT_TRUE(text.contains(QStringLiteral("row 1\n")));
   EXPECT_TRUE(text.contains(QStringLiteral("row 120")));
 

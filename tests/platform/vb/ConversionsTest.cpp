@@ -67,6 +67,15 @@ TEST(Conversions, CStrWritesNumbersAsTheLanguageDoes) {
   EXPECT_EQ(CStr(12345678.0f), "1.234568E+07");
 }
 
+TEST(Conversions, StrLeadsWithTheSignPlaceAndDropsTheLeadingZero) {
+  EXPECT_EQ(Str(0.5f), " .5");
+  EXPECT_EQ(Str(-0.25f), "-.25");
+  EXPECT_EQ(Str(0.0f), " 0");
+  EXPECT_EQ(Str(1500.0f), " 1500");
+  EXPECT_EQ(Str(-2.5f), "-2.5");
+  EXPECT_EQ(Str(0.00001f), " 1E-05");
+}
+
 TEST(Conversions, RoundToDecimalsHalfEven) {
   EXPECT_DOUBLE_EQ(Round(2.5), 2);
   EXPECT_DOUBLE_EQ(Round(3.5), 4);

@@ -31,6 +31,11 @@ struct File {
 
 File read(const QString& path);
 
+// Checks the header fields against the records: a placeable-less disk
+// metafile of version 3, its size, its largest record, the end record, and
+// an object count that is the most objects alive at once.
+void expectHeaderMatchesRecords(const File& f);
+
 // Runs wmf2svg on the file; the SVG text, empty when the reader failed.
 QByteArray toSvg(const QString& wmfPath);
 

@@ -1,6 +1,11 @@
-#include "WmfFile.h"
+#include "support/WmfFile.h"
 
+#include "platform/gdi/WmfFormat.h"
 #include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
 
 #include <QProcess>
 
@@ -47,6 +52,44 @@ File read(const QString& path) {
     if (r.function == 0) break;
   }
   return f;
+}
+
+namespace {
+
+// The largest number of objects alive at once, replaying the object table.
+int slotsNeeded(const File& f) {
+  QSet<int> live;
+  int most = 0;
+  for (const Record& r : f.records) {
+    if (r.function == gdi::wmf::META_CREATEPENINDIRECT || r.function == gdi::wmf::META_CREATEBRUSHINDIRECT ||
+        r.function == gdi::wmf::META_CREATEFONTINDIRECT) {
+      int slot = 0;
+      while (live.contains(slot)) ++slot;
+      live.insert(slot);
+      most = std::max(most, int(live.size()));
+    } else if (r.function == gdi::wmf::META_DELETEOBJECT) {
+      EXPECT_TRUE(live.remove(r.word(0))) << "deleted a free slot";
+    } else if (r.function == gdi::wmf::META_SELECTOBJECT) {
+      EXPECT_TRUE(live.contains(r.word(0))) << "selected a free slot";
+    }
+  }
+  return most;
+}
+
+} // namespace
+
+void expectHeaderMatchesRecords(const File& f) {
+  EXPECT_EQ(f.type, 1);
+  EXPECT_EQ(f.headerWords, 9);
+  EXPECT_EQ(f.version, 0x0300);
+  EXPECT_EQ(qsizetype(f.sizeWords) * 2, f.bytes);
+  uint32_t largest = 0;
+  for (const auto& r : f.records) largest = std::max(largest, r.words);
+  EXPECT_EQ(f.maxRecordWords, largest);
+  ASSERT_FALSE(f.records.isEmpty());
+  EXPECT_EQ(f.records.last().function, gdi::wmf::META_EOF);
+  EXPECT_EQ(f.records.last().words, 3u);
+  EXPECT_EQ(f.objects, slotsNeeded(f));
 }
 
 QByteArray toSvg(const QString& wmfPath) {

@@ -1,0 +1,59 @@
+// The strokes of the styled lines on the metafile and the printer: the pen or
+// drawing width a line is drawn with, and one straight stroke in plot units.
+
+#include "diagram/draw/DiagramDrawing.h"
+#include "platform/gdi/Gdi.h"
+
+namespace diagram {
+
+gdi::COLORREF DiagramDrawing::styledLineColour(int16_t code) {
+  if (code == 1) return gdi::RGB(0, 0, 255);
+  if (code == 2) return gdi::RGB(255, 0, 0);
+  return 0;
+}
+
+int DiagramDrawing::widthFor(const WidthTable& table, int32_t code) {
+  return code >= 1 && code <= 4 ? table[code - 1] : 0;
+}
+
+int DiagramDrawing::beginStyledLine(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int32_t widthCode,
+                                    const WidthTable& penWidths, const WidthTable& printerWidths,
+                                    gdi::COLORREF colour) {
+  const int saved = ob->DrawWidth();
+  if (curPen) {
+    gdiResult = gdi::DeleteObject(curPen);
+    curPen = 0;
+  }
+  if (mode == kMetafile) {
+    // A code without a width makes no pen: the strokes take the pen the context holds.
+    if (const int width = widthFor(penWidths, widthCode)) {
+      curPen = gdi::CreatePen(int(gdi::PS_SOLID), width, colour);
+      oldGdiObject = gdi::SelectObject(mmDC, curPen);
+    }
+  } else if (mode == kPrinter) {
+    if (const int width = widthFor(printerWidths, widthCode)) ob->setDrawWidth(width);
+  }
+  return saved;
+}
+
+void DiagramDrawing::endStyledLine(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int savedDrawWidth) {
+  ob->setDrawWidth(savedDrawWidth);
+  if (mode == kMetafile && curPen) {
+    gdiResult = gdi::SelectObject(mmDC, oldGdiObject);
+    gdiResult = gdi::DeleteObject(curPen);
+    curPen = 0;
+  }
+}
+
+void DiagramDrawing::styledStroke(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, float x1, float y1, float x2,
+                                  float y2) {
+  if (mode == kMetafile) {
+    const gdi::POINT a = pixelPoint(ob, x1, y1), b = pixelPoint(ob, x2, y2);
+    gdiResult = gdi::MoveToEx(mmDC, a.x, a.y, &lastPoint);
+    gdiResult = gdi::LineTo(mmDC, b.x, b.y);
+  } else if (mode == kPrinter) {
+    ob->Line(x1, y1, x2, y2);
+  }
+}
+
+} // namespace diagram
