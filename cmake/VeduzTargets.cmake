@@ -26,7 +26,10 @@ endfunction()
 # each input that once failed, kept there so that a fixed fault stays fixed.
 # With VEDUZ_FUZZ (clang) it is built as the libFuzzer fuzzer instead:
 #   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVEDUZ_FUZZ=ON
-#   cmake --build build-fuzz --target NAME && build-fuzz/tests/NAME -max_total_time=600 CORPUS
+#   cmake --build build-fuzz --target NAME
+#   ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/NAME -max_total_time=600 COPY_OF_CORPUS
+# (the font libraries keep their caches to the end, which the leak check
+# would report).
 function(veduz_fuzz_replay name)
   cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})

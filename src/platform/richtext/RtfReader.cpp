@@ -23,6 +23,8 @@ namespace {
 constexpr std::size_t kMaxDepth = 1000;
 constexpr int kMaxTabStops = 64;
 constexpr int kMaxIndent = kMaxPageTwips;
+// Smaller sizes leave nothing of a sub- or superscript (2 points).
+constexpr int kMinHalfPoints = 4;
 
 struct CharState {
   int font = -1; // font table number; -1 is the document's default font
@@ -438,13 +440,13 @@ private:
     const int p = t.param;
     const bool on = !t.hasParam || p != 0;
 
+    if (g.dest == Destination::Skip) return;
     if (g.star) {
       g.star = false;
       if (w == "fldinst") g.dest = g.field >= 0 ? Destination::FieldInstruction : Destination::Skip;
       else g.dest = Destination::Skip;
       return;
     }
-    if (g.dest == Destination::Skip) return;
 
     // Destinations.
     if (w == "fonttbl") { g.dest = Destination::FontTable; return; }
@@ -508,7 +510,7 @@ private:
     CharState& c = g.chr;
     if (w == "plain") { c = CharState{}; return; }
     if (w == "f") { c.font = p; return; }
-    if (w == "fs") { c.halfPoints = t.hasParam && p > 0 ? std::min(p, 3276) : 24; return; }
+    if (w == "fs") { c.halfPoints = t.hasParam && p > 0 ? std::clamp(p, kMinHalfPoints, 3276) : 24; return; }
     if (w == "b") { c.bold = on; return; }
     if (w == "i") { c.italic = on; return; }
     if (w == "ul" || (w.startsWith("ul") && w != "ulnone" && w != "ulc")) { c.underline = on; return; }

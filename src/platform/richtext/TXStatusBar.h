@@ -1,6 +1,6 @@
 #pragma once
-// The status bar of the text control: the page, line and column of the
-// caret, each counted from 1 as the document prints.
+// The status bar of the text control: the page of the caret, its line on
+// that page and its column, each counted from 1 as the document prints.
 
 #include <QWidget>
 

@@ -10,22 +10,22 @@
 #include "platform/vb/VbError.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QFileInfo>
 #include <QGraphicsTextItem>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <array>
 
 namespace richtext {
 namespace {
@@ -48,6 +48,11 @@ int shiftState(Qt::KeyboardModifiers modifiers) {
   return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
          (modifiers & Qt::AltModifier ? 4 : 0);
 }
+
+// The sides of LoadSaveAttribute's indexes.
+constexpr std::array<int PageGeometry::*, 6> kAttributeSides = {&PageGeometry::width, &PageGeometry::height,
+                                                                 &PageGeometry::left,  &PageGeometry::top,
+                                                                 &PageGeometry::right, &PageGeometry::bottom};
 
 int buttonCode(Qt::MouseButton button) {
   switch (button) {
@@ -75,7 +80,7 @@ TXTextControl::TXTextControl(QWidget* parent)
           &TXTextControl::updateSceneRect);
   connect(doc, &QTextDocument::contentsChanged, this, [this] {
     paged_.reset();
-    updateBars();
+    if (!loading_) updateBars();
   });
   setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
   relayout();
@@ -85,9 +90,9 @@ TXTextControl::~TXTextControl() = default;
 
 QTextDocument* TXTextControl::document() const { return item_->document(); }
 
-QTextCursor TXTextControl::cursor() const { return item_->textCursor(); }
+QTextCursor TXTextControl::textCursor() const { return item_->textCursor(); }
 
-void TXTextControl::setCursor(const QTextCursor& cursor) {
+void TXTextControl::setTextCursor(const QTextCursor& cursor) {
   item_->setTextCursor(cursor);
   updateBars();
 }
@@ -100,19 +105,22 @@ void TXTextControl::setText(const QString& text) {
 }
 
 void TXTextControl::replaceDocument(QByteArrayView data, int format, bool selection) {
+  // The bars follow once the whole text is in, not at every piece of it.
+  const QScopedValueRollback<bool> loading(loading_, true);
   std::optional<PageGeometry> page;
   if (selection) {
     QTextDocument loaded;
     loaded.setDefaultFont(document()->defaultFont());
     page = decodeDocument(data, format, loaded);
-    QTextCursor c = cursor();
+    QTextCursor c = textCursor();
     c.insertFragment(QTextDocumentFragment(&loaded));
-    setCursor(c);
+    setTextCursor(c);
   } else {
     page = decodeDocument(data, format, *document());
-    setCursor(QTextCursor(document()));
+    setTextCursor(QTextCursor(document()));
   }
   if (page) saveAttributes_ = *page;
+  loading_ = false;
   relayout();
 }
 
@@ -134,7 +142,7 @@ void TXTextControl::Save(const QString& fileName, qint64 offset, int format, boo
   if (selectionOnly) {
     selected = std::make_unique<QTextDocument>();
     selected->setDefaultFont(document()->defaultFont());
-    QTextCursor(selected.get()).insertFragment(cursor().selection());
+    QTextCursor(selected.get()).insertFragment(textCursor().selection());
     source = selected.get();
   }
   const QByteArray bytes = encodeDocument(*source, format, format == FormatOwn || format == FormatPdf ? page_ : saveAttributes_);
@@ -162,34 +170,34 @@ void TXTextControl::setZoomFactor(int percent) {
   updateBars();
 }
 
-int TXTextControl::SelStart() const { return cursor().selectionStart(); }
+int TXTextControl::SelStart() const { return textCursor().selectionStart(); }
 
 void TXTextControl::setSelStart(int start) {
   if (start < 0) invalidValue();
-  QTextCursor c = cursor();
+  QTextCursor c = textCursor();
   c.setPosition(std::min(start, document()->characterCount() - 1));
-  setCursor(c);
+  setTextCursor(c);
 }
 
 int TXTextControl::SelLength() const {
-  const QTextCursor c = cursor();
+  const QTextCursor c = textCursor();
   return c.selectionEnd() - c.selectionStart();
 }
 
 void TXTextControl::setSelLength(int length) {
   if (length < -1) invalidValue();
   const int last = document()->characterCount() - 1;
-  QTextCursor c = cursor();
+  QTextCursor c = textCursor();
   const int start = c.selectionStart();
   c.setPosition(start);
   c.setPosition(length < 0 ? last : std::min(last, start + length), QTextCursor::KeepAnchor);
-  setCursor(c);
+  setTextCursor(c);
 }
 
-QString TXTextControl::SelText() const { return cursor().selectedText(); }
+QString TXTextControl::SelText() const { return textCursor().selectedText(); }
 
 QColor TXTextControl::ForeColor() const {
-  const QBrush brush = cursor().charFormat().foreground();
+  const QBrush brush = textCursor().charFormat().foreground();
   return brush.style() == Qt::NoBrush ? QColor(Qt::black) : brush.color();
 }
 
@@ -199,7 +207,7 @@ void TXTextControl::setForeColor(const QColor& color) {
   mergeSelectionFormat(f);
 }
 
-int TXTextControl::FontUnderline() const { return cursor().charFormat().fontUnderline() ? 1 : 0; }
+int TXTextControl::FontUnderline() const { return textCursor().charFormat().fontUnderline() ? 1 : 0; }
 
 void TXTextControl::setFontUnderline(int underline) {
   QTextCharFormat f;
@@ -208,26 +216,26 @@ void TXTextControl::setFontUnderline(int underline) {
 }
 
 void TXTextControl::mergeSelectionFormat(const QTextCharFormat& format) {
-  QTextCursor c = cursor();
+  QTextCursor c = textCursor();
   c.mergeCharFormat(format);
-  setCursor(c);
+  setTextCursor(c);
 }
 
 void TXTextControl::setParagraphAlignment(Qt::Alignment alignment) {
-  QTextCursor c = cursor();
+  QTextCursor c = textCursor();
   QTextBlockFormat f;
   f.setAlignment(alignment);
   c.mergeBlockFormat(f);
-  setCursor(c);
+  setTextCursor(c);
 }
 
 bool TXTextControl::Find(const QString& text, bool matchCase) {
   if (text.isEmpty()) return false;
   const QTextDocument::FindFlags flags = matchCase ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
-  QTextCursor found = document()->find(text, cursor().selectionEnd(), flags);
+  QTextCursor found = document()->find(text, textCursor().selectionEnd(), flags);
   if (found.isNull()) found = document()->find(text, 0, flags);
   if (found.isNull()) return false;
-  setCursor(found);
+  setTextCursor(found);
   ensureVisible(item_->mapRectToScene(document()->documentLayout()->blockBoundingRect(found.block())));
   return true;
 }
@@ -241,7 +249,7 @@ void TXTextControl::EditCommand(int command) {
     findDialog_->activateWindow();
     break;
   case txCopy: {
-    const QTextCursor c = cursor();
+    const QTextCursor c = textCursor();
     if (!c.hasSelection()) break;
     const QTextDocumentFragment fragment = c.selection();
     auto* data = new QMimeData;
@@ -278,21 +286,14 @@ void TXTextControl::setPageMarginT(int twips) { setPage(&PageGeometry::top, twip
 void TXTextControl::setPageMarginR(int twips) { setPage(&PageGeometry::right, twips); }
 void TXTextControl::setPageMarginB(int twips) { setPage(&PageGeometry::bottom, twips); }
 
-namespace {
-std::array<int PageGeometry::*, 6> attributeSides() {
-  return {&PageGeometry::width, &PageGeometry::height, &PageGeometry::left,
-          &PageGeometry::top,   &PageGeometry::right,  &PageGeometry::bottom};
-}
-} // namespace
-
 int TXTextControl::LoadSaveAttribute(int index) const {
   if (index < txPageWidth || index > txPageMarginB) invalidValue();
-  return saveAttributes_.*attributeSides()[index];
+  return saveAttributes_.*kAttributeSides[index];
 }
 
 void TXTextControl::setLoadSaveAttribute(int index, int twips) {
   if (index < txPageWidth || index > txPageMarginB || twips < 0 || twips > 4 * kMaxPageTwips) invalidValue();
-  saveAttributes_.*attributeSides()[index] = twips;
+  saveAttributes_.*kAttributeSides[index] = twips;
 }
 
 const QTextDocument& TXTextControl::paged() const {
@@ -435,7 +436,7 @@ void TXTextControl::mouseReleaseEvent(QMouseEvent* event) {
   updateBars();
   const int field = event->button() == Qt::LeftButton ? pointerAt(event->position().toPoint()) : 0;
   // A click, not a drag across the field's text.
-  if (field != 0 && field == std::exchange(pressedField_, 0) && !cursor().hasSelection()) {
+  if (field != 0 && field == std::exchange(pressedField_, 0) && !textCursor().hasSelection()) {
     const auto fields = linkFields(*document());
     emit FieldLinkClicked(field, fields[field - 1].target);
   }
@@ -465,7 +466,7 @@ void TXTextControl::changeEvent(QEvent* event) {
 }
 
 void TXTextControl::updateBars() {
-  const QTextCursor c = cursor();
+  const QTextCursor c = textCursor();
   if (buttonBar_) buttonBar_->showFormat(c.charFormat(), c.blockFormat().alignment());
   if (ruler_) {
     const double frameLeft = document()->rootFrame()->frameFormat().leftMargin();
@@ -476,16 +477,24 @@ void TXTextControl::updateBars() {
                        layoutToTwips(block.rightMargin()));
   }
   if (statusBar_) {
-    // Line, column and page as printed: counted in the paginated copy.
+    // Page, line on the page and column as printed: counted in the paginated copy.
     const QTextDocument& pages = paged();
     const QTextBlock block = pages.findBlockByNumber(c.blockNumber());
     const int inBlock = c.positionInBlock();
-    const QTextLayout* layout = block.layout();
-    const QTextLine line = layout ? layout->lineForTextPosition(inBlock) : QTextLine();
-    const double y = pages.documentLayout()->blockBoundingRect(block).top() + (line.isValid() ? line.y() : 0);
-    statusBar_->showPosition(int(y / pages.pageSize().height()) + 1,
-                             block.firstLineNumber() + (line.isValid() ? line.lineNumber() : 0) + 1,
-                             inBlock - (line.isValid() ? line.textStart() : 0) + 1);
+    const double top = pages.documentLayout()->blockBoundingRect(block).top(); // lays the block out
+    const QTextLine line = block.layout()->lineForTextPosition(inBlock);
+    const int lineIndex = line.isValid() ? line.lineNumber() : 0;
+    const int page = int((top + (line.isValid() ? line.y() : 0)) / pages.pageSize().height());
+    const double pageTop = page * pages.pageSize().height();
+    int lineOnPage = 1;
+    for (QTextBlock b = block; b.isValid(); b = b.previous()) {
+      const double blockTop = pages.documentLayout()->blockBoundingRect(b).top();
+      const QTextLayout* layout = b.layout();
+      int i = b == block ? lineIndex - 1 : layout->lineCount() - 1;
+      for (; i >= 0 && blockTop + layout->lineAt(i).y() >= pageTop; --i) ++lineOnPage;
+      if (i >= 0) break;
+    }
+    statusBar_->showPosition(page + 1, lineOnPage, inBlock - (line.isValid() ? line.textStart() : 0) + 1);
   }
 }
 

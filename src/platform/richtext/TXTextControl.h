@@ -12,7 +12,6 @@
 
 #include <QGraphicsView>
 #include <QPointer>
-#include <array>
 #include <memory>
 
 class QGraphicsTextItem;
@@ -176,8 +175,8 @@ protected:
   void changeEvent(QEvent* event) override;
 
 private:
-  QTextCursor cursor() const;
-  void setCursor(const QTextCursor& cursor);
+  QTextCursor textCursor() const;
+  void setTextCursor(const QTextCursor& cursor);
   void replaceDocument(QByteArrayView data, int format, bool selection);
   void setPage(int PageGeometry::*side, int twips);
   void relayout();
@@ -199,6 +198,7 @@ private:
   QPainter* printDevice_ = nullptr;
   int fieldCurrent_ = 0;
   int pressedField_ = 0;
+  bool loading_ = false;
   mutable std::unique_ptr<QTextDocument> paged_;
   FindDialog* findDialog_ = nullptr;
   QPointer<TXButtonBar> buttonBar_;

@@ -60,10 +60,10 @@ int pdfPages(const QString& path) {
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
-QString pdfText(const QString& path, int page) {
-  return run(QStringLiteral("pdftotext"),
-             {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), path,
-              QStringLiteral("-")});
+QString pdfText(const QString& path, int page, bool layout) {
+  QStringList arguments{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)};
+  if (layout) arguments << QStringLiteral("-layout");
+  return run(QStringLiteral("pdftotext"), arguments << path << QStringLiteral("-"));
 }
 
 } // namespace richtext::testing

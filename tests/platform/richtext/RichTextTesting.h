@@ -31,8 +31,9 @@ QString familyOf(const QTextCharFormat& format);
 // Runs a program and returns what it wrote to its standard output.
 QString run(const QString& program, const QStringList& arguments);
 
-// Pages and text of a PDF file as poppler's tools read them.
+// Pages and text of a PDF file as poppler's tools read them; with layout,
+// one line of text for each printed line.
 int pdfPages(const QString& path);
-QString pdfText(const QString& path, int page);
+QString pdfText(const QString& path, int page, bool layout = false);
 
 } // namespace richtext::testing

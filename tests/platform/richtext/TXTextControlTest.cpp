@@ -433,30 +433,39 @@ TEST(TXTextControl, BarsFollowTheCaretAndFormatTheSelection) {
   TXButtonBar buttons;
   control.setStatusBar(&status);
   control.setButtonBar(&buttons);
-  control.LoadFromMemory(longDocument(), FormatRtf);
+  QByteArray twoLines = kHeader;
+  for (int n = 1; n <= 80; ++n) twoLines += "\\pard Paragraph " + QByteArray::number(n) + "\\line second line\\par\n";
+  control.LoadFromMemory(twoLines + "}", FormatRtf);
 
-  const int paragraph60 = control.document()->toPlainText().indexOf(QStringLiteral("Paragraph 60 "));
+  const int paragraph60 = control.document()->toPlainText().indexOf(QStringLiteral("Paragraph 60"));
   control.setSelStart(paragraph60 + 3);
   const QTextDocument& doc = *control.document();
   // The page as printed.
   QTemporaryDir dir;
   const QString pdf = dir.filePath(QStringLiteral("pages.pdf"));
   control.Save(pdf, 0, FormatPdf);
-  int printedPage = 0;
-  for (int page = 1; page <= control.CurrentPages() && printedPage == 0; ++page)
-    if (pdfText(pdf, page).contains(QStringLiteral("Paragraph 60 "))) printedPage = page;
-  EXPECT_EQ(status.fieldText(0), QStringLiteral("Page %1").arg(printedPage));
+  int printedPage = 0, printedLine = 0;
+  for (int page = 1; page <= control.CurrentPages() && printedPage == 0; ++page) {
+    const QStringList lines = pdfText(pdf, page, true).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (int i = 0; i < lines.size(); ++i)
+      if (lines[i].contains(QStringLiteral("Paragraph 60"))) {
+        printedPage = page;
+        printedLine = i + 1;
+      }
+  }
   EXPECT_GT(printedPage, 1);
-  EXPECT_EQ(status.fieldText(1), QStringLiteral("Line 60"));
+  EXPECT_GT(printedLine, 1);
+  EXPECT_EQ(status.fieldText(0), QStringLiteral("Page %1").arg(printedPage));
+  EXPECT_EQ(status.fieldText(1), QStringLiteral("Line %1").arg(printedLine));
   EXPECT_EQ(status.fieldText(2), QStringLiteral("Col 4"));
 
   control.setSelStart(paragraph60);
   control.setSelLength(12);
   buttons.boldButton()->click();
-  EXPECT_EQ(formatOf(doc, QStringLiteral("Paragraph 60 ")).fontWeight(), QFont::Bold);
-  EXPECT_EQ(formatOf(doc, QStringLiteral("Paragraph 61 ")).fontWeight(), QFont::Normal);
+  EXPECT_EQ(formatOf(doc, QStringLiteral("Paragraph 60")).fontWeight(), QFont::Bold);
+  EXPECT_EQ(formatOf(doc, QStringLiteral("Paragraph 61")).fontWeight(), QFont::Normal);
   buttons.alignButton(1)->click();
-  EXPECT_EQ(paragraphOf(doc, QStringLiteral("Paragraph 60 ")).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  EXPECT_EQ(paragraphOf(doc, QStringLiteral("Paragraph 60")).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
   control.setSelStart(paragraph60 + 1);
   EXPECT_TRUE(buttons.boldButton()->isChecked());
   EXPECT_TRUE(buttons.alignButton(1)->isChecked());
