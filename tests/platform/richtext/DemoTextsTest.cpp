@@ -19,10 +19,12 @@ using namespace richtext::testing;
 namespace {
 
 // Removes the groups that hold no text ({\*...}, font and colour tables,
-// pictures, information, headers, footers and footnotes), then escapes and
-// control words, and returns the words of four letters and more left.
+// pictures, information, headers, footers, footnotes, field codes), then
+// escapes and control words, and returns the words of four letters and
+// more that are left.
 QStringList plainWords(QByteArray rtf) {
-  static const QRegularExpression hidden(QStringLiteral("\\{\\\\(\\*|fonttbl|colortbl|stylesheet|info|pict|nonshppict|header|footer|footnote)"));
+  static const QRegularExpression hidden(QStringLiteral(
+      "\\{\\\\(\\*|fonttbl|colortbl|stylesheet|info|pict|nonshppict|header|footer|footnote|fldinst)"));
   QString text = QString::fromLatin1(rtf);
   for (QRegularExpressionMatch m = hidden.match(text); m.hasMatch(); m = hidden.match(text)) {
     qsizetype end = m.capturedStart(), depth = 0;
