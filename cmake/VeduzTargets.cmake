@@ -19,3 +19,27 @@ function(veduz_test name)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# A fuzz harness: sources defining LLVMFuzzerTestOneInput for one reader of
+# outside input. Normally linked with the replay driver (tests/fuzz) into a
+# test that runs the harness over every file under CORPUS: the seeds and
+# each input that once failed, kept there so that a fixed fault stays fixed.
+# With VEDUZ_FUZZ (clang) it is built as the libFuzzer fuzzer instead:
+#   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVEDUZ_FUZZ=ON
+#   cmake --build build-fuzz --target NAME
+#   ASAN_OPTIONS=detect_leaks=0 build-fuzz/tests/NAME -max_total_time=600 COPY_OF_CORPUS
+# (the font libraries keep their caches to the end, which the leak check
+# would report).
+function(veduz_fuzz_replay name)
+  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  if(VEDUZ_FUZZ)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
+  else()
+    target_link_libraries(${name} PRIVATE fuzz_replay)
+    add_test(NAME ${name} COMMAND ${name} ${ARG_CORPUS})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 120 ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  endif()
+endfunction()

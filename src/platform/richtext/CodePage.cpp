@@ -1,0 +1,73 @@
+#include "platform/richtext/CodePage.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringDecoder>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace richtext {
+namespace {
+
+// 0x80..0x9F of code page 1252; the rest of the page is Latin-1. Kept here so
+// that the page the stored texts use never depends on the converters Qt was
+// built with. 0xFFFD marks the five unassigned bytes.
+constexpr char16_t k1252High[32] = {
+    0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+
+bool isSingleBytePage(int number) {
+  return number == 874 || (number >= 1250 && number <= 1258);
+}
+
+} // namespace
+
+CodePage::CodePage(int number) {
+  for (int b = 0; b < 256; ++b) toUnicode_[b] = char16_t(b);
+  for (int b = 0; b < 32; ++b) toUnicode_[0x80 + b] = k1252High[b];
+  if (number == 1252 || !isSingleBytePage(number)) return;
+  QStringDecoder decoder(QByteArray("windows-") + QByteArray::number(number));
+  if (!decoder.isValid()) return;
+  for (int b = 0x80; b < 256; ++b) {
+    const char byte = char(b);
+    const QString s = decoder.decode(QByteArrayView(&byte, 1));
+    toUnicode_[b] = s.size() == 1 ? s.at(0).unicode() : char16_t(0xFFFD);
+  }
+}
+
+const CodePage& CodePage::get(int number) {
+  static std::mutex mutex;
+  static std::map<int, std::unique_ptr<CodePage>> pages;
+  if (!isSingleBytePage(number)) number = 1252;
+  std::lock_guard lock(mutex);
+  auto& page = pages[number];
+  if (!page) page.reset(new CodePage(number));
+  return *page;
+}
+
+int CodePage::encode(QChar c) const {
+  if (c.unicode() < 0x80) return c.unicode();
+  if (c.unicode() == 0xFFFD) return -1;
+  for (int b = 0x80; b < 256; ++b)
+    if (toUnicode_[b] == c.unicode()) return b;
+  return -1;
+}
+
+int codePageOfCharset(int charset) {
+  switch (charset) {
+  case 161: return 1253; // Greek
+  case 162: return 1254; // Turkish
+  case 163: return 1258; // Vietnamese
+  case 177: return 1255; // Hebrew
+  case 178: return 1256; // Arabic
+  case 186: return 1257; // Baltic
+  case 204: return 1251; // Cyrillic
+  case 222: return 874;  // Thai
+  case 238: return 1250; // Central European
+  default: return 0;
+  }
+}
+
+} // namespace richtext

@@ -1,0 +1,31 @@
+#pragma once
+// The text control's own find dialog: modeless, searches the control from
+// the caret on and selects what it finds.
+
+#include <QDialog>
+
+class QCheckBox;
+class QLineEdit;
+
+namespace richtext {
+
+class TXTextControl;
+
+class FindDialog : public QDialog {
+  Q_OBJECT
+
+public:
+  explicit FindDialog(TXTextControl* control);
+
+  QLineEdit* findWhat() const { return findWhat_; }
+  QCheckBox* matchCase() const { return matchCase_; }
+  // Finds the next occurrence; tells the user when there is none.
+  void findNext();
+
+private:
+  TXTextControl* control_;
+  QLineEdit* findWhat_;
+  QCheckBox* matchCase_;
+};
+
+} // namespace richtext

@@ -1,0 +1,606 @@
+#include "platform/richtext/RtfReader.h"
+
+#include "platform/richtext/CodePage.h"
+#include "platform/richtext/LayoutUnits.h"
+#include "platform/richtext/LinkFields.h"
+#include "platform/richtext/RtfTokenizer.h"
+
+#include <QColor>
+#include <QHash>
+#include <QSet>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace richtext {
+namespace {
+
+// Deeper groups than this are read as skipped text; real documents nest a
+// few dozen levels at most.
+constexpr std::size_t kMaxDepth = 1000;
+constexpr int kMaxTabStops = 64;
+constexpr int kMaxIndent = kMaxPageTwips;
+// Smaller sizes leave nothing of a sub- or superscript (2 points).
+constexpr int kMinHalfPoints = 4;
+
+struct CharState {
+  int font = -1; // font table number; -1 is the document's default font
+  int halfPoints = 24;
+  bool bold = false;
+  bool italic = false;
+  bool underline = false;
+  bool strike = false;
+  bool caps = false;
+  bool smallCaps = false;
+  bool hidden = false;
+  QTextCharFormat::VerticalAlignment vertical = QTextCharFormat::AlignNormal;
+  int raise = 0; // \up (positive) and \dn (negative), half points
+  int color = 0; // colour table index; 0 is automatic
+  bool operator==(const CharState&) const = default;
+};
+
+struct ParaState {
+  Qt::Alignment align = Qt::AlignLeft;
+  int left = 0, right = 0, first = 0, before = 0, after = 0;
+  int lineSpacing = 0;
+  bool lineMultiple = false;
+  bool inTable = false;
+  bool breakBefore = false;
+  QList<QTextOption::Tab> tabs;
+  QTextOption::TabType nextTabType = QTextOption::LeftTab;
+};
+
+enum class Destination { Text, Skip, FontTable, ColorTable, FieldInstruction };
+
+struct Group {
+  CharState chr;
+  ParaState para;
+  Destination dest = Destination::Text;
+  int uc = 1;       // fallback characters after \uN
+  int field = -1;   // the \field this group belongs to
+  int link = 0;     // link field number of the text; 0 for none
+  bool star = false; // {\* seen: an unknown destination word is skipped
+};
+
+struct Field {
+  QString instruction;
+  int link = -1; // -1 not yet decided, 0 not a hyperlink
+};
+
+struct FontEntry {
+  QString name;
+  int codePage = 0;
+};
+
+// Destination words whose content is not shown.
+const QSet<QByteArray>& skippedDestinations() {
+  static const QSet<QByteArray> words = {
+      "info", "stylesheet", "pict", "header", "headerl", "headerr", "headerf", "footer", "footerl",
+      "footerr", "footerf", "footnote", "annotation", "object", "objdata", "nonshppict", "shp", "shpinst",
+      "do", "listtable", "listoverridetable", "revtbl", "filetbl", "pn", "xe", "tc", "txe", "template",
+      "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "pgdsctbl", "themedata",
+      "colorschememapping", "latentstyles", "datastore", "rsidtbl", "xmlnstbl", "mmathPr", "generator",
+      "bkmkstart", "bkmkend", "atnid", "atnauthor", "atndate", "atnref", "userprops", "docvar",
+      "nesttableprops", "listpicture", "falt", "panose", "fontemb", "fontfile", "comment", "title",
+      "author", "subject", "keywords", "operator", "company", "doccomm", "manager", "category",
+      "hlinkbase", "buptim", "creatim", "printim", "revtim", "sp", "sn", "sv", "shprslt", "background"};
+  return words;
+}
+
+// The target of a HYPERLINK field instruction; empty for any other field.
+// Quoted arguments keep their blanks; "\\" in them is one backslash; the
+// \l switch names a place inside the document.
+QString hyperlinkTarget(const QString& instruction) {
+  const QString text = instruction.trimmed();
+  if (!text.startsWith(QLatin1String("HYPERLINK"), Qt::CaseInsensitive)) return {};
+  QString url, place;
+  QChar pendingSwitch;
+  qsizetype i = 9;
+  while (i < text.size()) {
+    if (text[i].isSpace()) {
+      ++i;
+      continue;
+    }
+    if (text[i] == QLatin1Char('\\') && i + 1 < text.size() && text[i + 1].isLetter()) {
+      pendingSwitch = text[i + 1].toLower();
+      i += 2;
+      continue;
+    }
+    QString argument;
+    if (text[i] == QLatin1Char('"')) {
+      const qsizetype close = text.indexOf(QLatin1Char('"'), i + 1);
+      const qsizetype end = close < 0 ? text.size() : close;
+      argument = text.mid(i + 1, end - i - 1).replace(QLatin1String("\\\\"), QLatin1String("\\"));
+      i = end + 1;
+    } else {
+      const qsizetype start = i;
+      while (i < text.size() && !text[i].isSpace()) ++i;
+      argument = text.mid(start, i - start);
+    }
+    if (pendingSwitch == QLatin1Char('l')) place = argument;
+    else if (pendingSwitch.isNull() && url.isEmpty()) url = argument;
+    pendingSwitch = QChar();
+  }
+  if (place.isEmpty()) return url;
+  return url + QLatin1Char('#') + place;
+}
+
+// Characters that must not reach the document as they are: block and frame
+// markers of QTextDocument, newlines, other control characters and
+// unpaired surrogates.
+void sanitize(QString& text) {
+  qsizetype out = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char16_t c = text[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+      text[out++] = text[i++];
+      text[out++] = text[i];
+      continue;
+    }
+    if (QChar::isSurrogate(c) || c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC || c == 0xFFFE || c == 0xFFFF)
+      c = QChar::ReplacementCharacter;
+    else if (c == 0x2029 || c == u'\n' || c == u'\r') c = QChar::LineSeparator;
+    else if (c < 0x20 && c != u'\t') continue;
+    text[out++] = QChar(c);
+  }
+  text.truncate(out);
+}
+
+class Reader {
+public:
+  explicit Reader(QTextDocument& document) : doc_(document), cursor_(&document) {}
+
+  PageGeometry read(QByteArrayView rtf) {
+    RtfTokenizer tokens(rtf);
+    stack_.push_back(Group{});
+    for (RtfToken t = tokens.next(); t.kind != RtfToken::End; t = tokens.next()) {
+      if (t.kind == RtfToken::ControlWord && t.word == "bin") {
+        tokens.binary(t.hasParam ? t.param : 0); // data belongs to no destination we show
+        consumeSkipped();
+        continue;
+      }
+      switch (t.kind) {
+      case RtfToken::GroupStart: openGroup(); break;
+      case RtfToken::GroupEnd: closeGroup(); break;
+      default:
+        if (overflow_ == 0) handle(t);
+        break;
+      }
+    }
+    finish();
+    return page_;
+  }
+
+private:
+  Group& group() { return stack_.back(); }
+
+  void openGroup() {
+    skip_ = 0;
+    if (stack_.size() >= kMaxDepth || overflow_ > 0) {
+      ++overflow_;
+      return;
+    }
+    Group inner = group();
+    inner.star = false;
+    stack_.push_back(std::move(inner));
+  }
+
+  void closeGroup() {
+    skip_ = 0;
+    if (overflow_ > 0) {
+      --overflow_;
+      return;
+    }
+    if (group().dest == Destination::FontTable) commitFont();
+    // Extra closing braces after the outermost group are ignored.
+    if (stack_.size() > 1) stack_.pop_back();
+  }
+
+  // Control words, symbols and hex characters each count as one of the
+  // fallback characters that follow \uN.
+  bool consumeSkipped() {
+    if (skip_ == 0) return false;
+    --skip_;
+    return true;
+  }
+
+  void handle(const RtfToken& t) {
+    switch (t.kind) {
+    case RtfToken::Text: text(t.text); break;
+    case RtfToken::HexChar:
+      if (!consumeSkipped()) addChar(codePage().decode(t.byte));
+      break;
+    case RtfToken::ControlSymbol:
+      if (!consumeSkipped()) symbol(t.symbol);
+      break;
+    case RtfToken::ControlWord:
+      if (!consumeSkipped()) word(t);
+      break;
+    default: break;
+    }
+  }
+
+  const CodePage& codePage() {
+    auto it = fonts_.constFind(group().chr.font);
+    if (it == fonts_.constEnd()) it = fonts_.constFind(defaultFont_);
+    const int page = it != fonts_.constEnd() && it->codePage != 0 ? it->codePage : docCodePage_;
+    return CodePage::get(page);
+  }
+
+  void text(QByteArrayView bytes) {
+    const CodePage& page = codePage();
+    QString decoded;
+    decoded.reserve(bytes.size());
+    for (const char byte : bytes) {
+      if (skip_ > 0) {
+        --skip_;
+        continue;
+      }
+      const auto b = static_cast<unsigned char>(byte);
+      if (b == '\t') decoded += QLatin1Char('\t');
+      else if (b >= 0x20) decoded += page.decode(b);
+    }
+    addText(decoded);
+  }
+
+  void symbol(char c) {
+    switch (c) {
+    case '\\': case '{': case '}': addChar(QLatin1Char(c)); break;
+    case '~': addChar(QChar(0x00A0)); break;
+    case '-': addChar(QChar(0x00AD)); break;
+    case '_': addChar(QChar(0x2011)); break;
+    case '\n': paragraph(); break;
+    case '*': group().star = true; break;
+    default: break; // \: index entries, \| formulas
+    }
+  }
+
+  void addChar(QChar c) { addText(QString(c)); }
+
+  void addText(QString s) {
+    if (s.isEmpty()) return;
+    Group& g = group();
+    switch (g.dest) {
+    case Destination::FontTable: fontName(s); return;
+    case Destination::ColorTable:
+      for (int i = int(s.count(QLatin1Char(';'))); i > 0; --i) colorEntry();
+      return;
+    case Destination::FieldInstruction:
+      if (g.field >= 0) fields_[g.field].instruction += s;
+      return;
+    case Destination::Text:
+      if (g.chr.hidden) return;
+      break;
+    default: return;
+    }
+    ensureBlock();
+    if (pendingCells_ > 0) {
+      s.prepend(QString(pendingCells_, QLatin1Char('\t')));
+      pendingCells_ = 0;
+    }
+    if (!(bufferChr_ == g.chr) || bufferLink_ != g.link) {
+      flush();
+      bufferChr_ = g.chr;
+      bufferLink_ = g.link;
+    }
+    buffer_ += s;
+  }
+
+  void flush() {
+    sanitize(buffer_);
+    if (buffer_.isEmpty()) return;
+    cursor_.insertText(buffer_, charFormat(bufferChr_, bufferLink_));
+    buffer_.clear();
+  }
+
+  QTextCharFormat charFormat(const CharState& c, int link) const {
+    QTextCharFormat f;
+    auto font = fonts_.constFind(c.font);
+    if (font == fonts_.constEnd()) font = fonts_.constFind(defaultFont_);
+    if (font != fonts_.constEnd() && !font->name.isEmpty()) f.setFontFamilies({font->name});
+    f.setFontPointSize(c.halfPoints / 2.0);
+    f.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(c.italic);
+    f.setFontUnderline(c.underline);
+    f.setFontStrikeOut(c.strike);
+    if (c.caps) f.setFontCapitalization(QFont::AllUppercase);
+    else if (c.smallCaps) f.setFontCapitalization(QFont::SmallCaps);
+    f.setVerticalAlignment(c.vertical);
+    if (c.raise != 0) f.setBaselineOffset(100.0 * c.raise / c.halfPoints);
+    if (c.color > 0 && c.color < colors_.size() && colors_[c.color].isValid()) f.setForeground(colors_[c.color]);
+    if (link > 0) {
+      f.setAnchor(true);
+      f.setAnchorHref(links_.value(link));
+      f.setProperty(kLinkFieldProperty, link);
+    }
+    return f;
+  }
+
+  QTextBlockFormat blockFormat(const ParaState& p, bool breakBefore) const {
+    QTextBlockFormat f;
+    f.setAlignment(p.align);
+    f.setLeftMargin(twipsToLayout(p.left));
+    f.setRightMargin(twipsToLayout(p.right));
+    f.setTextIndent(twipsToLayout(p.first));
+    f.setTopMargin(twipsToLayout(p.before));
+    f.setBottomMargin(twipsToLayout(p.after));
+    if (p.lineSpacing > 0 && p.lineMultiple)
+      f.setLineHeight(p.lineSpacing * 100.0 / 240.0, QTextBlockFormat::ProportionalHeight);
+    else if (p.lineSpacing > 0)
+      f.setLineHeight(twipsToLayout(p.lineSpacing), QTextBlockFormat::MinimumHeight);
+    else if (p.lineSpacing < 0)
+      f.setLineHeight(twipsToLayout(-p.lineSpacing), QTextBlockFormat::FixedHeight);
+    if (!p.tabs.isEmpty()) f.setTabPositions(p.tabs);
+    if (breakBefore || p.breakBefore) f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    return f;
+  }
+
+  // The block that the next text goes to exists only once something is put
+  // into it, so the paragraph mark that ends a document adds no empty line.
+  void ensureBlock() {
+    if (!blockPending_) return;
+    cursor_.insertBlock();
+    blockPending_ = false;
+    breakBeforeBlock_ = breakBeforeNext_;
+    breakBeforeNext_ = false;
+  }
+
+  void endBlock() {
+    flush();
+    cursor_.setBlockFormat(blockFormat(group().para, breakBeforeBlock_));
+    cursor_.setBlockCharFormat(charFormat(group().chr, 0));
+    breakBeforeBlock_ = false;
+  }
+
+  void paragraph() {
+    if (group().dest != Destination::Text) return;
+    if (group().para.inTable) {
+      addChar(QChar(QChar::LineSeparator)); // keeps a table row on one line
+      return;
+    }
+    ensureBlock();
+    pendingCells_ = 0;
+    endBlock();
+    blockPending_ = true;
+  }
+
+  void pageBreak() {
+    if (group().dest != Destination::Text) return;
+    paragraph();
+    breakBeforeNext_ = true;
+  }
+
+  void finish() {
+    if (overflow_ == 0 && group().dest == Destination::FontTable) commitFont();
+    if (blockPending_) flush();
+    else endBlock();
+  }
+
+  void fontName(const QString& s) {
+    for (const QChar c : s) {
+      if (c == QLatin1Char(';')) commitFont();
+      else fontName_ += c;
+    }
+  }
+
+  void commitFont() {
+    const QString name = fontName_.trimmed();
+    fontName_.clear();
+    if (name.isEmpty() || fontNumber_ == kNoFont) return;
+    fonts_[fontNumber_] = FontEntry{name, fontCodePage_};
+    fontNumber_ = kNoFont;
+    fontCodePage_ = 0;
+  }
+
+  void color(const RtfToken& t) {
+    const int value = std::clamp(t.param, 0, 255);
+    if (t.word == "red") colorParts_.setRed(value);
+    else if (t.word == "green") colorParts_.setGreen(value);
+    else colorParts_.setBlue(value);
+    colorSet_ = true;
+  }
+
+  void colorEntry() {
+    colors_.append(colorSet_ ? colorParts_ : QColor());
+    colorParts_ = QColor(0, 0, 0);
+    colorSet_ = false;
+  }
+
+  void field() {
+    group().field = int(fields_.size());
+    fields_.push_back(Field{});
+  }
+
+  void fieldResult() {
+    Group& g = group();
+    g.dest = Destination::Text;
+    if (g.field < 0) return;
+    Field& f = fields_[g.field];
+    if (f.link < 0) {
+      const QString target = hyperlinkTarget(f.instruction);
+      f.link = 0;
+      if (!target.isEmpty()) {
+        f.link = int(links_.size()) + 1;
+        links_.insert(f.link, target);
+      }
+    }
+    if (f.link > 0) g.link = f.link;
+  }
+
+  void setPage(int& value, int param, int low) {
+    if (param >= low && param <= kMaxPageTwips) value = param;
+  }
+
+  void word(const RtfToken& t) {
+    Group& g = group();
+    const QByteArray& w = t.word;
+    const int p = t.param;
+    const bool on = !t.hasParam || p != 0;
+
+    if (g.dest == Destination::Skip) return;
+    if (g.star) {
+      g.star = false;
+      if (w == "fldinst") g.dest = g.field >= 0 ? Destination::FieldInstruction : Destination::Skip;
+      else g.dest = Destination::Skip;
+      return;
+    }
+
+    // Destinations.
+    if (w == "fonttbl") { g.dest = Destination::FontTable; return; }
+    if (w == "colortbl") { g.dest = Destination::ColorTable; return; }
+    if (w == "field") { field(); return; }
+    if (w == "fldinst") { g.dest = g.field >= 0 ? Destination::FieldInstruction : Destination::Skip; return; }
+    if (w == "fldrslt") { fieldResult(); return; }
+    if (skippedDestinations().contains(w)) { g.dest = Destination::Skip; return; }
+
+    if (g.dest == Destination::FontTable) {
+      if (w == "f") {
+        commitFont();
+        fontNumber_ = p;
+      } else if (w == "fcharset") {
+        fontCodePage_ = codePageOfCharset(p);
+      } else if (w == "u") {
+        unicode(t);
+      }
+      return;
+    }
+    if (g.dest == Destination::ColorTable) {
+      if (w == "red" || w == "green" || w == "blue") color(t);
+      return;
+    }
+
+    // Document.
+    if (w == "ansicpg") { docCodePage_ = p; return; }
+    if (w == "deff") { defaultFont_ = p; return; }
+    if (w == "uc") { g.uc = std::max(0, p); return; }
+    if (w == "u") { unicode(t); return; }
+    if (w == "paperw" || w == "pgwsxn") { setPage(page_.width, p, 720); return; }
+    if (w == "paperh" || w == "pghsxn") { setPage(page_.height, p, 720); return; }
+    if (w == "margl" || w == "marglsxn") { setPage(page_.left, p, 0); return; }
+    if (w == "margr" || w == "margrsxn") { setPage(page_.right, p, 0); return; }
+    if (w == "margt" || w == "margtsxn") { setPage(page_.top, p, 0); return; }
+    if (w == "margb" || w == "margbsxn") { setPage(page_.bottom, p, 0); return; }
+
+    // Special characters.
+    if (w == "par" || w == "sect") { paragraph(); return; }
+    if (w == "line") { addChar(QChar(QChar::LineSeparator)); return; }
+    if (w == "tab") { addChar(QLatin1Char('\t')); return; }
+    if (w == "page") { pageBreak(); return; }
+    if (w == "cell" || w == "nestcell") { ++pendingCells_; return; }
+    if (w == "row" || w == "nestrow") {
+      const bool inTable = std::exchange(g.para.inTable, false);
+      paragraph();
+      g.para.inTable = inTable;
+      return;
+    }
+    static const QHash<QByteArray, char16_t> characters = {
+        {"emdash", 0x2014}, {"endash", 0x2013}, {"emspace", 0x2003}, {"enspace", 0x2002},
+        {"qmspace", 0x2005}, {"bullet", 0x2022}, {"lquote", 0x2018}, {"rquote", 0x2019},
+        {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"zwj", 0x200D}, {"zwnj", 0x200C},
+        {"ltrmark", 0x200E}, {"rtlmark", 0x200F}};
+    if (const auto it = characters.constFind(w); it != characters.constEnd()) {
+      addChar(QChar(*it));
+      return;
+    }
+
+    // Character formatting.
+    CharState& c = g.chr;
+    if (w == "plain") { c = CharState{}; return; }
+    if (w == "f") { c.font = p; return; }
+    if (w == "fs") { c.halfPoints = t.hasParam && p > 0 ? std::clamp(p, kMinHalfPoints, 3276) : 24; return; }
+    if (w == "b") { c.bold = on; return; }
+    if (w == "i") { c.italic = on; return; }
+    if (w == "ul" || (w.startsWith("ul") && w != "ulnone" && w != "ulc")) { c.underline = on; return; }
+    if (w == "ulnone") { c.underline = false; return; }
+    if (w == "strike" || w == "striked") { c.strike = on; return; }
+    if (w == "caps") { c.caps = on; return; }
+    if (w == "scaps") { c.smallCaps = on; return; }
+    if (w == "v") { c.hidden = on; return; }
+    if (w == "super") { c.vertical = QTextCharFormat::AlignSuperScript; return; }
+    if (w == "sub") { c.vertical = QTextCharFormat::AlignSubScript; return; }
+    if (w == "nosupersub") { c.vertical = QTextCharFormat::AlignNormal; return; }
+    if (w == "up") { c.raise = std::clamp(t.hasParam ? p : 6, 0, 3276); return; }
+    if (w == "dn") { c.raise = -std::clamp(t.hasParam ? p : 6, 0, 3276); return; }
+    if (w == "cf") { c.color = std::max(0, p); return; }
+
+    // Paragraph formatting.
+    ParaState& para = g.para;
+    const int indent = std::clamp(p, -kMaxIndent, kMaxIndent);
+    if (w == "pard") { para = ParaState{}; return; }
+    if (w == "ql") { para.align = Qt::AlignLeft; return; }
+    if (w == "qc") { para.align = Qt::AlignHCenter; return; }
+    if (w == "qr") { para.align = Qt::AlignRight; return; }
+    if (w == "qj" || w == "qd") { para.align = Qt::AlignJustify; return; }
+    if (w == "li" || w == "lin") { para.left = indent; return; }
+    if (w == "ri" || w == "rin") { para.right = indent; return; }
+    if (w == "fi") { para.first = indent; return; }
+    if (w == "sb") { para.before = std::max(0, indent); return; }
+    if (w == "sa") { para.after = std::max(0, indent); return; }
+    if (w == "sl") { para.lineSpacing = indent; return; }
+    if (w == "slmult") { para.lineMultiple = on; return; }
+    if (w == "intbl") { para.inTable = true; return; }
+    if (w == "pagebb") { para.breakBefore = on; return; }
+    if (w == "tqr") { para.nextTabType = QTextOption::RightTab; return; }
+    if (w == "tqc") { para.nextTabType = QTextOption::CenterTab; return; }
+    if (w == "tqdec") { para.nextTabType = QTextOption::DelimiterTab; return; }
+    if (w == "tx") {
+      if (para.tabs.size() < kMaxTabStops && p >= 0)
+        para.tabs.append(QTextOption::Tab(twipsToLayout(indent), para.nextTabType,
+                                          para.nextTabType == QTextOption::DelimiterTab ? QChar('.') : QChar()));
+      para.nextTabType = QTextOption::LeftTab;
+      return;
+    }
+  }
+
+  void unicode(const RtfToken& t) {
+    if (t.hasParam && t.param >= -32768 && t.param <= 65535) {
+      const char16_t unit = char16_t(t.param < 0 ? t.param + 65536 : t.param);
+      if (unit != 0) addChar(QChar(unit));
+    }
+    skip_ = group().uc;
+  }
+
+  QTextDocument& doc_;
+  QTextCursor cursor_;
+  std::vector<Group> stack_;
+  std::size_t overflow_ = 0;
+  int skip_ = 0;
+
+  PageGeometry page_ = kRtfDefaultPage;
+  int docCodePage_ = 1252;
+  int defaultFont_ = 0;
+  QHash<int, FontEntry> fonts_;
+  static constexpr int kNoFont = -2147483647 - 1;
+  int fontNumber_ = kNoFont;
+  int fontCodePage_ = 0;
+  QString fontName_;
+  QList<QColor> colors_;
+  QColor colorParts_{0, 0, 0};
+  bool colorSet_ = false;
+  std::vector<Field> fields_;
+  QHash<int, QString> links_;
+
+  QString buffer_;
+  CharState bufferChr_;
+  int bufferLink_ = 0;
+  bool blockPending_ = false;
+  bool breakBeforeNext_ = false;
+  bool breakBeforeBlock_ = false;
+  int pendingCells_ = 0;
+};
+
+} // namespace
+
+PageGeometry readRtf(QByteArrayView rtf, QTextDocument& document) {
+  const bool undo = document.isUndoRedoEnabled();
+  document.setUndoRedoEnabled(false);
+  document.clear();
+  const PageGeometry page = Reader(document).read(rtf);
+  document.setUndoRedoEnabled(undo);
+  return page;
+}
+
+} // namespace richtext

@@ -1,0 +1,27 @@
+#pragma once
+// Reads RTF into a QTextDocument: fonts and colours, character and paragraph
+// formatting, tabs and line breaks, \'hh in the document's (or the font's)
+// code page, \uN with \ucN, HYPERLINK fields as links (see LinkFields.h),
+// table rows as lines with their cells separated by tabs, and the page size
+// and margins. Destinations it does not show (pictures, headers, style
+// sheets, {\*...}) and unknown control words are skipped.
+//
+// Damaged input is read as far as it makes sense: unbalanced braces, text
+// after the last closing brace, NUL bytes, truncated escapes, \bin lengths
+// past the end and absurd nesting never stop the reader; it keeps what it
+// could read. Texts assembled from a header and a body (the body with its
+// own font table or none, the closing braces missing) read as one document.
+
+#include "platform/richtext/PageGeometry.h"
+
+#include <QByteArrayView>
+
+class QTextDocument;
+
+namespace richtext {
+
+// Replaces the content of the document by the RTF text. Returns the page
+// the text gives (the RTF defaults where it names none).
+PageGeometry readRtf(QByteArrayView rtf, QTextDocument& document);
+
+} // namespace richtext

@@ -1,0 +1,501 @@
+#include "platform/richtext/TXTextControl.h"
+
+#include "platform/richtext/FindDialog.h"
+#include "platform/richtext/LayoutUnits.h"
+#include "platform/richtext/LinkFields.h"
+#include "platform/richtext/PagedDocument.h"
+#include "platform/richtext/TXButtonBar.h"
+#include "platform/richtext/TXRuler.h"
+#include "platform/richtext/TXStatusBar.h"
+#include "platform/vb/VbError.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QFile>
+#include <QGraphicsTextItem>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QScopedValueRollback>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextLayout>
+#include <array>
+
+namespace richtext {
+namespace {
+
+// Grey band between pages in the page views, in layout units.
+constexpr double kPageGap = 12;
+
+[[noreturn]] void invalidValue() { vb::Raise(380, QStringLiteral("Invalid property value")); }
+
+Qt::CursorShape shapeOf(int pointer) {
+  switch (pointer) {
+  case txArrow: return Qt::ArrowCursor;
+  case txHourglass: return Qt::WaitCursor;
+  case txLinkPointer: return Qt::PointingHandCursor;
+  default: return Qt::IBeamCursor;
+  }
+}
+
+int shiftState(Qt::KeyboardModifiers modifiers) {
+  return (modifiers & Qt::ShiftModifier ? 1 : 0) | (modifiers & Qt::ControlModifier ? 2 : 0) |
+         (modifiers & Qt::AltModifier ? 4 : 0);
+}
+
+// The sides of LoadSaveAttribute's indexes.
+constexpr std::array<int PageGeometry::*, 6> kAttributeSides = {&PageGeometry::width, &PageGeometry::height,
+                                                                 &PageGeometry::left,  &PageGeometry::top,
+                                                                 &PageGeometry::right, &PageGeometry::bottom};
+
+int buttonCode(Qt::MouseButton button) {
+  switch (button) {
+  case Qt::LeftButton: return 1;
+  case Qt::RightButton: return 2;
+  case Qt::MiddleButton: return 4;
+  default: return 0;
+  }
+}
+
+} // namespace
+
+TXTextControl::TXTextControl(QWidget* parent)
+    : QGraphicsView(parent), scene_(new QGraphicsScene(this)), item_(new QGraphicsTextItem) {
+  setScene(scene_);
+  scene_->addItem(item_);
+  item_->setTextInteractionFlags(Qt::TextEditorInteraction);
+  item_->setCursor(Qt::IBeamCursor);
+  item_->setDefaultTextColor(Qt::black);
+  item_->setFocus();
+  saveAttributes_ = page_;
+  QTextDocument* doc = item_->document();
+  doc->setDefaultFont(font());
+  connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+          &TXTextControl::updateSceneRect);
+  connect(doc, &QTextDocument::contentsChanged, this, [this] {
+    paged_.reset();
+    if (!loading_) updateBars();
+  });
+  setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
+  relayout();
+}
+
+TXTextControl::~TXTextControl() = default;
+
+QTextDocument* TXTextControl::document() const { return item_->document(); }
+
+QTextCursor TXTextControl::textCursor() const { return item_->textCursor(); }
+
+void TXTextControl::setTextCursor(const QTextCursor& cursor) {
+  item_->setTextCursor(cursor);
+  updateBars();
+}
+
+QString TXTextControl::Text() const { return document()->toPlainText(); }
+
+void TXTextControl::setText(const QString& text) {
+  document()->setPlainText(text);
+  relayout();
+}
+
+void TXTextControl::replaceDocument(QByteArrayView data, int format, bool selection) {
+  // The bars follow once the whole text is in, not at every piece of it.
+  const QScopedValueRollback<bool> loading(loading_, true);
+  std::optional<PageGeometry> page;
+  if (selection) {
+    QTextDocument loaded;
+    loaded.setDefaultFont(document()->defaultFont());
+    page = decodeDocument(data, format, loaded);
+    QTextCursor c = textCursor();
+    c.insertFragment(QTextDocumentFragment(&loaded));
+    setTextCursor(c);
+  } else {
+    page = decodeDocument(data, format, *document());
+    setTextCursor(QTextCursor(document()));
+  }
+  if (page) saveAttributes_ = *page;
+  loading_ = false;
+  relayout();
+}
+
+void TXTextControl::LoadFromMemory(const QByteArray& data, int format, bool selection) {
+  replaceDocument(data, format, selection);
+}
+
+void TXTextControl::Load(const QString& fileName, qint64 offset, int format, bool selection) {
+  QFile file(fileName);
+  if (!file.exists()) vb::Raise(53);
+  if (offset < 0 || !file.open(QIODevice::ReadOnly)) vb::Raise(75);
+  file.seek(offset);
+  replaceDocument(file.readAll(), format, selection);
+}
+
+void TXTextControl::Save(const QString& fileName, qint64 offset, int format, bool selectionOnly) const {
+  std::unique_ptr<QTextDocument> selected;
+  const QTextDocument* source = document();
+  if (selectionOnly) {
+    selected = std::make_unique<QTextDocument>();
+    selected->setDefaultFont(document()->defaultFont());
+    QTextCursor(selected.get()).insertFragment(textCursor().selection());
+    source = selected.get();
+  }
+  const QByteArray bytes = encodeDocument(*source, format, format == FormatOwn || format == FormatPdf ? page_ : saveAttributes_);
+  QFile file(fileName);
+  if (offset < 0 || !file.open(QIODevice::ReadWrite)) vb::Raise(75);
+  if (file.size() < offset && !file.resize(offset)) vb::Raise(75);
+  if (!file.seek(offset) || file.write(bytes) != bytes.size() || !file.resize(offset + bytes.size())) vb::Raise(75);
+}
+
+void TXTextControl::Refresh() {
+  viewport()->update();
+  updateBars();
+}
+
+void TXTextControl::setViewMode(int mode) {
+  if (mode < ViewNormal || mode > ViewCenteredPage) invalidValue();
+  viewMode_ = mode;
+  relayout();
+}
+
+void TXTextControl::setZoomFactor(int percent) {
+  if (percent < 20 || percent > 400) invalidValue();
+  zoom_ = percent;
+  setTransform(QTransform::fromScale(percent / 100.0, percent / 100.0));
+  updateBars();
+}
+
+int TXTextControl::SelStart() const { return textCursor().selectionStart(); }
+
+void TXTextControl::setSelStart(int start) {
+  if (start < 0) invalidValue();
+  QTextCursor c = textCursor();
+  c.setPosition(std::min(start, document()->characterCount() - 1));
+  setTextCursor(c);
+}
+
+int TXTextControl::SelLength() const {
+  const QTextCursor c = textCursor();
+  return c.selectionEnd() - c.selectionStart();
+}
+
+void TXTextControl::setSelLength(int length) {
+  if (length < -1) invalidValue();
+  const int last = document()->characterCount() - 1;
+  QTextCursor c = textCursor();
+  const int start = c.selectionStart();
+  c.setPosition(start);
+  c.setPosition(length < 0 ? last : std::min(last, start + length), QTextCursor::KeepAnchor);
+  setTextCursor(c);
+}
+
+QString TXTextControl::SelText() const { return textCursor().selectedText(); }
+
+QColor TXTextControl::ForeColor() const {
+  const QBrush brush = textCursor().charFormat().foreground();
+  return brush.style() == Qt::NoBrush ? QColor(Qt::black) : brush.color();
+}
+
+void TXTextControl::setForeColor(const QColor& color) {
+  QTextCharFormat f;
+  f.setForeground(color);
+  mergeSelectionFormat(f);
+}
+
+int TXTextControl::FontUnderline() const { return textCursor().charFormat().fontUnderline() ? 1 : 0; }
+
+void TXTextControl::setFontUnderline(int underline) {
+  QTextCharFormat f;
+  f.setFontUnderline(underline != 0);
+  mergeSelectionFormat(f);
+}
+
+void TXTextControl::mergeSelectionFormat(const QTextCharFormat& format) {
+  QTextCursor c = textCursor();
+  c.mergeCharFormat(format);
+  setTextCursor(c);
+}
+
+void TXTextControl::setParagraphAlignment(Qt::Alignment alignment) {
+  QTextCursor c = textCursor();
+  QTextBlockFormat f;
+  f.setAlignment(alignment);
+  c.mergeBlockFormat(f);
+  setTextCursor(c);
+}
+
+bool TXTextControl::Find(const QString& text, bool matchCase) {
+  if (text.isEmpty()) return false;
+  const QTextDocument::FindFlags flags = matchCase ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
+  QTextCursor found = document()->find(text, textCursor().selectionEnd(), flags);
+  if (found.isNull()) found = document()->find(text, 0, flags);
+  if (found.isNull()) return false;
+  setTextCursor(found);
+  ensureVisible(item_->mapRectToScene(document()->documentLayout()->blockBoundingRect(found.block())));
+  return true;
+}
+
+void TXTextControl::EditCommand(int command) {
+  switch (command) {
+  case txFindDialog:
+    if (!findDialog_) findDialog_ = new FindDialog(this);
+    findDialog_->show();
+    findDialog_->raise();
+    findDialog_->activateWindow();
+    break;
+  case txCopy: {
+    const QTextCursor c = textCursor();
+    if (!c.hasSelection()) break;
+    const QTextDocumentFragment fragment = c.selection();
+    auto* data = new QMimeData;
+    data->setText(fragment.toPlainText());
+    data->setHtml(fragment.toHtml());
+    QGuiApplication::clipboard()->setMimeData(data);
+    break;
+  }
+  default: invalidValue();
+  }
+}
+
+void TXTextControl::setMousePointer(int pointer) {
+  mousePointer_ = pointer;
+  applyPointer(pointer);
+}
+
+void TXTextControl::applyPointer(int pointer) {
+  item_->setCursor(shapeOf(pointer));
+  viewport()->setCursor(shapeOf(pointer));
+}
+
+void TXTextControl::setPage(int PageGeometry::*side, int twips) {
+  const bool paper = side == &PageGeometry::width || side == &PageGeometry::height;
+  if (twips < (paper ? 1 : 0) || twips > 4 * kMaxPageTwips) invalidValue();
+  page_.*side = twips;
+  relayout();
+}
+
+void TXTextControl::setPageWidth(int twips) { setPage(&PageGeometry::width, twips); }
+void TXTextControl::setPageHeight(int twips) { setPage(&PageGeometry::height, twips); }
+void TXTextControl::setPageMarginL(int twips) { setPage(&PageGeometry::left, twips); }
+void TXTextControl::setPageMarginT(int twips) { setPage(&PageGeometry::top, twips); }
+void TXTextControl::setPageMarginR(int twips) { setPage(&PageGeometry::right, twips); }
+void TXTextControl::setPageMarginB(int twips) { setPage(&PageGeometry::bottom, twips); }
+
+int TXTextControl::LoadSaveAttribute(int index) const {
+  if (index < txPageWidth || index > txPageMarginB) invalidValue();
+  return saveAttributes_.*kAttributeSides[index];
+}
+
+void TXTextControl::setLoadSaveAttribute(int index, int twips) {
+  if (index < txPageWidth || index > txPageMarginB || twips < 0 || twips > 4 * kMaxPageTwips) invalidValue();
+  saveAttributes_.*kAttributeSides[index] = twips;
+}
+
+const QTextDocument& TXTextControl::paged() const {
+  if (!paged_) paged_ = pagedCopy(*document(), page_);
+  return *paged_;
+}
+
+int TXTextControl::CurrentPages() const { return paged().pageCount(); }
+
+void TXTextControl::PrintDoc(QPrinter& printer, const QString& docName, int fromPage, int toPage,
+                             int copies) const {
+  printer.setDocName(docName);
+  printer.setFullPage(true);
+  printer.setCopyCount(1);
+  printPages(printer, paged(), page_, fromPage, toPage, copies);
+}
+
+void TXTextControl::setPrintZoom(int percent) {
+  if (percent < 1 || percent > 32767) invalidValue();
+  printZoom_ = percent;
+}
+
+void TXTextControl::PrintPage(int page) const {
+  if (!printDevice_) vb::Raise(91);
+  const QPaintDevice* device = printDevice_->device();
+  const double scale = printZoom_ / 100.0 / 1440.0;
+  const QSizeF size(page_.width * scale * device->logicalDpiX(), page_.height * scale * device->logicalDpiY());
+  drawPage(*printDevice_, paged(), page - 1, QRectF(QPointF(0, 0), size));
+}
+
+int TXTextControl::FieldNext(int fieldId, int group) const {
+  if (group != txLinkFields) return 0;
+  const int count = int(linkFields(*document()).size());
+  return fieldId >= 0 && fieldId < count ? fieldId + 1 : 0;
+}
+
+void TXTextControl::setFieldCurrent(int fieldId) {
+  if (fieldId < 1 || fieldId > linkFields(*document()).size()) invalidValue();
+  fieldCurrent_ = fieldId;
+}
+
+int TXTextControl::FieldStart() const {
+  const auto fields = linkFields(*document());
+  if (fieldCurrent_ < 1 || fieldCurrent_ > fields.size()) invalidValue();
+  return fields[fieldCurrent_ - 1].start + 1;
+}
+
+int TXTextControl::FieldEnd() const {
+  const auto fields = linkFields(*document());
+  if (fieldCurrent_ < 1 || fieldCurrent_ > fields.size()) invalidValue();
+  return fields[fieldCurrent_ - 1].end;
+}
+
+void TXTextControl::setButtonBar(TXButtonBar* bar) {
+  buttonBar_ = bar;
+  if (bar) bar->bind(this);
+  updateBars();
+}
+
+void TXTextControl::setRuler(TXRuler* ruler) {
+  ruler_ = ruler;
+  updateBars();
+}
+
+void TXTextControl::setStatusBar(TXStatusBar* bar) {
+  statusBar_ = bar;
+  updateBars();
+}
+
+void TXTextControl::relayout() {
+  QTextDocument* doc = document();
+  doc->setDefaultFont(font());
+  applyPageGeometry(*doc, page_, viewMode_ != ViewNormal);
+  paged_.reset();
+  setAlignment(viewMode_ == ViewCenteredPage ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop));
+  setBackgroundBrush(viewMode_ == ViewNormal ? QBrush(Qt::white) : palette().dark());
+  updateSceneRect();
+  viewport()->update();
+  updateBars();
+}
+
+void TXTextControl::updateSceneRect() {
+  QTextDocument* doc = document();
+  const QSizeF size = doc->documentLayout()->documentSize();
+  if (viewMode_ == ViewNormal) {
+    scene_->setSceneRect(QRectF(QPointF(0, 0), size));
+  } else {
+    const QSizeF page = doc->pageSize();
+    scene_->setSceneRect(-kPageGap, -kPageGap, page.width() + 2 * kPageGap, doc->pageCount() * page.height() + kPageGap);
+  }
+}
+
+void TXTextControl::drawBackground(QPainter* painter, const QRectF& rect) {
+  QGraphicsView::drawBackground(painter, rect);
+  if (viewMode_ == ViewNormal) return;
+  // Each page is a white sheet; the last stretch of its bottom margin shows
+  // the grey gap to the next one.
+  const QSizeF page = document()->pageSize();
+  const int pages = document()->pageCount();
+  const int first = std::max(0, int(rect.top() / page.height()));
+  const int last = std::min(pages - 1, int(rect.bottom() / page.height()));
+  painter->setPen(QPen(palette().shadow().color(), 0));
+  painter->setBrush(Qt::white);
+  for (int n = first; n <= last; ++n)
+    painter->drawRect(QRectF(0, n * page.height(), page.width(), page.height() - kPageGap));
+}
+
+int TXTextControl::positionAt(const QPoint& viewportPosition) const {
+  const QPointF p = item_->mapFromScene(mapToScene(viewportPosition));
+  return document()->documentLayout()->hitTest(p, Qt::ExactHit);
+}
+
+// The link field under the mouse, 0 for none; sets the pointer it wants.
+int TXTextControl::pointerAt(const QPoint& viewportPosition) {
+  const int position = positionAt(viewportPosition);
+  const auto field = position >= 0 ? linkFieldAt(*document(), position) : std::nullopt;
+  if (mousePointer_ == txDefaultPointer) {
+    int pointer = txDefaultPointer;
+    if (field) emit FieldSetCursor(field->id, pointer);
+    item_->setCursor(shapeOf(pointer));
+  }
+  return field ? field->id : 0;
+}
+
+void TXTextControl::mousePressEvent(QMouseEvent* event) {
+  emit MouseDown(buttonCode(event->button()), shiftState(event->modifiers()), event->position().toPoint());
+  pressedField_ = event->button() == Qt::LeftButton ? pointerAt(event->position().toPoint()) : 0;
+  QGraphicsView::mousePressEvent(event);
+  updateBars();
+}
+
+void TXTextControl::mouseMoveEvent(QMouseEvent* event) {
+  pointerAt(event->position().toPoint());
+  QGraphicsView::mouseMoveEvent(event);
+  if (event->buttons()) updateBars();
+}
+
+void TXTextControl::mouseReleaseEvent(QMouseEvent* event) {
+  QGraphicsView::mouseReleaseEvent(event);
+  updateBars();
+  const int field = event->button() == Qt::LeftButton ? pointerAt(event->position().toPoint()) : 0;
+  // A click, not a drag across the field's text.
+  if (field != 0 && field == std::exchange(pressedField_, 0) && !textCursor().hasSelection()) {
+    const auto fields = linkFields(*document());
+    emit FieldLinkClicked(field, fields[field - 1].target);
+  }
+}
+
+void TXTextControl::keyPressEvent(QKeyEvent* event) {
+  QGraphicsView::keyPressEvent(event);
+  updateBars();
+}
+
+// The window that holds the control shows its own menu on the right button.
+void TXTextControl::contextMenuEvent(QContextMenuEvent* event) { event->accept(); }
+
+void TXTextControl::scrollContentsBy(int dx, int dy) {
+  QGraphicsView::scrollContentsBy(dx, dy);
+  if (dx != 0) updateBars();
+}
+
+void TXTextControl::resizeEvent(QResizeEvent* event) {
+  QGraphicsView::resizeEvent(event);
+  updateBars();
+}
+
+void TXTextControl::changeEvent(QEvent* event) {
+  QGraphicsView::changeEvent(event);
+  if (event->type() == QEvent::FontChange) relayout();
+}
+
+void TXTextControl::updateBars() {
+  const QTextCursor c = textCursor();
+  if (buttonBar_) buttonBar_->showFormat(c.charFormat(), c.blockFormat().alignment());
+  if (ruler_) {
+    const double frameLeft = document()->rootFrame()->frameFormat().leftMargin();
+    const double textLeft = mapFromScene(item_->mapToScene(QPointF(frameLeft, 0))).x() + viewport()->x();
+    const QTextBlockFormat block = c.blockFormat();
+    ruler_->showColumn(textLeft, zoom_ / 100.0 * twipsToLayout(1.0), page_.width - page_.left - page_.right,
+                       layoutToTwips(block.leftMargin()), layoutToTwips(block.textIndent()),
+                       layoutToTwips(block.rightMargin()));
+  }
+  if (statusBar_) {
+    // Page, line on the page and column as printed: counted in the paginated copy.
+    const QTextDocument& pages = paged();
+    const QTextBlock block = pages.findBlockByNumber(c.blockNumber());
+    const int inBlock = c.positionInBlock();
+    const double top = pages.documentLayout()->blockBoundingRect(block).top(); // lays the block out
+    const QTextLine line = block.layout()->lineForTextPosition(inBlock);
+    const int lineIndex = line.isValid() ? line.lineNumber() : 0;
+    const int page = int((top + (line.isValid() ? line.y() : 0)) / pages.pageSize().height());
+    const double pageTop = page * pages.pageSize().height();
+    int lineOnPage = 1;
+    for (QTextBlock b = block; b.isValid(); b = b.previous()) {
+      const double blockTop = pages.documentLayout()->blockBoundingRect(b).top();
+      const QTextLayout* layout = b.layout();
+      int i = b == block ? lineIndex - 1 : layout->lineCount() - 1;
+      for (; i >= 0 && blockTop + layout->lineAt(i).y() >= pageTop; --i) ++lineOnPage;
+      if (i >= 0) break;
+    }
+    statusBar_->showPosition(page + 1, lineOnPage, inBlock - (line.isValid() ? line.textStart() : 0) + 1);
+  }
+}
+
+} // namespace richtext

@@ -1,0 +1,209 @@
+#pragma once
+// The rich-text control of the commentary and disclaimer windows: it shows
+// a document in a normal or a paged view at a zoom, lets the user select,
+// find and copy text and follow link fields, saves the document in the
+// formats of DocumentFormats.h, counts, prints and renders its pages.
+// Property and operation names are those the windows use; lengths are in
+// twips. Invalid property values raise error 380, missing files error 53,
+// files that cannot be written error 75.
+
+#include "platform/richtext/DocumentFormats.h"
+#include "platform/richtext/PageGeometry.h"
+
+#include <QGraphicsView>
+#include <QPointer>
+#include <memory>
+
+class QGraphicsTextItem;
+class QPrinter;
+class QTextCharFormat;
+class QTextCursor;
+class QTextDocument;
+
+namespace richtext {
+
+class FindDialog;
+class TXButtonBar;
+class TXRuler;
+class TXStatusBar;
+
+// View modes.
+enum TXViewMode : int { ViewNormal = 0, ViewPageLayout = 1, ViewCenteredPage = 2 };
+
+// Indexes of LoadSaveAttribute.
+enum TXLoadSaveAttribute : int {
+  txPageWidth = 0,
+  txPageHeight = 1,
+  txPageMarginL = 2,
+  txPageMarginT = 3,
+  txPageMarginR = 4,
+  txPageMarginB = 5,
+};
+
+// Codes of EditCommand.
+enum TXEditCommand : int { txFindDialog = 1, txCopy = 2 };
+
+// The field group of link fields (FieldNext).
+inline constexpr int txLinkFields = 512;
+
+// Mouse pointers (MousePointer, FieldSetCursor).
+enum TXMousePointer : int { txDefaultPointer = 0, txArrow = 1, txIBeam = 3, txHourglass = 11, txLinkPointer = 12 };
+
+class TXTextControl : public QGraphicsView {
+  Q_OBJECT
+
+public:
+  explicit TXTextControl(QWidget* parent = nullptr);
+  ~TXTextControl() override;
+
+  QTextDocument* document() const;
+
+  // Text: the plain text; setting it replaces the document ("" clears it).
+  QString Text() const;
+  void setText(const QString& text);
+
+  // Loads a document from bytes, or from a file from a byte offset, in a
+  // format code. With selection the loaded text replaces the selection,
+  // else the whole document. RTF sets LoadSaveAttribute to the file's page.
+  void LoadFromMemory(const QByteArray& data, int format, bool selection = false);
+  void Load(const QString& fileName, qint64 offset, int format, bool selection = false);
+  // Saves the document (or only the selection) in a format code, writing
+  // from the byte offset on: the bytes before it are kept, the file is cut
+  // after the document. The own format records the control's page, and PDF
+  // has its pages as printed; RTF, Word and the style sheet record
+  // LoadSaveAttribute's page.
+  void Save(const QString& fileName, qint64 offset, int format, bool selectionOnly = false) const;
+
+  void Refresh();
+
+  int ViewMode() const { return viewMode_; }
+  void setViewMode(int mode);
+  int ZoomFactor() const { return zoom_; }
+  void setZoomFactor(int percent); // 20 to 400
+
+  // Selection, in characters from 0; a length of -1 selects to the end.
+  int SelStart() const;
+  void setSelStart(int start);
+  int SelLength() const;
+  void setSelLength(int length);
+  QString SelText() const;
+  // Character attributes of the selection (or of the caret).
+  QColor ForeColor() const;
+  void setForeColor(const QColor& color);
+  int FontUnderline() const;
+  void setFontUnderline(int underline);
+  // What the button bar applies: a format merged into the selection, and
+  // the alignment of the selected paragraphs.
+  void mergeSelectionFormat(const QTextCharFormat& format);
+  void setParagraphAlignment(Qt::Alignment alignment);
+
+  // Finds text from the caret on, wrapping round once; selects it.
+  bool Find(const QString& text, bool matchCase = false);
+  // 1: the find dialog; 2: copy the selection to the clipboard.
+  void EditCommand(int command);
+
+  int MousePointer() const { return mousePointer_; }
+  void setMousePointer(int pointer);
+
+  // Page geometry in twips.
+  int PageWidth() const { return page_.width; }
+  int PageHeight() const { return page_.height; }
+  int PageMarginL() const { return page_.left; }
+  int PageMarginT() const { return page_.top; }
+  int PageMarginR() const { return page_.right; }
+  int PageMarginB() const { return page_.bottom; }
+  void setPageWidth(int twips);
+  void setPageHeight(int twips);
+  void setPageMarginL(int twips);
+  void setPageMarginT(int twips);
+  void setPageMarginR(int twips);
+  void setPageMarginB(int twips);
+
+  // Page width, height and margins left, top, right, bottom (indexes 0 to 5)
+  // that Save writes and that loading RTF reports.
+  int LoadSaveAttribute(int index) const;
+  void setLoadSaveAttribute(int index, int twips);
+
+  // Number of pages of the document on the control's page.
+  int CurrentPages() const;
+
+  // Prints pages from to to, copies times, on the printer, under a
+  // document name; each page on a sheet of the control's page size.
+  void PrintDoc(QPrinter& printer, const QString& docName, int fromPage, int toPage, int copies) const;
+
+  // Page rendering for the print preview: PrintPage draws page n (from 1)
+  // at PrintZoom per cent of its size onto PrintDevice, its top left corner
+  // at the painter's origin. A page past the last draws nothing.
+  int PrintZoom() const { return printZoom_; }
+  void setPrintZoom(int percent);
+  QPainter* PrintDevice() const { return printDevice_; }
+  void setPrintDevice(QPainter* painter) { printDevice_ = painter; }
+  void PrintPage(int page) const;
+
+  // Link fields: FieldNext(id, 512) gives the field after id (0: the first),
+  // 0 after the last. FieldStart and FieldEnd are the positions (from 1) of
+  // the first and the last character of the current field.
+  int FieldNext(int fieldId, int group) const;
+  int FieldCurrent() const { return fieldCurrent_; }
+  void setFieldCurrent(int fieldId);
+  int FieldStart() const;
+  int FieldEnd() const;
+
+  // Bars bound to the control; each follows the caret and the view.
+  void setButtonBar(TXButtonBar* bar);
+  void setRuler(TXRuler* ruler);
+  void setStatusBar(TXStatusBar* bar);
+
+signals:
+  // A click on a link field, with the field and its target.
+  void FieldLinkClicked(int fieldId, const QString& target);
+  // The mouse is over a link field; a handler may change the pointer shown.
+  void FieldSetCursor(int fieldId, int& pointer);
+  // A mouse button went down: 1 left, 2 right, 4 middle; shift state 1
+  // Shift, 2 Ctrl, 4 Alt; position in the control's pixels.
+  void MouseDown(int button, int shift, const QPoint& position);
+
+protected:
+  void drawBackground(QPainter* painter, const QRectF& rect) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+private:
+  QTextCursor textCursor() const;
+  void setTextCursor(const QTextCursor& cursor);
+  void replaceDocument(QByteArrayView data, int format, bool selection);
+  void setPage(int PageGeometry::*side, int twips);
+  void relayout();
+  void updateSceneRect();
+  void updateBars();
+  const QTextDocument& paged() const;
+  int positionAt(const QPoint& viewportPosition) const;
+  int pointerAt(const QPoint& viewportPosition);
+  void applyPointer(int pointer);
+
+  QGraphicsScene* scene_;
+  QGraphicsTextItem* item_;
+  PageGeometry page_;
+  PageGeometry saveAttributes_;
+  int viewMode_ = ViewNormal;
+  int zoom_ = 100;
+  int mousePointer_ = txDefaultPointer;
+  int printZoom_ = 100;
+  QPainter* printDevice_ = nullptr;
+  int fieldCurrent_ = 0;
+  int pressedField_ = 0;
+  bool loading_ = false;
+  mutable std::unique_ptr<QTextDocument> paged_;
+  FindDialog* findDialog_ = nullptr;
+  QPointer<TXButtonBar> buttonBar_;
+  QPointer<TXRuler> ruler_;
+  QPointer<TXStatusBar> statusBar_;
+};
+
+} // namespace richtext
