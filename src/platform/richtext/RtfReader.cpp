@@ -1,5 +1,8 @@
 #include "platform/richtext/RtfReader.h"
 
+#include "platform/gdi/FontSubstitution.h"
+#include "platform/gdi/SymbolEncodings.h"
+
 #include "platform/richtext/CodePage.h"
 #include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/LinkFields.h"
@@ -73,6 +76,9 @@ struct Field {
 struct FontEntry {
   QString name;
   int codePage = 0;
+  // Symbol and Wingdings draw a picture for each byte: their bytes are read
+  // as the Unicode characters of those pictures.
+  gdi::FaceEncoding encoding = gdi::FaceEncoding::Ansi;
 };
 
 // Destination words whose content is not shown.
@@ -211,7 +217,7 @@ private:
     switch (t.kind) {
     case RtfToken::Text: text(t.text); break;
     case RtfToken::HexChar:
-      if (!consumeSkipped()) addChar(codePage().decode(t.byte));
+      if (!consumeSkipped()) addChar(decodeByte(t.byte));
       break;
     case RtfToken::ControlSymbol:
       if (!consumeSkipped()) symbol(t.symbol);
@@ -223,15 +229,23 @@ private:
     }
   }
 
-  const CodePage& codePage() {
+  const FontEntry* currentFont() {
     auto it = fonts_.constFind(group().chr.font);
     if (it == fonts_.constEnd()) it = fonts_.constFind(defaultFont_);
-    const int page = it != fonts_.constEnd() && it->codePage != 0 ? it->codePage : docCodePage_;
-    return CodePage::get(page);
+    return it == fonts_.constEnd() ? nullptr : &*it;
+  }
+
+  // A byte of text in the current font: its code page, or the picture of a symbol face.
+  QChar decodeByte(unsigned char b) {
+    const FontEntry* font = currentFont();
+    if (font && font->encoding != gdi::FaceEncoding::Ansi && b >= 0x20) {
+      const char32_t u = gdi::symbolToUnicode(font->encoding, b);
+      if (u <= 0xFFFF) return QChar(char16_t(u));
+    }
+    return CodePage::get(font && font->codePage != 0 ? font->codePage : docCodePage_).decode(b);
   }
 
   void text(QByteArrayView bytes) {
-    const CodePage& page = codePage();
     QString decoded;
     decoded.reserve(bytes.size());
     for (const char byte : bytes) {
@@ -241,7 +255,7 @@ private:
       }
       const auto b = static_cast<unsigned char>(byte);
       if (b == '\t') decoded += QLatin1Char('\t');
-      else if (b >= 0x20) decoded += page.decode(b);
+      else if (b >= 0x20) decoded += decodeByte(b);
     }
     addText(decoded);
   }
@@ -390,7 +404,7 @@ private:
     const QString name = fontName_.trimmed();
     fontName_.clear();
     if (name.isEmpty() || fontNumber_ == kNoFont) return;
-    fonts_[fontNumber_] = FontEntry{name, fontCodePage_};
+    fonts_[fontNumber_] = FontEntry{name, fontCodePage_, gdi::substituteFace(name).encoding};
     fontNumber_ = kNoFont;
     fontCodePage_ = 0;
   }

@@ -1,5 +1,7 @@
 #include "platform/richtext/RtfWriter.h"
 
+#include "platform/gdi/FontSubstitution.h"
+
 #include "platform/richtext/CodePage.h"
 #include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/LinkFields.h"
@@ -72,7 +74,7 @@ private:
       }
       characterFormat(format);
       body_ += ' ';
-      escape(body_, fragment.text());
+      escape(body_, fragment.text(), isSymbolFace(format));
     }
     if (inField) body_ += "}}}";
     characterFormat(block.charFormat());
@@ -144,7 +146,14 @@ private:
     }
   }
 
-  static void escape(QByteArray& out, const QString& text) {
+  // A symbol face reads its bytes as pictures; what the document holds there
+  // are already the pictures' characters, so they are written as \uN.
+  static bool isSymbolFace(const QTextCharFormat& format) {
+    const QStringList families = format.fontFamilies().toStringList();
+    return !families.isEmpty() && gdi::substituteFace(families.first()).encoding != gdi::FaceEncoding::Ansi;
+  }
+
+  static void escape(QByteArray& out, const QString& text, bool symbolFace = false) {
     const CodePage& page = CodePage::get(1252);
     for (const QChar c : text) {
       const char16_t u = c.unicode();
@@ -160,11 +169,11 @@ private:
       default: break;
       }
       if (u < 0x20) continue;
-      if (u < 0x80) {
+      if (u < 0x80 && !symbolFace) {
         out += char(u);
         continue;
       }
-      const int byte = page.encode(c);
+      const int byte = symbolFace ? -1 : page.encode(c);
       if (byte >= 0) {
         out += "\\'" + QByteArray::number(byte, 16).rightJustified(2, '0');
       } else {

@@ -69,7 +69,7 @@ TEST(RtfReader, ReadsWhatWordWrites) {
             QStringList({QStringLiteral("Al\u2013Cu phase diagram"),
                          QStringLiteral("The \u03b1-phase and the \u03b8-phase (Al2Cu) meet at 548\u00b0C; see the "
                                         "web page."),
-                         QStringLiteral("\u00b7\tFirst point"), QStringLiteral("\u00b7\tSecond point"), QString(),
+                         QStringLiteral("\u2022\tFirst point"), QStringLiteral("\u2022\tSecond point"), QString(),
                          QStringLiteral("Phase\tTemperature"), QStringLiteral("Liquid\t660\u00b0C"),
                          QStringLiteral("Green closing line.")}));
   EXPECT_EQ(page, (PageGeometry{11906, 16838, 1417, 1417, 1417, 1134}));
@@ -235,6 +235,7 @@ TEST(RtfReader, ReadsCharactersInEveryEscape) {
       {"\\uc0\\u-10179 x", QStringLiteral("\ufffdx")},   // half a surrogate pair
       {"\\u64257?", QStringLiteral("\ufb01")},
       {"{\\f1\\'b9}", QStringLiteral("\u0105")},        // the font's character set (Central European)
+      {"{\\f2 a}b{\\f2\\'b0}", QStringLiteral("\u03b1b\u00b0")}, // a symbol face's pictures: Greek alpha, degree
       {"\\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote",
        QStringLiteral("\u2014\u2013\u2022\u2018\u2019\u201c\u201d")},
       {"a\\~b\\-c\\_d", QStringLiteral("a\u00a0b\u00adc\u2011d")},
@@ -246,7 +247,9 @@ TEST(RtfReader, ReadsCharactersInEveryEscape) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.rtf);
     const auto doc =
-        read(QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset238 Arial CE;}}") + c.rtf + "}");
+        read(QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0 Arial;}{\\f1\\fcharset238 Arial CE;}"
+                              "{\\f2\\fcharset2 Symbol;}}") +
+             c.rtf + "}");
     EXPECT_EQ(doc->toRawText(), c.text);
   }
 }
