@@ -22,7 +22,7 @@ endfunction()
 
 # A fuzz harness: sources defining LLVMFuzzerTestOneInput for one reader of
 # outside input. Normally linked with the replay driver (tests/fuzz) into a
-# test that runs the harness over every file under CORPUS: the seeds and
+# test that runs the harness over every file under the CORPUS folders: the seeds and
 # each input that once failed, kept there so that a fixed fault stays fixed.
 # With VEDUZ_FUZZ (clang) it is built as the libFuzzer fuzzer instead:
 #   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVEDUZ_FUZZ=ON
@@ -31,7 +31,7 @@ endfunction()
 # (the font libraries keep their caches to the end, which the leak check
 # would report).
 function(veduz_fuzz_replay name)
-  cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;CORPUS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
