@@ -1,21 +1,36 @@
 #include "data/ErrorLog.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/ui/ShellLauncher.h"
+#include "shell/HelpWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/StartUp.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("QORCDRom"));
   QApplication::setApplicationVersion(QStringLiteral("3.3.0"));
+  // The program ends when its frame window closes, not when the splash
+  // window hides before the frame window is up.
+  QApplication::setQuitOnLastWindowClosed(false);
 
   ui::QtMessageBoxService messageBoxes;
   ui::setMessageBoxService(&messageBoxes);
+  ui::QtShellService shell;
+  ui::setShellService(&shell);
+  ui::QtMousePointerService mousePointer;
+  ui::setMousePointerService(&mousePointer);
+  ui::QtCommonDialogService commonDialogs;
+  ui::setCommonDialogService(&commonDialogs);
+  shell::HelpWindowService help;
+  ui::setHelpService(&help);
   Module_Main_CD::installErrorLog();
 
-  QMainWindow frame;
-  frame.setWindowTitle(QStringLiteral("Veduz Diagrams CD ROM Application"));
-  frame.resize(1024, 768);
-  frame.show();
+  File_CD::main();
+  // Without a frame window no window is left to drive the program.
+  if (!frmMain_CD::instance()) return 0;
   return app.exec();
 }

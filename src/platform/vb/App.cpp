@@ -6,6 +6,7 @@
 namespace vb::App {
 namespace {
 QString overridePath;
+QString helpFile;
 }
 
 QString Path() {
@@ -22,5 +23,8 @@ QString Title() {
 }
 
 QString file(const QString& name) { return Path() + QLatin1Char('/') + name; }
+
+QString HelpFile() { return helpFile; }
+void setHelpFile(const QString& path) { helpFile = path; }
 
 } // namespace vb::App

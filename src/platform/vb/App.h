@@ -17,4 +17,8 @@ QString Title();
 // The application's file name for a file in its folder.
 QString file(const QString& name);
 
+// The help file of the application (set at start-up).
+QString HelpFile();
+void setHelpFile(const QString& path);
+
 } // namespace vb::App

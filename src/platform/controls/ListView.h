@@ -1,0 +1,93 @@
+#pragma once
+// A report-style list view with what the windows rely on: columns with keys,
+// items with unique keys, text and sub-items, and sorting by a column's text
+// (SortKey counts columns from 0, SortOrder 0 ascending, 1 descending; the
+// list sorts while Sorted is true). A click on a column header only reports
+// the column; sorting is the owner's decision.
+
+#include <QHash>
+#include <QTreeWidget>
+#include <vector>
+
+namespace controls {
+
+enum ListSortOrder : int { lvwAscending = 0, lvwDescending = 1 };
+
+struct ColumnHeader {
+  QString Key;
+  QString Text;
+  int Width = 0; // pixels
+  int Index = 0; // counts from 1
+};
+
+class ListView;
+
+class ListItem : public QTreeWidgetItem {
+public:
+  QString Key() const;
+  QString Text() const { return text(0); }
+  void SetText(const QString& value) { setText(0, value); }
+  // Sub-items count from 1 (the second column); outside the columns: error 380.
+  QString SubItems(int index) const;
+  void SetSubItem(int index, const QString& value);
+  // Position in the list, from 1.
+  int Index() const;
+
+  // Case-insensitive comparison of the sort column's text.
+  bool operator<(const QTreeWidgetItem& other) const override;
+
+private:
+  friend class ListView;
+  ListItem(const QString& key, const QString& text);
+  void checkSubItem(int index) const;
+};
+
+class ListView : public QTreeWidget {
+  Q_OBJECT
+public:
+  explicit ListView(QWidget* parent = nullptr);
+
+  const ColumnHeader& AddColumn(const QString& key, const QString& text, int width);
+  int ColumnCount() const { return int(columns_.size()); }
+  // Columns by index from 1 or by key; an unknown one raises 35600 / 35601.
+  const ColumnHeader& Column(int index) const;
+  const ColumnHeader& Column(const QString& key) const;
+
+  // Adds an item at the end (or at its sorted place while Sorted). A key
+  // that is already in the list raises 35602; an empty key is allowed.
+  ListItem* AddItem(const QString& key, const QString& text);
+  int ItemCount() const { return topLevelItemCount(); }
+  // Items by position from 1 or by key; an unknown one raises 35600 / 35601.
+  ListItem* Item(int index) const;
+  ListItem* Item(const QString& key) const;
+  bool HasKey(const QString& key) const { return keys_.contains(key); }
+  void RemoveItem(const QString& key);
+  void Clear();
+  ListItem* SelectedItem() const;
+
+  int SortKey() const { return sortKey_; }
+  int SortOrder() const { return sortOrder_; }
+  bool Sorted() const { return sorted_; }
+  void SetSortKey(int column);
+  void SetSortOrder(int order);
+  void SetSorted(bool sorted);
+
+signals:
+  void ColumnClick(const controls::ColumnHeader& column);
+  void ItemClick(controls::ListItem* item);
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void applySort();
+
+  std::vector<ColumnHeader> columns_;
+  QHash<QString, ListItem*> keys_;
+  int sortKey_ = 0;
+  int sortOrder_ = lvwAscending;
+  bool sorted_ = false;
+  int pressedSection_ = -1;
+};
+
+} // namespace controls

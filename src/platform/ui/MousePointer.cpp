@@ -1,0 +1,62 @@
+#include "platform/ui/MousePointer.h"
+
+#include <QApplication>
+#include <QCursor>
+
+namespace ui {
+namespace {
+
+class KeepOnly : public MousePointerService {
+public:
+  void apply(int) override {}
+};
+
+KeepOnly keepOnly;
+MousePointerService* current = &keepOnly;
+int pointerValue = vbDefault;
+
+Qt::CursorShape shapeOf(int pointer) {
+  switch (pointer) {
+  case vbCrosshair: return Qt::CrossCursor;
+  case vbIbeam: return Qt::IBeamCursor;
+  case vbHourglass: return Qt::WaitCursor;
+  case vbArrowHourglass: return Qt::BusyCursor;
+  default: return Qt::ArrowCursor;
+  }
+}
+
+} // namespace
+
+void setScreenMousePointer(int pointer) {
+  pointerValue = pointer;
+  current->apply(pointer);
+}
+
+int screenMousePointer() { return pointerValue; }
+
+MousePointerService* setMousePointerService(MousePointerService* service) {
+  MousePointerService* previous = current;
+  current = service ? service : &keepOnly;
+  return previous;
+}
+
+QtMousePointerService::~QtMousePointerService() {
+  if (overriding_ && QApplication::instance()) QApplication::restoreOverrideCursor();
+}
+
+void QtMousePointerService::apply(int pointer) {
+  if (pointer == vbDefault) {
+    if (overriding_) QApplication::restoreOverrideCursor();
+    overriding_ = false;
+    return;
+  }
+  const QCursor cursor(shapeOf(pointer));
+  if (overriding_) {
+    QApplication::changeOverrideCursor(cursor);
+  } else {
+    QApplication::setOverrideCursor(cursor);
+    overriding_ = true;
+  }
+}
+
+} // namespace ui

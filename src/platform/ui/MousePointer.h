@@ -1,0 +1,43 @@
+#pragma once
+// The screen's mouse pointer: one program-wide setting (not a stack), as the
+// hourglass calls expect. The program installs the Qt service; tests read
+// the setting back.
+
+#include <vector>
+
+namespace ui {
+
+enum MousePointerValue : int { vbDefault = 0, vbArrow = 1, vbCrosshair = 2, vbIbeam = 3, vbHourglass = 11, vbArrowHourglass = 13 };
+
+class MousePointerService {
+public:
+  virtual ~MousePointerService() = default;
+  virtual void apply(int pointer) = 0;
+};
+
+// Sets and reads the screen's pointer.
+void setScreenMousePointer(int pointer);
+int screenMousePointer();
+
+// Installs a service; nullptr restores the default, which only keeps the
+// value. Returns the previous service.
+MousePointerService* setMousePointerService(MousePointerService* service);
+
+// Shows the pointer as an application-wide override cursor (the hourglass is
+// Qt's wait cursor); the default pointer removes the override.
+class QtMousePointerService : public MousePointerService {
+public:
+  ~QtMousePointerService() override;
+  void apply(int pointer) override;
+
+private:
+  bool overriding_ = false;
+};
+
+class RecordingMousePointerService : public MousePointerService {
+public:
+  void apply(int pointer) override { history.push_back(pointer); }
+  std::vector<int> history;
+};
+
+} // namespace ui

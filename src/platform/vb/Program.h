@@ -1,0 +1,18 @@
+#pragma once
+// The running program: letting pending window messages run, and ending the
+// program at once (no further events, no unload handlers).
+
+namespace vb {
+
+// Lets pending window messages run (paints, clicks, timers) and returns.
+void DoEvents();
+
+// Ends the program at once. Never returns.
+[[noreturn]] void End();
+
+// What End does; tests install one that reports and ends the process their
+// own way. nullptr restores the default (the process ends with code 0).
+using EndHandler = void (*)();
+void setEndHandler(EndHandler handler);
+
+} // namespace vb

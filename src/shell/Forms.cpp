@@ -1,0 +1,33 @@
+#include "shell/Forms.h"
+
+#include "platform/vb/Trap.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QWidget>
+
+namespace File_CD {
+namespace {
+
+QWidgetList loadedForms() {
+  QWidgetList forms;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    forms << window;
+    for (QMdiSubWindow* child : window->findChildren<QMdiSubWindow*>())
+      if (child->widget()) forms << child->widget();
+  }
+  return forms;
+}
+
+} // namespace
+
+bool FormIsLoaded(const QWidget* form) {
+  bool loaded = false;
+  vb::trap(vb::TrapSite::module(QStringLiteral("FormIsLoaded")), [&] {
+    const QWidgetList forms = loadedForms();
+    for (int i = 0; i < forms.size() && !loaded; ++i) loaded = forms.at(i) == form;
+  });
+  return loaded;
+}
+
+} // namespace File_CD

@@ -1,0 +1,13 @@
+#pragma once
+// Whether a window is loaded: one of the program's top-level windows or a
+// child window of the frame window.
+
+class QWidget;
+
+namespace File_CD {
+
+// True when `form` is a loaded window (compared by identity); false for
+// nullptr and for windows that were unloaded.
+bool FormIsLoaded(const QWidget* form);
+
+} // namespace File_CD

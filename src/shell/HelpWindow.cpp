@@ -1,0 +1,190 @@
+#include "shell/HelpWindow.h"
+
+#include "platform/ui/ShellLauncher.h"
+#include "shell/ProductArt.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace shell {
+namespace {
+
+const QString kScheme = QStringLiteral("chm");
+constexpr int LocalRole = Qt::UserRole + 1;
+
+QUrl pageUrl(const QString& local) {
+  QUrl url;
+  url.setScheme(kScheme);
+  const int hash = local.indexOf(QLatin1Char('#'));
+  QString path = hash < 0 ? local : local.left(hash);
+  if (!path.startsWith(QLatin1Char('/'))) path.prepend(QLatin1Char('/'));
+  url.setPath(path);
+  if (hash >= 0) url.setFragment(local.mid(hash + 1));
+  return url;
+}
+
+QString sitemapText(const ChmArchive& archive, const QString& file) {
+  return file.isEmpty() ? QString() : QString::fromUtf8(archive.read(file));
+}
+
+} // namespace
+
+HelpBrowser::HelpBrowser(const ChmArchive& archive, QWidget* parent) : QTextBrowser(parent), archive_(archive) {
+  setOpenLinks(false);
+  setOpenExternalLinks(false);
+  connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::followLink);
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
+  if (name.scheme() == kScheme) return archive_.read(name.path());
+  return QTextBrowser::loadResource(type, name);
+}
+
+void HelpBrowser::showPage(const QString& local) { setSource(pageUrl(local)); }
+
+QString HelpBrowser::currentPage() const { return source().path(); }
+
+// Links inside the help file move between its pages; web and mail links go
+// to the desktop's programs, never to a program the link names.
+void HelpBrowser::followLink(const QUrl& link) {
+  const QUrl target = source().resolved(link);
+  if (target.scheme() == kScheme) {
+    setSource(target);
+    return;
+  }
+  ui::ShellOpen(link.toString());
+}
+
+HelpWindow::HelpWindow(std::unique_ptr<ChmArchive> archive) : QWidget(nullptr), archive_(std::move(archive)) {
+  setObjectName(QStringLiteral("HelpWindow"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowIcon(productIcon());
+  setWindowTitle(archive_->title().isEmpty() ? QStringLiteral("Help") : archive_->title());
+
+  tabs = new QTabWidget;
+  contentsTree = new QTreeWidget;
+  contentsTree->setHeaderHidden(true);
+  fillContents(nullptr, parseSitemap(sitemapText(*archive_, archive_->contentsFile())));
+  contentsTree->expandAll();
+  tabs->addTab(contentsTree, QStringLiteral("&Contents"));
+
+  auto* indexPage = new QWidget;
+  indexKeyword = new QLineEdit;
+  indexList = new QListWidget;
+  auto* displayButton = new QPushButton(QStringLiteral("&Display"));
+  auto* indexLayout = new QVBoxLayout(indexPage);
+  indexLayout->addWidget(new QLabel(QStringLiteral("Type in the keyword to find:")));
+  indexLayout->addWidget(indexKeyword);
+  indexLayout->addWidget(indexList, 1);
+  indexLayout->addWidget(displayButton, 0, Qt::AlignRight);
+  fillIndex(parseSitemap(sitemapText(*archive_, archive_->indexFile())), 0);
+  tabs->addTab(indexPage, QStringLiteral("I&ndex"));
+
+  browser = new HelpBrowser(*archive_, this);
+  auto* splitter = new QSplitter;
+  splitter->addWidget(tabs);
+  splitter->addWidget(browser);
+  splitter->setStretchFactor(1, 1);
+  splitter->setSizes({230, 570});
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(splitter);
+  resize(820, 600);
+
+  connect(contentsTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+    if (item && !item->data(0, LocalRole).toString().isEmpty()) browser->showPage(item->data(0, LocalRole).toString());
+  });
+  connect(indexKeyword, &QLineEdit::textEdited, this, &HelpWindow::findKeyword);
+  connect(indexKeyword, &QLineEdit::returnPressed, this, &HelpWindow::showIndexEntry);
+  connect(indexList, &QListWidget::itemActivated, this, &HelpWindow::showIndexEntry);
+  connect(displayButton, &QPushButton::clicked, this, &HelpWindow::showIndexEntry);
+
+  const QString start = archive_->defaultTopic();
+  if (!start.isEmpty()) browser->showPage(start);
+}
+
+void HelpWindow::fillContents(QTreeWidgetItem* parent, const std::vector<SitemapEntry>& entries) {
+  for (const SitemapEntry& entry : entries) {
+    auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(contentsTree);
+    item->setText(0, entry.name);
+    item->setData(0, LocalRole, entry.local);
+    fillContents(item, entry.children);
+  }
+}
+
+void HelpWindow::fillIndex(const std::vector<SitemapEntry>& entries, int depth) {
+  for (const SitemapEntry& entry : entries) {
+    auto* item = new QListWidgetItem(QString(depth * 4, QLatin1Char(' ')) + entry.name, indexList);
+    item->setData(LocalRole, entry.local);
+    fillIndex(entry.children, depth + 1);
+  }
+}
+
+// Selects the first keyword that begins with the typed text.
+void HelpWindow::findKeyword(const QString& text) {
+  for (int i = 0; i < indexList->count(); ++i) {
+    if (indexList->item(i)->text().trimmed().startsWith(text.trimmed(), Qt::CaseInsensitive)) {
+      indexList->setCurrentRow(i);
+      indexList->scrollToItem(indexList->item(i), QAbstractItemView::PositionAtTop);
+      return;
+    }
+  }
+}
+
+void HelpWindow::showIndexEntry() {
+  const QListWidgetItem* item = indexList->currentItem();
+  if (item && !item->data(LocalRole).toString().isEmpty()) browser->showPage(item->data(LocalRole).toString());
+}
+
+void HelpWindow::display(View view) {
+  view_ = view;
+  switch (view) {
+  case View::Topic:
+    if (!archive_->defaultTopic().isEmpty()) browser->showPage(archive_->defaultTopic());
+    break;
+  case View::Contents: tabs->setCurrentIndex(0); break;
+  case View::Index:
+    tabs->setCurrentIndex(1);
+    indexKeyword->setFocus();
+    break;
+  }
+  show();
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
+HelpWindowService::~HelpWindowService() {
+  for (const QPointer<HelpWindow>& window : windows_) delete window.data();
+}
+
+bool HelpWindowService::display(const QString& helpFile, int command) {
+  const QString key = QFileInfo(helpFile).absoluteFilePath();
+  QPointer<HelpWindow>& window = windows_[key];
+  if (!window) {
+    if (!QFileInfo(helpFile).isFile()) return false;
+    auto archive = std::make_unique<ChmArchive>(helpFile);
+    if (!archive->isOpen()) return false;
+    window = new HelpWindow(std::move(archive));
+  }
+  switch (command) {
+  case ui::HH_DISPLAY_TOC: window->display(HelpWindow::View::Contents); break;
+  case ui::HH_DISPLAY_INDEX: window->display(HelpWindow::View::Index); break;
+  default: window->display(HelpWindow::View::Topic); break;
+  }
+  return true;
+}
+
+HelpWindow* HelpWindowService::window(const QString& helpFile) const {
+  return windows_.value(QFileInfo(helpFile).absoluteFilePath()).data();
+}
+
+} // namespace shell

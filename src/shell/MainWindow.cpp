@@ -1,0 +1,252 @@
+#include "shell/MainWindow.h"
+
+#include "platform/vb/Program.h"
+#include "platform/vb/Trap.h"
+#include "shell/AboutWindow.h"
+#include "shell/DisclaimerWindow.h"
+#include "shell/HtmlHelp.h"
+#include "shell/ProductArt.h"
+#include "shell/SearchWindowProvider.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+frmMain_CD* theFrame = nullptr;
+}
+
+frmMain_CD::frmMain_CD() {
+  theFrame = this;
+  setObjectName(QStringLiteral("frmMain_CD"));
+  setWindowTitle(QStringLiteral("Veduz Diagrams CD ROM Application"));
+  setWindowIcon(shell::productIcon());
+  mdiArea = new QMdiArea(this);
+  mdiArea->setObjectName(QStringLiteral("mdiArea"));
+  mdiArea->setBackground(QColor(128, 128, 128));
+  setCentralWidget(mdiArea);
+  buildMenus();
+  connect(mdiArea, &QMdiArea::subWindowActivated, this,
+          [this](QMdiSubWindow* sub) { showMenusOf(sub ? sub->widget() : nullptr); });
+}
+
+frmMain_CD::~frmMain_CD() {
+  // The children close after this destructor; their activation changes must
+  // not reach a frame that is gone.
+  disconnect(mdiArea, nullptr, this, nullptr);
+  if (theFrame == this) theFrame = nullptr;
+}
+
+frmMain_CD* frmMain_CD::instance() { return theFrame; }
+
+QAction* frmMain_CD::addItem(QMenu* menu, const QString& name, const QString& caption, void (frmMain_CD::*handler)()) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(name);
+  if (handler) {
+    connect(action, &QAction::triggered, this, [this, name, handler] {
+      // Each handler's failure is reported and logged; none reaches the event loop.
+      vb::trap(vb::TrapSite::member(QStringLiteral("frmMain_CD"), name + QStringLiteral("_Click")),
+               [&] { (this->*handler)(); });
+    });
+  } else {
+    action->setEnabled(false); // the active child window's own command
+  }
+  return action;
+}
+
+void frmMain_CD::buildMenus() {
+  QMenuBar* bar = menuBar();
+  mnuFile = bar->addMenu(QStringLiteral("&File"));
+  mnuFile->setObjectName(QStringLiteral("mnuFile"));
+  mnuNewSearch = addItem(mnuFile, QStringLiteral("mnuNewSearch"), QStringLiteral("New &Search"), &frmMain_CD::mnuNewSearch_Click);
+  mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSplit1"));
+  mnuSaveas = addItem(mnuFile, QStringLiteral("mnuSaveas"), QStringLiteral("Save&As"), nullptr);
+  mnuPrint = addItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), nullptr);
+  mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSplit2"));
+  mnuExit = addItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Exit"), &frmMain_CD::mnuExit_Click);
+
+  mnuTools = bar->addMenu(QStringLiteral("&Tools"));
+  mnuTools->setObjectName(QStringLiteral("mnuTools"));
+  mnuDiagramPath = addItem(mnuTools, QStringLiteral("mnuDiagramPath"), QStringLiteral("&Change Diagram Path"), nullptr);
+
+  mnuWindow = bar->addMenu(QStringLiteral("&Window"));
+  mnuWindow->setObjectName(QStringLiteral("mnuWindow"));
+  auto arrangeItem = [this](const QString& name, const QString& caption, int code) {
+    QAction* action = mnuWindow->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, [this, name, code] {
+      vb::trap(vb::TrapSite::member(QStringLiteral("frmMain_CD"), name + QStringLiteral("_Click")), [&] { Arrange(code); });
+    });
+    return action;
+  };
+  mnuCascade = arrangeItem(QStringLiteral("mnuCascade"), QStringLiteral("&Cascade"), vbCascade);
+  mnuTileHorizontally = arrangeItem(QStringLiteral("mnuTileHorizontally"), QStringLiteral("Tile &Horizontally"), vbTileHorizontal);
+  mnuTileVertically = arrangeItem(QStringLiteral("mnuTileVertically"), QStringLiteral("Tile &Vertically"), vbTileVertical);
+  mnuWindow->addSeparator()->setObjectName(QStringLiteral("mnuseparator"));
+  mnuArrangeIcons = arrangeItem(QStringLiteral("mnuArrangeIcons"), QStringLiteral("&Arrange Icons"), vbArrangeIcons);
+  connect(mnuWindow, &QMenu::aboutToShow, this, [this] { listChildWindows(); });
+
+  mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+  mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+  mnuContents = addItem(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("&Contents..."), &frmMain_CD::mnuContents_Click);
+  mnuIndex = addItem(mnuHelp, QStringLiteral("mnuIndex"), QStringLiteral("&Index..."), &frmMain_CD::mnuIndex_Click);
+  mnuhlpSearch = addItem(mnuHelp, QStringLiteral("mnuhlpSearch"), QStringLiteral("&Search..."), &frmMain_CD::mnuhlpSearch_Click);
+  mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSeparate"));
+  mnuDisclaimer = addItem(mnuHelp, QStringLiteral("mnuDisclaimer"), QStringLiteral("Disclaimer"), &frmMain_CD::mnuDisclaimer_Click);
+  mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSplit3"));
+  mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About"), &frmMain_CD::mnuAbout_Click);
+  ownMenus_ = bar->actions();
+}
+
+// A child window with a menu bar of its own has its menus on the frame's bar
+// while it is active; otherwise the frame shows its own.
+void frmMain_CD::showMenusOf(QWidget* form) {
+  QMenuBar* childBar = form ? form->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  if (childBar) childBar->hide();
+  QMenuBar* bar = menuBar();
+  for (QAction* action : bar->actions()) bar->removeAction(action);
+  bar->addActions(childBar ? childBar->actions() : ownMenus_);
+}
+
+void frmMain_CD::Show() {
+  MDIForm_Load();
+  const QScreen* screen = this->screen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  resize(std::min(1024, available.width()), std::min(768, available.height()));
+  move(available.center() - rect().center());
+  show();
+}
+
+void frmMain_CD::MDIForm_Load() { ShowSearchWindow(); }
+
+void frmMain_CD::ShowSearchWindow() {
+  if (searchWindow_) {
+    for (QMdiSubWindow* sub : mdiArea->subWindowList())
+      if (sub->widget() == searchWindow_) {
+        if (sub->isMinimized()) sub->showNormal();
+        mdiArea->setActiveSubWindow(sub);
+      }
+    return;
+  }
+  shell::SearchWindowProvider* provider = shell::searchWindowProvider();
+  if (!provider) return;
+  searchWindow_ = provider->createSearchWindow();
+  if (searchWindow_) ShowChild(searchWindow_);
+}
+
+QMdiSubWindow* frmMain_CD::ShowChild(QWidget* child) {
+  child->setAttribute(Qt::WA_DeleteOnClose);
+  QMdiSubWindow* sub = mdiArea->addSubWindow(child);
+  sub->setAttribute(Qt::WA_DeleteOnClose);
+  child->show();
+  mdiArea->setActiveSubWindow(sub);
+  return sub;
+}
+
+QWidget* frmMain_CD::ActiveForm() const {
+  QMdiSubWindow* sub = mdiArea->activeSubWindow();
+  return sub ? sub->widget() : nullptr;
+}
+
+void frmMain_CD::Arrange(int code) {
+  switch (code) {
+  case vbCascade: mdiArea->cascadeSubWindows(); break;
+  case vbTileHorizontal: tile(Qt::Horizontal); break;
+  case vbTileVertical: tile(Qt::Vertical); break;
+  case vbArrangeIcons: arrangeIcons(); break;
+  default: break;
+  }
+}
+
+// Horizontal bands stack the windows one above the other, each as wide as
+// the area; vertical bands set them side by side. Minimised windows keep
+// their row at the bottom.
+void frmMain_CD::tile(Qt::Orientation bands) {
+  QList<QMdiSubWindow*> windows;
+  int iconRow = 0;
+  for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+    if (!sub->isVisible()) continue;
+    if (sub->isMinimized()) {
+      iconRow = std::max(iconRow, sub->height());
+      continue;
+    }
+    if (sub->isMaximized()) sub->showNormal();
+    windows << sub;
+  }
+  if (windows.isEmpty()) return;
+  QRect area = mdiArea->viewport()->rect();
+  area.setBottom(area.bottom() - iconRow);
+  const int n = int(windows.size());
+  for (int i = 0; i < n; ++i) {
+    QRect cell;
+    if (bands == Qt::Horizontal) {
+      const int top = area.top() + area.height() * i / n, bottom = area.top() + area.height() * (i + 1) / n;
+      cell = QRect(area.left(), top, area.width(), bottom - top);
+    } else {
+      const int left = area.left() + area.width() * i / n, right = area.left() + area.width() * (i + 1) / n;
+      cell = QRect(left, area.top(), right - left, area.height());
+    }
+    windows.at(i)->setGeometry(cell);
+  }
+}
+
+// Minimised windows in rows from the bottom left of the area.
+void frmMain_CD::arrangeIcons() {
+  const QRect area = mdiArea->viewport()->rect();
+  int x = area.left();
+  int rowBottom = area.bottom() + 1;
+  for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::CreationOrder)) {
+    if (!sub->isVisible() || !sub->isMinimized()) continue;
+    if (x > area.left() && x + sub->width() > area.right() + 1) {
+      x = area.left();
+      rowBottom -= sub->height();
+    }
+    sub->move(x, rowBottom - sub->height());
+    x += sub->width();
+  }
+}
+
+// The open child windows at the end of the Window menu, the active one checked.
+void frmMain_CD::listChildWindows() {
+  qDeleteAll(windowListActions_);
+  windowListActions_.clear();
+  const QList<QMdiSubWindow*> windows = mdiArea->subWindowList(QMdiArea::CreationOrder);
+  if (windows.isEmpty()) return;
+  windowListActions_ << mnuWindow->addSeparator();
+  int number = 0;
+  for (QMdiSubWindow* sub : windows) {
+    QAction* action = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(++number).arg(sub->windowTitle()));
+    action->setCheckable(true);
+    action->setChecked(sub == mdiArea->activeSubWindow());
+    connect(action, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
+      if (sub) mdiArea->setActiveSubWindow(sub);
+    });
+    windowListActions_ << action;
+  }
+}
+
+void frmMain_CD::mnuNewSearch_Click() { ShowSearchWindow(); }
+
+void frmMain_CD::mnuExit_Click() { vb::End(); }
+
+void frmMain_CD::mnuContents_Click() { File_CD::ShowHtmlHelp(1); }
+void frmMain_CD::mnuIndex_Click() { File_CD::ShowHtmlHelp(2); }
+void frmMain_CD::mnuhlpSearch_Click() { File_CD::ShowHtmlHelp(3); }
+
+void frmMain_CD::mnuDisclaimer_Click() {
+  frmTip_CD disclaimer(this);
+  disclaimer.ShowModal();
+}
+
+void frmMain_CD::mnuAbout_Click() {
+  frmAbout_CD about(this);
+  about.ShowModal();
+}
+
+void frmMain_CD::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QCoreApplication::quit();
+}

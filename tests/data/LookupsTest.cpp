@@ -1,0 +1,64 @@
+#include "data/Lookups.h"
+#include "data/Queries.h"
+#include "support/DatabaseFixture.h"
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace Module_Main_CD;
+
+namespace {
+struct Item {
+  QString text;
+  long data;
+  bool operator==(const Item&) const = default;
+};
+std::vector<Item> items(const controls::ComboBox& list) {
+  std::vector<Item> all;
+  for (int i = 0; i < list.ListCount(); ++i) all.push_back({list.List(i), list.ItemData(i)});
+  return all;
+}
+void PrintTo(const Item& item, std::ostream* os) { *os << item.text.toStdString() << "/" << item.data; }
+} // namespace
+
+TEST(LoadLookup, FillsEachListBehindItsFixedFirstItem) {
+  datatest::openFixture(QStringLiteral("lookups"));
+  controls::ComboBox list;
+  LoadLookup_CD(list, LookupLanguages);
+  EXPECT_EQ(items(list), (std::vector<Item>{{"All", 0}, {"English", 1}, {"German", 2}, {"Russian", 3}, {"Japanese", 4}}));
+  EXPECT_EQ(list.Tag.toInt(), 8); // "Japanese"; the fixed item does not count
+  EXPECT_EQ(list.ListIndex(), 0);
+
+  LoadLookup_CD(list, LookupVolumes);
+  EXPECT_EQ(items(list), (std::vector<Item>{{"All Volumes", 0}, {"01", 0}, {"02", 0}, {"INFO", 0}, {"Annual 91", 0}}));
+  EXPECT_EQ(list.Tag.toInt(), 9);
+
+  LoadLookup_CD(list, LookupComponents);
+  EXPECT_EQ(items(list), (std::vector<Item>{{"--Choose a Component--", 0}, {"CaO", 12}, {"Al2O3", 11}, {"SiO2", 10}}));
+  EXPECT_EQ(list.Tag.toInt(), 5);
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+  datatest::closeConnection();
+}
+
+TEST(LoadLookup, EmptyTablesLeaveTheFixedItemAndUnknownKindsNothing) {
+  datatest::openFixture(QStringLiteral("empty_lookups"));
+  controls::ComboBox list;
+  LoadLookup_CD(list, LookupComponents);
+  EXPECT_EQ(items(list), (std::vector<Item>{{"--Choose a Component--", 0}}));
+  EXPECT_EQ(list.Tag.toInt(), 0);
+  LoadLookup_CD(list, 3);
+  EXPECT_EQ(list.ListCount(), 0);
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+  datatest::closeConnection();
+}
+
+// Without a connection the query reports first, then the list's own trap.
+TEST(LoadLookup, FailingQueryIsReportedTwice) {
+  datatest::closeConnection();
+  controls::ComboBox list;
+  LoadLookup_CD(list, LookupLanguages);
+  ASSERT_EQ(testsupport::messages().calls.size(), 2u);
+  EXPECT_TRUE(testsupport::messages().calls[0].prompt.startsWith("error in DB_GetLookup() "));
+  EXPECT_TRUE(testsupport::messages().calls[1].prompt.startsWith("error in LoadLookup_CD() \r\nerr No.: 91\r\n"));
+  EXPECT_EQ(items(list), (std::vector<Item>{{"All", 0}}));
+}

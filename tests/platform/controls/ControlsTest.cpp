@@ -1,0 +1,115 @@
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/CommonDialog.h"
+#include "platform/controls/ListView.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+using testsupport::errorOf;
+
+TEST(ComboBox, KeepsItemDataAndTheIndexOfTheNewItem) {
+  controls::ComboBox list;
+  list.AddItem(QStringLiteral("All"));
+  list.SetItemData(list.NewIndex(), 0);
+  list.AddItem(QStringLiteral("German"));
+  list.SetItemData(list.NewIndex(), 7);
+  EXPECT_EQ(list.NewIndex(), 1);
+  EXPECT_EQ(list.ListCount(), 2);
+  EXPECT_EQ(list.ItemData(1), 7);
+  EXPECT_EQ(list.List(1), "German");
+  EXPECT_EQ(errorOf([&] { list.ItemData(2); }), 381);
+  list.Clear();
+  EXPECT_EQ(list.ListCount(), 0);
+  EXPECT_EQ(list.NewIndex(), -1);
+}
+
+namespace {
+QStringList column(const controls::ListView& list, int index) {
+  QStringList texts;
+  for (int i = 1; i <= list.ItemCount(); ++i) texts << (index == 0 ? list.Item(i)->Text() : list.Item(i)->SubItems(index));
+  return texts;
+}
+
+struct ListViewTest : testing::Test {
+  controls::ListView list;
+  void SetUp() override {
+    list.AddColumn(QStringLiteral("VolNo"), QStringLiteral("Veduz Vol."), 50);
+    list.AddColumn(QStringLiteral("ChemSystem"), QStringLiteral("Chemical System"), 100);
+    const char* rows[][3] = {{"KEY_3", "02", "b-Si"}, {"KEY_1", "10", "Al-O"}, {"KEY_2", "01", "C-Fe"}};
+    for (const auto& row : rows) list.AddItem(QString::fromLatin1(row[0]), QString::fromLatin1(row[1]))->SetSubItem(1, QString::fromLatin1(row[2]));
+  }
+};
+} // namespace
+
+TEST_F(ListViewTest, ItemsByKeyAndSubItems) {
+  EXPECT_EQ(list.Item(QStringLiteral("KEY_1"))->Text(), "10");
+  EXPECT_EQ(list.Item(QStringLiteral("KEY_1"))->SubItems(1), "Al-O");
+  EXPECT_EQ(list.Item(QStringLiteral("KEY_2"))->Index(), 3);
+  EXPECT_EQ(errorOf([&] { list.AddItem(QStringLiteral("KEY_1"), QStringLiteral("dup")); }), 35602);
+  EXPECT_EQ(errorOf([&] { list.Item(QStringLiteral("KEY_9")); }), 35601);
+  EXPECT_EQ(errorOf([&] { list.Item(QStringLiteral("KEY_1"))->SubItems(2); }), 380);
+  EXPECT_EQ(list.Column(QStringLiteral("ChemSystem")).Index, 2);
+  list.RemoveItem(QStringLiteral("KEY_1"));
+  EXPECT_FALSE(list.HasKey(QStringLiteral("KEY_1")));
+  EXPECT_EQ(list.ItemCount(), 2);
+  list.Clear();
+  EXPECT_EQ(list.ItemCount(), 0);
+  EXPECT_NO_THROW(list.AddItem(QStringLiteral("KEY_3"), QStringLiteral("again")));
+}
+
+TEST_F(ListViewTest, SortsByAColumnsTextWithoutRegardToCase) {
+  list.SetSortKey(1);
+  list.SetSortOrder(controls::lvwAscending);
+  list.SetSorted(true);
+  EXPECT_EQ(column(list, 1), (QStringList{"Al-O", "b-Si", "C-Fe"}));
+  list.SetSortOrder(controls::lvwDescending);
+  EXPECT_EQ(column(list, 1), (QStringList{"C-Fe", "b-Si", "Al-O"}));
+  list.AddItem(QStringLiteral("KEY_4"), QStringLiteral("03"))->SetSubItem(1, QStringLiteral("Ba-O"));
+  EXPECT_EQ(column(list, 1), (QStringList{"C-Fe", "Ba-O", "b-Si", "Al-O"}));
+}
+
+TEST_F(ListViewTest, HeaderClickReportsTheColumnAndLeavesTheOrder) {
+  list.SetSorted(true);
+  const QStringList before = column(list, 0);
+  QStringList clicked;
+  QObject::connect(&list, &controls::ListView::ColumnClick,
+                   [&](const controls::ColumnHeader& header) { clicked << header.Key; });
+  list.resize(300, 200);
+  list.show();
+  QHeaderView* header = list.header();
+  const QPointF at(header->sectionViewportPosition(1) + 5, header->height() / 2);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent click(type, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &click);
+  }
+  EXPECT_EQ(clicked, QStringList{"ChemSystem"});
+  EXPECT_EQ(column(list, 0), before);
+}
+
+TEST(CommonDialogControl, CancelRaisesOnlyWithCancelError) {
+  ui::RecordingCommonDialogService dialogs;
+  ui::CommonDialogService* previous = ui::setCommonDialogService(&dialogs);
+  controls::CommonDialog dialog;
+  dialog.FileName = QStringLiteral("*.wmf");
+  EXPECT_EQ(errorOf([&] { dialog.ShowSave(); }), 0);
+  dialog.CancelError = true;
+  EXPECT_EQ(errorOf([&] { dialog.ShowSave(); }), 32755);
+  EXPECT_EQ(dialog.FileName, "*.wmf");
+
+  dialogs.answers.push_back({true, QStringLiteral("/tmp/fig.wmf")});
+  dialogs.answers.push_back({true, QString(), 0, 2, 3, 5});
+  dialog.ShowSave();
+  EXPECT_EQ(dialog.FileName, "/tmp/fig.wmf");
+  dialog.ShowPrinter();
+  EXPECT_EQ(dialog.Copies, 2);
+  EXPECT_TRUE(dialog.Flags & ui::cdlPDPageNums);
+  EXPECT_EQ(dialog.FromPage, 3);
+  EXPECT_EQ(dialog.ToPage, 5);
+  ASSERT_EQ(dialogs.calls.size(), 4u);
+  EXPECT_EQ(dialogs.calls[3].kind, ui::DialogKind::Printer);
+  ui::setCommonDialogService(previous);
+}

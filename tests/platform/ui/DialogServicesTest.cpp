@@ -1,0 +1,49 @@
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/HelpLauncher.h"
+#include "platform/ui/MousePointer.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <gtest/gtest.h>
+
+TEST(CommonDialogFilters, BecomeQtNameFilters) {
+  EXPECT_EQ(ui::qtNameFilters(QStringLiteral("WMF Diagram(*.wmf)|*.wmf")), QStringList{"WMF Diagram(*.wmf)"});
+  EXPECT_EQ(ui::qtNameFilters(QStringLiteral("All Files (*.*)|*.*|Text Files(*.txt)|*.txt")),
+            (QStringList{"All Files (*.*)", "Text Files(*.txt)"}));
+  EXPECT_EQ(ui::qtNameFilters(QStringLiteral("Pictures|*.bmp;*.png")), QStringList{"Pictures (*.bmp *.png)"});
+  EXPECT_TRUE(ui::qtNameFilters(QString()).isEmpty());
+}
+
+TEST(CommonDialogService, WithoutAServiceEveryDialogIsCancelled) {
+  ui::CommonDialogProperties dialog;
+  dialog.FileName = QStringLiteral("kept");
+  EXPECT_FALSE(ui::showCommonDialog(ui::DialogKind::Save, dialog));
+  EXPECT_EQ(dialog.FileName, "kept");
+}
+
+TEST(HelpLauncher, WithoutAServiceNoWindowShows) {
+  EXPECT_FALSE(ui::HtmlHelp(QStringLiteral("/x/QOR_Help.chm"), ui::HH_DISPLAY_TOC));
+  ui::RecordingHelpService recorder;
+  ui::HelpService* previous = ui::setHelpService(&recorder);
+  EXPECT_TRUE(ui::HtmlHelp(QStringLiteral("/x/QOR_Help.chm"), ui::HH_DISPLAY_INDEX));
+  ui::setHelpService(previous);
+  ASSERT_EQ(recorder.calls.size(), 1u);
+  EXPECT_EQ(recorder.calls[0].command, ui::HH_DISPLAY_INDEX);
+}
+
+// The pointer is one setting: the hourglass twice needs the default once.
+TEST(MousePointer, HourglassIsOneOverrideCursor) {
+  ui::QtMousePointerService service;
+  ui::MousePointerService* previous = ui::setMousePointerService(&service);
+  ui::setScreenMousePointer(ui::vbHourglass);
+  ui::setScreenMousePointer(ui::vbHourglass);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  EXPECT_EQ(ui::screenMousePointer(), ui::vbHourglass);
+  ui::setScreenMousePointer(ui::vbDefault);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(ui::screenMousePointer(), ui::vbDefault);
+  ui::setScreenMousePointer(ui::vbDefault);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  ui::setMousePointerService(previous);
+}

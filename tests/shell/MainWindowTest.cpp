@@ -1,0 +1,150 @@
+#include "ShellTestSupport.h"
+#include "shell/MainWindow.h"
+#include "shell/SearchWindowProvider.h"
+#include "support/TestSupport.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stands in for the search window of the higher layer and counts the
+// windows it made.
+struct FakeSearchWindows : shell::SearchWindowProvider {
+  int made = 0;
+  QWidget* createSearchWindow() override {
+    ++made;
+    auto* window = new QWidget;
+    window->setWindowTitle(QStringLiteral("Commentaries and Diagrams Search "));
+    return window;
+  }
+};
+
+struct MainWindowTest : testing::Test {
+  FakeSearchWindows searchWindows;
+  frmMain_CD* frame = nullptr;
+  void SetUp() override { shell::registerSearchWindow(&searchWindows); }
+  void TearDown() override {
+    delete frame;
+    shell::registerSearchWindow(nullptr);
+    shelltest::settle();
+  }
+  void showFrame() {
+    frame = new frmMain_CD;
+    frame->Show();
+  }
+  QWidget* child(const QString& title, QSize size = {200, 150}) {
+    auto* w = new QWidget;
+    w->setWindowTitle(title);
+    w->resize(size);
+    frame->ShowChild(w);
+    return w;
+  }
+  QStringList barTitles() const {
+    QStringList titles;
+    for (QAction* a : frame->menuBar()->actions()) titles << a->text();
+    return titles;
+  }
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, NewSearchKeepsOneSearchWindow) {
+  showFrame();
+  EXPECT_EQ(frame->windowTitle(), "Veduz Diagrams CD ROM Application");
+  EXPECT_EQ(searchWindows.made, 1); // the frame's load shows it
+  QWidget* other = child(QStringLiteral("Diagram(s) For Fig. No. 00101"));
+  EXPECT_EQ(frame->ActiveForm(), other);
+  frame->mnuNewSearch->trigger();
+  frame->mnuNewSearch->trigger();
+  EXPECT_EQ(searchWindows.made, 1);
+  EXPECT_EQ(frame->mdiArea->subWindowList().size(), 2);
+  ASSERT_NE(frame->ActiveForm(), nullptr);
+  EXPECT_EQ(frame->ActiveForm()->windowTitle(), "Commentaries and Diagrams Search ");
+
+  // A minimised search window comes back; a closed one is made anew.
+  frame->mdiArea->activeSubWindow()->showMinimized();
+  frame->mnuNewSearch->trigger();
+  EXPECT_FALSE(frame->mdiArea->activeSubWindow()->isMinimized());
+  frame->mdiArea->activeSubWindow()->close();
+  shelltest::settle();
+  frame->mnuNewSearch->trigger();
+  EXPECT_EQ(searchWindows.made, 2);
+  EXPECT_EQ(frame->mdiArea->subWindowList().size(), 2);
+}
+
+TEST_F(MainWindowTest, WithoutASearchWindowNewSearchShowsNothing) {
+  shell::registerSearchWindow(nullptr);
+  showFrame();
+  frame->mnuNewSearch->trigger();
+  EXPECT_TRUE(frame->mdiArea->subWindowList().isEmpty());
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+TEST_F(MainWindowTest, ArrangeCodesPlaceTheChildWindows) {
+  shell::registerSearchWindow(nullptr);
+  showFrame();
+  for (int i = 1; i <= 3; ++i) child(QStringLiteral("Child %1").arg(i));
+  const QRect area = frame->mdiArea->viewport()->rect();
+  const QList<QMdiSubWindow*> windows = frame->mdiArea->subWindowList(QMdiArea::CreationOrder);
+
+  frame->Arrange(vbTileHorizontal); // bands one above the other
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(windows[i]->geometry().left(), area.left());
+    EXPECT_EQ(windows[i]->width(), area.width());
+    EXPECT_NEAR(windows[i]->height(), area.height() / 3, 1);
+  }
+  EXPECT_LT(windows[0]->y(), windows[1]->y());
+  EXPECT_LT(windows[1]->y(), windows[2]->y());
+
+  frame->Arrange(vbTileVertical); // side by side
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(windows[i]->y(), area.top());
+    EXPECT_EQ(windows[i]->height(), area.height());
+  }
+  EXPECT_LT(windows[0]->x(), windows[1]->x());
+  EXPECT_LT(windows[1]->x(), windows[2]->x());
+
+  frame->Arrange(vbCascade);
+  EXPECT_LT(windows[0]->x(), windows[1]->x());
+  EXPECT_LT(windows[0]->y(), windows[1]->y());
+
+  windows[0]->showMinimized();
+  windows[1]->showMinimized();
+  windows[0]->move(300, 10);
+  frame->Arrange(vbArrangeIcons); // a row from the bottom left
+  EXPECT_EQ(windows[0]->geometry().bottomLeft(), QPoint(area.left(), area.bottom()));
+  EXPECT_EQ(windows[1]->x(), windows[0]->geometry().right() + 1);
+  EXPECT_EQ(windows[1]->y(), windows[0]->y());
+}
+
+TEST_F(MainWindowTest, ActiveChildShowsItsOwnMenus) {
+  shell::registerSearchWindow(nullptr);
+  showFrame();
+  const QStringList own{"&File", "&Tools", "&Window", "&Help"};
+  EXPECT_EQ(barTitles(), own);
+  QWidget* withMenus = new QWidget;
+  auto* childBar = new QMenuBar(withMenus);
+  childBar->addMenu(QStringLiteral("&File"));
+  childBar->addMenu(QStringLiteral("Search List"));
+  frame->ShowChild(withMenus);
+  EXPECT_EQ(barTitles(), (QStringList{"&File", "Search List"}));
+  child(QStringLiteral("plain"));
+  EXPECT_EQ(barTitles(), own);
+  frame->mdiArea->closeAllSubWindows();
+  shelltest::settle();
+  EXPECT_EQ(barTitles(), own);
+}
+
+TEST_F(MainWindowTest, WindowMenuListsTheChildWindows) {
+  showFrame();
+  child(QStringLiteral("Commentary For Fig. No. 00101"));
+  emit frame->mnuWindow->aboutToShow();
+  QStringList listed;
+  for (QAction* a : frame->mnuWindow->actions())
+    if (a->isCheckable()) listed << a->text() + (a->isChecked() ? QStringLiteral(" *") : QString());
+  EXPECT_EQ(listed, (QStringList{"&1 Commentaries and Diagrams Search ", "&2 Commentary For Fig. No. 00101 *"}));
+}

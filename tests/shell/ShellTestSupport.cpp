@@ -1,0 +1,67 @@
+#include "ShellTestSupport.h"
+
+#include "platform/vb/App.h"
+#include "support/TestSupport.h"
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace shelltest {
+
+QPointer<QTimer> whenShownImpl(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& action,
+                               const char* what) {
+  auto* timer = new QTimer;
+  auto clock = std::make_shared<QElapsedTimer>();
+  clock->start();
+  const std::string name = what;
+  QObject::connect(timer, &QTimer::timeout, [timer, clock, find, action, name] {
+    if (QWidget* window = find()) {
+      timer->stop();
+      timer->deleteLater();
+      action(window);
+      return;
+    }
+    if (clock->elapsed() > 10000) {
+      timer->stop();
+      timer->deleteLater();
+      ADD_FAILURE() << name << " was never shown";
+      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->done(QDialog::Rejected);
+    }
+  });
+  timer->start(5);
+  return timer;
+}
+
+void settle() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+ui::RecordingShellService& shell() {
+  static ui::RecordingShellService recorder;
+  return recorder;
+}
+
+QString installHelpFile() {
+  const QString target = vb::App::Path() + QStringLiteral("/QOR_Help.chm");
+  QFile::remove(target);
+  QFile::copy(QStringLiteral(VEDUZ_APP_DIR "/QOR_Help.chm"), target);
+  return target;
+}
+
+void removeHelpFile() { QFile::remove(vb::App::Path() + QStringLiteral("/QOR_Help.chm")); }
+
+namespace {
+// Every shell test records what would go to the desktop.
+struct ShellEnvironment : testing::Environment {
+  void SetUp() override { ui::setShellService(&shell()); }
+};
+[[maybe_unused]] testing::Environment* const environment = testing::AddGlobalTestEnvironment(new ShellEnvironment);
+} // namespace
+
+} // namespace shelltest

@@ -1,0 +1,170 @@
+#include "ShellTestSupport.h"
+#include "data/Database.h"
+#include "data/ProgramKey.h"
+#include "data/RegistrySettings.h"
+#include "platform/registry/Registry.h"
+#include "platform/ui/MousePointer.h"
+#include "platform/vb/App.h"
+#include "platform/vb/Program.h"
+#include "shell/DisclaimerWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/SplashWindow.h"
+#include "shell/StartUp.h"
+#include "shell/WaitWindow.h"
+#include "support/DatabaseFixture.h"
+#include "support/TestSupport.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
+#include <cstdio>
+#include <gtest/gtest.h>
+
+using shelltest::whenShown;
+
+namespace {
+
+QString showDisclaimer() {
+  return Reg_CD::ReadRegistryValue(reg::HKEY_LOCAL_MACHINE, Module_Main_CD::ProgramKey(), Module_Main_CD::kShowDisclaimer)
+      .toString();
+}
+
+struct StartUpTest : testing::Test {
+  void SetUp() override {
+    // A database for the splash window to open; the start-up opens it itself.
+    datatest::openFixture(QStringLiteral("empty"));
+    datatest::closeConnection();
+    Module_Main_CD::gConnectionString.clear();
+    reg::deleteValue(reg::HKEY_LOCAL_MACHINE, Module_Main_CD::ProgramKey(), Module_Main_CD::kShowDisclaimer);
+  }
+  void TearDown() override {
+    delete frmMain_CD::instance();
+    datatest::closeConnection();
+    shelltest::settle();
+  }
+  static void pressGo() {
+    whenShown<frmSplashNew_CD>([](frmSplashNew_CD& splash) { splash.cmdGo->click(); });
+  }
+};
+
+void reportEnd() {
+  std::fprintf(stderr, "ended; frame window: %s\n", frmMain_CD::instance() ? "yes" : "no");
+  std::fflush(stderr);
+  std::_Exit(0);
+}
+
+} // namespace
+
+TEST_F(StartUpTest, FirstStartShowsTheDisclaimerUntilItsBoxIsTicked) {
+  pressGo();
+  int disclaimers = 0;
+  whenShown<frmTip_CD>([&](frmTip_CD& tip) {
+    ++disclaimers;
+    EXPECT_EQ(showDisclaimer(), "Yes"); // written before the window shows
+    EXPECT_NE(frmMain_CD::instance(), nullptr);
+    EXPECT_FALSE(tip.chkNotShowAgain->isChecked());
+    tip.chkNotShowAgain->setChecked(true);
+    tip.cmdOK->click();
+  });
+  Module_Main_CD::Main();
+  EXPECT_EQ(disclaimers, 1);
+  EXPECT_EQ(showDisclaimer(), "No");
+  ASSERT_NE(frmMain_CD::instance(), nullptr);
+  EXPECT_TRUE(frmMain_CD::instance()->isVisible());
+  EXPECT_EQ(frmWait_CD::loaded(), nullptr);
+  EXPECT_EQ(ui::screenMousePointer(), ui::vbDefault);
+  ASSERT_NE(Module_Main_CD::gDBConnection, nullptr);
+  EXPECT_TRUE(Module_Main_CD::gDBConnection->isOpen());
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+
+  // The next start shows the frame window and no disclaimer.
+  delete frmMain_CD::instance();
+  pressGo();
+  bool shownAgain = false;
+  QPointer<QTimer> watch = whenShown<frmTip_CD>([&](frmTip_CD& tip) {
+    shownAgain = true;
+    tip.cmdOK->click();
+  });
+  Module_Main_CD::Main();
+  delete watch.data();
+  EXPECT_FALSE(shownAgain);
+  EXPECT_NE(frmMain_CD::instance(), nullptr);
+  EXPECT_EQ(showDisclaimer(), "No");
+}
+
+TEST_F(StartUpTest, SplashWindowWaitsForGoWithTheDatabaseOpen) {
+  Reg_CD::WriteRegistryValue(reg::HKEY_LOCAL_MACHINE, Module_Main_CD::ProgramKey(), Module_Main_CD::kShowDisclaimer,
+                             QStringLiteral("No"));
+  whenShown<frmSplashNew_CD>([](frmSplashNew_CD& splash) {
+    EXPECT_EQ(frmMain_CD::instance(), nullptr);
+    EXPECT_EQ(frmWait_CD::loaded(), nullptr); // the splash window's load closed it
+    EXPECT_EQ(ui::screenMousePointer(), ui::vbDefault);
+    EXPECT_TRUE(Module_Main_CD::gDBConnection && Module_Main_CD::gDBConnection->isOpen());
+    // 640 by 480 pixels; both buttons one margin (the button's width / 2.1)
+    // from the right and bottom edges, Go left of Exit with the same gap.
+    EXPECT_EQ(splash.size(), QSize(640, 480));
+    const double tx = splash.twipsPerPixelX(), ty = splash.twipsPerPixelY();
+    const double margin = splash.cmdExit->width() * tx / 2.1;
+    EXPECT_NEAR((640 - splash.cmdExit->geometry().right() - 1) * tx, margin, tx);
+    EXPECT_NEAR((480 - splash.cmdExit->geometry().bottom() - 1) * ty, margin, ty);
+    EXPECT_NEAR((splash.cmdExit->x() - splash.cmdGo->geometry().right() - 1) * tx, margin, tx);
+    EXPECT_EQ(splash.cmdGo->y(), splash.cmdExit->y());
+    EXPECT_NEAR(splash.cmdGo->width() * tx, 960, tx);
+    EXPECT_NEAR(splash.cmdGo->height() * ty, 375, ty);
+    EXPECT_TRUE(splash.cmdGo->isDefault());
+    // Escape and closing the window do not continue the start.
+    splash.reject();
+    splash.close();
+    EXPECT_TRUE(splash.isVisible());
+    splash.cmdGo->click();
+  });
+  Module_Main_CD::Main();
+  EXPECT_NE(frmMain_CD::instance(), nullptr);
+}
+
+TEST_F(StartUpTest, MissingDatabaseIsReportedAndTheStartGoesOn) {
+  QFile::remove(vb::App::Path() + QLatin1Char('/') + Module_Main_CD::kDatabaseFileName);
+  Reg_CD::WriteRegistryValue(reg::HKEY_LOCAL_MACHINE, Module_Main_CD::ProgramKey(), Module_Main_CD::kShowDisclaimer,
+                             QStringLiteral("No"));
+  pressGo();
+  Module_Main_CD::Main();
+  ASSERT_EQ(testsupport::messages().calls.size(), 1u);
+  const auto& box = testsupport::messages().calls[0];
+  EXPECT_TRUE(box.prompt.startsWith("error in Form_Load() \r\nerr No.: -2147467259\r\nerr Source: ")) << qPrintable(box.prompt);
+  EXPECT_TRUE(box.prompt.contains(Module_Main_CD::kDatabaseFileName));
+  EXPECT_EQ(box.style, 0);
+  EXPECT_EQ(box.caption, ui::defaultCaption());
+  const QString log = QString::fromLatin1(testsupport::readFile(vb::App::Path() + QStringLiteral("/Log/ErrorLog.txt")));
+  EXPECT_TRUE(log.contains("--\r\nerror in frmSplashNew_CD.Form_Load() \r\nerr No.: -2147467259\r\n"));
+  EXPECT_NE(frmMain_CD::instance(), nullptr);
+  EXPECT_EQ(frmWait_CD::loaded(), nullptr);
+  EXPECT_EQ(ui::screenMousePointer(), ui::vbDefault);
+}
+
+using StartUpDeathTest = StartUpTest;
+
+TEST_F(StartUpDeathTest, ExitOnTheSplashWindowEndsBeforeTheFrameWindow) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        vb::setEndHandler(&reportEnd);
+        whenShown<frmSplashNew_CD>([](frmSplashNew_CD& splash) { splash.cmdExit->click(); });
+        Module_Main_CD::Main();
+        std::fprintf(stderr, "the start went on\n");
+        std::_Exit(1);
+      },
+      testing::ExitedWithCode(0), "ended; frame window: no");
+}
+
+TEST_F(StartUpDeathTest, ExitOnTheFileMenuEndsAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        vb::setEndHandler(&reportEnd);
+        frmMain_CD frame;
+        frame.mnuExit->trigger();
+        std::fprintf(stderr, "the program went on\n");
+        std::_Exit(1);
+      },
+      testing::ExitedWithCode(0), "ended; frame window: yes");
+}
