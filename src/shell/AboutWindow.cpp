@@ -49,7 +49,7 @@ frmAbout_CD::frmAbout_CD(QWidget* parent) : QDialog(parent) {
   lblDescription->setText(QStringLiteral("Phase diagrams of ceramic and metallic systems with their published "
                                          "commentary. Demonstration database."));
   lblPublisher1 = label(this, QStringLiteral("lblPublisher1"), QRect(88, 118, 200, 40));
-  lblPublisher2 = label(this, QStringLiteral("lblPublisher2"), QRect(298, 118, 200, 40));
+  lblPublisher2 = label(this, QStringLiteral("lblPublisher2"), QRect(292, 118, 220, 40));
   Line1 = new controls::Line(this);
   Line1->setObjectName(QStringLiteral("Line1"));
   Line1->SetPoints(18, 170, 502, 170);

@@ -138,10 +138,13 @@ void frmMain_CD::ShowSearchWindow() {
 }
 
 QMdiSubWindow* frmMain_CD::ShowChild(QWidget* child) {
+  // A child window keeps the size its design gave it.
+  const QSize formSize = child->testAttribute(Qt::WA_Resized) ? child->size() : child->sizeHint();
   child->setAttribute(Qt::WA_DeleteOnClose);
   QMdiSubWindow* sub = mdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
   child->show();
+  if (formSize.isValid()) sub->resize(formSize.grownBy(sub->contentsMargins()));
   mdiArea->setActiveSubWindow(sub);
   return sub;
 }

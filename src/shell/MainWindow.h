@@ -3,6 +3,8 @@
 // window, with the menus to start a new search, end the program, arrange
 // the child windows, open the help and show the disclaimer and about
 // windows. One instance for the whole run; closing it ends the program.
+// While a child window with a menu bar of its own is active, the frame's
+// bar shows that child's menus.
 
 #include "platform/controls/CommonDialog.h"
 

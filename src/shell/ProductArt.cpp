@@ -17,7 +17,7 @@ void drawDiagram(QPainter& painter, const QRectF& box, const QColor& axes, const
   QPainterPath liquidus;
   liquidus.moveTo(at(0.0, 0.82));
   liquidus.cubicTo(at(0.18, 0.74), at(0.34, 0.56), at(0.42, 0.34));
-  liquidus.cubicTo(at(0.55, 0.50), at(0.78, 0.70), at(1.0, 0.92));
+  liquidus.cubicTo(at(0.50, 0.58), at(0.70, 0.82), at(1.0, 0.92));
   painter.setPen(QPen(curves, width * 1.6));
   painter.drawPath(liquidus);
   painter.setPen(QPen(curves, width));

@@ -56,8 +56,9 @@ TEST_F(MainWindowTest, NewSearchKeepsOneSearchWindow) {
   showFrame();
   EXPECT_EQ(frame->windowTitle(), "Veduz Diagrams CD ROM Application");
   EXPECT_EQ(searchWindows.made, 1); // the frame's load shows it
-  QWidget* other = child(QStringLiteral("Diagram(s) For Fig. No. 00101"));
+  QWidget* other = child(QStringLiteral("Diagram(s) For Fig. No. 00101"), {320, 240});
   EXPECT_EQ(frame->ActiveForm(), other);
+  EXPECT_EQ(other->size(), QSize(320, 240)); // a child keeps its design size
   frame->mnuNewSearch->trigger();
   frame->mnuNewSearch->trigger();
   EXPECT_EQ(searchWindows.made, 1);
