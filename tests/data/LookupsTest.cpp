@@ -1,8 +1,10 @@
+#include "data/Database.h"
 #include "data/Lookups.h"
 #include "data/Queries.h"
 #include "support/DatabaseFixture.h"
 #include "support/TestSupport.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace Module_Main_CD;
@@ -61,4 +63,26 @@ TEST(LoadLookup, FailingQueryIsReportedTwice) {
   EXPECT_TRUE(testsupport::messages().calls[0].prompt.startsWith("error in DB_GetLookup() "));
   EXPECT_TRUE(testsupport::messages().calls[1].prompt.startsWith("error in LoadLookup_CD() \r\nerr No.: 91\r\n"));
   EXPECT_EQ(items(list), (std::vector<Item>{{"All", 0}}));
+}
+
+// The drop-down lists the search window fills from the demo database.
+TEST(LoadLookup, DemoDatabaseLists) {
+  const QString demo = QStringLiteral(VEDUZ_APP_DIR "/") + kDatabaseFileName;
+  ASSERT_TRUE(QFile::exists(demo)) << qPrintable(demo);
+  gDBConnection = std::make_unique<db::Connection>();
+  gDBConnection->Open(QStringLiteral("Data Source=") + demo);
+  controls::ComboBox list;
+  LoadLookup_CD(list, LookupLanguages);
+  ASSERT_GT(list.ListCount(), 3);
+  EXPECT_EQ(items(list)[1], (Item{"English", 1}));
+  LoadLookup_CD(list, LookupVolumes);
+  QStringList volumes;
+  for (int i = 0; i < list.ListCount(); ++i) volumes << list.List(i);
+  EXPECT_EQ(volumes, (QStringList{"All Volumes", "01", "02", "03", "ZR", "INFO"}));
+  LoadLookup_CD(list, LookupComponents);
+  EXPECT_GT(list.ListCount(), 50);
+  EXPECT_EQ(list.List(1), "Ag");
+  EXPECT_EQ(list.ItemData(1), 47); // an element's identifier is its atomic number
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+  datatest::closeConnection();
 }
