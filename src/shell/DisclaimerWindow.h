@@ -1,14 +1,17 @@
 #pragma once
 // The disclaimer window: shows "Disclaimer.rtf" from the application folder
 // with a check box "Do not show this screen again", saved to the
-// "ShowDisclaimer" value when the window closes.
+// "ShowDisclaimer" value when the window closes. Its links open as documents
+// or web links through the desktop, never as programs.
 
 #include <QDialog>
 
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QTextEdit;
+namespace richtext {
+class TXTextControl;
+}
 
 class frmTip_CD : public QDialog {
   Q_OBJECT
@@ -18,7 +21,11 @@ public:
   // Loads the window and shows it modally.
   void ShowModal();
 
-  QTextEdit* TXTextControl1;
+  // Marks every link field of the control's document: blue and underlined,
+  // or back to black without the underline. The caret stays where it was.
+  void HighlightHyperlinks(richtext::TXTextControl& textControl, bool highlight);
+
+  richtext::TXTextControl* TXTextControl1;
   QCheckBox* chkNotShowAgain;
   QLabel* picTip;
   QPushButton* cmdOK;
@@ -31,6 +38,8 @@ private:
   void Form_Load();
   void Form_Unload();
   void cmdOK_Click();
+  void TXTextControl1_FieldLinkClicked(const QString& target);
+  void TXTextControl1_FieldSetCursor(int& cursor);
   void SaveDisclaimerChoice();
 
   bool unloading_ = false;

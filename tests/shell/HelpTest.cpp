@@ -24,13 +24,13 @@ struct HelpTest : testing::Test {
 
   void SetUp() override {
     previous = ui::setHelpService(&help);
-    helpFile = shelltest::installHelpFile();
+    helpFile = shelltest::installAppFile(File_CD::kHelpFileName);
     frame = new frmMain_CD;
   }
   void TearDown() override {
     delete frame;
     ui::setHelpService(previous);
-    shelltest::removeHelpFile();
+    shelltest::removeAppFile(File_CD::kHelpFileName);
     shelltest::settle();
   }
 };
@@ -107,7 +107,7 @@ TEST_F(HelpTest, TopicIndexSearchAndLinks) {
 }
 
 TEST_F(HelpTest, MissingOrBrokenFileIsReported) {
-  shelltest::removeHelpFile();
+  shelltest::removeAppFile(File_CD::kHelpFileName);
   for (QAction* item : {frame->mnuContents, frame->mnuIndex, frame->mnuhlpSearch}) item->trigger();
   testsupport::writeFile(helpFile, "not a compiled help file");
   File_CD::ShowHtmlHelp(1);

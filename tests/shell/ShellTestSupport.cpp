@@ -47,14 +47,14 @@ ui::RecordingShellService& shell() {
   return recorder;
 }
 
-QString installHelpFile() {
-  const QString target = vb::App::Path() + QStringLiteral("/QOR_Help.chm");
+QString installAppFile(const QString& name) {
+  const QString target = vb::App::file(name);
   QFile::remove(target);
-  QFile::copy(QStringLiteral(VEDUZ_APP_DIR "/QOR_Help.chm"), target);
+  QFile::copy(QStringLiteral(VEDUZ_APP_DIR "/") + name, target);
   return target;
 }
 
-void removeHelpFile() { QFile::remove(vb::App::Path() + QStringLiteral("/QOR_Help.chm")); }
+void removeAppFile(const QString& name) { QFile::remove(vb::App::file(name)); }
 
 namespace {
 // Every shell test records what would go to the desktop.

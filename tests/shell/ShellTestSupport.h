@@ -37,9 +37,9 @@ void settle();
 
 ui::RecordingShellService& shell();
 
-// A copy of the built help file in the test's application folder; remove()
-// takes it away again.
-QString installHelpFile();
-void removeHelpFile();
+// A copy of a runtime file the build places beside the viewer (the help
+// file, the disclaimer) in the test's application folder; its path there.
+QString installAppFile(const QString& name);
+void removeAppFile(const QString& name);
 
 } // namespace shelltest

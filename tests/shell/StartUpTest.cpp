@@ -3,6 +3,7 @@
 #include "data/ProgramKey.h"
 #include "data/RegistrySettings.h"
 #include "platform/registry/Registry.h"
+#include "platform/richtext/TXTextControl.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/vb/App.h"
 #include "platform/vb/Program.h"
@@ -36,8 +37,10 @@ struct StartUpTest : testing::Test {
     datatest::closeConnection();
     Module_Main_CD::gConnectionString.clear();
     reg::deleteValue(reg::HKEY_LOCAL_MACHINE, Module_Main_CD::ProgramKey(), Module_Main_CD::kShowDisclaimer);
+    shelltest::installAppFile(QStringLiteral("Disclaimer.rtf"));
   }
   void TearDown() override {
+    shelltest::removeAppFile(QStringLiteral("Disclaimer.rtf"));
     delete frmMain_CD::instance();
     datatest::closeConnection();
     shelltest::settle();
@@ -63,6 +66,7 @@ TEST_F(StartUpTest, FirstStartShowsTheDisclaimerUntilItsBoxIsTicked) {
     EXPECT_EQ(showDisclaimer(), "Yes"); // written before the window shows
     EXPECT_NE(frmMain_CD::instance(), nullptr);
     EXPECT_FALSE(tip.chkNotShowAgain->isChecked());
+    EXPECT_TRUE(tip.TXTextControl1->Text().contains("Please read before use."));
     tip.chkNotShowAgain->setChecked(true);
     tip.cmdOK->click();
   });
