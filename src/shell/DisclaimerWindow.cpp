@@ -51,6 +51,7 @@ void frmTip_CD::Form_Load() {
   vb::trap(vb::TrapSite::member(QStringLiteral("frmTip_CD"), QStringLiteral("Form_Load")), [&] {
     const QString key = Module_Main_CD::ProgramKey();
     Module_Main_CD::StartHourglass();
+    TXTextControl1->setEditMode(1); // the disclaimer is read, not edited
     TXTextControl1->Load(vb::App::Path() + QStringLiteral("/Disclaimer.rtf"), 0, richtext::FormatRtf);
     HighlightHyperlinks(*TXTextControl1, true);
     Module_Main_CD::EndHourglass();

@@ -65,6 +65,7 @@ TEST_F(DisclaimerTest, ShowsTheDocumentWithItsLinksMarked) {
   whenShown<frmTip_CD>([](frmTip_CD& shown) {
     richtext::TXTextControl& text = *shown.TXTextControl1;
     EXPECT_TRUE(text.Text().contains("Demonstration Database"));
+    EXPECT_EQ(text.EditMode(), 1); // read and copied, never edited
     EXPECT_EQ(text.SelStart(), 0); // the caret stays where the load put it
     EXPECT_EQ(text.SelLength(), 0);
     const std::vector<LinkLook> marked = links(text);

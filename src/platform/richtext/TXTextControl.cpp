@@ -163,6 +163,19 @@ void TXTextControl::setViewMode(int mode) {
   relayout();
 }
 
+void TXTextControl::setEditMode(int mode) {
+  switch (mode) {
+  case 0: item_->setTextInteractionFlags(Qt::TextEditorInteraction); break;
+  case 1:
+    item_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
+                                   Qt::LinksAccessibleByMouse);
+    break;
+  case 2: item_->setTextInteractionFlags(Qt::LinksAccessibleByMouse); break;
+  default: invalidValue();
+  }
+  editMode_ = mode;
+}
+
 void TXTextControl::setZoomFactor(int percent) {
   if (percent < 20 || percent > 400) invalidValue();
   zoom_ = percent;

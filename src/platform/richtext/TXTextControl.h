@@ -81,6 +81,11 @@ public:
   int ZoomFactor() const { return zoom_; }
   void setZoomFactor(int percent); // 20 to 400
 
+  // 0 the text can be edited; 1 it can be read, selected and copied; 2 it
+  // can only be read. Links answer clicks in every mode.
+  int EditMode() const { return editMode_; }
+  void setEditMode(int mode);
+
   // Selection, in characters from 0; a length of -1 selects to the end.
   int SelStart() const;
   void setSelStart(int start);
@@ -192,6 +197,7 @@ private:
   PageGeometry page_;
   PageGeometry saveAttributes_;
   int viewMode_ = ViewNormal;
+  int editMode_ = 0;
   int zoom_ = 100;
   int mousePointer_ = txDefaultPointer;
   int printZoom_ = 100;

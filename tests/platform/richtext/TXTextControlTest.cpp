@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QXmlStreamReader>
 #include <functional>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 using namespace richtext;
@@ -152,6 +153,26 @@ TEST(TXTextControl, TakesViewModesAndZoomsInTheirRange) {
   const int pages = control.CurrentPages();
   control.setViewMode(ViewNormal);
   EXPECT_EQ(control.CurrentPages(), pages);
+}
+
+TEST(TXTextControl, ReadOnlyModesKeepTheText) {
+  Control control;
+  control.show();
+  control.LoadFromMemory(QByteArray("{\\rtf1 Fixed text}"), FormatRtf);
+  auto type = [&] {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QCoreApplication::sendEvent(control.scene(), &press);
+  };
+  for (int mode : {1, 2}) {
+    control.setEditMode(mode);
+    type();
+    EXPECT_EQ(control.Text(), "Fixed text") << mode;
+  }
+  control.setEditMode(0);
+  type();
+  EXPECT_NE(control.Text(), "Fixed text"); // the same key edits in mode 0
+  EXPECT_EQ(testsupport::errorOf([&] { control.setEditMode(3); }), 380);
+  EXPECT_EQ(control.EditMode(), 0);
 }
 
 TEST(TXTextControl, SelectsFindsAndCopies) {
