@@ -21,7 +21,7 @@ void DiagramDrawing::drawWMFArrow(surface::Surface* ob, gdi::HDC mmDC, int32_t L
     if (dcorWMF != kMetafile && dcorWMF != kScreen && dcorWMF != kPrinter) return;
     PlotPoint T{float(x1), float(y1)}, Q{float(x2), float(y2)};
     if (BorT != 2) {
-      const AxisCopy copy = dcorWMF == kScreen ? AxisCopy::Working : AxisCopy::Read;
+      const AxisCopy copy = copyDrawnBy(dcorWMF);
       const auto tip = plotPoint(copy, BorT, x1, y1), other = plotPoint(copy, BorT, x2, y2);
       if (!tip || !other) return;
       T = *tip;
@@ -111,10 +111,12 @@ void DiagramDrawing::drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi
   vb::trap(penTrap(QStringLiteral("drawBoxBT")), [&] {
     if (dcorWMF != kMetafile && dcorWMF != kScreen && dcorWMF != kPrinter) return;
     const bool screen = dcorWMF == kScreen;
-    const std::optional<float> yEnd = yAxisEnd(screen ? AxisCopy::Working : AxisCopy::Read, BorT);
+    const AxisCopy copy = copyDrawnBy(dcorWMF);
+    const std::optional<float> yEnd = yAxisEnd(copy, BorT);
     if (!yEnd) return;
-    const float xStart = screen ? fileLeftXTmp : fileLeftX, xEnd = screen ? fileRightXTmp : fileRightX;
-    const float yStart = screen ? fileLeftYTmp : fileLeftY;
+    const CornerWindow& window = drawnWindow(copy);
+    const float xStart = screen ? window.leftX : fileLeftX, xEnd = screen ? window.rightX : fileRightX;
+    const float yStart = window.leftY;
     surface::Surface* measure = dcorWMF == kMetafile ? ob1 : ob2;
 
     const int savedWidth = ob2->DrawWidth();

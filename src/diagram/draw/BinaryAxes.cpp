@@ -3,6 +3,7 @@
 #include "diagram/draw/DiagramDrawing.h"
 #include "diagram/draw/Rotator_CD.h"
 #include "diagram/draw/ScopeExit.h"
+#include "diagram/draw/TickRun.h"
 #include "diagram/model/PenTrap.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/vb/Conversions.h"
@@ -20,35 +21,6 @@ constexpr int kPrinterTickWidth = 3;
 
 int16_t majorTickLength(int16_t mode) { return mode == kMetafile ? 16000 : 160; }
 int16_t minorTickLength(int16_t mode) { return mode == kMetafile ? 8000 : 80; }
-
-// A run of ticks never has more marks than this.
-constexpr int kMaxTicks = 10000;
-
-// Walks a tick run from start to stop by step as a counted loop does: each
-// value is rounded to `decimals` places before it is used, the walk goes on
-// from the rounded value and the end test is made on the unrounded sum (a
-// value that lands just past the end by single-precision arithmetic gets no
-// tick). Where rounding would hold the walk back (a step below the rounding
-// unit) the value is used unrounded; a walk that no longer moves on (a step
-// too small for the value) ends, and so does one past kMaxTicks ticks.
-template <class Tick>
-void forEachTick(float start, float stop, float step, int16_t decimals, Tick&& tick) {
-  if (step == 0) return;
-  const bool rising = step > 0;
-  auto movesOn = [&](float from, float to) { return rising ? to > from : to < from; };
-  float t = start;
-  for (int count = 0; (rising ? t <= stop : t >= stop) && count < kMaxTicks; ++count) {
-    float value = float(vb::Round(t, decimals));
-    float next = value + step;
-    if (!movesOn(t, next)) {
-      value = t;
-      next = t + step;
-      if (!movesOn(t, next)) return;
-    }
-    tick(value);
-    t = next;
-  }
-}
 
 } // namespace
 
@@ -103,21 +75,21 @@ void DiagramDrawing::WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob
         gdiResult = gdi::LineTo(mmDC, p.x, p.y);
       }
     } else {
-      axisStrokes(ob2, dcorWMF, kPrinterFrameWidth,
+      axisStrokes(ob2, dcorWMF, kPrinterFrameWidth, kScreenAxisColour,
                   {{corners[0], corners[1]}, {corners[1], corners[2]}, {corners[2], corners[3]}, {corners[3], corners[4]}});
     }
 
     if (xMajor != 0) {
       int16_t dp = numberAfterP(xMajor);
       if (dp == 0) dp = numberAfterP(HStopX);
-      forEachTick(HStartX, HStopX, xMajor, dp, [&](float t) {
+      forEachRoundedTick(HStartX, HStopX, xMajor, dp, [&](float t) {
         const float x = GetRealV(t, fileLeftX, fileRightX, myStartLTX, myEndLTX);
         DrawLineForXx(ob1, ob2, mmDC, x, myStartLTY, myEndLTY, majorTickLength(dcorWMF), dcorWMF);
         DrawNumberForXx(ob1, ob2, mmDC, x, myStartLTY, t, dcorWMF);
       });
     }
     if (xSmallStep != 0) {
-      forEachTick(HStartX, HStopX, xSmallStep, numberAfterP(xSmallStep), [&](float t) {
+      forEachRoundedTick(HStartX, HStopX, xSmallStep, numberAfterP(xSmallStep), [&](float t) {
         const float x = GetRealV(t, fileLeftX, fileRightX, myStartLTX, myEndLTX);
         DrawLineForXx(ob1, ob2, mmDC, x, myStartLTY, myEndLTY, minorTickLength(dcorWMF), dcorWMF);
       });
@@ -125,7 +97,7 @@ void DiagramDrawing::WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob
     if (yMajor != 0) {
       int16_t dp = numberAfterP(yMajor);
       if (dp == 0) dp = numberAfterP(VStopY);
-      forEachTick(VStartY, VStopY, yMajor, dp, [&](float t) {
+      forEachRoundedTick(VStartY, VStopY, yMajor, dp, [&](float t) {
         const float y = GetRealV(t, fileLeftY, fileRightY, myStartLTY, myEndLTY);
         DrawNumberForYy(ob1, ob2, mmDC, myStartLTX, y, t, dcorWMF);
         DrawLineForYy(ob1, ob2, mmDC, y, myStartLTX, myEndLTX, majorTickLength(dcorWMF), dcorWMF);
@@ -133,7 +105,7 @@ void DiagramDrawing::WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob
     }
     if (ySmallStep != 0) {
       // The minor y run starts one spacing above its first value.
-      forEachTick(VStartY + ySmallStep, VStopY, ySmallStep, numberAfterP(ySmallStep), [&](float t) {
+      forEachRoundedTick(VStartY + ySmallStep, VStopY, ySmallStep, numberAfterP(ySmallStep), [&](float t) {
         const float y = GetRealV(t, fileLeftY, fileRightY, myStartLTY, myEndLTY);
         DrawLineForYy(ob1, ob2, mmDC, y, myStartLTX, myEndLTX, minorTickLength(dcorWMF), dcorWMF);
       });
@@ -167,19 +139,18 @@ void DiagramDrawing::drawTickMarks(surface::Surface* ob1, surface::Surface* ob2,
       gdiResult = gdi::LineTo(mmDC, b.x, b.y);
     }
   } else {
-    axisStrokes(ob2, mode, kPrinterTickWidth, {{marks[0][0], marks[0][1]}, {marks[1][0], marks[1][1]}});
+    axisStrokes(ob2, mode, kPrinterTickWidth, kScreenAxisColour,
+                {{marks[0][0], marks[0][1]}, {marks[1][0], marks[1][1]}});
   }
 }
 
-// Axis strokes with the Line method: grey on the screen, in the printer's
-// own colour at a drawing width of its own there (the width is put back).
 void DiagramDrawing::axisStrokes(surface::Surface* ob2, int16_t mode, int printerWidth,
-                                 std::initializer_list<std::pair<PlotPoint, PlotPoint>> strokes) {
+                                 std::optional<int32_t> screenColour, const Strokes& strokes) {
   if (mode != kScreen && mode != kPrinter) return;
   const int savedWidth = ob2->DrawWidth();
   const ScopeExit restore([&] { ob2->setDrawWidth(savedWidth); });
   std::optional<int32_t> colour;
-  if (mode == kScreen) colour = kScreenAxisColour;
+  if (mode == kScreen) colour = screenColour;
   else ob2->setDrawWidth(printerWidth);
   for (const auto& [from, to] : strokes) ob2->Line(from.x, from.y, to.x, to.y, colour);
 }

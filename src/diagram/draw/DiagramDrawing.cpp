@@ -65,20 +65,37 @@ gdi::POINT DiagramDrawing::pixelPoint(surface::Surface* ob, double x, double y) 
   return {pixelX(ob, x), pixelY(ob, y)};
 }
 
+DiagramDrawing::AxisCopy DiagramDrawing::copyDrawnBy(int16_t OutputMode) {
+  return OutputMode == kScreen || OutputMode == 3 ? AxisCopy::Working : AxisCopy::Read;
+}
+
+void DiagramDrawing::startDrawing(int16_t OutputMode) {
+  const bool read = copyDrawnBy(OutputMode) == AxisCopy::Read;
+  windowOf(copyDrawnBy(OutputMode)) =
+      read ? CornerWindow{fileLeftX, fileLeftY, fileRightX, fileRightY, fileTopX, fileTopY}
+           : CornerWindow{fileLeftXTmp, fileLeftYTmp, fileRightXTmp, fileRightYTmp, fileTopXTmp, fileTopYTmp};
+}
+
+const DiagramDrawing::CornerWindow& DiagramDrawing::drawnWindow(AxisCopy copy) const {
+  return copy == AxisCopy::Read ? readWindow_ : workingWindow_;
+}
+
+DiagramDrawing::CornerWindow& DiagramDrawing::windowOf(AxisCopy copy) {
+  return copy == AxisCopy::Read ? readWindow_ : workingWindow_;
+}
+
 std::optional<float> DiagramDrawing::yAxisEnd(AxisCopy copy, int16_t table) const {
-  const bool read = copy == AxisCopy::Read;
-  if (table == 0) return read ? fileRightY : fileRightYTmp;
-  if (table == 1) return read ? fileTopY : fileTopYTmp;
+  if (table == 0) return drawnWindow(copy).rightY;
+  if (table == 1) return drawnWindow(copy).topY;
   return std::nullopt;
 }
 
 std::optional<DiagramDrawing::PlotPoint> DiagramDrawing::plotPoint(AxisCopy copy, int16_t table, double x, double y) {
   const std::optional<float> yEnd = yAxisEnd(copy, table);
   if (!yEnd) return std::nullopt;
-  const bool read = copy == AxisCopy::Read;
-  const float xStart = read ? fileLeftX : fileLeftXTmp, xEnd = read ? fileRightX : fileRightXTmp;
-  const float yStart = read ? fileLeftY : fileLeftYTmp;
-  return PlotPoint{GetRealV(x, xStart, xEnd, myStartLTX, myEndLTX), GetRealV(y, yStart, *yEnd, myStartLTY, myEndLTY)};
+  const CornerWindow& w = drawnWindow(copy);
+  return PlotPoint{GetRealV(x, w.leftX, w.rightX, myStartLTX, myEndLTX),
+                   GetRealV(y, w.leftY, *yEnd, myStartLTY, myEndLTY)};
 }
 
 gdi::HDC DiagramDrawing::createWMFObject(const QString& fName, surface::Surface* obj) {

@@ -7,6 +7,10 @@
 // 1 the screen picture box, 2 the printer) and two targets: `ob1`, the
 // reference picture box whose scale converts plot units to pixels for the
 // metafile, and `ob2`, the picture box or printer drawn on in modes 1 and 2.
+//
+// A drawing of a whole diagram starts with startDrawing, which takes the
+// corner numbers it maps with afresh from the model (see "The corner numbers
+// a drawing maps with" below).
 
 #include "diagram/draw/PointArray.h"
 #include "diagram/model/DiagramModel.h"
@@ -17,9 +21,9 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace diagram {
 
@@ -48,6 +52,40 @@ public:
   float myStartSX = 0, myEndSX = 0, myStartSY = 0, myEndSY = 0;     // "S" diagrams
   float myStartTX = 0, myStartTY = 0, myEndTY = 0;                  // ternary: left x, base y, apex y
   float myStartSTX = 0, myEndSTX = 0, myStartSTY = 0, myEndSTY = 0; // written by the window, read by none
+
+  // --- The corner numbers a drawing maps with ----------------------------------------
+  // The six corner numbers of a diagram copy (left, right and top corner; for
+  // a binary diagram the x and y ranges): the window of diagram values that
+  // the plot frame shows.
+  struct CornerWindow {
+    float leftX = 0, leftY = 0, rightX = 0, rightY = 0, topX = 0, topY = 0;
+  };
+  // The copy of the model a drawing shows: the diagram as read (metafile and
+  // printer) or the working copy (screen).
+  enum class AxisCopy { Read, Working };
+  static AxisCopy copyDrawnBy(int16_t OutputMode);
+
+  // The axes of a ternary diagram that shows part of the triangle adjust the
+  // window of their drawing (a partial triangle is widened to the shape of
+  // its frame, the special window made as high as it is wide), and the
+  // curves, labels and boxes of that drawing must map with the adjusted
+  // window. The model is never changed for it: each copy has its drawn window
+  // here, and
+  //  - every drawing of a whole diagram (every driver, on every target, zoomed
+  //    or not) calls startDrawing first, which takes the window of the copy
+  //    that target shows afresh from the model's corner numbers;
+  //  - the ternary axes then adjust that window in place;
+  //  - everything drawn afterwards in the same drawing maps diagram values
+  //    with drawnWindow(copyDrawnBy(OutputMode)) and not with the model's
+  //    corner numbers: the curves, the labels and axis captions, the boxes,
+  //    the arrowheads (plotPoint and drawBoxBT here already do), and so do
+  //    the diagram window's read-outs of the screen (the working window).
+  // So every drawing starts from the numbers as read or as transformed, a
+  // second drawing comes out as the first, and a metafile or printer drawing
+  // (the read window) leaves the screen's window as the last screen drawing
+  // left it.
+  void startDrawing(int16_t OutputMode);
+  const CornerWindow& drawnWindow(AxisCopy copy) const;
 
   // The diagram value at plot position realV, for an axis whose values
   // StartV..EndV lie at plot positions realStartV..realEndV.
@@ -80,6 +118,29 @@ public:
                        float& xSmallStep, float& yBigStep, float& ySmallStep, float& HorAxLbX, float& HAxisY,
                        QString& strHorLb, float& VAxisX, float& VorAxLbY, QString& strVorLb, float& fileLeftX,
                        float& fileRightX, float& fileLeftY, float& fileRightY);
+
+  // --- Ternary axes ---------------------------------------------------------------
+  // The axes of a ternary diagram by the shape of the part of the triangle it
+  // shows (checkTDType, classified on unzoomed drawings and remembered for the
+  // zoomed ones), and the tool flags that follow from it: the rotation and
+  // the mol%/wt% tools apply to the full triangle only. The X-axis record
+  // (HStartX .. strHorLb) and the Y-axis record (VStartY .. VorAxLbY) are
+  // those of the copy drawn; the six corner numbers (..TT) are not used, the
+  // window is the drawn one. The caption comes back with "{c" appended.
+  void drawTernaryXYAxis(surface::Surface* ob1, surface::Surface* ob2, int16_t& zoomCase, gdi::HDC mmDC,
+                         int16_t& dcorWMF, float& HStartX, float& HStopX, float& xBigStep, float& HAxisY,
+                         float& HAxTicsPerLb, float& HorAxLbX, QString& strHorLb, float& VStartY, float& VStopY,
+                         float& yBigStep, float& VAxisX, float& VAxTicsPerLb, float& VorAxLbY, float& fileLeftXTT,
+                         float& fileLeftYTT, float& fileRightXTT, float& fileRightYTT, float& fileTopXTT,
+                         float& fileTopYTT);
+  // The axes of the full triangle: the equilateral frame (which sets the plot
+  // frame), tick marks along the three sides, the numbers of the base, its
+  // caption and, for a triangle cut above the bottom, continuation arrows
+  // below the base corners. HAxTicsPerLb -1 numbers no tick.
+  void DrawTTXYaxis(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& dcorWMF, float& HStartX,
+                    float& HStopX, float& xBigStep, float& HAxisY, float& HAxTicsPerLb, float& HorAxLbX,
+                    QString& strHorLb, float& VStartY, float& VStopY, float& yBigStep, float& VAxisX,
+                    float& VAxTicsPerLb, float& VorAxLbY);
 
   // --- Styled lines over a range of plot positions (metafile and printer) ---------
   // A solid line: with ArrayLenV 2, points 1 and 2 of curve curveNumJ of the
@@ -135,7 +196,9 @@ public:
   void drawPartialArrow(surface::Surface* ob, gdi::HDC mmDC, int32_t LineWidth, float x1, float y1, float x2, float y2,
                         float backV, float updownV, int16_t dcorWMF, int16_t zoomOrAPI, int16_t colorV, int16_t BorT);
   // The boxes of the working copy's box records, their first y side set off
-  // by a tenth of the height of strM.
+  // by a tenth of the height of strM; mapped with the drawn window, except
+  // that the x range on the metafile and the printer is the one given (the
+  // drivers give the drawn window's).
   void drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF, int16_t numBoxTmp,
                  float fileLeftX, float fileRightX, int16_t BorT, const QString& strM);
 
@@ -152,8 +215,10 @@ public:
 
   // --- Provided by the label layer --------------------------------------------
   // The caption of a horizontal axis at (x, y) in diagram values; axisSet 0
-  // maps y over the binary ranges, 1 over the ternary ones. Appends "{c" to
-  // the caption, and sets a mode of 3 to 1.
+  // maps y over the binary ranges, 1 over the ternary ones: over the ranges
+  // given on the metafile and the printer, over the screen's drawn window
+  // (drawnWindow(AxisCopy::Working)) on the screen. Appends "{c" to the
+  // caption, and sets a mode of 3 to 1.
   virtual void DrawHxInfor(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& posCase, float& x,
                            float& y, QString& caption, int16_t& outputMode, float& xStart, float& xEnd, float& yStart,
                            float& yEnd, int16_t& axisSet) = 0;
@@ -179,14 +244,13 @@ protected:
   static int32_t pixelY(surface::Surface* ob, double y);
   static gdi::POINT pixelPoint(surface::Surface* ob, double x, double y);
 
-  // The header numbers of the diagram as read or of the working copy.
-  enum class AxisCopy { Read, Working };
   struct PlotPoint {
     float x = 0, y = 0;
   };
-  // The plot position of a point in diagram values: x over the copy's x
-  // range, y from its left y to its right y (table 0: binary and "S"
-  // diagrams) or to its top y (table 1: ternary); none for another table.
+  // The plot position of a point in diagram values: x over the x range of
+  // the copy's drawn window, y from its left y to its right y (table 0:
+  // binary and "S" diagrams) or to its top y (table 1: ternary); none for
+  // another table.
   std::optional<PlotPoint> plotPoint(AxisCopy copy, int16_t table, double x, double y);
   // The y axis maximum of a table: right y (0) or top y (1); none for another.
   std::optional<float> yAxisEnd(AxisCopy copy, int16_t table) const;
@@ -259,6 +323,54 @@ protected:
   // A dot of `size` plot units at (x, y): on mmDC in mode 0, on ob's context in modes 1 and 2.
   void DrawPointWMF(surface::Surface* ob, gdi::HDC mmDC, float x, float y, int16_t size, int16_t mode);
 
+  // --- Ternary axes ----------------------------------------------------------------
+  // The TernaryType of the diagram as read, from the corner numbers saved when
+  // it was read: 0 no corner data, 1 the full triangle, 2 and 4 a triangle
+  // whose top lies on the left side (4 when its right corner is at 100), 3
+  // one whose top lies on the right side, 5 any other window.
+  int16_t checkTDType();
+  // Sets the plot frame of the full triangle and draws the frame.
+  void drawEqualTriangle(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t OutputMode);
+  // A base tick of size n at (x, y): two strokes up into the triangle, along
+  // the directions of the left and the right side.
+  void drawTriangleXX(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t OutputMode, float x,
+                      float y, int16_t n);
+  // A side tick of size n at (x, y) on the left (side 1) or right (side 2)
+  // side: a stroke across the triangle and one down along the other side,
+  // n / d1 across and n / d2 down.
+  void drawTriangle(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t OutputMode, float x, float y,
+                    int16_t n, int16_t side, int16_t d1, int16_t d2);
+  // The axes of a window that is no triangle: the frame is set up as for
+  // the full triangle and the window's width and height are matched, then
+  // the base is drawn past both ends with arrowheads, its ticks, numbers and
+  // caption. Sets gSignV to 1.
+  void drawTTXYaxisForSpecial(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& dcorWMF,
+                              float& HStartX, float& HStopX, float& xBigStep, float& HAxisY, float& HAxTicsPerLb,
+                              float& HorAxLbX, QString& strHorLb);
+  // The axes of a partial triangle (TernaryType 2, 3 or 4): its frame, then
+  // its ticks, numbers and caption with the adjusted window.
+  void drawTTXYaxisFor234(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& dcorWMF,
+                          float& HAxStartX, float& HAxEndX, float& HAxTicSp, float& HAxisY, float& HAxTicsPerLb,
+                          float& HorAxLbX, QString& strHorLb, float& VAxStartY, float& VAxEndY, float& VAxTicSp,
+                          float& VAxisX, float& VAxTicsPerLb, float& VorAxLbY, int16_t& ternaryType,
+                          int16_t& zoomCase);
+  // Sets the plot frame of a partial triangle, adjusts the drawn window to
+  // it and draws the sides of the full triangle that pass through the shown
+  // part, each carried past the cut to an arrowhead.
+  void drawTriangleFor234(surface::Surface* ob1, surface::Surface* ob2, int16_t& zoomCase, gdi::HDC mmDC,
+                          int16_t& dcorWMF, int16_t& ternaryType);
+  // The scale of a partial triangle: base ticks and numbers, side ticks (with
+  // numbers for types 2 and 3) and the X-axis caption, over the window Lx,
+  // Rx, Ly, Ty. Sets gSignV to 1.
+  void drawScaleAndNumFor234(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& dcorWMF,
+                             float& HAxStartX, float& HAxEndX, float& HAxTicSp, float& HAxisY, float& HAxTicsPerLb,
+                             float& HorAxLbX, QString& strHorLb, float& VAxStartY, float& VAxEndY, float& VAxTicSp,
+                             float& VAxisX, float& VAxTicsPerLb, float& VorAxLbY, float& Lx, float& Rx, float& Ly,
+                             float& Tx, float& Ty, int16_t& ternaryType);
+
+  // The shape of the ternary diagram found at the last unzoomed drawing.
+  int16_t TernaryType = 0;
+
   // Drawing state of one drawing operation.
   gdi::HGDIOBJ oldGdiObject = 0;
   int32_t gdiResult = 0;
@@ -271,7 +383,16 @@ protected:
   vb::VbArray<float> bufX, bufY;
   std::array<gdi::POINT, 4> arrowPoints{};
 
+  // The drawn window of a copy, for the drawing in progress to adjust.
+  CornerWindow& windowOf(AxisCopy copy);
+
 private:
+  CornerWindow readWindow_, workingWindow_;
+
+  // Where a partial triangle is cut, before its window is adjusted: the
+  // height of the cut, and the base's left end (type 3) or right end (type 2).
+  float cutTopY = 0, cutLeftX = 0, cutRightX = 0;
+
   // Stroke widths by width code 1 to 4; 0 where a code gives none.
   using WidthTable = std::array<int, 4>;
   static int widthFor(const WidthTable& table, int32_t code);
@@ -315,12 +436,45 @@ private:
   // (modes 1 and 2 only).
   void drawArrowHead(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int penWidth, gdi::COLORREF colour,
                      PlotPoint T, PlotPoint Q, bool sameY, bool sameX, float backV, float updownV, bool filled);
-  void axisStrokes(surface::Surface* ob2, int16_t mode, int printerWidth,
-                   std::initializer_list<std::pair<PlotPoint, PlotPoint>> strokes);
+  using Strokes = std::vector<std::pair<PlotPoint, PlotPoint>>;
+  // Axis strokes with the Line method: in screenColour (the box's own colour
+  // when none) on the screen, at a drawing width of printerWidth on the
+  // printer (put back afterwards); nothing on other targets.
+  void axisStrokes(surface::Surface* ob2, int16_t mode, int printerWidth, std::optional<int32_t> screenColour,
+                   const Strokes& strokes);
   void drawTickMarks(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode, PlotPoint first,
                      PlotPoint second, float dx, float dy);
   void drawTickNumber(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode, float value,
                       bool xAxis, float anchorX, float anchorY);
+
+  // --- Ternary axes ------------------------------------------------------------------
+  // Strokes of a ternary frame or tick in plot units: on the metafile with
+  // the black frame pen of width 6 held in curPen (a stroke that starts where
+  // the last one ended continues it), on the screen (mode 1 or 3) with the
+  // box's Line in its own colour, on the printer at a drawing width of 3.
+  void ternaryStrokes(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
+                      const Strokes& strokes);
+  // Sets the plot frame of a ternary diagram: the left x and the y of the
+  // base and the apex from the stored ternary frame, or from the fixed one
+  // given for the metafile; the right side so that a triangle between them
+  // is equilateral on the target, the base narrowed by screenShare on the
+  // screen. The sine of 60 degrees is 0.866, or metafileSine on the metafile.
+  void setTernaryFrame(surface::Surface* ob1, surface::Surface* ob2, int16_t mode, float metafileLeftX,
+                       float metafileApexY, float screenShare, double metafileSine);
+  // Device pixels of a plot unit upright over those of a plot unit across: a
+  // plot height times this is the plot width of the same length on the target.
+  static double uprightToAcross(surface::Surface* target);
+  // The unit by which the ternary axes are carried past their ends: the
+  // width of "O" on ob1 times 30 on the metafile, on ob2 times printerTimes on
+  // the printer and times screenTimes elsewhere.
+  static float pastEndUnit(surface::Surface* ob1, surface::Surface* ob2, int16_t mode, float printerTimes,
+                           float screenTimes);
+  // The point d past `to` on the line from `from` (the label layer's
+  // getNextXYAPI for x and for y).
+  PlotPoint pointPast(float d, PlotPoint from, PlotPoint to);
+  // The number written at a base tick of value v of a partial triangle or
+  // the special window, for an axis whose values start at startX.
+  float baseTickNumber(float v, float startX) const;
 };
 
 } // namespace diagram

@@ -84,6 +84,7 @@ TEST_F(Arrowhead, OutlineColoursAndDiagramValues) {
   d.setFrame(1, 5, 3, 1);
   d.setAxes(0, 100, 0, 10);
   d.fileRightX = 50;
+  d.startDrawing(kPrinter); // a drawing maps with the numbers of the model as it starts
   log.clear();
   d.drawWMFArrow(box.get(), 0, 1, 0, 0, 100, 0, 1, 0.3f, kScreen, 0, 2, 0);
   EXPECT_EQ(vertices().first(), (QList<double>{1, 3}));

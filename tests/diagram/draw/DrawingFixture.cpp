@@ -1,5 +1,6 @@
 #include "DrawingFixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace drawtest {
@@ -17,12 +18,32 @@ void Drawing::DrawVyInFor(surface::Surface*, surface::Surface*, gdi::HDC, int16_
   caption += QStringLiteral("{c");
 }
 
+void Drawing::getNextXYAPI(float& d, float& base, float& x1, float& y1, float& x2, float& y2, int16_t& selector,
+                           float& result) {
+  const double length = std::hypot(double(x2) - x1, double(y2) - y1);
+  if (x1 == x2 || y1 == y2 || (selector != 0 && selector != 1)) result = 0;
+  else result = float(base + d * (selector == 1 ? x2 - x1 : y2 - y1) / length);
+}
+
 void Drawing::setAxes(float leftX, float rightX, float leftY, float rightY, float topY) {
   fileLeftX = fileLeftXTmp = leftX;
   fileRightX = fileRightXTmp = rightX;
   fileLeftY = fileLeftYTmp = leftY;
   fileRightY = fileRightYTmp = rightY;
   fileTopY = fileTopYTmp = topY;
+  startDrawing(diagram::kMetafile);
+  startDrawing(diagram::kScreen);
+}
+
+void Drawing::setCorners(float leftX, float leftY, float rightX, float rightY, float topX, float topY) {
+  fileLeftX = fileLeftXTmp = fileLeftX_Orig = leftX;
+  fileLeftY = fileLeftYTmp = fileLeftY_Orig = leftY;
+  fileRightX = fileRightXTmp = fileRightX_Orig = rightX;
+  fileRightY = fileRightYTmp = fileRightY_Orig = rightY;
+  fileTopX = fileTopXTmp = fileTopX_Orig = topX;
+  fileTopY = fileTopYTmp = fileTopY_Orig = topY;
+  startDrawing(diagram::kMetafile);
+  startDrawing(diagram::kScreen);
 }
 
 void Drawing::setFrame(float startX, float endX, float startY, float endY) {

@@ -30,12 +30,17 @@ public:
                    int16_t& axisSet) override;
   void DrawVyInFor(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& posCase, float& x, float& y,
                    QString& caption, int16_t& outputMode, float& xStart, float& xEnd) override;
-  void getNextXYAPI(float&, float&, float&, float&, float&, float&, int16_t&, float&) override {}
+  // As the label drawing computes it.
+  void getNextXYAPI(float& d, float& base, float& x1, float& y1, float& x2, float& y2, int16_t& selector,
+                    float& result) override;
 
   QList<CaptionCall> captions;
 
-  // The six header numbers of both copies, and the plot frame.
+  // The header numbers of both copies, the windows drawn from them, and the plot frame.
   void setAxes(float leftX, float rightX, float leftY, float rightY, float topY = 0);
+  // The six corner numbers of a ternary diagram as read (also those kept as
+  // read) and of the working copy, and the windows drawn from them.
+  void setCorners(float leftX, float leftY, float rightX, float rightY, float topX, float topY);
   void setFrame(float startX, float endX, float startY, float endY);
   // Box records of the working copy: x1, y1, x2, y2 each.
   void setBoxes(const QList<std::array<float, 4>>& boxes);
@@ -69,6 +74,13 @@ public:
   using DiagramDrawing::GetA;
   using DiagramDrawing::GetB;
   using DiagramDrawing::GetRealV;
+  using DiagramDrawing::checkTDType;
+  using DiagramDrawing::drawEqualTriangle;
+  using DiagramDrawing::drawTriangleXX;
+  using DiagramDrawing::drawTriangle;
+  using DiagramDrawing::drawTTXYaxisForSpecial;
+  using DiagramDrawing::drawTTXYaxisFor234;
+  using DiagramDrawing::TernaryType;
 };
 
 // A point list from 1.

@@ -6,7 +6,7 @@
 #include "data/Database.h"
 #include "data/FileHelpers.h"
 #include "data/Queries.h"
-#include "diagram/model/DiagramModel.h"
+#include "diagram/draw/DiagramDrawing.h"
 #include "platform/db/Connection.h"
 #include "support/DatabaseFixture.h"
 #include "support/TestSupport.h"
@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
-#include <cmath>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -27,7 +26,7 @@ namespace {
 
 struct Intended {
   const char* type;  // the type letter
-  int section;       // the ternary section class, 0 for other types
+  int section;       // the shape of a ternary diagram's shown part, 0 for other types
   const char* unit;  // "Mol" or "Wt" in the X-axis title, "" for neither
 };
 
@@ -54,26 +53,17 @@ const std::map<QString, Intended> kIntended = {
     {"ZR/00402/A", {"B", 0, "Mol"}}, {"ZR/00403/A", {"B", 0, "Mol"}}, {"ZR/00404/A", {"B", 0, "Mol"}},
 };
 
-// The section class of a ternary diagram from its corner numbers as read, by
-// the rules its axes are drawn with; 0 without corner data. A test aid only.
-int sectionClass(const DiagramModel& m) {
-  const float lx = m.fileLeftX_Orig, ly = m.fileLeftY_Orig, rx = m.fileRightX_Orig, tx = m.fileTopX_Orig,
-              ty = m.fileTopY_Orig;
-  if (lx == 0 && ly == 0 && rx == 0 && m.fileRightY_Orig == 0 && tx == 0 && ty == 0) return 0;
-  const float half = ty / 2, fromRight = 100 - ty / 2;
-  const auto near = [&](double twiceFromRight) { return std::nearbyint(twiceFromRight) == std::nearbyint(ty); };
-  if (tx == 50 && ty == 100 && (lx + rx) / 2 == tx) return 1;
-  if (half == tx && fromRight != tx && rx != 100) return 2;
-  if (lx == 0 && 100 - tx == half) return 2;
-  if (half != tx && fromRight == tx && lx != 0) return 3;
-  if (lx != 0 && (near(2 * (100.0 - tx) - 0.1) || near(2 * (100.0 - tx) + 0.1) || near(float(2 * (100 - tx)))))
-    return 3;
-  if (lx == 50 && rx == 100 && tx == 50 && ty == 50) return 3;
-  if (half == tx && fromRight != tx && rx == 100) return 4;
-  if (half == tx && m.fileTopX < 50 && 100 - ly == rx) return 2;
-  if (lx == 0 && rx == 100 && (rx - lx) / 2 == tx) return 2;
-  return 5;
-}
+// A diagram object with the drawing layer, whose classification of the shown
+// part of a ternary diagram the test asks for; the label services it does not use.
+class Classified : public diagram::DiagramDrawing {
+public:
+  using DiagramDrawing::checkTDType;
+  void DrawHxInfor(surface::Surface*, surface::Surface*, gdi::HDC, int16_t&, float&, float&, QString&, int16_t&,
+                   float&, float&, float&, float&, int16_t&) override {}
+  void DrawVyInFor(surface::Surface*, surface::Surface*, gdi::HDC, int16_t&, float&, float&, QString&, int16_t&,
+                   float&, float&) override {}
+  void getNextXYAPI(float&, float&, float&, float&, float&, float&, int16_t&, float&) override {}
+};
 
 // The lines the records of a diagram as read take up, to be compared with the
 // lines of its text: a count that does not match its records shows here even
@@ -143,14 +133,14 @@ TEST_F(DemoDiagrams, EveryDatabaseDiagramReadsAsIntended) {
     const auto intended = kIntended.find(key);
     ASSERT_NE(intended, kIntended.end()) << "a diagram the catalogue does not list";
 
-    DiagramModel m;
+    Classified m;
     QString type;
     ASSERT_TRUE(readFromDatabase(m, volume, figure, order, type));
     EXPECT_TRUE(testsupport::messages().calls.empty());
     EXPECT_EQ(type, intended->second.type);
     EXPECT_EQ(db::fieldText(rs->field(QStringLiteral("DiagramType"))), type);
     EXPECT_EQ(m.fileTypeCheck(m.fileTitle), type);
-    const int section = type == "T" ? sectionClass(m) : 0;
+    const int section = type == "T" ? m.checkTDType() : 0;
     EXPECT_EQ(section, intended->second.section);
     EXPECT_EQ(unitOf(m.strHorLb), intended->second.unit);
 
