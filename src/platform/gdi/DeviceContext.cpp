@@ -1,6 +1,7 @@
 #include "platform/gdi/DeviceContext.h"
 
 #include "platform/gdi/AnsiText.h"
+#include "platform/gdi/FixedTextMetrics.h"
 #include "platform/gdi/FontSubstitution.h"
 
 #include <QFontMetrics>
@@ -121,12 +122,14 @@ bool DeviceContext::setWindowExt(int cx, int cy, SIZE* previous) {
 }
 
 SIZE DeviceContext::textExtent(const QByteArray& ansi) const {
+  if (const auto rule = fixedTextMetrics()) return ruleTextExtent(*rule, font(), ansi);
   const QFontMetrics metrics(qfontFor(font(), antialiasedText()));
   const QString text = decodeFaceText(encodingOf(font()), ansi);
   return {metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()};
 }
 
 TEXTMETRIC DeviceContext::textMetrics() const {
+  if (const auto rule = fixedTextMetrics()) return ruleTextMetrics(*rule, font());
   const QFont qfont = qfontFor(font(), antialiasedText());
   const QFontMetrics metrics(qfont);
   TEXTMETRIC tm;

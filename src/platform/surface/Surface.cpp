@@ -2,6 +2,7 @@
 
 #include "platform/gdi/AnsiText.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/gdi/GdiObjects.h"
 #include "platform/vb/VbError.h"
 
 #include <QRegularExpression>
@@ -177,9 +178,12 @@ void Surface::fontChanged() {
   lf.lfFaceName = gdi::toAnsi(font_.Name());
   const gdi::HFONT previous = fontHandle_;
   fontHandle_ = gdi::CreateFontIndirectA(lf);
-  QuietContext quiet(*dc_);
-  dc_->selectObject(fontHandle_);
-  if (previous) gdi::DeleteObject(previous);
+  {
+    QuietContext quiet(*dc_);
+    dc_->selectObject(fontHandle_);
+    if (previous) gdi::DeleteObject(previous);
+  }
+  if (const gdi::GdiObject* made = gdi::objects::find(fontHandle_)) log(QStringLiteral("Font"), {}, gdi::objects::describe(*made));
 }
 
 // --- drawing members ----------------------------------------------------------

@@ -98,7 +98,8 @@ public:
   // Draws a picture at its own size with its top left at (x, y).
   void PaintPicture(const QImage& picture, double x, double y);
 
-  // Logs the members called here and the calls made on hDC.
+  // Logs the members called here (a change of the font as "Font" with the
+  // font made for it) and the calls made on hDC.
   void setCallLog(gdi::CallLog* log);
 
 protected:
