@@ -217,8 +217,8 @@ public:
   // The caption of a horizontal axis at (x, y) in diagram values; axisSet 0
   // maps y over the binary ranges, 1 over the ternary ones: over the ranges
   // given on the metafile and the printer, over the screen's drawn window
-  // (drawnWindow(AxisCopy::Working)) on the screen. Appends "{c" to the
-  // caption, and sets a mode of 3 to 1.
+  // (drawnWindow(AxisCopy::Working)) on the screen. The caption is left as
+  // it is; a mode of 3 is set to 1.
   virtual void DrawHxInfor(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& posCase, float& x,
                            float& y, QString& caption, int16_t& outputMode, float& xStart, float& xEnd, float& yStart,
                            float& yEnd, int16_t& axisSet) = 0;

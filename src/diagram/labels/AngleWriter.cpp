@@ -1,0 +1,404 @@
+// The writer of slanted labels: along the anchor segment, or at the fixed
+// angle of a rotation code. The pen only ever steps along the segment or
+// across it; the text is turned by the label font's escapement (metafile,
+// screen) or by rotated printing (printer).
+
+#include "diagram/labels/DiagramLabels.h"
+#include "diagram/labels/LabelFaces.h"
+#include "diagram/labels/LabelWalk.h"
+#include "platform/vb/Strings.h"
+
+#include <array>
+#include <cmath>
+
+namespace diagram {
+
+using namespace labels;
+
+namespace {
+
+// A constant per output mode, in the order screen, printer, metafile.
+struct ByTarget {
+  double screen, printer, metafile;
+  double of(int16_t mode) const {
+    return mode == kScreen ? screen : mode == kPrinter ? printer : mode == kMetafile ? metafile : 0;
+  }
+};
+
+// The start shift: a step along by a multiple of L, then up (-1) or down (1) by a multiple of U.
+struct StartShift {
+  double along;
+  int16_t side;
+  double across;
+};
+
+StartShift startShift(int16_t mode, char shiftCase, bool freeAngle) {
+  // Rows A, B, C; free angle first, fixed angle second.
+  static const std::array<std::array<StartShift, 2>, 3> screen = {{
+      {{{0.5, -1, 1.4}, {0.03, -1, 1.8}}},
+      {{{1.2, 1, 1.8}, {0.5, -1, 1.4}}},
+      {{{0.4, -1, 1}, {0.05, -1, 1.4}}},
+  }};
+  static const std::array<std::array<StartShift, 2>, 3> printer = {{
+      {{{4.5, -1, 1.15}, {4.5, -1, 1.3}}},
+      {{{4.5, 1, 1}, {4.5, -1, 1}}},
+      {{{6, -1, 1}, {6, -1, 1}}},
+  }};
+  static const std::array<std::array<StartShift, 2>, 3> metafile = {{
+      {{{50, -1, 4}, {45, -1, 1.3}}},
+      {{{45, 1, 1}, {45, -1, 1}}},
+      {{{50, -1, 4}, {20, -1, 1}}},
+  }};
+  const auto* table = mode == kScreen ? &screen : mode == kPrinter ? &printer : mode == kMetafile ? &metafile : nullptr;
+  if (!table) return {0, 0, 0};
+  return (*table)[std::size_t(shiftCase - 'A')][freeAngle ? 0 : 1];
+}
+
+} // namespace
+
+class DiagramLabels::AngleWriter {
+public:
+  AngleWriter(DiagramLabels& owner, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode)
+      : o_(owner), ob1_(ob1), ob2_(ob2), mmDC_(mmDC), mode_(mode) {}
+
+  void write(QString& text, float x1, float y1, float& x2, float& y2, int32_t rotation, int16_t secondAnchor) {
+    if (rotation == 0) {
+      angle_ = o_.getAngleAPI(x1, y1, x2, y2);
+    } else {
+      angle_ = rotation;
+      if (!secondAnchor) {
+        x2 = float(o_.getXYVfollowAngle(ob1_, ob2_, text, mode_, angle_, x1, y1, 0));
+        y2 = float(o_.getXYVfollowAngle(ob1_, ob2_, text, mode_, angle_, x1, y1, 1));
+      }
+    }
+    direction_ = o_.getDirectionAPI(x1, y1, x2, y2);
+    x1_ = x1, y1_ = y1, x2_ = x2, y2_ = y2;
+    X_ = x1, Y_ = y1;
+    takeMeasures();
+    shiftStart(rotation == 0);
+    align(text);
+    lineX_ = X_, lineY_ = Y_;
+    text_ = text;
+
+    QString before, after, second;
+    float previousSize = size_;
+    int16_t kind = 0, code = 0;
+    if (!o_.hasSpecilaChrValue(text_)) return put(text_);
+    if (o_.hasSxxChrOnly(text_, before, after, size_, previousSize)) return sizeOnlyLabel(before, after, previousSize);
+    if (o_.hasCloseBraceOnly(text_, before, second, kind)) return breakOnlyLabel(before, second, kind);
+    if (o_.hasGxxChrOnly(text_, before, after, code)) return glyphOnlyLabel(before, after, code);
+    walk();
+  }
+
+private:
+  bool fontModes() const { return mode_ == kMetafile || mode_ == kScreen; }
+  surface::Surface* measureObject() const { return mode_ == kMetafile ? ob1_ : ob2_; }
+
+  void takeMeasures() {
+    const QString O = QStringLiteral("O");
+    if (mode_ == kMetafile) {
+      U_ = V_ = float(2 * ob1_->TextHeight(O));
+      L_ = float(ob1_->TextWidth(O));
+    } else if (mode_ == kScreen) {
+      U_ = float(ob2_->TextWidth(O));
+      V_ = float(ob2_->TextHeight(O));
+      L_ = float(std::sqrt(double(x1_ - x2_) * (x1_ - x2_) + double(y1_ - y2_) * (y1_ - y2_)));
+    } else if (mode_ == kPrinter) {
+      U_ = V_ = float(ob2_->TextHeight(O));
+      L_ = float(ob2_->TextWidth(O));
+    }
+  }
+
+  void along(double d) {
+    X_ = o_.nextXY(float(d), X_, x1_, y1_, x2_, y2_, 1);
+    Y_ = o_.nextXY(float(d), Y_, x1_, y1_, x2_, y2_, 0);
+  }
+  void across(double d, int16_t side) { o_.MoveXYUDAPI(X_, Y_, X_, Y_, x1_, x2_, y1_, y2_, d, side); }
+
+  void shiftStart(bool freeAngle) {
+    char shiftCase = 0;
+    if (direction_ > 0 && x1_ < x2_ && y1_ > y2_) shiftCase = 'A';
+    else if (direction_ > 0 && x1_ > x2_ && y1_ > y2_) shiftCase = 'B';
+    else if (direction_ < 0) shiftCase = 'C';
+    if (!shiftCase) return;
+    const StartShift s = startShift(mode_, shiftCase, freeAngle);
+    along(s.along * L_);
+    across(s.across * U_, s.side);
+  }
+
+  void resetFace() {
+    face_ = kArialNarrow;
+    size_ = 4;
+    makeFont(labelPair_, face_, size_);
+  }
+
+  void align(QString& text) {
+    bool malformed = false;
+    QString centrePart;
+    if (o_.isRightJudgeAPI(text, malformed)) {
+      const float length = o_.getTxtLenFollowAngle(measureObject(), text, mode_, mmDC_);
+      o_.setNewStartStrAngleAPI(X_, Y_, length, x1_, y1_, x2_, y2_, QStringLiteral("R"), mode_);
+      resetFace();
+    }
+    if (o_.isCenterJudgeAPI(text, centrePart, malformed)) {
+      const float length =
+          o_.getTxtLenFollowAngle(measureObject(), centrePart.isEmpty() ? text : centrePart, mode_, mmDC_);
+      o_.setNewStartStrAngleAPI(X_, Y_, length, x1_, y1_, x2_, y2_, QStringLiteral("C"), mode_);
+      resetFace();
+    }
+    if (malformed) {
+      vb::writeErrorLog(QStringLiteral("Error(s) found in ") + text);
+      if (text.endsWith(QStringLiteral("{r"))) text.chop(2);
+    }
+  }
+
+  void makeFont(FontPair& pair, const QString& face, float sizeClass) {
+    if (fontModes()) o_.CreateFontOb(ob2_, mode_, angle_, face, sizeClass, pair.font, pair.previous, mmDC_);
+  }
+  void giveBack(FontPair& pair) {
+    if (fontModes()) o_.restoreFontOb(ob2_, mmDC_, mode_, pair.font, pair.previous);
+  }
+
+  // Text at the pen in the font that is set.
+  void putRaw(const QString& text, const QString& face) {
+    if (mode_ == kMetafile) o_.textOutAt(ob1_, mmDC_, X_, Y_, text);
+    else if (mode_ == kScreen) o_.printTextAt(ob2_, text, X_, Y_);
+    else if (mode_ == kPrinter) o_.printRotatedText(ob2_, face, angle_, text, X_, Y_);
+  }
+  void printerFont(float sizeClass, const QString& face) {
+    if (mode_ == kPrinter) o_.WriteTextToPrinter(ob2_, sizeClass, face);
+  }
+  void printerFontBack() {
+    if (mode_ == kPrinter) o_.restorePrinterFont(ob2_);
+  }
+  // Text at the pen; on the printer in a printer font of the face and size class.
+  void put(const QString& text, const QString& face, float sizeClass) {
+    printerFont(sizeClass, face);
+    putRaw(text, face);
+    printerFontBack();
+  }
+  void put(const QString& text) { put(text, face_, size_); }
+
+  void sizeOnlyLabel(const QString& before, const QString& after, float previousSize) {
+    if (!before.isEmpty()) {
+      put(before, face_, previousSize);
+      along(ob2_->TextWidth(before));
+    }
+    makeFont(labelPair_, face_, size_);
+    put(after);
+    giveBack(labelPair_);
+  }
+
+  void breakOnlyLabel(const QString& first, const QString& second, int16_t kind) {
+    if (!second.isEmpty()) put(first);
+    X_ = lineX_, Y_ = lineY_;
+    across((mode_ == kPrinter ? 1 : 2) * kind * U_, 1);
+    put(second.isEmpty() ? first : second);
+  }
+
+  void glyphOnlyLabel(const QString& before, const QString& after, int16_t code) {
+    const QString savedFace = face_;
+    const bool symbols = o_.symbolMode;
+    QString glyph;
+    o_.glyphFor(code, face_, glyph);
+    // How far the pen steps past a piece: a multiple of its width.
+    const double factor = symbols ? 1 : mode_ == kMetafile ? 10.5 : mode_ == kScreen ? 1.05 : 1;
+    auto past = [&](const QString& piece) { along(factor * measureObject()->TextWidth(piece)); };
+    if (!before.isEmpty()) {
+      put(before, savedFace, size_);
+      past(before);
+    }
+    FontPair& pair = symbols ? symbolGlyphPair_ : labelPair_;
+    gdi::COLORREF previousColour = kBlackText;
+    if (symbols && fontModes()) previousColour = o_.setLabelColour(ob2_, mmDC_, mode_, kBlueText);
+    makeFont(pair, face_, size_);
+    put(glyph);
+    if (!after.isEmpty() || (!symbols && mode_ != kPrinter)) past(glyph);
+    giveBack(pair);
+    if (symbols && fontModes()) o_.setLabelColour(ob2_, mmDC_, mode_, previousColour);
+    if (!after.isEmpty()) put(after, savedFace, size_);
+  }
+
+  // --- The walk -------------------------------------------------------------------
+  void walk() {
+    const int length = int(text_.size());
+    int pos = 1;
+    while (pos <= length) {
+      const QChar c = text_.at(pos - 1);
+      const QChar d = pos < length ? text_.at(pos) : QChar();
+      const QString two = vb::Mid(text_, pos + 2, 2);
+      if (c == QLatin1Char('{') && (d == QLatin1Char('-') || d == QLatin1Char('+'))) {
+        openScript(d == QLatin1Char('-'));
+        pos += 2;
+      } else if (c == QLatin1Char('{') && d == QLatin1Char('S')) {
+        size_ = readSizeClass(text_, pos);
+        makeFont(labelPair_, face_, size_);
+        pos += 4;
+      } else if (c == QLatin1Char('{') && d == QLatin1Char('f')) {
+        if (two == QLatin1String("SY")) {
+          o_.symbolMode = true;
+        } else if (two == QLatin1String("GM") && o_.symbolMode) {
+          o_.symbolMode = false;
+          face_ = restoredFace(savedFace_, face_);
+          makeFont(labelPair_, face_, size_);
+        }
+        pos += 4;
+      } else if (c == QLatin1Char('{') && d == QLatin1Char('F')) {
+        if (two == QLatin1String("CS")) {
+          savedFace_ = face_;
+          face_ = kFreestyleScript;
+          makeFont(labelPair_, face_, size_);
+        } else if (two == QLatin1String("SR")) {
+          face_ = restoredFace(savedFace_, face_);
+          makeFont(labelPair_, face_, size_);
+        }
+        pos += 4;
+      } else if (c == QLatin1Char('{') && d == QLatin1Char('g')) {
+        glyph(pos);
+        pos += 4;
+      } else if (c == QLatin1Char('{')) {
+        pos += 1; // the "{" alone; what follows is text
+      } else if (c == QLatin1Char('}')) {
+        pos = lineBreak(pos);
+      } else {
+        character(writtenCharacter(c));
+        pos += 1;
+      }
+    }
+  }
+
+  // The side scripts go to: below the text, whichever way it runs.
+  void updateScriptSide(int16_t belowWhenRising) {
+    const bool yCondition = (direction_ > 0 && y1_ > y2_) || (direction_ <= 0 && y1_ < y2_);
+    if (!yCondition) return;
+    if (x1_ < x2_) scriptSide_ = belowWhenRising;
+    else if (x1_ > x2_) scriptSide_ = int16_t(-belowWhenRising);
+  }
+
+  void openScript(bool sub) {
+    if (size_ == 1 || size_ == 7) nested_ = true;
+    if (size_ == 4) size_ = 1;
+    else if (size_ == 3) size_ = 7;
+    if (sub) {
+      ++subCount_;
+      updateScriptSide(1);
+      const ByTarget move = size_ == 7 ? ByTarget{0.3, 0.6, 1.5} : nested_ ? ByTarget{0.4, 0.3, 1.5} : ByTarget{0.4, 0.6, 1.5};
+      across(move.of(mode_) * V_, scriptSide_);
+    } else {
+      ++superCount_;
+      updateScriptSide(-1);
+      const ByTarget move = size_ == 7 ? ByTarget{1, 1, 1} : nested_ ? ByTarget{1, 1, 0.3} : ByTarget{0.4, 0.1, 0.3};
+      across(move.of(mode_) * U_, scriptSide_);
+    }
+    savedFace_ = face_;
+    face_ = kArialNarrow;
+    if (!nested_) makeFont(labelPair_, face_, size_);
+  }
+
+  // After every character and glyph; the closing moves are their own, not
+  // the mirror of the opening ones.
+  void closeScripts(bool afterGlyph) {
+    const int16_t back = int16_t(-scriptSide_);
+    if (subCount_ > 0) {
+      giveBack(labelPair_);
+      for (int k = 1; k <= subCount_; ++k) {
+        const ByTarget move = size_ == 7             ? ByTarget{0.3, 0.6, 1.5}
+                              : nested_ && k == 1    ? ByTarget{0.4, 0.6, 1.5}
+                              : nested_              ? ByTarget{0.4, 0.3, 1.5}
+                                                     : ByTarget{0.4, 0.6, 1.5};
+        across(move.of(mode_) * V_, back);
+      }
+      subCount_ = 0;
+    } else if (superCount_ > 0) {
+      giveBack(labelPair_);
+      for (int k = 1; k <= superCount_; ++k) {
+        const ByTarget move = size_ == 7          ? ByTarget{1, 1, 1}
+                              : nested_ && k == 1 ? ByTarget{1, 0.1, 1}
+                              : nested_           ? ByTarget{1, 1, 1}
+                              : afterGlyph        ? ByTarget{1, 0.1, 1}
+                                                  : ByTarget{0.4, 0.1, 1};
+        across(move.of(mode_) * U_, back);
+      }
+      superCount_ = 0;
+    } else {
+      return;
+    }
+    nested_ = false;
+    if (size_ == 1) size_ = 4;
+    else if (size_ == 7) size_ = 3;
+  }
+
+  void character(const QString& c) {
+    printerFont(size_, face_);
+    putRaw(c, face_);
+    along(ByTarget{1.1, 1, 11}.of(mode_) * measureObject()->TextWidth(c));
+    printerFontBack();
+    closeScripts(false);
+  }
+
+  void glyph(int pos) {
+    const int16_t code = readGlyphCode(text_, pos, 0, false);
+    const QString savedFace = face_;
+    const bool symbols = o_.symbolMode;
+    QString glyphChar;
+    o_.glyphFor(code, face_, glyphChar);
+    gdi::COLORREF previousColour = kBlackText;
+    if (symbols && fontModes()) previousColour = o_.setLabelColour(ob2_, mmDC_, mode_, kBlueText);
+    FontPair& pair = symbols ? symbolGlyphPair_ : glyphPair_;
+    makeFont(pair, face_, size_);
+    printerFont(size_, face_);
+    surface::Surface* m = measureObject();
+    const float startX = X_, startY = Y_;
+    o_.getSymbolShiftFollowAngle(mode_, code, face_, X_, Y_, size_, float(m->TextWidth(glyphChar)), 0, angle_, x1_,
+                                 x2_, y1_, y2_);
+    putRaw(glyphChar, face_);
+    o_.getSymbolShiftFollowAngle(mode_, code, face_, X_, Y_, size_, float(m->TextWidth(glyphChar)), 1, angle_, x1_,
+                                 x2_, y1_, y2_);
+    o_.getGxxShiftFollowAngle(ob1_, mode_, code, face_, X_, Y_, glyphChar, size_, x1_, y1_, x2_, y2_);
+    // A glyph that none of the corrections moved past is stepped past like a character.
+    if (X_ == startX && Y_ == startY) along(ByTarget{1.1, 1, 11}.of(mode_) * m->TextWidth(glyphChar));
+    printerFontBack();
+    face_ = savedFace;
+    giveBack(pair);
+    if (symbols && fontModes()) o_.setLabelColour(ob2_, mmDC_, mode_, previousColour);
+    closeScripts(true);
+  }
+
+  int lineBreak(int pos) {
+    X_ = lineX_, Y_ = lineY_;
+    const int n = o_.numReturnV(text_, pos);
+    const int steps = o_.itisFirstReturn(text_) == pos ? n + 1 : 1;
+    for (int k = 0; k < steps; ++k) across(V_, 1);
+    lineX_ = X_, lineY_ = Y_;
+    return pos + 1 + n;
+  }
+
+  DiagramLabels& o_;
+  surface::Surface* ob1_;
+  surface::Surface* ob2_;
+  gdi::HDC mmDC_;
+  int16_t mode_;
+
+  QString text_;
+  float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+  float X_ = 0, Y_ = 0, lineX_ = 0, lineY_ = 0;
+  float U_ = 0, V_ = 0, L_ = 0;
+  int32_t angle_ = 0;
+  int16_t direction_ = 0;
+  QString face_ = kArialNarrow, savedFace_;
+  float size_ = 4;
+  int subCount_ = 0, superCount_ = 0;
+  bool nested_ = false;
+  int16_t scriptSide_ = 0;
+  FontPair labelPair_, symbolGlyphPair_, glyphPair_;
+};
+
+void DiagramLabels::writeAngleLetter(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, QString& text,
+                                     float x1, float y1, float& x2, float& y2, const QString& face, int16_t mode,
+                                     int16_t isPrint, int16_t setKind, int16_t further, int32_t rotation,
+                                     int16_t secondAnchor) {
+  vb::trap(labelTrap(QStringLiteral("writeAngleLetter")),
+           [&] { AngleWriter(*this, ob1, ob2, mmDC, mode).write(text, x1, y1, x2, y2, rotation, secondAnchor); });
+}
+
+} // namespace diagram

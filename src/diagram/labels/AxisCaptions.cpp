@@ -1,0 +1,195 @@
+// Text that belongs to the axes and the curves: the captions of the axes,
+// the number labels of curve attributes, and the anchors those labels are
+// written at.
+
+#include "diagram/labels/DiagramLabels.h"
+#include "diagram/labels/LabelFaces.h"
+#include "diagram/labels/LabelFontScope.h"
+#include "platform/vb/Conversions.h"
+
+#include <algorithm>
+
+namespace diagram {
+
+using namespace labels;
+
+void DiagramLabels::DrawHxInfor(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& posCase,
+                                float& x, float& y, QString& caption, int16_t& outputMode, float& xStart, float& xEnd,
+                                float& yStart, float& yEnd, int16_t& axisSet) {
+  vb::trap(labelTrap(QStringLiteral("DrawHxInfor")), [&] {
+    if (outputMode == 3) outputMode = kScreen;
+    const int16_t mode = outputMode;
+    symbolMode = false;
+    setLabelColour(ob2, mmDC, mode, kBlackText);
+    const bool ternary = axisSet == 1;
+    float px, py;
+    if (mode == kScreen) {
+      px = GetRealV(x, fileLeftXTmp, fileRightXTmp, myStartLTX, myEndLTX);
+      py = GetRealV(y, fileLeftYTmp, ternary ? fileTopYTmp : fileRightYTmp, myStartLTY, myEndLTY);
+    } else {
+      px = GetRealV(x, xStart, xEnd, myStartLTX, myEndLTX);
+      py = GetRealV(y, yStart, ternary ? yEnd : fileRightY, myStartLTY, myEndLTY);
+    }
+    surface::Surface* measure = mode == kMetafile ? ob1 : ob2;
+    const float H = float(measure->TextHeight(QStringLiteral("H"))), W = float(measure->TextWidth(QStringLiteral("H")));
+    if (mode == kMetafile) px -= 4 * W, py += 20 * H;
+    else if (mode == kScreen) py += 2 * H;
+    else if (mode == kPrinter) px += 0.2f * W, py += 3 * H;
+    // The writer centres on the position the text up to the added marker.
+    QString text = caption + QStringLiteral("{c");
+    LabelFontScope fonts(*this, ob2, mmDC, mode);
+    const bool fontModes = mode == kMetafile || mode == kScreen;
+    if (fontModes) CreateFontOb(ob2, mode, 0, kArialNarrow, 4, curFont, oldFontObject, mmDC);
+    writeLetterAPIXX(ob1, ob2, mmDC, text, px, py, 0, mode, 0);
+    if (fontModes) restoreFontOb(ob2, mmDC, mode, curFont, oldFontObject);
+  });
+}
+
+void DiagramLabels::DrawVyInFor(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& posCase,
+                                float& x, float& y, QString& caption, int16_t& outputMode, float& xStart,
+                                float& xEnd) {
+  vb::trap(labelTrap(QStringLiteral("DrawVyInFor")), [&] {
+    if (outputMode == 3) outputMode = kScreen;
+    const int16_t mode = outputMode;
+    symbolMode = false;
+    setLabelColour(ob2, mmDC, mode, kBlackText);
+    float px, py;
+    if (mode == kScreen) {
+      px = GetRealV(x, fileLeftXTmp, fileRightXTmp, myStartLTX, myEndLTX);
+      py = GetRealV(y, fileLeftYTmp, fileRightYTmp, myStartLTY, myEndLTY);
+    } else {
+      px = GetRealV(x, xStart, xEnd, myStartLTX, myEndLTX);
+      py = GetRealV(y, fileLeftY, fileRightY, myStartLTY, myEndLTY);
+    }
+    if (mode == kMetafile) {
+      const float H = float(ob1->TextHeight(QStringLiteral("H")));
+      px -= 25 * H, py -= H;
+    } else if (mode == kScreen || mode == kPrinter) {
+      px -= 6 * float(ob2->TextWidth(QStringLiteral("H")));
+      py += float(ob2->TextHeight(QStringLiteral("H")));
+    }
+    QString text = caption;
+    LabelFontScope fonts(*this, ob2, mmDC, mode);
+    const bool fontModes = mode == kMetafile || mode == kScreen;
+    if (fontModes) CreateFontOb(ob2, mode, 900, kArialNarrow, 4, curFont, oldFontObject, mmDC);
+    writeLetterAPIYY(ob1, ob2, mmDC, text, px, py, 900, mode, 0);
+    if (fontModes) restoreFontOb(ob2, mmDC, mode, curFont, oldFontObject);
+  });
+}
+
+void DiagramLabels::WriteTLabelForAttribute(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC,
+                                            const QString& text, float x1, float y1, float x2, float y2,
+                                            int16_t mode) {
+  vb::trap(labelTrap(QStringLiteral("WriteTLabelForAttribute")), [&] {
+    const int32_t angle = getAngleAPI(x1, y1, x2, y2);
+    changeXYBaseOnXYXY(ob1, ob2, mode, x1, y1, x2, y2);
+    LabelFontScope fonts(*this, ob2, mmDC, mode);
+    if (mode == kScreen || mode == kMetafile) {
+      CreateFontOb(ob2, mode, angle, kArialNarrow, 3, curFont, oldFontObject, mmDC);
+      if (mode == kScreen) printTextAt(ob2, text, x1, y1);
+      else textOutAt(ob1, mmDC, x1, y1, text);
+      restoreFontOb(ob2, mmDC, mode, curFont, oldFontObject);
+    } else if (mode == kPrinter) {
+      WriteTextToPrinter(ob2, 4, kArialNarrow);
+      printRotatedText(ob2, kArialNarrow, angle, text, x1, y1);
+      restorePrinterFont(ob2);
+    }
+  });
+}
+
+void DiagramLabels::getAttriPointInB(surface::Surface* ob2, float curve, float point, float results[7], int16_t table,
+                                     int16_t& attrScanActive, int16_t mode, const vb::VbArray<int16_t>& pointCounts,
+                                     const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
+                                     const vb::VbArray2<float>& codes, int16_t& prevIdx) {
+  vb::trap(labelTrap(QStringLiteral("getAttriPointInB")), [&] {
+    const int c = vb::CInt(curve), i = vb::CInt(point);
+    const float v = codes(i, c);
+    if (v == 16384) {
+      attrSkipPoint = -1;
+      return;
+    }
+    if (i == pointCounts(c)) {
+      checkLineAttribute(v, table);
+      if (attrBit16 || v == 1) {
+        attrSkipPoint = -1;
+        return;
+      }
+    }
+    if (attrScanState == 0) {
+      if (v == 32) {
+        attrSkipPoint = -1;
+        return;
+      }
+      attrScanState = vb::CInt(v);
+    } else if (attrScanState == 16 || attrScanState == 8) {
+      if (v != 32) {
+        checkLineAttribute(v, table);
+        if (attrBit16) attrSkipPoint = 0;
+      }
+      attrScanState = 32;
+    }
+
+    const bool asRead = mode == kMetafile || mode == kPrinter;
+    const float px = GetRealV(X(i, c), asRead ? fileLeftX : fileLeftXTmp, asRead ? fileRightX : fileRightXTmp,
+                              myStartLTX, myEndLTX);
+    const float yEnd = table == 1 ? (asRead ? fileTopY : fileTopYTmp) : (asRead ? fileRightY : fileRightYTmp);
+    const float py = GetRealV(Y(i, c), asRead ? fileLeftY : fileLeftYTmp, yEnd, myStartLTY, myEndLTY);
+
+    // The drawn points, read only inside their range whatever the curve's length.
+    const int n = vb::CInt(BArrayLen());
+    if (n < 1) {
+      attrSkipPoint = -1;
+      return;
+    }
+    const vb::VbArray<float>& VX = drawnPointsX();
+    const vb::VbArray<float>& VY = drawnPointsY();
+    auto at = [&](int k) { return std::clamp(k, 1, n); };
+    auto squared = [&](int k) {
+      const double dx = double(VX(k)) - px, dy = double(VY(k)) - py;
+      return dx * dx + dy * dy;
+    };
+    int best = 1;
+    if (squared(1) != 0) {
+      double smallest = squared(1);
+      bool closer = false;
+      for (int k = 2; k <= n; ++k) {
+        const double d = squared(k);
+        if (d == 0) {
+          best = k;
+          closer = true;
+          break;
+        }
+        if (d < smallest) smallest = d, best = k, closer = true;
+      }
+      if (!closer) best = at(2);
+    }
+
+    const float s = float(ob2->TextWidth(QStringLiteral("H")) / 2);
+    auto put = [&](int slot, int k) {
+      results[slot] = VX(at(k));
+      results[slot + 1] = VY(at(k));
+    };
+    // The point s from drawn point a towards drawn point b.
+    auto towards = [&](int slot, int a, int b) {
+      a = at(a), b = at(b);
+      results[slot] = nextXY(s, VX(a), VX(a), VY(a), VX(b), VY(b), 1);
+      results[slot + 1] = nextXY(s, VY(a), VX(a), VY(a), VX(b), VY(b), 0);
+    };
+    int index;
+    if (best != prevIdx) {
+      if (best == 1) index = 1, put(1, 1), towards(3, 1, 2), put(5, 2);
+      else if (best == n) index = n, put(1, n), put(3, n - 1), towards(5, n, n - 1);
+      else index = best, put(1, best), put(3, best - 1), put(5, best + 1);
+    } else {
+      if (best == 1) index = 2, put(1, 2), towards(3, 2, 3), put(5, 3);
+      else if (best == n) index = n - 1, put(1, n - 1), put(3, n - 2), towards(5, n - 1, n - 2);
+      else if (best + 2 <= n) index = best + 1, put(1, best + 1), put(3, best), put(5, best + 2);
+      else index = best + 1, put(1, best + 1), put(3, best), towards(5, best, best + 1);
+    }
+    results[0] = float(at(index));
+    prevIdx = int16_t(best);
+    attrScanActive = int16_t(attrScanActive + 1);
+  });
+}
+
+} // namespace diagram

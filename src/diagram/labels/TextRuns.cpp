@@ -1,0 +1,77 @@
+// Runs of text in one of four font classes at one size code, without markup.
+
+#include "diagram/labels/DiagramLabels.h"
+#include "diagram/labels/LabelFaces.h"
+#include "platform/gdi/Gdi.h"
+
+#include <optional>
+
+namespace diagram {
+
+using namespace labels;
+
+namespace {
+
+// The face of a font class on the metafile and the screen.
+const QString& classFace(int16_t fontClass) {
+  static const QString none;
+  switch (fontClass) {
+  case 0: return kArialNarrow;
+  case 1: return kSymbol;
+  case 2: return kFreestyleScript;
+  case 3: return kWingdings2;
+  default: return none;
+  }
+}
+
+// The font height of a class and size code; 0 for none.
+int32_t runHeight(int16_t mode, int16_t fontClass, int16_t sizeCode) {
+  struct Entry {
+    int16_t mode, fontClass, sizeCode;
+    int32_t height;
+  };
+  static const Entry table[] = {
+      {kMetafile, 0, 3, -90}, {kMetafile, 0, 5, -110}, {kMetafile, 1, 3, -90}, {kMetafile, 1, 4, -100},
+      {kMetafile, 1, 5, -110}, {kScreen, 0, 2, -10},   {kScreen, 0, 3, -9},    {kScreen, 0, 5, -11},
+      {kScreen, 1, 3, -8},     {kScreen, 1, 4, -11},   {kScreen, 1, 5, -13},   {kScreen, 1, 30, -70},
+      {kScreen, 2, 3, -11},    {kScreen, 2, 5, -13},   {kScreen, 3, 5, -13},   {kScreen, 3, 6, -13},
+  };
+  for (const Entry& e : table)
+    if (e.mode == mode && e.fontClass == fontClass && e.sizeCode == sizeCode) return e.height;
+  return 0;
+}
+
+} // namespace
+
+void DiagramLabels::DrawWMFText(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, const QString& text,
+                                float x, float y, int32_t escapement, int16_t sizeCode, int16_t fontClass, int16_t mode,
+                                int16_t colorKind) {
+  vb::trap(labelTrap(QStringLiteral("DrawWMFText")), [&] {
+    if (mode != kMetafile && mode != kScreen) return;
+    const gdi::HDC dc = mode == kMetafile ? mmDC : ob2->hDC();
+    const QString& face = classFace(fontClass);
+    const int32_t height = runHeight(mode, fontClass, sizeCode);
+    gdi::HFONT font = 0;
+    gdi::HGDIOBJ previousFont = 0;
+    if (height != 0) {
+      font = gdi::CreateFontA(height, 0, escapement, 0, 0, 0, 0, 0, 1, 7, 0, 2, 4, face);
+      previousFont = gdi::SelectObject(dc, font);
+    }
+    std::optional<gdi::COLORREF> previousColour;
+    if (mode == kMetafile) {
+      previousColour = gdi::SetTextColor(dc, kBlackText);
+      gdi::TextOutA(dc, pixelX(ob1, x), pixelY(ob1, y), text, int(text.size()));
+    } else {
+      if (colorKind == 2) previousColour = gdi::SetTextColor(dc, face == kWingdings2 ? kBlueText : kBlackText);
+      else if (colorKind == 1) previousColour = gdi::SetTextColor(dc, 0xFF00);
+      printTextAt(ob2, text, x, y);
+    }
+    if (previousColour) gdi::SetTextColor(dc, *previousColour);
+    if (font) {
+      gdi::SelectObject(dc, previousFont);
+      gdi::DeleteObject(font);
+    }
+  });
+}
+
+} // namespace diagram
