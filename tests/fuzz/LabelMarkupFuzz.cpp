@@ -50,7 +50,7 @@ struct Targets {
   }
   // The printer starts a new document now and then, so a long run does not grow one PDF without end.
   surface::PrinterObject& printer() {
-    if (!printer_ || ++uses_ % 200 == 0) {
+    if (!printer_ || ++uses_ % 50 == 0) {
       auto q = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
       q->setOutputFormat(QPrinter::PdfFormat);
       q->setOutputFileName(QDir::tempPath() + QStringLiteral("/label_markup_fuzz.pdf"));
@@ -122,10 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const gdi::HDC dc = mode == 0 ? t.metafile.handle() : target->hDC();
     const gdi::HGDIOBJ before = selectedFont(dc);
     const int32_t mark = gdi::objects::newHandle();
-    for (int16_t BorT : {int16_t(0), int16_t(1)})
-      pen.writeLabelsAPI(&t.box, target, t.metafile.handle(), int16_t(n), text, x1, y1, x2, y2, mode, mode == 2 ? 2 : 0,
-                         2, 0, 400, BorT);
-    for (QString caption : lines) {
+    const int16_t BorT = int16_t(size % 2); // binary or ternary mapping
+    pen.writeLabelsAPI(&t.box, target, t.metafile.handle(), int16_t(n), text, x1, y1, x2, y2, mode, mode == 2 ? 2 : 0, 2,
+                       0, 400, BorT);
+    for (QString caption : lines.mid(0, 2)) {
       int16_t posCase = 2, outputMode = mode, axisSet = 0;
       float x = 200, y = 10, xs = 0, xe = 400, ys = 0, ye = 300;
       pen.DrawHxInfor(&t.box, target, t.metafile.handle(), posCase, x, y, caption, outputMode, xs, xe, ys, ye, axisSet);

@@ -112,7 +112,7 @@ public:
   // The frame of a binary diagram, its major and minor ticks on all four
   // sides, the numbers at the major x and y ticks, and the two captions (by
   // the label drawing). A minor x spacing below 0.000001 is set to 0 in the
-  // caller's variable; the captions come back with "{c" appended.
+  // caller's variable.
   void WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& dcorWMF, float& switchV,
                        int16_t& signV, float& HStartX, float& HStopX, float& VStartY, float& VStopY, float& xBigStep,
                        float& xSmallStep, float& yBigStep, float& ySmallStep, float& HorAxLbX, float& HAxisY,

@@ -24,8 +24,8 @@ void DiagramLabels::DrawHxInfor(surface::Surface* ob1, surface::Surface* ob2, gd
     const bool ternary = axisSet == 1;
     float px, py;
     if (mode == kScreen) {
-      px = GetRealV(x, fileLeftXTmp, fileRightXTmp, myStartLTX, myEndLTX);
-      py = GetRealV(y, fileLeftYTmp, ternary ? fileTopYTmp : fileRightYTmp, myStartLTY, myEndLTY);
+      const PlotPoint p = *plotPoint(AxisCopy::Working, ternary ? 1 : 0, x, y);
+      px = p.x, py = p.y;
     } else {
       px = GetRealV(x, xStart, xEnd, myStartLTX, myEndLTX);
       py = GetRealV(y, yStart, ternary ? yEnd : fileRightY, myStartLTY, myEndLTY);
@@ -55,8 +55,8 @@ void DiagramLabels::DrawVyInFor(surface::Surface* ob1, surface::Surface* ob2, gd
     setLabelColour(ob2, mmDC, mode, kBlackText);
     float px, py;
     if (mode == kScreen) {
-      px = GetRealV(x, fileLeftXTmp, fileRightXTmp, myStartLTX, myEndLTX);
-      py = GetRealV(y, fileLeftYTmp, fileRightYTmp, myStartLTY, myEndLTY);
+      const PlotPoint p = *plotPoint(AxisCopy::Working, 0, x, y);
+      px = p.x, py = p.y;
     } else {
       px = GetRealV(x, xStart, xEnd, myStartLTX, myEndLTX);
       py = GetRealV(y, fileLeftY, fileRightY, myStartLTY, myEndLTY);
@@ -129,11 +129,9 @@ void DiagramLabels::getAttriPointInB(surface::Surface* ob2, float curve, float p
       attrScanState = 32;
     }
 
-    const bool asRead = mode == kMetafile || mode == kPrinter;
-    const float px = GetRealV(X(i, c), asRead ? fileLeftX : fileLeftXTmp, asRead ? fileRightX : fileRightXTmp,
-                              myStartLTX, myEndLTX);
-    const float yEnd = table == 1 ? (asRead ? fileTopY : fileTopYTmp) : (asRead ? fileRightY : fileRightYTmp);
-    const float py = GetRealV(Y(i, c), asRead ? fileLeftY : fileLeftYTmp, yEnd, myStartLTY, myEndLTY);
+    const AxisCopy copy = mode == kMetafile || mode == kPrinter ? AxisCopy::Read : AxisCopy::Working;
+    const PlotPoint p = plotPoint(copy, table, X(i, c), Y(i, c)).value_or(PlotPoint{});
+    const float px = p.x, py = p.y;
 
     // The drawn points, read only inside their range whatever the curve's length.
     const int n = vb::CInt(BArrayLen());

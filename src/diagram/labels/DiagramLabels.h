@@ -144,6 +144,12 @@ protected:
                      const vb::VbArray2<float>& Y, const vb::VbArray2<float>& C);
   void getTestDLenV(surface::Surface* target, int16_t mode, float spacingStyle, float x1, float y1, float x2, float y2,
                     float& length, float& tickCount, float& step);
+  // A point of a tie-line curve where the target draws it: diagram values
+  // on the screen, plot units on the printer, pixels on the metafile.
+  struct TiePoint {
+    float x = 0, y = 0;
+  };
+  TiePoint tieLinePoint(surface::Surface* ob1, int16_t mode, int16_t table, float x, float y);
 
   // --- Geometry -----------------------------------------------------------------------
   int32_t getAngleAPI(float x1, float y1, float x2, float y2);

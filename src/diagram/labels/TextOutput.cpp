@@ -4,6 +4,7 @@
 
 #include "diagram/labels/DiagramLabels.h"
 #include "diagram/labels/LabelFaces.h"
+#include "diagram/draw/Rotator_CD.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/vb/Conversions.h"
@@ -137,8 +138,12 @@ void DiagramLabels::printRotatedText(surface::Surface* target, const QString& fa
     printTextAt(target, text, x, y);
     return;
   }
-  // Printed unrotated until the rotated-text class is in place.
-  printTextAt(target, text, x, y);
+  Rotator_CD rotator;
+  target->setCurrentX(x);
+  target->setCurrentY(y);
+  rotator.setDevice(target);
+  rotator.setAngle(vb::CInt(escapement / 10.0));
+  rotator.PrintText(text);
 }
 
 void DiagramLabels::glyphFor(int16_t code, QString& face, QString& character) {

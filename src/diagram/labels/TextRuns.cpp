@@ -2,6 +2,8 @@
 
 #include "diagram/labels/DiagramLabels.h"
 #include "diagram/labels/LabelFaces.h"
+#include "diagram/draw/Rotator_CD.h"
+#include "platform/vb/Conversions.h"
 #include "platform/gdi/Gdi.h"
 
 #include <optional>
@@ -71,6 +73,41 @@ void DiagramLabels::DrawWMFText(surface::Surface* ob1, surface::Surface* ob2, gd
       gdi::SelectObject(dc, previousFont);
       gdi::DeleteObject(font);
     }
+  });
+}
+
+void DiagramLabels::DrawTextToPrinter(surface::Surface* printer, const QString& text, float x, float y,
+                                      int32_t escapement, int16_t sizeCode, int16_t fontClass) {
+  vb::trap(labelTrap(QStringLiteral("DrawTextToPrinter")), [&] {
+    std::optional<Rotator_CD> rotator;
+    if (fontClass != 3) {
+      rotator.emplace();
+      rotator->setDevice(printer);
+    }
+    if (fontClass == 0 || fontClass == 1) {
+      printer->setCurrentX(x);
+      printer->setCurrentY(y);
+      rotator->setAngle(vb::CInt(escapement / 10.0));
+      printer->Font().setName(fontClass == 0 ? kArialNarrow : kSymbol);
+      int16_t points = 0;
+      if (fontClass == 0) points = sizeCode == 2 ? 9 : sizeCode == 3 ? 7 : sizeCode == 5 ? 10 : 0;
+      else points = sizeCode == 3 ? 6 : sizeCode == 5 ? 10 : 0;
+      if (points > 0) {
+        const double saved = printer->Font().Size();
+        printer->Font().setSize(points);
+        rotator->PrintText(text);
+        printer->Font().setSize(saved);
+      }
+    } else if (fontClass == 2 || fontClass == 3) {
+      // The marker faces are printed straight.
+      printer->setCurrentX(x);
+      printer->setCurrentY(y);
+      printer->setFontName(kWingdings2);
+      printer->setFontSize(fontClass == 2 ? 30 : 10);
+      printer->Print(text);
+    }
+    printer->setCurrentX(0);
+    printer->setCurrentY(0);
   });
 }
 

@@ -3,6 +3,7 @@
 
 #include "LabelFixture.h"
 #include "platform/gdi/Gdi.h"
+#include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
 #include "support/WmfFile.h"
 
@@ -121,6 +122,35 @@ TEST_F(Render, MetafileReadsBackThroughWmf2svg) {
   EXPECT_TRUE(testsupport::readFile(path).contains("Wingdings 2")) << "the metafile names the face it was given";
   EXPECT_TRUE(svg.contains("font-size:10.9")) << "the subscripts' smaller font";
   EXPECT_TRUE(svg.contains("matrix(0.000000 -1.000000 1.000000 0.000000")) << "the caption reads up";
+}
+
+TEST_F(Render, PrintedLabelsReadBackThroughPdftotext) {
+  const QString pdf = testsupport::appFolder() + QStringLiteral("/labels.pdf");
+  auto printer = testsupport::pdfPrinter(pdf);
+  gdi::CallLog log;
+  printer->setCallLog(&log);
+  printer->Scale(0, 0, 6000, 8000);
+  pen.myEndLTX = 5000, pen.myStartLTY = 4000, pen.myEndLTY = 1000;
+  pen.curVolumeNo = "12";
+  pen.figNumABC = "345-b";
+  writeAll(printer.get(), printer.get(), 0, 2, 2);
+  printer->EndDoc();
+  // The figure line, one line in "Times New Roman" 11 under the frame.
+  const QList<Piece> pieces = labeltest::piecesOf(log);
+  ASSERT_FALSE(pieces.isEmpty());
+  EXPECT_EQ(pieces.last().text, "Volume: 12    Figure: 345-b");
+  EXPECT_EQ(pieces.last().face, "Times New Roman");
+  const QString text = testsupport::runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  ASSERT_FALSE(text.isEmpty());
+  // The glyph faces print in their stand-ins (the Greek letters in the
+  // Symbol one, which gives them back to text readers by their codes).
+  const QString fonts = testsupport::runProgram(QStringLiteral("pdffonts"), {pdf});
+  EXPECT_TRUE(fonts.contains("StandardSymbolsPS")) << fonts.toStdString();
+  EXPECT_TRUE(fonts.contains("Symbola")) << fonts.toStdString();
+  EXPECT_TRUE(text.contains(QChar(0x2981))) << "the marker of symbol mode, a spot";
+  for (const char* word : {"Liquid", "Solid", "eutectic", "Mol % Fe", "Fe"}) EXPECT_TRUE(text.contains(word)) << word;
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("Volume: 12\\s+Figure: 345-b")).match(text).hasMatch()) << text.toStdString();
+  EXPECT_TRUE(labeltest::errorLogText().isEmpty()) << labeltest::errorLogText().toStdString();
 }
 
 } // namespace

@@ -133,6 +133,26 @@ TEST_F(Writers, MetafileHorizontalPieces) {
   }
 }
 
+TEST_F(Writers, PrinterPieces) {
+  // Measured on the printer in its own font (69 pixels at 600 dpi: H 69,
+  // "H" 35 wide); every piece in its printer font, written by the rotated
+  // text class in a font of the printer's size at that escapement.
+  const double px = 100 + 0.3 * 35, py = 200 - 0.8 * 69;
+  auto at = [](double v) { return double(vb::CLng(v)); };
+  labeltest::expectPieces(horizontal(2, "H{-2O"),
+                          {{"H", at(px), at(py), AN, 91, 0, kBlack},
+                           {"2", at(px + 0.9 * 46), at(py + 0.4 * 69), AN, 58, 0, kBlack},      // 11 pt, then 7 pt
+                           {"O", at(px + 0.9 * 46 + 0.85 * 29), at(py), AN, 91, 0, kBlack}});
+  labeltest::expectPieces(horizontal(2, "{g01-Fe"), {{"a", at(px), at(py - 0.18 * 69), SY, 108, 0, kBlack},
+                                                     {"-Fe", at(px + 0.8 * 54), at(py), AN, 91, 0, kBlack}});
+  // Reading up: 1.2 W left, 0.5 H up, turned by 90 degrees.
+  const QList<Piece> up = write(2, {"Mol %"}, {{100, 200, 100, 400}});
+  labeltest::expectPieces(up, {{"Mol %", at(100 - 1.2 * 35), at(200 - 0.5 * 69), AN, 91, 900, kBlack}});
+  // The printer keeps its own font afterwards.
+  EXPECT_EQ(printer->FontName(), "Arial");
+  EXPECT_EQ(printer->FontSize(), 8.25);
+}
+
 TEST_F(Writers, ScreenVerticalPieces) {
   // Reading up (escapement 900): the pen starts 0.8 H left and 0.15 H below
   // the anchor, characters step up by 1.12 of their width, a subscript goes right.
