@@ -66,6 +66,10 @@ struct Labels : diagram::DiagramLabels {
   using DiagramLabels::isRightJudgeAPI;
   using DiagramLabels::itisFirstReturn;
   using DiagramLabels::labelFontHeight;
+  using DiagramLabels::messX1Tmp;
+  using DiagramLabels::messX2Tmp;
+  using DiagramLabels::messY1Tmp;
+  using DiagramLabels::messY2Tmp;
   using DiagramLabels::numReturnV;
   using DiagramLabels::printRotatedText;
   using DiagramLabels::restoreFontOb;

@@ -153,4 +153,55 @@ TEST_F(Render, PrintedLabelsReadBackThroughPdftotext) {
   EXPECT_TRUE(labeltest::errorLogText().isEmpty()) << labeltest::errorLogText().toStdString();
 }
 
+// Demo diagrams drawn as the binary driver draws their text: the axes with
+// their captions from the working records, then the working labels.
+class DemoDiagram : public testing::Test {
+protected:
+  void draw(const QString& file, surface::Surface* target, int16_t mode) {
+    ASSERT_TRUE(pen.ReadFileFromDrive(testsupport::sourcePath(QStringLiteral("data/demo/diagrams/") + file)));
+    pen.setOrgAraToTemAra();
+    // Square units, so that vertical text steps as far as horizontal text.
+    target->setScaleMode(surface::vbPixels);
+    target->Scale(0, 0, 8000, 8000 * target->ScaleHeight() / target->ScaleWidth());
+    pen.myStartLTX = 1250, pen.myEndLTX = 6750, pen.myStartLTY = 7080, pen.myEndLTY = 700;
+    labeltest::Labels& p = pen;
+    p.WMFXYAxisBinary(target, target, 0, mode, p.gSwitchV, p.gSignV, p.HAxStartXTmp, p.HAxEndXTmp, p.VAxStartYTmp,
+                      p.VAxEndYTmp, p.HAxTicsPerLbTmp, p.HAxTicSpTmp, p.VAxTicsPerLbTmp, p.VAxTicSpTmp, p.HorAxLbXTmp,
+                      p.HAxisYTmp, p.strHorLbTmp, p.VAxisXTmp, p.VorAxLbYTmp, p.strVorLbTmp, p.fileLeftXTmp,
+                      p.fileRightXTmp, p.fileLeftYTmp, p.fileRightYTmp);
+    p.writeLabelsAPI(target, target, 0, p.numMessTmp, p.strMessTmp, p.messX1Tmp, p.messY1Tmp, p.messX2Tmp, p.messY2Tmp,
+                     mode, mode == 2 ? 2 : 0, 2, p.fileLeftXTmp, p.fileRightXTmp, 0);
+  }
+  labeltest::Labels pen;
+};
+
+TEST_F(DemoDiagram, LabelsAndCaptionsOnScreenAndPaper) {
+  labeltest::clearErrorLog();
+  surface::PictureBox box;
+  box.resize(800, 800);
+  box.Cls();
+  draw(QStringLiteral("01-00101-A.PD"), &box, 1);
+  const QImage image = box.Image();
+  image.save(testsupport::appFolder() + QStringLiteral("/demo.png"));
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += qGray(image.pixel(x, y)) < 128;
+  EXPECT_GT(ink, 2000);
+  EXPECT_EQ(pen.strHorLbTmp, "Wt % Al{-2O{-3") << "the stored caption is left as it was";
+
+  const QString pdf = testsupport::appFolder() + QStringLiteral("/demo.pdf");
+  auto printer = testsupport::pdfPrinter(pdf);
+  pen.curVolumeNo = "1";
+  pen.figNumABC = "101";
+  draw(QStringLiteral("01-00101-A.PD"), printer.get(), 2);
+  printer->NewPage();
+  draw(QStringLiteral("01-00102-A.PD"), printer.get(), 2);
+  printer->EndDoc();
+  const QString text = testsupport::runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  for (const char* word : {"Liquid", "Corundum", "Mullite", "Cristobalite", "Tridymite", "Temperature,", "Wt % Al",
+                           "SiO", "Volume: 1", "Figure: 101"})
+    EXPECT_TRUE(text.contains(word)) << word << "\n" << text.toStdString();
+  EXPECT_TRUE(labeltest::errorLogText().isEmpty()) << labeltest::errorLogText().toStdString();
+}
+
 } // namespace
