@@ -123,8 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const gdi::HGDIOBJ before = selectedFont(dc);
     const int32_t mark = gdi::objects::newHandle();
     const int16_t BorT = int16_t(size % 2); // binary or ternary mapping
-    pen.writeLabelsAPI(&t.box, target, t.metafile.handle(), int16_t(n), text, x1, y1, x2, y2, mode, mode == 2 ? 2 : 0, 2,
-                       0, 400, BorT);
+    pen.writeLabelsAPI(&t.box, target, t.metafile.handle(), int16_t(n), text, x1, y1, x2, y2, mode, mode == 2 ? 2 : 0,
+                       2, 0, 400, BorT);
     for (QString caption : lines.mid(0, 2)) {
       int16_t posCase = 2, outputMode = mode, axisSet = 0;
       float x = 200, y = 10, xs = 0, xe = 400, ys = 0, ye = 300;

@@ -5,8 +5,8 @@
 
 #include "diagram/labels/DiagramLabels.h"
 #include "diagram/labels/LabelFaces.h"
+#include "diagram/labels/LabelReader.h"
 #include "diagram/labels/LabelWalk.h"
-#include "platform/vb/Strings.h"
 
 #include <array>
 #include <cmath>
@@ -56,10 +56,10 @@ StartShift startShift(int16_t mode, char shiftCase, bool freeAngle) {
 
 } // namespace
 
-class DiagramLabels::AngleWriter {
+class DiagramLabels::AngleWriter : public LabelReader {
 public:
   AngleWriter(DiagramLabels& owner, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode)
-      : o_(owner), ob1_(ob1), ob2_(ob2), mmDC_(mmDC), mode_(mode) {}
+      : LabelReader(owner, false), ob1_(ob1), ob2_(ob2), mmDC_(mmDC), mode_(mode) {}
 
   void write(QString& text, float x1, float y1, float& x2, float& y2, int32_t rotation, int16_t secondAnchor) {
     if (rotation == 0) {
@@ -78,16 +78,7 @@ public:
     shiftStart(rotation == 0);
     align(text);
     lineX_ = X_, lineY_ = Y_;
-    text_ = text;
-
-    QString before, after, second;
-    float previousSize = size_;
-    int16_t kind = 0, code = 0;
-    if (!o_.hasSpecilaChrValue(text_)) return put(text_);
-    if (o_.hasSxxChrOnly(text_, before, after, size_, previousSize)) return sizeOnlyLabel(before, after, previousSize);
-    if (o_.hasCloseBraceOnly(text_, before, second, kind)) return breakOnlyLabel(before, second, kind);
-    if (o_.hasGxxChrOnly(text_, before, after, code)) return glyphOnlyLabel(before, after, code);
-    walk();
+    read(text);
   }
 
 private:
@@ -146,10 +137,7 @@ private:
       o_.setNewStartStrAngleAPI(X_, Y_, length, x1_, y1_, x2_, y2_, QStringLiteral("C"), mode_);
       resetFace();
     }
-    if (malformed) {
-      vb::writeErrorLog(QStringLiteral("Error(s) found in ") + text);
-      if (text.endsWith(QStringLiteral("{r"))) text.chop(2);
-    }
+    if (malformed) dropMalformedMarker(text);
   }
 
   void makeFont(FontPair& pair, const QString& face, float sizeClass) {
@@ -179,7 +167,9 @@ private:
   }
   void put(const QString& text) { put(text, face_, size_); }
 
-  void sizeOnlyLabel(const QString& before, const QString& after, float previousSize) {
+  void plainLabel() override { put(text_); }
+
+  void sizeOnlyLabel(const QString& before, const QString& after, float previousSize) override {
     if (!before.isEmpty()) {
       put(before, face_, previousSize);
       along(ob2_->TextWidth(before));
@@ -189,14 +179,14 @@ private:
     giveBack(labelPair_);
   }
 
-  void breakOnlyLabel(const QString& first, const QString& second, int16_t kind) {
+  void breakOnlyLabel(const QString& first, const QString& second, int16_t kind) override {
     if (!second.isEmpty()) put(first);
     X_ = lineX_, Y_ = lineY_;
     across((mode_ == kPrinter ? 1 : 2) * kind * U_, 1);
     put(second.isEmpty() ? first : second);
   }
 
-  void glyphOnlyLabel(const QString& before, const QString& after, int16_t code) {
+  void glyphOnlyLabel(const QString& before, const QString& after, int16_t code) override {
     const QString savedFace = face_;
     const bool symbols = o_.symbolMode;
     QString glyph;
@@ -220,52 +210,11 @@ private:
   }
 
   // --- The walk -------------------------------------------------------------------
-  void walk() {
-    const int length = int(text_.size());
-    int pos = 1;
-    while (pos <= length) {
-      const QChar c = text_.at(pos - 1);
-      const QChar d = pos < length ? text_.at(pos) : QChar();
-      const QString two = vb::Mid(text_, pos + 2, 2);
-      if (c == QLatin1Char('{') && (d == QLatin1Char('-') || d == QLatin1Char('+'))) {
-        openScript(d == QLatin1Char('-'));
-        pos += 2;
-      } else if (c == QLatin1Char('{') && d == QLatin1Char('S')) {
-        size_ = readSizeClass(text_, pos);
-        makeFont(labelPair_, face_, size_);
-        pos += 4;
-      } else if (c == QLatin1Char('{') && d == QLatin1Char('f')) {
-        if (two == QLatin1String("SY")) {
-          o_.symbolMode = true;
-        } else if (two == QLatin1String("GM") && o_.symbolMode) {
-          o_.symbolMode = false;
-          face_ = restoredFace(savedFace_, face_);
-          makeFont(labelPair_, face_, size_);
-        }
-        pos += 4;
-      } else if (c == QLatin1Char('{') && d == QLatin1Char('F')) {
-        if (two == QLatin1String("CS")) {
-          savedFace_ = face_;
-          face_ = kFreestyleScript;
-          makeFont(labelPair_, face_, size_);
-        } else if (two == QLatin1String("SR")) {
-          face_ = restoredFace(savedFace_, face_);
-          makeFont(labelPair_, face_, size_);
-        }
-        pos += 4;
-      } else if (c == QLatin1Char('{') && d == QLatin1Char('g')) {
-        glyph(pos);
-        pos += 4;
-      } else if (c == QLatin1Char('{')) {
-        pos += 1; // the "{" alone; what follows is text
-      } else if (c == QLatin1Char('}')) {
-        pos = lineBreak(pos);
-      } else {
-        character(writtenCharacter(c));
-        pos += 1;
-      }
-    }
-  }
+  void sizeChanged() override { makeFont(labelPair_, face_, size_); }
+
+  void symbolModeEnded() override { makeFont(labelPair_, face_, size_); }
+  void scriptFaceBegun() override { makeFont(labelPair_, face_, size_); }
+  void scriptFaceEnded() override { makeFont(labelPair_, face_, size_); }
 
   // The side scripts go to: below the text, whichever way it runs.
   void updateScriptSide(int16_t belowWhenRising) {
@@ -275,14 +224,14 @@ private:
     else if (x1_ > x2_) scriptSide_ = int16_t(-belowWhenRising);
   }
 
-  void openScript(bool sub) {
-    if (size_ == 1 || size_ == 7) nested_ = true;
-    if (size_ == 4) size_ = 1;
-    else if (size_ == 3) size_ = 7;
+  void script(bool sub) override {
+    openScriptSize();
     if (sub) {
       ++subCount_;
       updateScriptSide(1);
-      const ByTarget move = size_ == 7 ? ByTarget{0.3, 0.6, 1.5} : nested_ ? ByTarget{0.4, 0.3, 1.5} : ByTarget{0.4, 0.6, 1.5};
+      const ByTarget move = size_ == 7 ? ByTarget{0.3, 0.6, 1.5}
+                            : nested_  ? ByTarget{0.4, 0.3, 1.5}
+                                       : ByTarget{0.4, 0.6, 1.5};
       across(move.of(mode_) * V_, scriptSide_);
     } else {
       ++superCount_;
@@ -323,12 +272,10 @@ private:
     } else {
       return;
     }
-    nested_ = false;
-    if (size_ == 1) size_ = 4;
-    else if (size_ == 7) size_ = 3;
+    closeScriptSize();
   }
 
-  void character(const QString& c) {
+  void character(const QString& c) override {
     printerFont(size_, face_);
     putRaw(c, face_);
     along(ByTarget{1.1, 1, 11}.of(mode_) * measureObject()->TextWidth(c));
@@ -336,7 +283,7 @@ private:
     closeScripts(false);
   }
 
-  void glyph(int pos) {
+  void glyph(int pos) override {
     const int16_t code = readGlyphCode(text_, pos, 0, false);
     const QString savedFace = face_;
     const bool symbols = o_.symbolMode;
@@ -364,31 +311,24 @@ private:
     closeScripts(true);
   }
 
-  int lineBreak(int pos) {
+  void lineBreak(int pos, int further) override {
     X_ = lineX_, Y_ = lineY_;
-    const int n = o_.numReturnV(text_, pos);
-    const int steps = o_.itisFirstReturn(text_) == pos ? n + 1 : 1;
+    const int steps = o_.itisFirstReturn(text_) == pos ? further + 1 : 1;
     for (int k = 0; k < steps; ++k) across(V_, 1);
     lineX_ = X_, lineY_ = Y_;
-    return pos + 1 + n;
   }
 
-  DiagramLabels& o_;
   surface::Surface* ob1_;
   surface::Surface* ob2_;
   gdi::HDC mmDC_;
   int16_t mode_;
 
-  QString text_;
   float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
   float X_ = 0, Y_ = 0, lineX_ = 0, lineY_ = 0;
   float U_ = 0, V_ = 0, L_ = 0;
   int32_t angle_ = 0;
   int16_t direction_ = 0;
-  QString face_ = kArialNarrow, savedFace_;
-  float size_ = 4;
   int subCount_ = 0, superCount_ = 0;
-  bool nested_ = false;
   int16_t scriptSide_ = 0;
   FontPair labelPair_, symbolGlyphPair_, glyphPair_;
 };

@@ -13,14 +13,20 @@ namespace diagram {
 
 using namespace labels;
 
+int16_t DiagramLabels::beginCaption(surface::Surface* ob2, gdi::HDC mmDC, int16_t& outputMode) {
+  // The axis drawers may pass 3 for the screen; they get 1 back.
+  if (outputMode == 3) outputMode = kScreen;
+  // A caption is a labelling pass of its own.
+  symbolMode = false;
+  setLabelColour(ob2, mmDC, outputMode, kBlackText);
+  return outputMode;
+}
+
 void DiagramLabels::DrawHxInfor(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& posCase,
                                 float& x, float& y, QString& caption, int16_t& outputMode, float& xStart, float& xEnd,
                                 float& yStart, float& yEnd, int16_t& axisSet) {
   vb::trap(labelTrap(QStringLiteral("DrawHxInfor")), [&] {
-    if (outputMode == 3) outputMode = kScreen;
-    const int16_t mode = outputMode;
-    symbolMode = false;
-    setLabelColour(ob2, mmDC, mode, kBlackText);
+    const int16_t mode = beginCaption(ob2, mmDC, outputMode);
     const bool ternary = axisSet == 1;
     float px, py;
     if (mode == kScreen) {
@@ -49,10 +55,7 @@ void DiagramLabels::DrawVyInFor(surface::Surface* ob1, surface::Surface* ob2, gd
                                 float& x, float& y, QString& caption, int16_t& outputMode, float& xStart,
                                 float& xEnd) {
   vb::trap(labelTrap(QStringLiteral("DrawVyInFor")), [&] {
-    if (outputMode == 3) outputMode = kScreen;
-    const int16_t mode = outputMode;
-    symbolMode = false;
-    setLabelColour(ob2, mmDC, mode, kBlackText);
+    const int16_t mode = beginCaption(ob2, mmDC, outputMode);
     float px, py;
     if (mode == kScreen) {
       const PlotPoint p = *plotPoint(AxisCopy::Working, 0, x, y);

@@ -8,8 +8,8 @@
 
 #include "diagram/labels/DiagramLabels.h"
 #include "diagram/labels/LabelFaces.h"
+#include "diagram/labels/LabelReader.h"
 #include "diagram/labels/LabelWalk.h"
-#include "platform/vb/Strings.h"
 
 #include <array>
 
@@ -39,11 +39,11 @@ constexpr ScriptMoves kVerticalSuper{{2, 0.3, 0.2}, {2, 0.1, 0.2}, {2, 0.15, 0.2
 
 } // namespace
 
-class DiagramLabels::AxisWriter {
+class DiagramLabels::AxisWriter : public LabelReader {
 public:
   AxisWriter(DiagramLabels& owner, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
              bool vertical, int32_t angle)
-      : o_(owner), ob1_(ob1), ob2_(ob2), mmDC_(mmDC), mode_(mode), vertical_(vertical),
+      : LabelReader(owner, true), ob1_(ob1), ob2_(ob2), mmDC_(mmDC), mode_(mode), vertical_(vertical),
         E_(!vertical ? 0 : angle == 2700 ? 2700 : 900), measure_(mode == kMetafile ? ob1 : ob2) {}
 
   void write(QString& text, float x, float y) {
@@ -52,20 +52,12 @@ public:
     H_ = float(measure_->TextHeight(QStringLiteral("H")));
     W_ = float(measure_->TextWidth(QStringLiteral("H")));
     entryOffset();
-    if (!vertical_ && o_.hasTwoCtwoReturn(text)) x_ -= (mode_ == kMetafile ? 100 : mode_ == kScreen || mode_ == kPrinter ? 10 : 0) * W_;
+    if (!vertical_ && o_.hasTwoCtwoReturn(text))
+      x_ -= (mode_ == kMetafile ? 100 : mode_ == kScreen || mode_ == kPrinter ? 10 : 0) * W_;
     align(text);
     lineX_ = x_;
     lineY_ = y_;
-    text_ = text;
-
-    QString before, after, second;
-    float previousSize = size_;
-    int16_t kind = 0, code = 0;
-    if (!o_.hasSpecilaChrValue(text_)) return plainLabel();
-    if (o_.hasSxxChrOnly(text_, before, after, size_, previousSize)) return sizeOnlyLabel(before, after, previousSize);
-    if (o_.hasCloseBraceOnly(text_, before, second, kind)) return breakOnlyLabel(before, second, kind);
-    if (o_.hasGxxChrOnly(text_, before, after, code)) return glyphOnlyLabel(before, after, code);
-    walk();
+    read(text);
   }
 
 private:
@@ -122,12 +114,7 @@ private:
     if (o_.isRightJudgeAPI(text, malformed)) shiftStart(measured(text), QStringLiteral("R"));
     if (o_.isCenterJudgeAPI(text, centrePart, malformed))
       shiftStart(measured(centrePart.isEmpty() ? text : centrePart), QStringLiteral("C"));
-    if (malformed) {
-      // A right-alignment marker with nothing after it: the label is
-      // written where it stands, without the marker, and the fault logged.
-      vb::writeErrorLog(QStringLiteral("Error(s) found in ") + text);
-      if (text.endsWith(QStringLiteral("{r"))) text.chop(2);
-    }
+    if (malformed) dropMalformedMarker(text);
   }
 
   void makeFont(FontPair& pair, const QString& face, float sizeClass) {
@@ -170,12 +157,12 @@ private:
     offset(code, 1);
   }
 
-  void plainLabel() {
+  void plainLabel() override {
     if (!vertical_ && mode_ == kScreen) colour(kBlackText);
     piece(text_, size_, face_);
   }
 
-  void sizeOnlyLabel(const QString& before, const QString& after, float previousSize) {
+  void sizeOnlyLabel(const QString& before, const QString& after, float previousSize) override {
     if (!before.isEmpty()) {
       piece(before, previousSize, face_);
       advancePast(before);
@@ -198,7 +185,7 @@ private:
     }
   }
 
-  void breakOnlyLabel(const QString& first, const QString& second, int16_t kind) {
+  void breakOnlyLabel(const QString& first, const QString& second, int16_t kind) override {
     const double step = byMode(vertical_ ? PerMode{12, 0.9, 1.2} : PerMode{9, 0.9, 1.2}, mode_) * H_ * kind;
     if (!second.isEmpty()) piece(first, size_, face_);
     backToLineStart();
@@ -206,7 +193,7 @@ private:
     piece(second.isEmpty() ? first : second, size_, face_);
   }
 
-  void glyphOnlyLabel(const QString& before, const QString& after, int16_t code) {
+  void glyphOnlyLabel(const QString& before, const QString& after, int16_t code) override {
     const bool symbols = o_.symbolMode;
     const QString savedFace = face_;
     QString glyph;
@@ -252,79 +239,28 @@ private:
   }
 
   // --- The walk -------------------------------------------------------------------
-  void walk() {
-    const int length = int(text_.size());
-    int pos = 1;
-    while (pos <= length) {
-      const QChar c = text_.at(pos - 1);
-      if (c == QLatin1Char('{')) {
-        const QChar d = pos < length ? text_.at(pos) : QChar();
-        const QString two = vb::Mid(text_, pos + 2, 2);
-        if (d == QLatin1Char('-') || d == QLatin1Char('+')) {
-          script(d == QLatin1Char('-'));
-          pos += 2;
-        } else if (d == QLatin1Char('S')) {
-          size_ = readSizeClass(text_, pos);
-          pos += 4;
-          makeFont(writerPair_, face_, size_);
-        } else if (d == QLatin1Char('f')) {
-          glyphMode(two);
-          pos += 4;
-        } else if (d == QLatin1Char('F')) {
-          scriptFace(two);
-          pos += 4;
-        } else if (d == QLatin1Char('g')) {
-          glyph(pos);
-          pos += 4;
-        } else if (d == QLatin1Char('R')) {
-          pos += 5;
-        } else {
-          pos += 2;
-        }
-      } else if (c == QLatin1Char('}')) {
-        pos = lineBreak(pos);
-      } else {
-        character(writtenCharacter(c));
-        pos += 1;
-      }
-    }
-  }
+  void sizeChanged() override { makeFont(writerPair_, face_, size_); }
 
-  void glyphMode(const QString& two) {
-    if (two == QLatin1String("SY")) {
-      o_.symbolMode = true;
-    } else if (two == QLatin1String("GM") && o_.symbolMode) {
-      o_.symbolMode = false;
-      face_ = restoredFace(savedFace_, face_);
-      if (vertical_) {
-        giveBack(symbolPair_);
-      } else if (fontModes()) {
-        colour(kBlackText);
-        makeFont(writerPair_, face_, size_);
-      }
-    }
-  }
-
-  void scriptFace(const QString& two) {
-    if (two == QLatin1String("CS")) {
-      savedFace_ = face_;
-      face_ = kFreestyleScript;
+  void symbolModeEnded() override {
+    if (vertical_) {
+      giveBack(symbolPair_);
+    } else if (fontModes()) {
+      colour(kBlackText);
       makeFont(writerPair_, face_, size_);
-    } else if (two == QLatin1String("SR")) {
-      face_ = restoredFace(savedFace_, face_);
-      if (vertical_) giveBack(writerPair_);
-      else makeFont(writerPair_, face_, size_);
     }
   }
+  void scriptFaceBegun() override { makeFont(writerPair_, face_, size_); }
+  void scriptFaceEnded() override {
+    if (vertical_) giveBack(writerPair_);
+    else makeFont(writerPair_, face_, size_);
+  }
 
-  void script(bool sub) {
-    if (size_ == 1 || size_ == 7) nested_ = true;
+  void script(bool sub) override {
+    openScriptSize();
     if (vertical_) {
       savedFace_ = face_;
       face_ = kArialNarrow;
     }
-    if (size_ == 4) size_ = 1;
-    else if (size_ == 3) size_ = 7;
     const ScriptMoves& table = !vertical_ ? (sub ? kHorizontalSub : kHorizontalSuper)
                                : sub      ? (E_ == 2700 ? kVerticalSub2700 : kVerticalSub900)
                                           : kVerticalSuper;
@@ -357,24 +293,20 @@ private:
     } else {
       return;
     }
-    nested_ = false;
-    if (size_ == 1) size_ = 4;
-    else if (size_ == 7) size_ = 3;
+    closeScriptSize();
   }
 
-  int lineBreak(int pos) {
-    const int n = o_.numReturnV(text_, pos);
+  void lineBreak(int pos, int further) override {
     const bool firstRun = o_.itisFirstReturn(text_) == pos;
     double step;
     if (vertical_) step = byMode({11, 1, 1.1}, mode_);
     else if (size_ == 3) step = byMode(firstRun ? PerMode{10, 0.75, 1} : PerMode{7.5, 0.75, 0.75}, mode_);
     else step = byMode({12, 1, 1.2}, mode_);
-    across((firstRun ? n + 1 : 1) * step * H_);
+    across((firstRun ? further + 1 : 1) * step * H_);
     backToLineStart();
-    return pos + 1 + n;
   }
 
-  void character(const QString& c) {
+  void character(const QString& c) override {
     // In symbol mode the horizontal writer puts plain characters in the
     // label face at the normal size, in black.
     const bool plainFace = o_.symbolMode && !vertical_;
@@ -396,7 +328,7 @@ private:
     closeScripts();
   }
 
-  void glyph(int pos) {
+  void glyph(int pos) override {
     glyphCode_ = readGlyphCode(text_, pos, glyphCode_, !vertical_);
     const QString savedFace = face_;
     const bool symbols = o_.symbolMode;
@@ -418,7 +350,6 @@ private:
     closeScripts();
   }
 
-  DiagramLabels& o_;
   surface::Surface* ob1_;
   surface::Surface* ob2_;
   gdi::HDC mmDC_;
@@ -427,13 +358,9 @@ private:
   int32_t E_;
   surface::Surface* measure_;
 
-  QString text_;
   float x_ = 0, y_ = 0, lineX_ = 0, lineY_ = 0, H_ = 0, W_ = 0;
-  QString face_ = kArialNarrow, savedFace_;
-  float size_ = 4;
   int subCount_ = 0, superCount_ = 0;
   double subMoves_ = 0, superMoves_ = 0;
-  bool nested_ = false;
   int16_t glyphCode_ = 0;
   QString glyphChar_;
   double printedWidth_ = 0;

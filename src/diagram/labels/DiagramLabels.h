@@ -197,12 +197,16 @@ protected:
 
 private:
   friend class LabelFontScope;
+  class LabelReader;
   // The face and character of a glyph code in the present glyph mode; in
   // symbol mode a code without a glyph gives no character.
   void glyphFor(int16_t code, QString& face, QString& character);
   // Sets the text colour of the context the pieces go to (none on the
   // printer) and gives the colour it replaced.
   gdi::COLORREF setLabelColour(surface::Surface* target, gdi::HDC mmDC, int16_t mode, gdi::COLORREF colour);
+  // The start of an axis caption: its output mode (3 is the screen), glyph
+  // mode off and black text.
+  int16_t beginCaption(surface::Surface* ob2, gdi::HDC mmDC, int16_t& outputMode);
   // The measurers' common body: direction 0 horizontal, 1 vertical, 2 slanted.
   float measureLabel(surface::Surface* target, const QString& text, int16_t mode, gdi::HDC mmDC, const QString& name,
                      int direction);

@@ -66,8 +66,8 @@ void DiagramLabels::writeLabelsAPI(surface::Surface* ob1, surface::Surface* ob2,
     if (isPrint == 2) {
       const double w = ob2->TextWidth(QStringLiteral("H"));
       const int16_t dx = vb::CInt(w * 6.4), dy = vb::CInt(w * 11);
-      const QString line = QStringLiteral("Volume: ") + curVolumeNo + QStringLiteral("    ") + QStringLiteral("Figure: ") +
-                           figNumABC;
+      const QString line =
+          QStringLiteral("Volume: ") + curVolumeNo + QStringLiteral("    ") + QStringLiteral("Figure: ") + figNumABC;
       printFigNum(ob2, line, dx + fileLeftX, dy + myStartLTY);
     }
   });

@@ -61,7 +61,8 @@ void DiagramLabels::changeXYBaseOnXYXY(surface::Surface* surface, surface::Surfa
                                        float& y1, float x2, float y2) {
   vb::trap(labelTrap(QStringLiteral("changeXYBaseOnXYXY")), [&] {
     surface::Surface* measure = mode == kMetafile ? surface : target;
-    const double widthO = mode == kMetafile || mode == kScreen || mode == kPrinter ? measure->TextWidth(QStringLiteral("O")) : 0;
+    const double widthO =
+        mode == kMetafile || mode == kScreen || mode == kPrinter ? measure->TextWidth(QStringLiteral("O")) : 0;
     const double w = mode == kMetafile ? widthO * 0.5 : mode == kScreen ? widthO : widthO * 0.05;
     // Factors of the move off the segment for modes 0, 1 and 2.
     auto off = [&](double metafile, double screen, double printer) {

@@ -15,6 +15,17 @@ namespace {
 const QString kQuote = QString(QChar(kQuoteCode));
 const QString kOpen = QStringLiteral("{");
 const QString kBreak = QStringLiteral("}");
+
+// The position of the one four-character code `code` of a text with no
+// line break, no quote code and no other "{", and the text around it; 0
+// when the text is not of that shape.
+int loneCode(const QString& text, const QString& code, QString& head, QString& rest) {
+  if (!text.contains(code) || text.contains(kBreak) || text.contains(kQuote)) return 0;
+  const int p = vb::InStr(text, code);
+  rest = vb::Mid(text, p + 4);
+  head = p == 1 ? QString() : vb::Left(text, p - 1);
+  return rest.contains(kOpen) || head.contains(kOpen) ? 0 : p;
+}
 } // namespace
 
 bool DiagramLabels::hasSpecilaChrValue(const QString& text) {
@@ -85,12 +96,9 @@ bool DiagramLabels::hasSxxChrOnly(const QString& text, QString& before, QString&
                                   float& previousSize) {
   bool found = false;
   vb::trap(labelTrap(QStringLiteral("hasSxxChrOnly")), [&] {
-    if (!text.contains(QStringLiteral("{S")) || text.contains(kBreak) || text.contains(kQuote)) return;
-    const int p = vb::InStr(text, QStringLiteral("{S"));
-    const QString rest = vb::Mid(text, p + 4);
-    if (rest.contains(kOpen)) return;
-    const QString head = p == 1 ? QString() : vb::Left(text, p - 1);
-    if (head.contains(kOpen)) return;
+    QString head, rest;
+    const int p = loneCode(text, QStringLiteral("{S"), head, rest);
+    if (p == 0) return;
     before = head;
     previousSize = sizeClass;
     sizeClass = vb::CInt(vb::Mid(text, p + 2, 2));
@@ -133,13 +141,11 @@ bool DiagramLabels::hasCloseBraceOnly(const QString& text, QString& firstPart, Q
 bool DiagramLabels::hasGxxChrOnly(const QString& text, QString& before, QString& after, int16_t& glyphCode) {
   bool found = false;
   vb::trap(labelTrap(QStringLiteral("hasGxxChrOnly")), [&] {
-    if (!text.contains(QStringLiteral("{g")) || text.contains(kBreak) || text.contains(kQuote)) return;
-    const int p = vb::InStr(text, QStringLiteral("{g"));
-    glyphCode = vb::CInt(vb::Mid(text, p + 2, 2));
-    const QString rest = vb::Mid(text, p + 4);
-    if (rest.contains(kOpen)) return;
-    const QString head = p == 1 ? QString() : vb::Left(text, p - 1);
-    if (head.contains(kOpen)) return;
+    // The code is read before the shape is known, as a number or an error.
+    if (text.contains(QStringLiteral("{g")) && !text.contains(kBreak) && !text.contains(kQuote))
+      glyphCode = vb::CInt(vb::Mid(text, vb::InStr(text, QStringLiteral("{g")) + 2, 2));
+    QString head, rest;
+    if (loneCode(text, QStringLiteral("{g"), head, rest) == 0) return;
     before = head;
     after = rest;
     found = true;

@@ -8,8 +8,8 @@
 #include "diagram/labels/DiagramLabels.h"
 #include "diagram/labels/LabelFaces.h"
 #include "diagram/labels/LabelFontScope.h"
+#include "diagram/labels/LabelReader.h"
 #include "diagram/labels/LabelWalk.h"
-#include "platform/vb/Strings.h"
 
 namespace diagram {
 
@@ -19,31 +19,16 @@ namespace {
 enum class Direction { X, Y, Angle };
 }
 
-class DiagramLabels::Measurer {
+class DiagramLabels::Measurer : public LabelReader {
 public:
   Measurer(DiagramLabels& owner, surface::Surface* target, int16_t mode, gdi::HDC mmDC, Direction direction)
-      : o_(owner), target_(target), mode_(mode), mmDC_(mmDC), direction_(direction) {}
+      : LabelReader(owner, direction != Direction::Angle), target_(target), mode_(mode), mmDC_(mmDC),
+        direction_(direction) {}
 
   float measure(const QString& text) {
     if (mode_ != kMetafile && mode_ != kScreen && mode_ != kPrinter) return 0;
-    QString before, after, second;
-    float previousSize = size_;
-    int16_t kind = 0, code = 0;
-    if (!o_.hasSpecilaChrValue(text)) return piece(text, kArialNarrow, 4, true);
-    if (o_.hasSxxChrOnly(text, before, after, size_, previousSize)) {
-      const float head = before.isEmpty() ? 0 : piece(before, face_, previousSize, false);
-      return head + piece(after, face_, size_, true);
-    }
-    if (o_.hasCloseBraceOnly(text, before, second, kind)) return piece(before, face_, size_, false);
-    if (o_.hasGxxChrOnly(text, before, after, code)) {
-      QString glyphFace = face_, glyph;
-      o_.glyphFor(code, glyphFace, glyph);
-      float length = before.isEmpty() ? 0 : piece(before, face_, size_, false);
-      length += piece(glyph, glyphFace, size_, true);
-      if (!after.isEmpty()) length += piece(after, face_, size_, false);
-      return length;
-    }
-    return walk(text);
+    read(text);
+    return length_;
   }
 
 private:
@@ -74,87 +59,67 @@ private:
     return w;
   }
 
-  float walk(const QString& text) {
-    const int n = int(text.size());
-    const bool axisWriter = direction_ != Direction::Angle;
-    float length = 0;
-    int p = 1;
-    while (p <= n) {
-      const QChar c = text.at(p - 1);
-      const QChar d = p < n ? text.at(p) : QChar();
-      const QString two = vb::Mid(text, p + 2, 2);
-      if (c == QLatin1Char('{') && (d == QLatin1Char('-') || d == QLatin1Char('+'))) {
-        openScript(d == QLatin1Char('-'));
-        p += 2;
-      } else if (c == QLatin1Char('{') && d == QLatin1Char('S')) {
-        size_ = readSizeClass(text, p);
-        sizeFont();
-        p += 4;
-      } else if (c == QLatin1Char('{') && d == QLatin1Char('f')) {
-        if (two == QLatin1String("SY")) {
-          o_.symbolMode = true;
-        } else if (two == QLatin1String("GM") && o_.symbolMode) {
-          o_.symbolMode = false;
-          face_ = restoredFace(savedFace_, face_);
-          if (direction_ == Direction::Angle) makeFont(facePair_, face_, size_);
-        }
-        p += 4;
-      } else if (c == QLatin1Char('{') && d == QLatin1Char('F')) {
-        if (two == QLatin1String("CS")) {
-          savedFace_ = face_;
-          face_ = kFreestyleScript;
-          makeFont(facePair_, face_, size_);
-        } else if (two == QLatin1String("SR")) {
-          face_ = restoredFace(savedFace_, face_);
-          if (direction_ == Direction::Angle) makeFont(facePair_, face_, size_);
-          else giveBack(facePair_);
-        }
-        p += 4;
-      } else if (c == QLatin1Char('{') && d == QLatin1Char('g')) {
-        glyphCode_ = readGlyphCode(text, p, glyphCode_, direction_ == Direction::X);
-        const QString savedFace = face_;
-        QString glyph;
-        o_.glyphFor(glyphCode_, face_, glyph);
-        length += piece(glyph, face_, size_, true);
-        face_ = savedFace;
-        endScripts();
-        p += 4;
-      } else if (c == QLatin1Char('{') && axisWriter) {
-        // The horizontal and vertical writers skip a rotation code whole and
-        // drop an unknown code with the character after it.
-        p += d == QLatin1Char('R') ? 5 : 2;
-      } else if (c == QLatin1Char('{')) {
-        p += 1;
-      } else if (c == QLatin1Char('}')) {
-        length = 0;
-        p += 1 + o_.numReturnV(text, p);
-      } else {
-        length += character(writtenCharacter(c));
-        endScripts();
-        p += 1;
-      }
-    }
-    return length;
+  // --- The short paths ------------------------------------------------------------
+  void plainLabel() override { length_ = piece(text_, kArialNarrow, 4, true); }
+
+  void sizeOnlyLabel(const QString& before, const QString& after, float previousSize) override {
+    length_ = before.isEmpty() ? 0 : piece(before, face_, previousSize, false);
+    length_ += piece(after, face_, size_, true);
   }
 
-  float character(const QString& c) {
+  void breakOnlyLabel(const QString& first, const QString&, int16_t) override {
+    length_ = piece(first, face_, size_, false);
+  }
+
+  void glyphOnlyLabel(const QString& before, const QString& after, int16_t code) override {
+    QString glyphFace = face_, glyph;
+    o_.glyphFor(code, glyphFace, glyph);
+    length_ = before.isEmpty() ? 0 : piece(before, face_, size_, false);
+    length_ += piece(glyph, glyphFace, size_, true);
+    if (!after.isEmpty()) length_ += piece(after, face_, size_, false);
+  }
+
+  // --- The walk -------------------------------------------------------------------
+  // The slanted measurer selects a font of the face brought back; the
+  // others give the script face's font back.
+  void symbolModeEnded() override {
+    if (direction_ == Direction::Angle) makeFont(facePair_, face_, size_);
+  }
+  void scriptFaceBegun() override { makeFont(facePair_, face_, size_); }
+  void scriptFaceEnded() override {
+    if (direction_ == Direction::Angle) makeFont(facePair_, face_, size_);
+    else giveBack(facePair_);
+  }
+
+  void glyph(int pos) override {
+    glyphCode_ = readGlyphCode(text_, pos, glyphCode_, direction_ == Direction::X);
+    const QString savedFace = face_;
+    QString glyph;
+    o_.glyphFor(glyphCode_, face_, glyph);
+    length_ += piece(glyph, face_, size_, true);
+    face_ = savedFace;
+    endScripts();
+  }
+
+  void lineBreak(int, int) override { length_ = 0; }
+
+  void character(const QString& c) override {
     // The horizontal writer puts plain characters of symbol mode in the
     // label face at the normal size.
-    if (direction_ == Direction::X && o_.symbolMode) return piece(c, kArialNarrow, 4, true);
-    return piece(c, face_, size_, false);
+    if (direction_ == Direction::X && o_.symbolMode) length_ += piece(c, kArialNarrow, 4, true);
+    else length_ += piece(c, face_, size_, false);
+    endScripts();
   }
 
-  void sizeFont() {
+  void sizeChanged() override {
     const bool switches = direction_ == Direction::X ? mode_ == kScreen : fontModes();
     if (!switches) return;
     if (size_ == 4 && direction_ != Direction::Angle) giveBack(sizePair_);
     else makeFont(sizePair_, face_, size_);
   }
 
-  void openScript(bool sub) {
-    if (size_ == 1 || size_ == 7) nested_ = true;
-    if (size_ == 4) size_ = 1;
-    else if (size_ == 3) size_ = 7;
+  void script(bool sub) override {
+    openScriptSize();
     if (sub) ++subCount_;
     else ++superCount_;
     if (direction_ != Direction::X) {
@@ -169,21 +134,16 @@ private:
     else if (superCount_ > 0) superCount_ = 0;
     else return;
     giveBack(scriptPair_);
-    nested_ = false;
-    if (size_ == 1) size_ = 4;
-    else if (size_ == 7) size_ = 3;
+    closeScriptSize();
   }
 
-  DiagramLabels& o_;
   surface::Surface* target_;
   int16_t mode_;
   gdi::HDC mmDC_;
   Direction direction_;
 
-  QString face_ = kArialNarrow, savedFace_;
-  float size_ = 4;
+  float length_ = 0;
   int subCount_ = 0, superCount_ = 0;
-  bool nested_ = false;
   int16_t glyphCode_ = 0;
   FontPair scriptPair_, sizePair_, facePair_;
 };

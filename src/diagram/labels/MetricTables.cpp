@@ -167,7 +167,9 @@ struct Step {
   std::array<float, 6> factors;
 };
 
-Step row(int16_t mode, QList<float> sizes, std::array<float, 6> factors) { return {mode, std::move(sizes), {}, factors}; }
+Step row(int16_t mode, QList<float> sizes, std::array<float, 6> factors) {
+  return {mode, std::move(sizes), {}, factors};
+}
 Step symbolCodes(int16_t mode, QList<float> sizes, QList<int16_t> codes, float factor) {
   return {mode, std::move(sizes), std::move(codes), {kNone, factor, kNone, kNone, kNone, kNone}};
 }
@@ -177,16 +179,26 @@ std::array<float, 6> all(float f) { return {f, f, f, f, f, f}; }
 // current x after printing. Classes 10 to 25 advance as their neighbours do.
 const QList<Step>& horizontalSteps() {
   static const QList<Step> table = {
-      symbolCodes(0, {3}, {17, 18, 19, 50}, 11), symbolCodes(0, {3}, {11, 21}, 14), symbolCodes(0, {3}, {79, 82}, 13.5f),
-      symbolCodes(0, {3}, {12}, 6), symbolCodes(0, {3}, {23}, 8), symbolCodes(0, {3}, {52}, 13),
-      symbolCodes(0, {4}, {19, 52, 79, 82}, 21), symbolCodes(0, {4}, {3, 14}, 9), symbolCodes(0, {4}, {11, 21}, 23),
-      symbolCodes(0, {4}, {12}, 6), symbolCodes(0, {4}, {17}, 18.5f), symbolCodes(0, {4}, {18}, 11.5f),
-      symbolCodes(0, {4}, {50}, 12),
-      row(0, {1}, {8.5f, 8, 9, 9, 9, 9}), row(0, {2, 5, 6, 30}, all(9)), row(0, {3}, {7, 7.5f, 7, 7, 7, 7}),
-      row(0, {4}, {8, 10.5f, 8, 8, 8, 8}), row(0, {7}, {8.5f, 9, 9, 9, 9, 9}), row(0, {10, 12, 17, 20, 25}, all(9)),
-      row(2, {1}, {0.85f, 0.8f, 0.9f, 0.9f, 0.9f, 0.9f}), row(2, {2, 5, 6, 30}, all(0.9f)),
-      row(2, {3}, {0.9f, 0.8f, 0.9f, 0.9f, 0.9f, 0.9f}), row(2, {4}, {0.9f, 0.8f, 0.9f, 0.9f, 1.3f, 0.9f}),
-      row(2, {7}, {0.85f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f}), row(2, {10, 12, 17, 20, 25}, all(0.9f)),
+      // Metafile, "Symbol" glyphs whose width differs from their face's.
+      symbolCodes(0, {3}, {17, 18, 19, 50}, 11), symbolCodes(0, {3}, {11, 21}, 14),
+      symbolCodes(0, {3}, {79, 82}, 13.5f), symbolCodes(0, {3}, {12}, 6), symbolCodes(0, {3}, {23}, 8),
+      symbolCodes(0, {3}, {52}, 13), symbolCodes(0, {4}, {19, 52, 79, 82}, 21), symbolCodes(0, {4}, {3, 14}, 9),
+      symbolCodes(0, {4}, {11, 21}, 23), symbolCodes(0, {4}, {12}, 6), symbolCodes(0, {4}, {17}, 18.5f),
+      symbolCodes(0, {4}, {18}, 11.5f), symbolCodes(0, {4}, {50}, 12),
+      // Metafile, by face.
+      row(0, {1}, {8.5f, 8, 9, 9, 9, 9}),
+      row(0, {2, 5, 6, 30}, all(9)),
+      row(0, {3}, {7, 7.5f, 7, 7, 7, 7}),
+      row(0, {4}, {8, 10.5f, 8, 8, 8, 8}),
+      row(0, {7}, {8.5f, 9, 9, 9, 9, 9}),
+      row(0, {10, 12, 17, 20, 25}, all(9)),
+      // Printer, by face.
+      row(2, {1}, {0.85f, 0.8f, 0.9f, 0.9f, 0.9f, 0.9f}),
+      row(2, {2, 5, 6, 30}, all(0.9f)),
+      row(2, {3}, {0.9f, 0.8f, 0.9f, 0.9f, 0.9f, 0.9f}),
+      row(2, {4}, {0.9f, 0.8f, 0.9f, 0.9f, 1.3f, 0.9f}),
+      row(2, {7}, {0.85f, 0.9f, 0.9f, 0.9f, 0.9f, 0.9f}),
+      row(2, {10, 12, 17, 20, 25}, all(0.9f)),
   };
   return table;
 }
@@ -195,15 +207,29 @@ const QList<Step>& horizontalSteps() {
 // at classes 4 and 6 take the factors of their neighbours' scale.
 const QList<Step>& verticalSteps() {
   static const QList<Step> table = {
+      // Metafile.
       symbolCodes(0, {3, 4}, {17, 19, 23}, 17), symbolCodes(0, {3, 4}, {52, 79, 82}, 23),
       symbolCodes(0, {3, 4}, {11, 21}, 24), symbolCodes(0, {3, 4}, {50, 61}, 19), symbolCodes(0, {3, 4}, {12}, 7),
-      row(0, {1}, all(11)), row(0, {2}, all(8)), row(0, {3}, {11.8f, 12, 9, 9, 9, 9}), row(0, {4}, {11, 13, 9, 9, 8, 9}),
-      row(0, {5}, all(9)), row(0, {6}, {9, 9, 9, 9, 13, 9}), row(0, {7}, all(8)), row(0, {30}, {8, 8, 8, 9, 9, 9}),
-      symbolCodes(1, {3}, {2, 7, 17, 21}, 0.8f), symbolCodes(1, {4}, {2, 17}, 0.9f), symbolCodes(1, {4}, {16, 20}, 1.15f),
-      row(1, {1, 3, 4, 5, 7, 30}, {1.12f, 1, 1, 1, 1, kNone}), row(1, {2, 6}, {1.12f, kNone, 1.12f, 1.12f, 1.12f, 1.12f}),
-      row(2, {1, 3}, {0.9f, 0.8f, 0.9f, 0.9f, 0.9f, 0.9f}), row(2, {2, 7}, all(0.8f)),
-      row(2, {4}, {0.9f, 0.8f, 0.9f, 0.9f, 0.8f, 0.9f}), row(2, {5}, all(0.9f)),
-      row(2, {6}, {0.9f, 0.9f, 0.9f, 0.9f, 1.3f, 0.9f}), row(2, {10, 17, 20, 25, 30}, {0.8f, 0.8f, 0.8f, 0.9f, 0.9f, 0.9f}),
+      row(0, {1}, all(11)),
+      row(0, {2}, all(8)),
+      row(0, {3}, {11.8f, 12, 9, 9, 9, 9}),
+      row(0, {4}, {11, 13, 9, 9, 8, 9}),
+      row(0, {5}, all(9)),
+      row(0, {6}, {9, 9, 9, 9, 13, 9}),
+      row(0, {7}, all(8)),
+      row(0, {30}, {8, 8, 8, 9, 9, 9}),
+      // Screen.
+      symbolCodes(1, {3}, {2, 7, 17, 21}, 0.8f), symbolCodes(1, {4}, {2, 17}, 0.9f),
+      symbolCodes(1, {4}, {16, 20}, 1.15f),
+      row(1, {1, 3, 4, 5, 7, 30}, {1.12f, 1, 1, 1, 1, kNone}),
+      row(1, {2, 6}, {1.12f, kNone, 1.12f, 1.12f, 1.12f, 1.12f}),
+      // Printer.
+      row(2, {1, 3}, {0.9f, 0.8f, 0.9f, 0.9f, 0.9f, 0.9f}),
+      row(2, {2, 7}, all(0.8f)),
+      row(2, {4}, {0.9f, 0.8f, 0.9f, 0.9f, 0.8f, 0.9f}),
+      row(2, {5}, all(0.9f)),
+      row(2, {6}, {0.9f, 0.9f, 0.9f, 0.9f, 1.3f, 0.9f}),
+      row(2, {10, 17, 20, 25, 30}, {0.8f, 0.8f, 0.8f, 0.9f, 0.9f, 0.9f}),
   };
   return table;
 }

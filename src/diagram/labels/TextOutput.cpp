@@ -49,7 +49,11 @@ constexpr std::array<PrinterSizes, 13> kPrinterSizes = {{
 }};
 
 int16_t printerSize(float sizeClass, const QString& face) {
-  const int column = face == kArialNarrow ? 0 : face == kSymbol ? 1 : face == kFreestyleScript ? 2 : isWingdingsFace(face) ? 3 : -1;
+  const int column = face == kArialNarrow       ? 0
+                     : face == kSymbol          ? 1
+                     : face == kFreestyleScript ? 2
+                     : isWingdingsFace(face)    ? 3
+                                                : -1;
   if (column < 0) return 0;
   for (const PrinterSizes& row : kPrinterSizes)
     if (row.sizeClass == sizeClass) return row.points[column];

@@ -183,7 +183,8 @@ void Surface::fontChanged() {
     dc_->selectObject(fontHandle_);
     if (previous) gdi::DeleteObject(previous);
   }
-  if (const gdi::GdiObject* made = gdi::objects::find(fontHandle_)) log(QStringLiteral("Font"), {}, gdi::objects::describe(*made));
+  if (const gdi::GdiObject *made = gdi::objects::find(fontHandle_))
+    log(QStringLiteral("Font"), {}, gdi::objects::describe(*made));
 }
 
 // --- drawing members ----------------------------------------------------------

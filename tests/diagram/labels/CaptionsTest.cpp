@@ -149,7 +149,8 @@ TEST_F(AttributeAnchors, NearestDrawnPointAndItsNeighbours) {
   EXPECT_EQ(anchor(1, 11, 5, 8), (std::array<float, 7>{2, 20, 0, 10, 0, 30, 0})) << "closest to V(1) without touching";
   prevIdx = 0;
   EXPECT_EQ(anchor(2, 31, 1, 8), (std::array<float, 7>{3, 30, 0, 20, 0, 40, 0}));
-  EXPECT_EQ(anchor(3, 29, 1, 8), (std::array<float, 7>{4, 40, 0, 30, 0, 50, 0})) << "the second on the same point moves on";
+  EXPECT_EQ(anchor(3, 29, 1, 8), (std::array<float, 7>{4, 40, 0, 30, 0, 50, 0}))
+      << "the second on the same point moves on";
   prevIdx = 0;
   EXPECT_EQ(anchor(2, 50, 0, 8), (std::array<float, 7>{5, 50, 0, 40, 0, 50 - s, 0})) << "the last drawn point";
   EXPECT_EQ(active, 6) << "one more for every search";
@@ -176,8 +177,8 @@ TEST_F(TextRuns, ClassesAndSizesChooseTheFont) {
                           {{"a", 10, 20, "Symbol", -100, 0, 0}, {"b", 10, 20, "System", 16, 0, 0}});
   pen.DrawWMFText(box.get(), box.get(), mmDC(), "c", 10, 20, 900, 5, 3, 1, 2);
   pen.DrawWMFText(box.get(), box.get(), mmDC(), "d", 10, 20, 0, 3, 0, 1, 1);
-  labeltest::expectPieces(labeltest::piecesOf(boxLog),
-                          {{"c", 10, 20, "Wingdings 2", -13, 900, 0xFF0000}, {"d", 10, 20, "Arial Narrow", -9, 0, 0xFF00}});
+  labeltest::expectPieces(labeltest::piecesOf(boxLog), {{"c", 10, 20, "Wingdings 2", -13, 900, 0xFF0000},
+                                                        {"d", 10, 20, "Arial Narrow", -9, 0, 0xFF00}});
   EXPECT_EQ(gdi::DeviceContext::find(box->hDC())->textColor(), 0u) << "the colour is given back";
 }
 

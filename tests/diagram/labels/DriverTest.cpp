@@ -33,7 +33,8 @@ protected:
       text(i) = l.text, x1(i) = l.x1, y1(i) = l.y1, x2(i) = l.x2, y2(i) = l.y2;
     }
     logOf(mode).clear();
-    pen.writeLabelsAPI(box.get(), targetOf(mode), mmDC(), int16_t(n), text, x1, y1, x2, y2, mode, isPrint, 2, 0, 800, 0);
+    pen.writeLabelsAPI(box.get(), targetOf(mode), mmDC(), int16_t(n), text, x1, y1, x2, y2, mode, isPrint, 2, 0, 800,
+                       0);
     return labeltest::piecesOf(logOf(mode));
   }
 

@@ -117,7 +117,8 @@ TEST_F(Render, MetafileReadsBackThroughWmf2svg) {
   for (const char* text : {">C<", ">a<", ">A<", ">2<", ">8<", ">Liquid<", ">Solid<", ">Mol % Fe<"})
     EXPECT_TRUE(svg.contains(text)) << text;
   // The Greek letters keep their face and their bytes: "a" in Symbol is alpha.
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("font-family:Symbol[^>]*>\\s*a<")).match(QString::fromLatin1(svg)).hasMatch());
+  EXPECT_TRUE(
+      QRegularExpression(QStringLiteral("font-family:Symbol[^>]*>\\s*a<")).match(QString::fromLatin1(svg)).hasMatch());
   EXPECT_TRUE(svg.contains("fill:blue")) << "the marker of symbol mode";
   EXPECT_TRUE(testsupport::readFile(path).contains("Wingdings 2")) << "the metafile names the face it was given";
   EXPECT_TRUE(svg.contains("font-size:10.9")) << "the subscripts' smaller font";
@@ -148,8 +149,9 @@ TEST_F(Render, PrintedLabelsReadBackThroughPdftotext) {
   EXPECT_TRUE(fonts.contains("StandardSymbolsPS")) << fonts.toStdString();
   EXPECT_TRUE(fonts.contains("Symbola")) << fonts.toStdString();
   EXPECT_TRUE(text.contains(QChar(0x2981))) << "the marker of symbol mode, a spot";
-  for (const char* word : {"Liquid", "Solid", "eutectic", "Mol % Fe", "Fe"}) EXPECT_TRUE(text.contains(word)) << word;
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("Volume: 12\\s+Figure: 345-b")).match(text).hasMatch()) << text.toStdString();
+  for (const char *word : {"Liquid", "Solid", "eutectic", "Mol % Fe", "Fe"}) EXPECT_TRUE(text.contains(word)) << word;
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("Volume: 12\\s+Figure: 345-b")).match(text).hasMatch())
+      << text.toStdString();
   EXPECT_TRUE(labeltest::errorLogText().isEmpty()) << labeltest::errorLogText().toStdString();
 }
 

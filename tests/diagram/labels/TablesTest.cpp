@@ -133,15 +133,17 @@ TEST_F(StepTables, StepsAreMultiplesOfTheWrittenWidth) {
     EXPECT_NEAR(x, 100 + W * c.factor, 1e-3) << c.mode << " " << c.code << " " << c.face.toStdString() << " " << c.size;
   }
   Case vertical[] = {
-      {0, 0, "Arial Narrow", 3, 11.8f}, {0, 0, "Wingdings 2", 4, 8}, {0, 61, "Symbol", 4, 19}, {0, 0, "Arial Narrow", 2, 8},
-      {1, 0, "Arial Narrow", 4, 1.12f}, {1, 0, "Wingdings 3", 4, 0}, {1, 16, "Symbol", 4, 1.15f}, {1, 2, "Symbol", 3, 0.8f},
-      {1, 0, "Arial Narrow", 12, 0},    {2, 0, "Wingdings 2", 6, 1.3f}, {2, 0, "Wingdings", 25, 0.9f},
+      {0, 0, "Arial Narrow", 3, 11.8f}, {0, 0, "Wingdings 2", 4, 8},      {0, 61, "Symbol", 4, 19},
+      {0, 0, "Arial Narrow", 2, 8},     {1, 0, "Arial Narrow", 4, 1.12f}, {1, 0, "Wingdings 3", 4, 0},
+      {1, 16, "Symbol", 4, 1.15f},      {1, 2, "Symbol", 3, 0.8f},        {1, 0, "Arial Narrow", 12, 0},
+      {2, 0, "Wingdings 2", 6, 1.3f},   {2, 0, "Wingdings", 25, 0.9f},
   };
   for (const Case& c : vertical) {
     float up = 100, down = 100;
     pen.getCharStepFollowY(box.get(), c.mode, c.code, c.face, up, c.size, "a", 900);
     pen.getCharStepFollowY(box.get(), c.mode, c.code, c.face, down, c.size, "a", 2700);
-    EXPECT_NEAR(up, 100 - W * c.factor, 1e-3) << c.mode << " " << c.code << " " << c.face.toStdString() << " " << c.size;
+    EXPECT_NEAR(up, 100 - W * c.factor, 1e-3)
+        << c.mode << " " << c.code << " " << c.face.toStdString() << " " << c.size;
     EXPECT_NEAR(down, 100 + W * c.factor, 1e-3) << "escapement 2700 moves down by as much";
   }
 }

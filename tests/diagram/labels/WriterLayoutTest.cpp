@@ -13,8 +13,8 @@ using labeltest::Piece;
 namespace {
 
 constexpr uint32_t kBlack = 0, kBlue = 0xFF0000;
-const QString AN = QStringLiteral("Arial Narrow"), SY = QStringLiteral("Symbol"), FS = QStringLiteral("Freestyle Script"),
-              WD2 = QStringLiteral("Wingdings 2");
+const QString AN = QStringLiteral("Arial Narrow"), SY = QStringLiteral("Symbol"),
+              FS = QStringLiteral("Freestyle Script"), WD2 = QStringLiteral("Wingdings 2");
 QString chr(int code) { return QString(QChar(code)); }
 
 class Writers : public labeltest::Targets {
@@ -29,7 +29,8 @@ protected:
   // Writes the labels in one pass and gives the pieces the target received.
   QList<Piece> write(int16_t mode, const QStringList& texts, QList<std::array<float, 4>> anchors) {
     vb::VbArray<QString> text(1, int(texts.size()));
-    vb::VbArray<float> x1(1, int(texts.size())), y1(1, int(texts.size())), x2(1, int(texts.size())), y2(1, int(texts.size()));
+    vb::VbArray<float> x1(1, int(texts.size())), y1(1, int(texts.size())), x2(1, int(texts.size())),
+        y2(1, int(texts.size()));
     for (int i = 1; i <= texts.size(); ++i) {
       text(i) = texts[i - 1];
       const auto a = anchors[std::min<qsizetype>(i - 1, anchors.size() - 1)];
@@ -53,41 +54,62 @@ TEST_F(Writers, ScreenHorizontalPieces) {
   } cases[] = {
       {"Liquid", {{"Liquid", x0, y0, AN, -11, 3600, kBlack}}},
       // A subscript 0.4 H down in the font of size class 1, then back on the line.
-      {"H{-2O", {{"H", x0, y0, AN, -11, 3600, kBlack}, {"2", x0 + 6, y0 + 0.4 * H, AN, -9, 3600, kBlack},
-                 {"O", x0 + 11, y0, AN, -11, 3600, kBlack}}},
+      {"H{-2O",
+       {{"H", x0, y0, AN, -11, 3600, kBlack},
+        {"2", x0 + 6, y0 + 0.4 * H, AN, -9, 3600, kBlack},
+        {"O", x0 + 11, y0, AN, -11, 3600, kBlack}}},
       {"x{+2", {{"x", x0, y0, AN, -11, 3600, kBlack}, {"2", x0 + 6, y0 - 0.15 * H, AN, -9, 3600, kBlack}}},
       // Two levels: the second by the nested row, one closing back to the line.
-      {"x{-{-2y", {{"x", x0, y0, AN, -11, 3600, kBlack}, {"2", x0 + 6, y0 + 0.6 * H, AN, -9, 3600, kBlack},
-                   {"y", x0 + 11, y0, AN, -11, 3600, kBlack}}},
+      {"x{-{-2y",
+       {{"x", x0, y0, AN, -11, 3600, kBlack},
+        {"2", x0 + 6, y0 + 0.6 * H, AN, -9, 3600, kBlack},
+        {"y", x0 + 11, y0, AN, -11, 3600, kBlack}}},
       // Both kinds before one character: only the subscript closes after it.
-      {"a{+{-2b", {{"a", x0, y0, AN, -11, 3600, kBlack}, {"2", x0 + 6, y0 - 0.15 * H + 0.2 * H, AN, -9, 3600, kBlack},
-                   {"b", x0 + 11, y0 - 0.15 * H, AN, -11, 3600, kBlack}}},
+      {"a{+{-2b",
+       {{"a", x0, y0, AN, -11, 3600, kBlack},
+        {"2", x0 + 6, y0 - 0.15 * H + 0.2 * H, AN, -9, 3600, kBlack},
+        {"b", x0 + 11, y0 - 0.15 * H, AN, -11, 3600, kBlack}}},
       // The size code: the second word in the font of size class 10.
       {"ab{S10cd", {{"ab", x0, y0, AN, -11, 3600, kBlack}, {"cd", x0 + 11, y0, AN, -15, 3600, kBlack}}},
-      {"a{S03b{-2", {{"a", x0, y0, AN, -11, 3600, kBlack}, {"b", x0 + 6, y0, AN, -10, 3600, kBlack},
-                     {"2", x0 + 11, y0 + 0.25 * H, AN, -9, 3600, kBlack}}},
+      {"a{S03b{-2",
+       {{"a", x0, y0, AN, -11, 3600, kBlack},
+        {"b", x0 + 6, y0, AN, -10, 3600, kBlack},
+        {"2", x0 + 11, y0 + 0.25 * H, AN, -9, 3600, kBlack}}},
       // A glyph alone: its face for the glyph, the label font around it.
       {"{g01-Fe", {{"a", x0, y0, SY, -11, 3600, kBlack}, {"-Fe", x0 + 6, y0, AN, -11, 3600, kBlack}}},
-      {"{g01+{g02", {{"a", x0, y0, SY, -11, 3600, kBlack}, {"+", x0 + 6, y0, AN, -11, 3600, kBlack},
-                     {"b", x0 + 12, y0, SY, -11, 3600, kBlack}}},
+      {"{g01+{g02",
+       {{"a", x0, y0, SY, -11, 3600, kBlack},
+        {"+", x0 + 6, y0, AN, -11, 3600, kBlack},
+        {"b", x0 + 12, y0, SY, -11, 3600, kBlack}}},
       // A glyph code whose second character is a letter reads its digit and drops the letter.
       {"{g2x!", {{"b", x0, y0, SY, -11, 3600, kBlack}, {"!", x0 + 6, y0, AN, -11, 3600, kBlack}}},
-      {"{FCSab{FSRc", {{"a", x0, y0, FS, -13, 3600, kBlack}, {"b", x0 + 7, y0, FS, -13, 3600, kBlack},
-                       {"c", x0 + 14, y0, AN, -11, 3600, kBlack}}},
+      {"{FCSab{FSRc",
+       {{"a", x0, y0, FS, -13, 3600, kBlack},
+        {"b", x0 + 7, y0, FS, -13, 3600, kBlack},
+        {"c", x0 + 14, y0, AN, -11, 3600, kBlack}}},
       // Line breaks: the first run moves one line per "}", every later run one line.
-      {"ab}}cd}}ef", {{"a", x0, y0, AN, -11, 3600, kBlack}, {"b", x0 + 6, y0, AN, -11, 3600, kBlack},
-                      {"c", x0, y0 + 2 * H, AN, -11, 3600, kBlack}, {"d", x0 + 6, y0 + 2 * H, AN, -11, 3600, kBlack},
-                      {"e", x0, y0 + 3 * H, AN, -11, 3600, kBlack}, {"f", x0 + 6, y0 + 3 * H, AN, -11, 3600, kBlack}}},
-      {"Liquid}}Solid", {{"Liquid", x0, y0, AN, -11, 3600, kBlack}, {"Solid", x0, y0 + 2 * 0.9 * H, AN, -11, 3600, kBlack}}},
+      {"ab}}cd}}ef",
+       {{"a", x0, y0, AN, -11, 3600, kBlack},
+        {"b", x0 + 6, y0, AN, -11, 3600, kBlack},
+        {"c", x0, y0 + 2 * H, AN, -11, 3600, kBlack},
+        {"d", x0 + 6, y0 + 2 * H, AN, -11, 3600, kBlack},
+        {"e", x0, y0 + 3 * H, AN, -11, 3600, kBlack},
+        {"f", x0 + 6, y0 + 3 * H, AN, -11, 3600, kBlack}}},
+      {"Liquid}}Solid",
+       {{"Liquid", x0, y0, AN, -11, 3600, kBlack}, {"Solid", x0, y0 + 2 * 0.9 * H, AN, -11, 3600, kBlack}}},
       {"}Gas", {{"Gas", x0, y0 + 0.9 * H, AN, -11, 3600, kBlack}}},
       // The quote code, an unknown code and a rotation code inside the walk.
-      {"a" + chr(162) + "{xb{R090c", {{"a", x0, y0, AN, -11, 3600, kBlack}, {"\"", x0 + 6, y0, AN, -11, 3600, kBlack},
-                                      {"b", x0 + 12, y0, AN, -11, 3600, kBlack}, {"c", x0 + 18, y0, AN, -11, 3600, kBlack}}},
+      {"a" + chr(162) + "{xb{R090c",
+       {{"a", x0, y0, AN, -11, 3600, kBlack},
+        {"\"", x0 + 6, y0, AN, -11, 3600, kBlack},
+        {"b", x0 + 12, y0, AN, -11, 3600, kBlack},
+        {"c", x0 + 18, y0, AN, -11, 3600, kBlack}}},
       // Symbol mode: the glyph from the second table in blue, its offset taken
       // back after it, then the colour back; plain characters in the label face, black.
-      {"{fSY{g16 A", {{chr(151), x0 - 0.1 * H, y0 + 0.15 * H, WD2, -10, 3600, kBlue},
-                      {" ", x0 + 5, y0, AN, -11, 3600, kBlack},
-                      {"A", x0 + 11, y0, AN, -11, 3600, kBlack}}},
+      {"{fSY{g16 A",
+       {{chr(151), x0 - 0.1 * H, y0 + 0.15 * H, WD2, -10, 3600, kBlue},
+        {" ", x0 + 5, y0, AN, -11, 3600, kBlack},
+        {"A", x0 + 11, y0, AN, -11, 3600, kBlack}}},
       {"{fSY{g01{fGMx", {{chr(170), x0, y0, SY, -11, 3600, kBlue}, {"x", x0 + 6, y0, AN, -11, 3600, kBlack}}},
   };
   for (const Case& c : cases) {
@@ -120,12 +142,18 @@ TEST_F(Writers, MetafileHorizontalPieces) {
     QList<Piece> pieces;
   } cases[] = {
       {"Liquid", {{"Liquid", mx, my, AN, -110, 3600, kBlack}}},
-      {"H{-2O", {{"H", mx, my, AN, -110, 3600, kBlack}, {"2", mx + 8 * 6, my + 2 * H, AN, -80, 3600, kBlack},
-                 {"O", mx + 8 * 6 + 8.5 * 6, my, AN, -110, 3600, kBlack}}},
-      {"{g01-Fe", {{"a", mx, px(my - 2 * H), SY, -130, 3600, kBlack}, {"-Fe", mx + 10.5 * 6, my, AN, -110, 3600, kBlack}}},
-      {"ab}}cd}}e", {{"a", mx, my, AN, -110, 3600, kBlack}, {"b", mx + 48, my, AN, -110, 3600, kBlack},
-                     {"c", mx, my + 24 * H, AN, -110, 3600, kBlack}, {"d", mx + 48, my + 24 * H, AN, -110, 3600, kBlack},
-                     {"e", mx, my + 36 * H, AN, -110, 3600, kBlack}}},
+      {"H{-2O",
+       {{"H", mx, my, AN, -110, 3600, kBlack},
+        {"2", mx + 8 * 6, my + 2 * H, AN, -80, 3600, kBlack},
+        {"O", mx + 8 * 6 + 8.5 * 6, my, AN, -110, 3600, kBlack}}},
+      {"{g01-Fe",
+       {{"a", mx, px(my - 2 * H), SY, -130, 3600, kBlack}, {"-Fe", mx + 10.5 * 6, my, AN, -110, 3600, kBlack}}},
+      {"ab}}cd}}e",
+       {{"a", mx, my, AN, -110, 3600, kBlack},
+        {"b", mx + 48, my, AN, -110, 3600, kBlack},
+        {"c", mx, my + 24 * H, AN, -110, 3600, kBlack},
+        {"d", mx + 48, my + 24 * H, AN, -110, 3600, kBlack},
+        {"e", mx, my + 36 * H, AN, -110, 3600, kBlack}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label.toStdString());
@@ -168,7 +196,8 @@ TEST_F(Writers, ScreenVerticalPieces) {
   labeltest::expectPieces(write(1, {"{R270a}b"}, {{100, 200, 0, 0}}),
                           {{"a", dx, dy, AN, -11, 2700, kBlack}, {"b", dx - H, dy, AN, -11, 2700, kBlack}});
   // The break-only short path steps 0.9 H a line.
-  labeltest::expectPieces(write(1, {"{R270}}b"}, {{100, 200, 0, 0}}), {{"b", dx - 2 * 0.9 * H, dy, AN, -11, 2700, kBlack}});
+  labeltest::expectPieces(write(1, {"{R270}}b"}, {{100, 200, 0, 0}}),
+                          {{"b", dx - 2 * 0.9 * H, dy, AN, -11, 2700, kBlack}});
 }
 
 TEST_F(Writers, ScreenAngledPieces) {
