@@ -122,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const gdi::HDC dc = mode == 0 ? t.metafile.handle() : target->hDC();
     const gdi::HGDIOBJ before = selectedFont(dc);
     const int32_t mark = gdi::objects::newHandle();
+    pen.startDrawing(mode);
     const int16_t BorT = int16_t(size % 2); // binary or ternary mapping
     pen.writeLabelsAPI(&t.box, target, t.metafile.handle(), int16_t(n), text, x1, y1, x2, y2, mode, mode == 2 ? 2 : 0,
                        2, 0, 400, BorT);

@@ -34,7 +34,7 @@ void DiagramLabels::DrawHxInfor(surface::Surface* ob1, surface::Surface* ob2, gd
       px = p.x, py = p.y;
     } else {
       px = GetRealV(x, xStart, xEnd, myStartLTX, myEndLTX);
-      py = GetRealV(y, yStart, ternary ? yEnd : fileRightY, myStartLTY, myEndLTY);
+      py = GetRealV(y, yStart, ternary ? yEnd : drawnWindow(AxisCopy::Read).rightY, myStartLTY, myEndLTY);
     }
     surface::Surface* measure = mode == kMetafile ? ob1 : ob2;
     const float H = float(measure->TextHeight(QStringLiteral("H"))), W = float(measure->TextWidth(QStringLiteral("H")));
@@ -62,7 +62,8 @@ void DiagramLabels::DrawVyInFor(surface::Surface* ob1, surface::Surface* ob2, gd
       px = p.x, py = p.y;
     } else {
       px = GetRealV(x, xStart, xEnd, myStartLTX, myEndLTX);
-      py = GetRealV(y, fileLeftY, fileRightY, myStartLTY, myEndLTY);
+      const CornerWindow& window = drawnWindow(AxisCopy::Read);
+      py = GetRealV(y, window.leftY, window.rightY, myStartLTY, myEndLTY);
     }
     if (mode == kMetafile) {
       const float H = float(ob1->TextHeight(QStringLiteral("H")));

@@ -28,9 +28,11 @@ namespace diagram {
 class DiagramLabels : public DiagramDrawing {
 public:
   // Writes the labels of one label set: texts 1..numberMess with their first
-  // (XL, YL) and second (XR, YR) anchors in diagram values. isPrint 2 adds the
-  // volume and figure line under the frame; BorT 1 maps y over the ternary
-  // range. Every call starts with the glyph mode off and black text.
+  // (XL, YL) and second (XR, YR) anchors in diagram values, x mapped over
+  // fileLeftX..fileRightX and y over the drawn window of the copy the target
+  // shows (to its right y for BorT 0, to its top y for BorT 1). isPrint 2
+  // adds the volume and figure line under the frame. Every call starts with
+  // the glyph mode off and black text.
   void writeLabelsAPI(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t numberMess,
                       const vb::VbArray<QString>& messText, const vb::VbArray<float>& XL,
                       const vb::VbArray<float>& YL, const vb::VbArray<float>& XR, const vb::VbArray<float>& YR,

@@ -20,15 +20,16 @@ void DiagramLabels::writeLabelsAPI(surface::Surface* ob1, surface::Surface* ob2,
     symbolMode = false;
     setLabelColour(ob2, mmDC, dcorWMF, kBlackText);
     const bool fonts = dcorWMF == kMetafile || dcorWMF == kScreen;
+    // y over the window of the copy this target shows, as the axes drew it.
+    const CornerWindow& window = drawnWindow(copyDrawnBy(dcorWMF));
+    const std::optional<float> yTo = yAxisEnd(copyDrawnBy(dcorWMF), BorT);
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     for (int i = 1; i <= numberMess; ++i) {
-      if (BorT == 0 || BorT == 1) {
+      if (yTo) {
         x1 = GetRealV(XL(i), fileLeftX, fileRightX, myStartLTX, myEndLTX);
         x2 = GetRealV(XR(i), fileLeftX, fileRightX, myStartLTX, myEndLTX);
-        const float yFrom = BorT == 0 ? fileLeftY : fileLeftYTmp;
-        const float yTo = BorT == 0 ? fileRightY : isPrint == 2 ? fileTopY : fileTopYTmp;
-        y1 = GetRealV(YL(i), yFrom, yTo, myStartLTY, myEndLTY);
-        y2 = GetRealV(YR(i), yFrom, yTo, myStartLTY, myEndLTY);
+        y1 = GetRealV(YL(i), window.leftY, *yTo, myStartLTY, myEndLTY);
+        y2 = GetRealV(YR(i), window.leftY, *yTo, myStartLTY, myEndLTY);
       }
       QString text = messText(i);
       LabelFontScope labelFonts(*this, ob2, mmDC, dcorWMF);

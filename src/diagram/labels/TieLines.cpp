@@ -83,10 +83,9 @@ void DiagramLabels::DrawRRtieLine(surface::Surface* ob1, surface::Surface* ob2, 
     // The reference length: of a ternary segment in a 0 to 100 square.
     float reference;
     if (BorT == 1) {
-      const bool working = mode == kScreen;
+      const CornerWindow& window = drawnWindow(copyDrawnBy(mode));
       auto square = [&](float x, float y) {
-        TiePoint p{GetRealV(x, working ? fileLeftXTmp : fileLeftX, working ? fileRightXTmp : fileRightX, 0, 100),
-                   GetRealV(y, working ? fileLeftYTmp : fileLeftY, working ? fileTopYTmp : fileTopY, 0, 100)};
+        TiePoint p{GetRealV(x, window.leftX, window.rightX, 0, 100), GetRealV(y, window.leftY, window.topY, 0, 100)};
         if (mode == kMetafile)
           p = {float(ob1->ScaleX(p.x, ob1->ScaleMode(), surface::vbPixels)),
                float(ob1->ScaleY(p.y, ob1->ScaleMode(), surface::vbPixels))};

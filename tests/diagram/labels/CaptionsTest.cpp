@@ -24,6 +24,7 @@ protected:
     int16_t posCase = 2;
     float xs = 0, xe = 800, ys = 0, ye = 600;
     logOf(mode == 3 ? 1 : mode).clear();
+    pen.startDrawing(mode);
     pen.DrawHxInfor(box.get(), targetOf(mode), mmDC(), posCase, x, y, caption, mode, xs, xe, ys, ye, axisSet);
     return labeltest::piecesOf(logOf(mode));
   }
@@ -80,6 +81,7 @@ TEST_F(Captions, VerticalCaptionReadsUpBesideTheAxis) {
   QString caption = "T/K";
   int16_t posCase = 2, mode = 1;
   float x = 0, y = 300, xs = 0, xe = 800;
+  pen.startDrawing(mode);
   pen.DrawVyInFor(box.get(), box.get(), mmDC(), posCase, x, y, caption, mode, xs, xe);
   // Six W left of the axis and one H down, then the writer's entry offset.
   labeltest::expectPieces(labeltest::piecesOf(boxLog), {{"T/K", -36 - 0.8 * 11, 311 + 0.15 * 11, AN, -11, 900, 0}});
@@ -119,6 +121,7 @@ protected:
     X(i, 1) = x, Y(i, 1) = y, codes(i, 1) = v;
     std::array<float, 7> r;
     r.fill(-1);
+    pen.startDrawing(1);
     pen.getAttriPointInB(box.get(), 1, float(i), r.data(), 0, active, 1, counts, X, Y, codes, prevIdx);
     return r;
   }

@@ -16,7 +16,7 @@ protected:
   void SetUp() override {
     Targets::SetUp();
     pen.myStartLTX = 0, pen.myEndLTX = 800, pen.myStartLTY = 0, pen.myEndLTY = 600;
-    pen.fileLeftY = 0, pen.fileRightY = 600;
+    pen.fileLeftY = pen.fileLeftYTmp = 0, pen.fileRightY = pen.fileRightYTmp = 600;
   }
 
   struct Label {
@@ -33,6 +33,7 @@ protected:
       text(i) = l.text, x1(i) = l.x1, y1(i) = l.y1, x2(i) = l.x2, y2(i) = l.y2;
     }
     logOf(mode).clear();
+    pen.startDrawing(mode);
     pen.writeLabelsAPI(box.get(), targetOf(mode), mmDC(), int16_t(n), text, x1, y1, x2, y2, mode, isPrint, 2, 0, 800,
                        0);
     return labeltest::piecesOf(logOf(mode));
@@ -162,13 +163,14 @@ TEST_F(Driver, LabelsMapTheirAnchorsOntoTheFrame) {
   // A binary frame with its axis minimum at the bottom; a ternary label maps
   // y over the working copy's left-to-top range.
   pen.myStartLTX = 1000, pen.myEndLTX = 7000, pen.myStartLTY = 7000, pen.myEndLTY = 1000;
-  pen.fileLeftY = 0, pen.fileRightY = 1500;
+  pen.fileLeftY = pen.fileLeftYTmp = 0, pen.fileRightY = pen.fileRightYTmp = 1500;
   box->setScaleMode(surface::vbUser);
   box->Scale(0, 0, 8000, 8000);
   vb::VbArray<QString> text(1, 1);
   vb::VbArray<float> x1(1, 1), y1(1, 1), x2(1, 1), y2(1, 1);
   text(1) = "L", x1(1) = 50, y1(1) = 750, x2(1) = 60, y2(1) = 750;
   boxLog.clear();
+  pen.startDrawing(1);
   pen.writeLabelsAPI(box.get(), box.get(), 0, 1, text, x1, y1, x2, y2, 1, 0, 2, 0, 100, 0);
   const double H = box->TextHeight("H"); // in the label font, in the box's units
   QList<Piece> pieces = labeltest::piecesOf(boxLog);
@@ -179,6 +181,7 @@ TEST_F(Driver, LabelsMapTheirAnchorsOntoTheFrame) {
   pen.fileLeftYTmp = 0, pen.fileTopYTmp = 100, pen.fileTopY = 50;
   y1(1) = 25, y2(1) = 25;
   boxLog.clear();
+  pen.startDrawing(1);
   pen.writeLabelsAPI(box.get(), box.get(), 0, 1, text, x1, y1, x2, y2, 1, 0, 2, 0, 100, 1);
   pieces = labeltest::piecesOf(boxLog);
   ASSERT_EQ(pieces.size(), 1);

@@ -37,7 +37,7 @@ class Render : public testing::Test {
 protected:
   void SetUp() override {
     pen.myStartLTX = 0, pen.myEndLTX = 600, pen.myStartLTY = 0, pen.myEndLTY = 300;
-    pen.fileLeftY = 0, pen.fileRightY = 300;
+    pen.fileLeftY = pen.fileLeftYTmp = 0, pen.fileRightY = pen.fileRightYTmp = 300;
     pen.fileLeftYTmp = 0, pen.fileTopYTmp = 300;
     labeltest::clearErrorLog();
   }
@@ -49,6 +49,7 @@ protected:
       const Label& l = kLabels[i - 1];
       text(i) = l.text, x1(i) = l.x1, y1(i) = l.y1, x2(i) = l.x2, y2(i) = l.y2;
     }
+    pen.startDrawing(mode);
     pen.writeLabelsAPI(ob1, ob2, mmDC, int16_t(n), text, x1, y1, x2, y2, mode, isPrint, 2, 0, 600, 0);
   }
   labeltest::Labels pen;
@@ -167,6 +168,7 @@ protected:
     target->Scale(0, 0, 8000, 8000 * target->ScaleHeight() / target->ScaleWidth());
     pen.myStartLTX = 1250, pen.myEndLTX = 6750, pen.myStartLTY = 7080, pen.myEndLTY = 700;
     labeltest::Labels& p = pen;
+    p.startDrawing(mode);
     p.WMFXYAxisBinary(target, target, 0, mode, p.gSwitchV, p.gSignV, p.HAxStartXTmp, p.HAxEndXTmp, p.VAxStartYTmp,
                       p.VAxEndYTmp, p.HAxTicsPerLbTmp, p.HAxTicSpTmp, p.VAxTicsPerLbTmp, p.VAxTicSpTmp, p.HorAxLbXTmp,
                       p.HAxisYTmp, p.strHorLbTmp, p.VAxisXTmp, p.VorAxLbYTmp, p.strVorLbTmp, p.fileLeftXTmp,

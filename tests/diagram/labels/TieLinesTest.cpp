@@ -60,6 +60,7 @@ protected:
   QList<QList<double>> segments(bool ticks, int16_t mode = 1) {
     gdi::CallLog& log = logOf(mode);
     log.clear();
+    pen.startDrawing(mode);
     if (ticks) pen.DrawRRtieLine(box.get(), targetOf(mode), mmDC(), mode, 1, 0, 0, 0, 0, 0, counts, X, Y, C);
     else pen.DrawTieLine(box.get(), targetOf(mode), mmDC(), mode, 1, 0, 5, 0, 0, 0, counts, X, Y, C);
     QList<QList<double>> out;

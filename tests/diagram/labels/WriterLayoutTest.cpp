@@ -23,7 +23,7 @@ protected:
     Targets::SetUp();
     // Diagram values are plot positions: the frame maps 0..800 and 0..600 onto themselves.
     pen.myStartLTX = 0, pen.myEndLTX = 800, pen.myStartLTY = 0, pen.myEndLTY = 600;
-    pen.fileLeftY = 0, pen.fileRightY = 600;
+    pen.fileLeftY = pen.fileLeftYTmp = 0, pen.fileRightY = pen.fileRightYTmp = 600;
   }
 
   // Writes the labels in one pass and gives the pieces the target received.
@@ -37,6 +37,7 @@ protected:
       x1(i) = a[0], y1(i) = a[1], x2(i) = a[2], y2(i) = a[3];
     }
     logOf(mode).clear();
+    pen.startDrawing(mode);
     pen.writeLabelsAPI(box.get(), targetOf(mode), mmDC(), int16_t(texts.size()), text, x1, y1, x2, y2, mode, 0, 2, 0,
                        800, 0);
     return labeltest::piecesOf(logOf(mode));
