@@ -16,9 +16,7 @@ class Captions : public labeltest::Targets {
 protected:
   void SetUp() override {
     Targets::SetUp();
-    pen.myStartLTX = 0, pen.myEndLTX = 800, pen.myStartLTY = 0, pen.myEndLTY = 600;
-    pen.fileLeftXTmp = 0, pen.fileRightXTmp = 800, pen.fileLeftYTmp = 0, pen.fileRightYTmp = 600;
-    pen.fileLeftY = 0, pen.fileRightY = 600;
+    plotUnitsAsDiagramValues();
   }
   QList<Piece> horizontalCaption(QString& caption, int16_t& mode, float x = 400, float y = 580, int16_t axisSet = 0) {
     int16_t posCase = 2;
@@ -103,8 +101,7 @@ class AttributeAnchors : public labeltest::Targets {
 protected:
   void SetUp() override {
     Targets::SetUp();
-    pen.myStartLTX = 0, pen.myEndLTX = 800, pen.myStartLTY = 0, pen.myEndLTY = 600;
-    pen.fileLeftXTmp = 0, pen.fileRightXTmp = 800, pen.fileLeftYTmp = 0, pen.fileRightYTmp = 600;
+    plotUnitsAsDiagramValues();
     // Drawn points V(k) = (10 k, 0), k = 1..5.
     setDrawn(5);
     counts.ReDim(1, 1);

@@ -15,8 +15,7 @@ class Driver : public labeltest::Targets {
 protected:
   void SetUp() override {
     Targets::SetUp();
-    pen.myStartLTX = 0, pen.myEndLTX = 800, pen.myStartLTY = 0, pen.myEndLTY = 600;
-    pen.fileLeftY = pen.fileLeftYTmp = 0, pen.fileRightY = pen.fileRightYTmp = 600;
+    plotUnitsAsDiagramValues();
   }
 
   struct Label {

@@ -76,6 +76,12 @@ void Targets::TearDown() {
   FixedMetrics::TearDown();
 }
 
+void Targets::plotUnitsAsDiagramValues() {
+  pen.myStartLTX = 0, pen.myEndLTX = 800, pen.myStartLTY = 0, pen.myEndLTY = 600;
+  pen.fileLeftX = pen.fileLeftXTmp = 0, pen.fileRightX = pen.fileRightXTmp = 800;
+  pen.fileLeftY = pen.fileLeftYTmp = 0, pen.fileRightY = pen.fileRightYTmp = 600;
+}
+
 gdi::CallLog& Targets::logOf(int16_t mode) {
   return mode == diagram::kMetafile ? metafile->log() : mode == diagram::kScreen ? boxLog : printerLog;
 }

@@ -127,6 +127,9 @@ protected:
   QString pdfPath;
 
   gdi::HDC mmDC() const { return metafile->handle(); }
+  // Diagram values that are plot positions: both copies of the model range
+  // over 0..800 across and 0..600 down, the frame maps them onto themselves.
+  void plotUnitsAsDiagramValues();
   // The log and drawing objects of an output mode.
   gdi::CallLog& logOf(int16_t mode);
   surface::Surface* targetOf(int16_t mode);

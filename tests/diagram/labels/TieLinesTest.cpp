@@ -44,9 +44,7 @@ protected:
   void SetUp() override {
     Targets::SetUp();
     // Diagram values are pixels of the box and of the printer.
-    pen.myStartLTX = 0, pen.myEndLTX = 800, pen.myStartLTY = 0, pen.myEndLTY = 600;
-    pen.fileLeftXTmp = pen.fileLeftX = 0, pen.fileRightXTmp = pen.fileRightX = 800;
-    pen.fileLeftYTmp = pen.fileLeftY = 0, pen.fileRightYTmp = pen.fileRightY = 600;
+    plotUnitsAsDiagramValues();
     counts.ReDim(1, 1);
     X.ReDim(1, 5, 1, 1), Y.ReDim(1, 5, 1, 1), C.ReDim(1, 5, 1, 1);
   }

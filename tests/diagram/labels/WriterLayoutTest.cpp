@@ -21,9 +21,7 @@ class Writers : public labeltest::Targets {
 protected:
   void SetUp() override {
     Targets::SetUp();
-    // Diagram values are plot positions: the frame maps 0..800 and 0..600 onto themselves.
-    pen.myStartLTX = 0, pen.myEndLTX = 800, pen.myStartLTY = 0, pen.myEndLTY = 600;
-    pen.fileLeftY = pen.fileLeftYTmp = 0, pen.fileRightY = pen.fileRightYTmp = 600;
+    plotUnitsAsDiagramValues();
   }
 
   // Writes the labels in one pass and gives the pieces the target received.
