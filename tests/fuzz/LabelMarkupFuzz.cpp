@@ -98,6 +98,7 @@ void expectNoFontsSince(int32_t mark, gdi::HGDIOBJ allowed, const char* where) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Targets& t = targets();
+  t.metafile.log().clear(); // the recorder keeps every call
   const QStringList lines =
       QString::fromLatin1(reinterpret_cast<const char*>(data), qsizetype(size)).split(QLatin1Char('\n')).mid(0, 8);
   const int n = int(lines.size());
