@@ -23,8 +23,10 @@ const QList<Entry>& table() {
       {"Courier New", {"Liberation Mono", "Nimbus Mono PS"}, FaceEncoding::Ansi},
       {"Courier", {"Liberation Mono", "Nimbus Mono PS"}, FaceEncoding::Ansi},
       {"Freestyle Script", {"Z003"}, FaceEncoding::Ansi},
-      // The Type 1 cut of the URW face maps Unicode; its OpenType cut maps symbol codes only.
-      {"Symbol", {"Standard Symbols PS [urw]", "Symbola"}, FaceEncoding::Symbol},
+      // Greek comes from the serif face, whose glyphs carry their Unicode
+      // names into PDF text; the URW symbol face (its Type 1 cut maps
+      // Unicode) and Symbola draw the mathematical signs it lacks.
+      {"Symbol", {"Liberation Serif", "Standard Symbols PS [urw]", "Symbola"}, FaceEncoding::Symbol},
       {"Wingdings", {"Symbola"}, FaceEncoding::Wingdings},
       {"Wingdings 2", {"Symbola"}, FaceEncoding::Wingdings2},
       {"Wingdings 3", {"Symbola"}, FaceEncoding::Wingdings3},

@@ -144,11 +144,11 @@ TEST_F(Render, PrintedLabelsReadBackThroughPdftotext) {
   EXPECT_EQ(pieces.last().face, "Times New Roman");
   const QString text = testsupport::runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
   ASSERT_FALSE(text.isEmpty());
-  // The glyph faces print in their stand-ins (the Greek letters in the
-  // Symbol one, which gives them back to text readers by their codes).
+  // The glyph faces print in their stand-ins, and the Greek letters read
+  // back as Greek letters.
   const QString fonts = testsupport::runProgram(QStringLiteral("pdffonts"), {pdf});
-  EXPECT_TRUE(fonts.contains("StandardSymbolsPS")) << fonts.toStdString();
   EXPECT_TRUE(fonts.contains("Symbola")) << fonts.toStdString();
+  for (char16_t greek : {u'\u03b1', u'\u03b2', u'\u03b3'}) EXPECT_TRUE(text.contains(QChar(greek))) << text.toStdString();
   EXPECT_TRUE(text.contains(QChar(0x2981))) << "the marker of symbol mode, a spot";
   for (const char *word : {"Liquid", "Solid", "eutectic", "Mol % Fe", "Fe"}) EXPECT_TRUE(text.contains(word)) << word;
   EXPECT_TRUE(QRegularExpression(QStringLiteral("Volume: 12\\s+Figure: 345-b")).match(text).hasMatch())

@@ -42,7 +42,7 @@ TEST(Fonts, WindowsFacesMapToInstalledStandIns) {
       {"Arial", "Liberation Sans", FaceEncoding::Ansi},
       {"Courier", "Liberation Mono", FaceEncoding::Ansi},
       {"Freestyle Script", "Z003", FaceEncoding::Ansi},
-      {"Symbol", "Standard Symbols PS", FaceEncoding::Symbol},
+      {"Symbol", "Liberation Serif", FaceEncoding::Symbol}, // Greek; the signs it lacks come from the URW face
       {"Wingdings", "Symbola", FaceEncoding::Wingdings},
       {"Wingdings 2", "Symbola", FaceEncoding::Wingdings2},
       {"Wingdings 3", "Symbola", FaceEncoding::Wingdings3},
