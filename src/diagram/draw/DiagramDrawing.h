@@ -236,6 +236,18 @@ protected:
   float GetB(float StartV, float EndV, float realStartV, float realEndV);
   // The plot position of a diagram value.
   float GetRealV(double value, float StartV, float EndV, float realStartV, float realEndV);
+  // GetRealV over one pair of ranges, set up once for many values with the same results.
+  class LinearMap {
+  public:
+    float operator()(double value) const;
+
+  private:
+    friend class DiagramDrawing;
+    DiagramDrawing* owner_;
+    float StartV_, EndV_, realStartV_, realEndV_;
+    float a_, b_;
+  };
+  LinearMap linearMap(float StartV, float EndV, float realStartV, float realEndV);
 
   // A plot length or position in the reference box's pixels, rounded (the
   // metafile target converts every coordinate this way; ScaleLeft and
