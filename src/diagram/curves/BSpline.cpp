@@ -7,94 +7,148 @@
 #include "platform/vb/Conversions.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace diagram {
 
 int DiagramCurves::Knot(int i) {
   int knot = 0;
-  vb::trap(curveTrap(QStringLiteral("Knot")), [&] {
-    const int k = splineOrder;
-    const float n = splineLastIndex;
-    if (i < k) knot = 0;
-    else if (float(i) <= n) knot = i - k + 1;
-    else knot = vb::CInt(double(n) - k + 2);
-  });
+  vb::trap(curveTrap(QStringLiteral("Knot")), [&] { knot = knotOf(i); });
   return knot;
+}
+
+int DiagramCurves::knotOf(int i) const {
+  const int k = splineOrder;
+  if (i < k) return 0;
+  if (float(i) <= splineLastIndex) return i - k + 1;
+  return vb::CInt(double(splineLastIndex) - k + 2);
+}
+
+float DiagramCurves::blendOf(int i, int k, float t) const {
+  const float ki = float(knotOf(i)), ki1 = float(knotOf(i + 1));
+  if (k == 1) {
+    if (ki <= t && t < ki1) return 1;
+    if (ki <= t && t == splineTMax && t <= ki1) return 1;
+    return 0;
+  }
+  float first = 0, second = 0;
+  const float d1 = float(knotOf(i + k - 1)) - ki;
+  if (d1 != 0) first = (t - ki) * blendOf(i, k - 1, t) / d1;
+  const float kik = float(knotOf(i + k));
+  const float d2 = kik - ki1;
+  if (d2 != 0) second = (kik - t) * blendOf(i + 1, k - 1, t) / d2;
+  return first + second;
 }
 
 float DiagramCurves::Blend(int i, int k, float t) {
   float value = 0;
-  vb::trap(curveTrap(QStringLiteral("Blend")), [&] {
-    const float ki = float(Knot(i)), ki1 = float(Knot(i + 1));
-    if (k == 1) {
-      if (ki <= t && t < ki1) value = 1;
-      else if (ki <= t && t == splineTMax && t <= ki1) value = 1;
-      return;
-    }
-    float first = 0, second = 0;
-    const float d1 = float(Knot(i + k - 1)) - ki;
-    if (d1 != 0) first = (t - ki) * Blend(i, k - 1, t) / d1;
-    const float kik = float(Knot(i + k));
-    const float d2 = kik - ki1;
-    if (d2 != 0) second = (kik - t) * Blend(i + 1, k - 1, t) / d2;
-    value = first + second;
-  });
+  vb::trap(curveTrap(QStringLiteral("Blend")), [&] { value = blendOf(i, k, t); });
   return value;
 }
 
-namespace {
-// The control points whose basis can be non-zero at t: on a clamped uniform
-// knot vector, knot(i) <= t <= knot(i + k) holds only for i from floor(t) to
-// floor(t) + k - 1 (taken here with a margin of one on each side). The terms
-// outside add exactly zero to the sum, so summing these alone gives the same
-// single-precision result.
-std::pair<int, int> supportOf(float t, int k, int n) {
-  const int from = std::max(0, int(std::floor(double(t))) - 1);
-  const int to = std::min(n, int(std::floor(double(t))) + k);
-  return {from, to};
+DiagramCurves::BasisRow DiagramCurves::basisAt(float t) const {
+  // The control points whose basis can be non-zero at t: on a clamped
+  // uniform knot vector, knot(i) <= t <= knot(i + k) holds only for i from
+  // floor(t) to floor(t) + k - 1 (taken here with a margin of one on each
+  // side). The terms outside add exactly zero to a sum.
+  const int k = splineOrder;
+  const int n = vb::CInt(splineLastIndex);
+  const int m = int(std::floor(double(t)));
+  BasisRow row;
+  row.from = std::max(0, m - 1);
+  row.to = std::min(n, m + k);
+  const int count = row.to - row.from + 1;
+  if (count <= 0) return row;
+  // Orders beyond the row's room are summed by the recursion itself.
+  row.direct = k < 1 || k > kMaxBasisOrder;
+  if (row.direct) return row;
+  // The recursion's values bottom-up, each node computed once with the
+  // same operations in the same order: the same single-precision results.
+  const int width = count + k - 1;
+  float knot[2 * kMaxBasisOrder + 2];
+  for (int j = 0; j <= width; ++j) knot[j] = float(knotOf(row.from + j));
+  float level[2 * kMaxBasisOrder + 1];
+  for (int j = 0; j < width; ++j) {
+    const float ki = knot[j], ki1 = knot[j + 1];
+    level[j] = (ki <= t && t < ki1) || (ki <= t && t == splineTMax && t <= ki1) ? 1 : 0;
+  }
+  for (int order = 2; order <= k; ++order) {
+    for (int j = 0; j + order - 1 < width; ++j) {
+      const float ki = knot[j], ki1 = knot[j + 1];
+      float first = 0, second = 0;
+      const float d1 = knot[j + order - 1] - ki;
+      if (d1 != 0) first = (t - ki) * level[j] / d1;
+      const float kik = knot[j + order];
+      const float d2 = kik - ki1;
+      if (d2 != 0) second = (kik - t) * level[j + 1] / d2;
+      level[j] = first + second;
+    }
+  }
+  for (int j = 0; j < count; ++j) row.values[j] = level[j];
+  return row;
 }
-} // namespace
 
-float DiagramCurves::X(float t, const vb::VbArray<float>& controlX) {
+float DiagramCurves::sumAt(const BasisRow& row, float t, const vb::VbArray<float>& control) const {
   float sum = 0;
-  vb::trap(curveTrap(QStringLiteral("X")), [&] {
-    const int n = vb::CInt(splineLastIndex);
-    const auto [from, to] = supportOf(t, splineOrder, n);
-    for (int i = from; i <= to; ++i) sum += Blend(i, splineOrder, t) * controlX(i);
-  });
+  if (row.direct)
+    for (int i = row.from; i <= row.to; ++i) sum += blendOf(i, splineOrder, t) * control(i);
+  else
+    for (int i = row.from; i <= row.to; ++i) sum += row.values[i - row.from] * control(i);
   return sum;
 }
 
-float DiagramCurves::Y(float t, const vb::VbArray<float>& controlY) { return X(t, controlY); }
+float DiagramCurves::X(float t, const vb::VbArray<float>& controlX) {
+  float sum = 0;
+  vb::trap(curveTrap(QStringLiteral("X")), [&] { sum = sumAt(basisAt(t), t, controlX); });
+  return sum;
+}
+
+float DiagramCurves::Y(float t, const vb::VbArray<float>& controlY) {
+  float sum = 0;
+  vb::trap(curveTrap(QStringLiteral("Y")), [&] { sum = sumAt(basisAt(t), t, controlY); });
+  return sum;
+}
 
 void DiagramCurves::setBezierArrayV(float t0, float n, float step, int16_t k, vb::VbArray<float>& sampleX,
                                     vb::VbArray<float>& sampleY, const vb::VbArray<float>& controlX,
                                     const vb::VbArray<float>& controlY) {
   vb::trap(curveTrap(QStringLiteral("setBezierArrayV")), [&] {
-    sampleX.ReDim(0, 1);
-    sampleY.ReDim(0, 1);
     splineOrder = k;
     splineTMax = float(n - float(k) + 2.0f);
-    sampleX(1) = X(t0, controlX);
-    sampleY(1) = Y(t0, controlY);
+    const SampleCache::Inputs inputs{t0, n, step, splineLastIndex, k, controlX, controlY};
+    if (const SampleCache::Samples* done = samples_.find(inputs)) {
+      sampleX = done->x;
+      sampleY = done->y;
+      setBArrayLen(done->count);
+      return;
+    }
+    sampleX.ReDim(0, 1);
+    sampleY.ReDim(0, 1);
+    // X and Y of a sample share their basis values.
+    auto sampleAt = [&](int index, float t) {
+      const BasisRow row = basisAt(t);
+      sampleX(index) = sumAt(row, t, controlX);
+      sampleY(index) = sumAt(row, t, controlY);
+    };
+    sampleAt(1, t0);
     float t = t0 + step;
     int index = 2;
+    // The count is known beforehand; the arrays grow once.
+    int expected = 2;
+    for (float u = t0 + step; u < splineTMax; u += step) ++expected;
+    sampleX.ReDimPreserve(expected);
+    sampleY.ReDimPreserve(expected);
     while (t < splineTMax) {
-      sampleX.ReDimPreserve(index);
-      sampleY.ReDimPreserve(index);
-      sampleX(index) = X(t, controlX);
-      sampleY(index) = Y(t, controlY);
+      sampleAt(index, t);
       t += step;
       ++index;
     }
-    sampleX.ReDimPreserve(index);
-    sampleY.ReDimPreserve(index);
-    sampleX(index) = X(splineTMax, controlX);
-    sampleY(index) = Y(splineTMax, controlY);
+    sampleAt(index, splineTMax);
     setBArrayLen(float(index));
     // Three control points: the curve is drawn as its two segments.
     if (sampleX.UBound() == 3 && sampleY.UBound() == 3 && controlX.UBound() == 2 && controlY.UBound() == 2)
       for (int i = 1; i <= 3; ++i) sampleX(i) = controlX(i - 1), sampleY(i) = controlY(i - 1);
+    samples_.store(inputs, sampleX, sampleY, int16_t(BArrayLen()));
   });
 }
 

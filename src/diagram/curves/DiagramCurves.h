@@ -14,6 +14,7 @@
 // Drawing happens while a window paints, prints or exports: a failure is
 // written to the error log and the drawing goes on with the next step.
 
+#include "diagram/curves/SampleCache.h"
 #include "diagram/labels/DiagramLabels.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/surface/Surface.h"
@@ -135,6 +136,19 @@ protected:
                        vb::VbArray<float>& sampleY, const vb::VbArray<float>& controlX,
                        const vb::VbArray<float>& controlY);
 
+  // The recursion without its traps (it cannot fail for a curve's point count).
+  int knotOf(int i) const;
+  float blendOf(int i, int k, float t) const;
+  // The basis values of the control points that can weigh at t.
+  static constexpr int kMaxBasisOrder = 8;
+  struct BasisRow {
+    int from = 0, to = -1;
+    bool direct = false;
+    float values[kMaxBasisOrder + 2] = {};
+  };
+  BasisRow basisAt(float t) const;
+  float sumAt(const BasisRow& row, float t, const vb::VbArray<float>& control) const;
+
   int16_t splineOrder = 0;
   float splineLastIndex = 0;
   float splineTMax = 0;
@@ -205,6 +219,7 @@ protected:
 
 private:
   int16_t splineSamples_ = 0;
+  SampleCache samples_;
 
   // The style codes the walkers and the attribute pieces choose from the
   // line-style flags: the screen's order (dash over dot over dash-dot), the

@@ -121,17 +121,45 @@ bool DeviceContext::setWindowExt(int cx, int cy, SIZE* previous) {
   return true;
 }
 
+namespace {
+bool sameFont(const LOGFONT& a, const LOGFONT& b) {
+  return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement &&
+         a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
+         a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet &&
+         a.lfOutPrecision == b.lfOutPrecision && a.lfClipPrecision == b.lfClipPrecision &&
+         a.lfQuality == b.lfQuality && a.lfPitchAndFamily == b.lfPitchAndFamily && a.lfFaceName == b.lfFaceName;
+}
+} // namespace
+
+const QFont& DeviceContext::selectedQFont() const {
+  const LOGFONT& lf = font();
+  const bool antialiased = antialiasedText();
+  if (!fontCache_.valid || fontCache_.antialiased != antialiased || !sameFont(fontCache_.font, lf)) {
+    fontCache_.font = lf;
+    fontCache_.antialiased = antialiased;
+    fontCache_.qfont = qfontFor(lf, antialiased);
+    fontCache_.metrics.emplace(fontCache_.qfont);
+    fontCache_.valid = true;
+  }
+  return fontCache_.qfont;
+}
+
+const QFontMetrics& DeviceContext::selectedMetrics() const {
+  selectedQFont();
+  return *fontCache_.metrics;
+}
+
 SIZE DeviceContext::textExtent(const QByteArray& ansi) const {
   if (const auto rule = fixedTextMetrics()) return ruleTextExtent(*rule, font(), ansi);
-  const QFontMetrics metrics(qfontFor(font(), antialiasedText()));
+  const QFontMetrics& metrics = selectedMetrics();
   const QString text = decodeFaceText(encodingOf(font()), ansi);
   return {metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()};
 }
 
 TEXTMETRIC DeviceContext::textMetrics() const {
   if (const auto rule = fixedTextMetrics()) return ruleTextMetrics(*rule, font());
-  const QFont qfont = qfontFor(font(), antialiasedText());
-  const QFontMetrics metrics(qfont);
+  const QFont& qfont = selectedQFont();
+  const QFontMetrics& metrics = selectedMetrics();
   TEXTMETRIC tm;
   tm.tmAscent = metrics.ascent();
   tm.tmDescent = metrics.descent();

@@ -13,7 +13,10 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/GdiTypes.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QList>
+#include <optional>
 
 namespace gdi {
 
@@ -80,7 +83,21 @@ protected:
 
   void log(const QString& name, QList<double> args, const QString& detail = QString()) const;
 
+  // The Qt font of the selected font and its metrics, made once for a run of
+  // text in the same font.
+  const QFont& selectedQFont() const;
+  const QFontMetrics& selectedMetrics() const;
+
 private:
+  struct FontCache {
+    bool valid = false;
+    LOGFONT font;
+    bool antialiased = false;
+    QFont qfont;
+    std::optional<QFontMetrics> metrics;
+  };
+  mutable FontCache fontCache_;
+
   HDC handle_;
   HGDIOBJ pen_;
   HGDIOBJ brush_;

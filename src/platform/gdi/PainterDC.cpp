@@ -36,6 +36,11 @@ Qt::PenJoinStyle joinOf(const PenDesc& pen) {
   }
 }
 
+bool samePen(const PenDesc& a, const PenDesc& b) {
+  return a.style == b.style && a.width == b.width && a.color == b.color && a.pattern == b.pattern &&
+         a.extended == b.extended;
+}
+
 } // namespace
 
 PainterDC::PainterDC(StockObject initialBrush, int initialBkMode, bool antialiased)
@@ -62,7 +67,14 @@ QPainter& PainterDC::prepared(bool withBrush) {
   QPainter& p = activePainter();
   p.setRenderHint(QPainter::Antialiasing, antialiased_);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.setPen(qpenFor(pen()));
+  // The Qt pen is made again only when another pen is selected.
+  const PenDesc& selectedPen = pen();
+  if (!qpenMade_ || !samePen(qpenOf_, selectedPen)) {
+    qpenOf_ = selectedPen;
+    qpen_ = qpenFor(selectedPen);
+    qpenMade_ = true;
+  }
+  p.setPen(qpen_);
   const BrushDesc& b = brush();
   p.setBrush(withBrush && b.style == BS_SOLID ? QBrush(toQColor(b.color)) : QBrush(Qt::NoBrush));
   return p;
@@ -87,9 +99,9 @@ void PainterDC::onEllipse(int left, int top, int right, int bottom) {
 
 void PainterDC::onTextOut(POINT at, const QByteArray& bytes) {
   QPainter& p = activePainter();
-  const QFont qfont = qfontFor(font(), antialiased_);
+  const QFont& qfont = selectedQFont();
   const QString text = decodeFaceText(encodingOf(font()), bytes);
-  const QFontMetrics metrics(qfont);
+  const QFontMetrics& metrics = selectedMetrics();
   p.save();
   p.setRenderHint(QPainter::TextAntialiasing, antialiased_);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -38,6 +38,10 @@ private:
   QPainter& prepared(bool withBrush);
 
   bool antialiased_;
+  // The Qt pen of the last pen drawn with.
+  bool qpenMade_ = false;
+  PenDesc qpenOf_;
+  QPen qpen_;
 };
 
 } // namespace gdi

@@ -25,7 +25,12 @@ private:
   gdi::CallLog* log_;
 };
 
-QStringList linesOf(const QString& text) { return text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))); }
+QStringList linesOf(const QString& text) {
+  // Most texts are one line: no pattern to run over them.
+  if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) return {text};
+  static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
+  return text.split(breaks);
+}
 
 } // namespace
 

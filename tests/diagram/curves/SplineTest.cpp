@@ -93,4 +93,33 @@ TEST(Spline, TheBasisSumsToOneAlongTheRange) {
   }
 }
 
+TEST(Spline, SamplesAreTheRecursionsSumsToTheBit) {
+  // The samples sum only the weights that can be non-zero, each found once
+  // bottom-up; the full recursion over every control point gives the same floats.
+  Pen p;
+  QList<float> xs, ys;
+  uint32_t seed = 12345;
+  auto next = [&] { return float((seed = seed * 1103515245u + 12345u) >> 8 & 0xFFFF) / 97.0f - 300; };
+  for (int i = 0; i < 40; ++i) xs << next(), ys << next();
+  const auto cx = controls(xs), cy = controls(ys);
+  sample(p, cx, cy);
+  const float count = p.BArrayLen();
+  ASSERT_EQ(count, 2 * 40 - 3);
+  for (int s = 1; s <= int(count); ++s) {
+    const float t = s == int(count) ? 38 : (s - 1) * 0.5f;
+    float x = 0, y = 0;
+    for (int i = 0; i <= 39; ++i) x += p.Blend(i, 3, t) * cx(i), y += p.Blend(i, 3, t) * cy(i);
+    EXPECT_EQ(p.splineX(s), x) << "sample " << s;
+    EXPECT_EQ(p.splineY(s), y) << "sample " << s;
+  }
+  // The same sampling again gives the same samples; other points give others.
+  const vb::VbArray<float> firstX = p.splineX;
+  sample(p, cx, cy);
+  for (int s = 1; s <= int(count); ++s) EXPECT_EQ(p.splineX(s), firstX(s));
+  auto moved = cx;
+  moved(20) += 1;
+  sample(p, moved, cy);
+  EXPECT_NE(p.splineX(40), firstX(40));
+}
+
 } // namespace
