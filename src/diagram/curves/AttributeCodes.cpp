@@ -13,7 +13,7 @@ constexpr float kNoKind = 888;
 
 float DiagramCurves::mapAttributeType(int16_t, int curve, int point, int16_t BorT, const vb::VbArray2<float>& codes) {
   float kind = kNoKind;
-  vb::trap(curveTrap(QStringLiteral("mapAttributeType")), [&] {
+  vb::trap(curveTrap("mapAttributeType"), [&] {
     checkLineAttribute(codes(curve, point), BorT);
     const bool flags[] = {attrBit2, attrBit4,   attrBit8,   attrBit64, attrBit128, attrBit16 != 0,
                           attrBit32, attrBit512, attrBit256, attrPenUp, attrBit1};
@@ -28,7 +28,7 @@ float DiagramCurves::mapAttributeType(int16_t, int curve, int point, int16_t Bor
 
 void DiagramCurves::correctAttriDAV(int16_t dcorWMF, int16_t BorT, int curve, int count, vb::VbArray2<float>& codes,
                                     bool pointMarks) {
-  vb::trap(curveTrap(QStringLiteral("correctAttriDAV")), [&] {
+  vb::trap(curveTrap("correctAttriDAV"), [&] {
     int j = 1;
     while (j <= count) {
       float& code = codes(curve, j);
@@ -57,7 +57,7 @@ void DiagramCurves::correctAttriDAV(int16_t dcorWMF, int16_t BorT, int curve, in
 
 bool DiagramCurves::findAttributeP(int16_t, int curve, int count, const vb::VbArray2<float>& codes, int16_t BorT) {
   bool found = false;
-  vb::trap(curveTrap(QStringLiteral("findAttributeP")), [&] {
+  vb::trap(curveTrap("findAttributeP"), [&] {
     int nonZero = 0, ends = 0;
     for (int j = 1; j <= count; ++j) {
       if (codes(curve, j) == 0) continue;
@@ -72,7 +72,7 @@ bool DiagramCurves::findAttributeP(int16_t, int curve, int count, const vb::VbAr
 
 void DiagramCurves::fillAttributeA(surface::Surface* ob2, int curve, int16_t BorT, int16_t dcorWMF,
                                    const CurveSet& curves) {
-  vb::trap(curveTrap(QStringLiteral("fillAttributeA")), [&] {
+  vb::trap(curveTrap("fillAttributeA"), [&] {
     const int n = curves.numPoints(curve);
     attrScanActive = 1;
     attrCount = 1;

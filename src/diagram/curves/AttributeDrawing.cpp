@@ -40,7 +40,7 @@ int16_t DiagramCurves::styleOfWord(int16_t word, int16_t BorT) {
 void DiagramCurves::doAttributePart(surface::Surface* ob1, surface::Surface* ob2, int curve, int16_t zoomOrPen,
                                     int16_t colorV, int16_t BorT, gdi::HDC mmDC, int16_t dcorWMF, int16_t widthCode,
                                     const CurveSet& curves) {
-  vb::trap(curveTrap(QStringLiteral("doAttributePart")), [&] {
+  vb::trap(curveTrap("doAttributePart"), [&] {
     attrCount = 0;
     fillAttributeA(ob2, curve, BorT, dcorWMF, curves);
     checkLineType(curves.CurveType(curve), BorT);
@@ -55,7 +55,7 @@ void DiagramCurves::doAttributePart(surface::Surface* ob1, surface::Surface* ob2
 void DiagramCurves::drawAttributeLL(surface::Surface* ob1, surface::Surface* ob2, int curve, int16_t lineStyle,
                                     gdi::HDC mmDC, int16_t dcorWMF, int16_t zoomOrPen, int16_t colorV,
                                     int16_t widthCode, int16_t BorT, const vb::VbArray<int16_t>& curveTypes) {
-  vb::trap(curveTrap(QStringLiteral("drawAttributeLL")), [&] {
+  vb::trap(curveTrap("drawAttributeLL"), [&] {
     const PieceDrawing d{ob1, ob2, mmDC, dcorWMF, zoomOrPen, colorV, widthCode, BorT, curve};
     const bool screen = dcorWMF == kScreen;
     const int count = attrKinds.size() > 0 ? attrKinds.UBound() : 0;
@@ -183,7 +183,7 @@ void DiagramCurves::drawPiece(const PieceDrawing& d, int16_t style, int first, i
 
 void DiagramCurves::drawWMFASLine(surface::Surface* ob1, gdi::HDC mmDC, int16_t dcorWMF, int16_t widthCode, int first,
                                   int last, const vb::VbArray<float>& xs, const vb::VbArray<float>& ys) {
-  vb::trap(curveTrap(QStringLiteral("drawWMFASLine")), [&] {
+  vb::trap(curveTrap("drawWMFASLine"), [&] {
     if (curPen) {
       gdiResult = gdi::DeleteObject(curPen);
       curPen = 0;
@@ -216,7 +216,7 @@ void DiagramCurves::drawWMFASLine(surface::Surface* ob1, gdi::HDC mmDC, int16_t 
 void DiagramCurves::drawBBLine(surface::Surface* ob2, int16_t widthCode, float styleCode, int16_t colorV,
                                int16_t zoomOrPen, int16_t pieceKind, int first, int last, float xA, float yA, float xB,
                                float yB, const vb::VbArray<float>& xs, const vb::VbArray<float>& ys, int16_t BorT) {
-  vb::trap(curveTrap(QStringLiteral("drawBBLine")), [&] {
+  vb::trap(curveTrap("drawBBLine"), [&] {
     const float count = float(last), from = float(first);
     if (zoomOrPen == 0) {
       drawLineByPen(ob2, widthCode, styleCode, colorV, count, from, pieceKind, xA, yA, xB, yB, xs, ys, BorT);
@@ -229,7 +229,7 @@ void DiagramCurves::drawBBLine(surface::Surface* ob2, int16_t widthCode, float s
 
 void DiagramCurves::getTLabelPosition(surface::Surface* ob2, float x1, float y1, float x2, float y2, float& x, float& y,
                                       const QString& text) {
-  vb::trap(curveTrap(QStringLiteral("getTLabelPosition")), [&] {
+  vb::trap(curveTrap("getTLabelPosition"), [&] {
     const double W = ob2->TextWidth(text);
     const double D = std::sqrt((double(x2) - x1) * (double(x2) - x1) + (double(y2) - y1) * (double(y2) - y1));
     if (x1 != x2 && y1 != y2) {

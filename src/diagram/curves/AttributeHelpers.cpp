@@ -12,7 +12,7 @@ namespace diagram {
 void DiagramCurves::fillDataToNewArray(int16_t mode, vb::VbArray<float>& outX, vb::VbArray<float>& outY,
                                        const vb::VbArray<float>& sourceX, const vb::VbArray<float>& sourceY,
                                        int first, int last, float x1, float y1, float x2, float y2) {
-  vb::trap(curveTrap(QStringLiteral("fillDataToNewArray")), [&] {
+  vb::trap(curveTrap("fillDataToNewArray"), [&] {
     if (mode != 2 && mode != 3 && mode != 4) return;
     const int upper = mode == 3 ? last + 2 : last + 1;
     outX.ReDim(0, upper);
@@ -30,7 +30,7 @@ void DiagramCurves::doAttributeForSL(surface::Surface* ob1, surface::Surface* ob
                                      int curve, int point, int16_t zoomOrPen, int16_t BorT,
                                      const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
                                      const vb::VbArray2<float>& codes) {
-  vb::trap(curveTrap(QStringLiteral("doAttributeForSL")), [&] {
+  vb::trap(curveTrap("doAttributeForSL"), [&] {
     const AxisCopy copy = copyDrawnBy(dcorWMF);
     const auto tip = plotPoint(copy, BorT, X(curve, point), Y(curve, point));
     const int other = point == 1 ? 2 : 1;
@@ -53,7 +53,7 @@ void DiagramCurves::doAttributeForSL(surface::Surface* ob1, surface::Surface* ob
 float DiagramCurves::getDxy(surface::Surface* target, int16_t dcorWMF, float x1, float y1, float x2, float y2,
                             int16_t selector, int16_t BorT) {
   float offset = 0;
-  vb::trap(curveTrap(QStringLiteral("getDxy")), [&] {
+  vb::trap(curveTrap("getDxy"), [&] {
     const auto a = plotPoint(copyDrawnBy(dcorWMF), BorT, x1, y1);
     const auto b = plotPoint(copyDrawnBy(dcorWMF), BorT, x2, y2);
     if (!a || !b) return;
@@ -67,7 +67,7 @@ float DiagramCurves::getDxy(surface::Surface* target, int16_t dcorWMF, float x1,
 
 int DiagramCurves::getLastAttriIndex(int curve, const vb::VbArray<int16_t>& counts, const vb::VbArray2<float>& codes) {
   int last = 0;
-  vb::trap(curveTrap(QStringLiteral("getLastAttriIndex")), [&] {
+  vb::trap(curveTrap("getLastAttriIndex"), [&] {
     for (int j = 1; j <= counts(curve); ++j)
       if (codes(curve, j) != 0) last = j;
   });
@@ -77,7 +77,7 @@ int DiagramCurves::getLastAttriIndex(int curve, const vb::VbArray<int16_t>& coun
 float DiagramCurves::getXYFromArray(int16_t setSelector, int curve, int point, int16_t axisSelector, int16_t xOrY,
                                     const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y) {
   float value = 0;
-  vb::trap(curveTrap(QStringLiteral("getXYFromArray")), [&] {
+  vb::trap(curveTrap("getXYFromArray"), [&] {
     const auto p = plotPoint(setSelector == 1 ? AxisCopy::Working : AxisCopy::Read, axisSelector == 0 ? 0 : 1,
                              X(curve, point), Y(curve, point));
     if (p) value = xOrY == 0 ? p->x : p->y;
@@ -88,7 +88,7 @@ float DiagramCurves::getXYFromArray(int16_t setSelector, int curve, int point, i
 bool DiagramCurves::isSLineWithAttriV(int curve, int16_t selector, const vb::VbArray<int16_t>& counts,
                                       const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y) {
   bool straight = false;
-  vb::trap(curveTrap(QStringLiteral("isSLineWithAttriV")), [&] {
+  vb::trap(curveTrap("isSLineWithAttriV"), [&] {
     const int n = counts(curve);
     if (n < 2) return;
     const vb::VbArray2<float>& values = selector == 0 ? Y : X;
@@ -101,7 +101,7 @@ bool DiagramCurves::isSLineWithAttriV(int curve, int16_t selector, const vb::VbA
 
 bool DiagramCurves::checkYVforIndex(float value, int index) {
   bool outside = false;
-  vb::trap(curveTrap(QStringLiteral("checkYVforIndex")), [&] {
+  vb::trap(curveTrap("checkYVforIndex"), [&] {
     const float a = splineY(index == 1 ? 1 : index - 1), b = splineY(index);
     outside = value < std::min(a, b) || value > std::max(a, b);
   });

@@ -13,7 +13,7 @@ namespace diagram {
 
 int DiagramCurves::Knot(int i) {
   int knot = 0;
-  vb::trap(curveTrap(QStringLiteral("Knot")), [&] { knot = knotOf(i); });
+  vb::trap(curveTrap("Knot"), [&] { knot = knotOf(i); });
   return knot;
 }
 
@@ -42,7 +42,7 @@ float DiagramCurves::blendOf(int i, int k, float t) const {
 
 float DiagramCurves::Blend(int i, int k, float t) {
   float value = 0;
-  vb::trap(curveTrap(QStringLiteral("Blend")), [&] { value = blendOf(i, k, t); });
+  vb::trap(curveTrap("Blend"), [&] { value = blendOf(i, k, t); });
   return value;
 }
 
@@ -99,20 +99,20 @@ float DiagramCurves::sumAt(const BasisRow& row, float t, const vb::VbArray<float
 
 float DiagramCurves::X(float t, const vb::VbArray<float>& controlX) {
   float sum = 0;
-  vb::trap(curveTrap(QStringLiteral("X")), [&] { sum = sumAt(basisAt(t), t, controlX); });
+  vb::trap(curveTrap("X"), [&] { sum = sumAt(basisAt(t), t, controlX); });
   return sum;
 }
 
 float DiagramCurves::Y(float t, const vb::VbArray<float>& controlY) {
   float sum = 0;
-  vb::trap(curveTrap(QStringLiteral("Y")), [&] { sum = sumAt(basisAt(t), t, controlY); });
+  vb::trap(curveTrap("Y"), [&] { sum = sumAt(basisAt(t), t, controlY); });
   return sum;
 }
 
 void DiagramCurves::setBezierArrayV(float t0, float n, float step, int16_t k, vb::VbArray<float>& sampleX,
                                     vb::VbArray<float>& sampleY, const vb::VbArray<float>& controlX,
                                     const vb::VbArray<float>& controlY) {
-  vb::trap(curveTrap(QStringLiteral("setBezierArrayV")), [&] {
+  vb::trap(curveTrap("setBezierArrayV"), [&] {
     splineOrder = k;
     splineTMax = float(n - float(k) + 2.0f);
     const SampleCache::Inputs inputs{t0, n, step, splineLastIndex, k, controlX, controlY};
@@ -155,7 +155,7 @@ void DiagramCurves::setBezierArrayV(float t0, float n, float step, int16_t k, vb
 float DiagramCurves::BArrayLen() { return float(splineSamples_); }
 
 void DiagramCurves::setBArrayLen(float count) {
-  vb::trap(curveTrap(QStringLiteral("BArrayLen")), [&] { splineSamples_ = vb::CInt(count); });
+  vb::trap(curveTrap("BArrayLen"), [&] { splineSamples_ = vb::CInt(count); });
 }
 
 } // namespace diagram

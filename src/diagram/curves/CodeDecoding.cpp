@@ -54,7 +54,7 @@ constexpr Glyph kTable1Powers[] = {{1, 153, kW2}, {2, 163, kW2}, {3, 191, kW2}, 
 } // namespace
 
 void DiagramCurves::checkLineType(double word, int16_t BorT) {
-  vb::trap(curveTrap(QStringLiteral("checkLineType")), [&] {
+  vb::trap(curveTrap("checkLineType"), [&] {
     isSolidLine = isDashLine = isThickLine = hasArrow = isHiddenLine = isDotLine = isDashDotLine = hasRRTieLines =
         isThinLine = hasPointMarks = hasTieLines = false;
     const int32_t w = vb::CLng(word);
@@ -78,7 +78,7 @@ void DiagramCurves::checkLineType(double word, int16_t BorT) {
 }
 
 void DiagramCurves::checkLineAttribute(float code, int16_t BorT) {
-  vb::trap(curveTrap(QStringLiteral("checkLineAttribute")), [&] {
+  vb::trap(curveTrap("checkLineAttribute"), [&] {
     attrBit2 = attrBit4 = attrBit8 = attrBit64 = attrBit128 = attrBit32 = attrBit512 = attrBit256 = attrPenUp =
         attrBit1 = false;
     attrBit16 = 0;
@@ -103,7 +103,7 @@ void DiagramCurves::checkLineAttribute(float code, int16_t BorT) {
 bool DiagramCurves::checkValueFor16384(int curve, const vb::VbArray<int16_t>& numPoints,
                                        const vb::VbArray2<float>& codes) {
   bool found = false;
-  vb::trap(curveTrap(QStringLiteral("checkValueFor16384")), [&] {
+  vb::trap(curveTrap("checkValueFor16384"), [&] {
     for (int j = 1; j <= numPoints(curve) && !found; ++j) found = isSpecialCode(codes(curve, j));
   });
   return found;
@@ -112,7 +112,7 @@ bool DiagramCurves::checkValueFor16384(int curve, const vb::VbArray<int16_t>& nu
 bool DiagramCurves::onlyHasOneAttriV(int16_t, int curve, const vb::VbArray<int16_t>& numPoints,
                                      const vb::VbArray2<float>& codes) {
   bool only = false;
-  vb::trap(curveTrap(QStringLiteral("onlyHasOneAttriV")), [&] {
+  vb::trap(curveTrap("onlyHasOneAttriV"), [&] {
     const int n = numPoints(curve);
     for (int j = 1; j < n; ++j)
       if (codes(curve, j) != 0) return;
@@ -124,7 +124,7 @@ bool DiagramCurves::onlyHasOneAttriV(int16_t, int curve, const vb::VbArray<int16
 bool DiagramCurves::checkLastAttriVIsPenup(int16_t dcorWMF, float lastCode, int curve, int16_t BorT,
                                            const vb::VbArray<int16_t>& numPoints, vb::VbArray2<float>& codes,
                                            bool marks) {
-  vb::trap(curveTrap(QStringLiteral("checkLastAttriVIsPenup")), [&] {
+  vb::trap(curveTrap("checkLastAttriVIsPenup"), [&] {
     if (!onlyHasOneAttriV(dcorWMF, curve, numPoints, codes)) return;
     const int n = numPoints(curve);
     checkLineAttribute(lastCode, BorT);
@@ -140,7 +140,7 @@ bool DiagramCurves::checkLastAttriVIsPenup(int16_t dcorWMF, float lastCode, int 
 
 bool DiagramCurves::checkValueFor256(float code, bool marks, int16_t BorT) {
   bool marker = false;
-  vb::trap(curveTrap(QStringLiteral("checkValueFor256")), [&] {
+  vb::trap(curveTrap("checkValueFor256"), [&] {
     if (!marks) return;
     if (BorT == 0) {
       marker = code >= 1 && code <= 9 && code == std::floor(code);
@@ -158,7 +158,7 @@ bool DiagramCurves::checkValueFor256(float code, bool marks, int16_t BorT) {
 
 QString DiagramCurves::getChrValueFor256(float code, QString& fontName, int16_t BorT) {
   QString chr;
-  vb::trap(curveTrap(QStringLiteral("getChrValueFor256")), [&] {
+  vb::trap(curveTrap("getChrValueFor256"), [&] {
     auto take = [&](const Glyph& g) {
       chr = QString(QChar(char16_t(g.character)));
       fontName = QString::fromLatin1(g.face);
@@ -180,7 +180,7 @@ QString DiagramCurves::getChrValueFor256(float code, QString& fontName, int16_t 
 void DiagramCurves::DrawSymbChrFor256(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC,
                                       const QString& chr, float x, float y, const QString& fontName,
                                       int16_t dcorWMF, int16_t BorT) {
-  vb::trap(curveTrap(QStringLiteral("DrawSymbChrFor256")), [&] {
+  vb::trap(curveTrap("DrawSymbChrFor256"), [&] {
     if (!isDrawingTarget(dcorWMF)) return;
     const auto p = plotPoint(copyDrawnBy(dcorWMF), BorT, x, y);
     if (!p) return;

@@ -7,7 +7,11 @@
 
 namespace diagram {
 
-inline vb::TrapSite curveTrap(const QString& procedure) { return penTrap(procedure).logOnly(); }
+// The site is made only when a procedure fails: the decoders and the spline
+// run once for every point of every curve.
+inline auto curveTrap(const char* procedure) {
+  return [procedure] { return penTrap(QString::fromLatin1(procedure)).logOnly(); };
+}
 
 // Output targets of a drawing, by OutputMode.
 constexpr bool isDrawingTarget(int16_t mode) { return mode == 0 || mode == 1 || mode == 2; }

@@ -62,7 +62,7 @@ int16_t DiagramCurves::paperStyle() const {
 
 void DiagramCurves::DrawWINCurve(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC, int16_t, int16_t zoomOrPen,
                                  int16_t colorV, const CurveSet& curves, int16_t BorT, int16_t zoomTimes) {
-  vb::trap(curveTrap(QStringLiteral("drawWinCurve")), [&] {
+  vb::trap(curveTrap("drawWinCurve"), [&] {
     Walk walk{ob1, ob2, 0, kScreen, zoomOrPen, colorV, curves, BorT, zoomTimes};
     for (int j = 1; j <= curves.numCurves; ++j) walkCurve(walk, j);
   });
@@ -70,7 +70,7 @@ void DiagramCurves::DrawWINCurve(surface::Surface* ob1, surface::Surface* ob2, g
 
 void DiagramCurves::DrawWMFCurve(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF,
                                  const CurveSet& curves, int16_t BorT) {
-  vb::trap(curveTrap(QStringLiteral("drawWMFCurve")), [&] {
+  vb::trap(curveTrap("drawWMFCurve"), [&] {
     Walk walk{ob1, ob2, mmDC, dcorWMF, 0, 0, curves, BorT, 0};
     for (int j = 1; j <= curves.numCurves; ++j) walkCurve(walk, j);
   });
@@ -261,7 +261,7 @@ void DiagramCurves::drawPaperLine(const Walk& w, int j, int count) {
 
 bool DiagramCurves::allis16384(int16_t, int j, const vb::VbArray<int16_t>& counts, const vb::VbArray2<float>& codes) {
   bool only = false;
-  vb::trap(curveTrap(QStringLiteral("allis16384")), [&] {
+  vb::trap(curveTrap("allis16384"), [&] {
     const int n = counts(j);
     if (n < 1) return;
     for (int k = 1; k <= n; ++k)
@@ -273,7 +273,7 @@ bool DiagramCurves::allis16384(int16_t, int j, const vb::VbArray<int16_t>& count
 
 void DiagramCurves::LoadXYtoArray(int count, int j, const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
                                   const CornerWindow& window, int16_t BorT) {
-  vb::trap(curveTrap(QStringLiteral("LoadXYtoArray")), [&] {
+  vb::trap(curveTrap("LoadXYtoArray"), [&] {
     splineLastIndex = float(count - 1);
     plotX.ReDim(0, count - 1);
     plotY.ReDim(0, count - 1);
@@ -297,7 +297,7 @@ void DiagramCurves::LoadXYtoArray(int count, int j, const vb::VbArray2<float>& X
 
 void DiagramCurves::LoadXYtoWMFArray(int count, int j, const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
                                      int16_t selector) {
-  vb::trap(curveTrap(QStringLiteral("LoadXYtoWMFArray")), [&] {
+  vb::trap(curveTrap("LoadXYtoWMFArray"), [&] {
     if (selector == 1) LoadXYtoArray(count, j, X, Y, drawnWindow(AxisCopy::Working), 1);
     else LoadXYtoArray(count, j, X, Y, drawnWindow(AxisCopy::Read), 0);
   });

@@ -32,7 +32,7 @@ Branch branchOf(int16_t zoom, int16_t mode) {
 
 void DiagramCurves::drawBBDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked,
                                   int16_t overlayClicked, gdi::HDC mmDC, int16_t dcorWMF, int16_t diagramType) {
-  vb::trap(curveTrap(QStringLiteral("drawBBDiagram")), [&] {
+  vb::trap(curveTrap("drawBBDiagram"), [&] {
     if (diagramType == 0 || diagramType == 1) {
       const bool standard = diagramType == 0;
       if (dcorWMF == kMetafile) {
@@ -88,7 +88,7 @@ void DiagramCurves::drawBBDiagram(surface::Surface* ob1, surface::Surface* ob2, 
 
 void DiagramCurves::drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked,
                                   int16_t overlayClicked, gdi::HDC mmDC, int16_t dcorWMF, int16_t rotateOrNot) {
-  vb::trap(curveTrap(QStringLiteral("drawTTDiagram")), [&] {
+  vb::trap(curveTrap("drawTTDiagram"), [&] {
     const Branch branch = branchOf(zoomClicked, dcorWMF);
     if (branch == Branch::None) return;
     int16_t zoom = zoomClicked;
@@ -133,7 +133,7 @@ void DiagramCurves::drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, 
 
 void DiagramCurves::drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked,
                                   int16_t overlayClicked, gdi::HDC mmDC, int16_t dcorWMF) {
-  vb::trap(curveTrap(QStringLiteral("drawSSDiagram")), [&] {
+  vb::trap(curveTrap("drawSSDiagram"), [&] {
     if (dcorWMF == kMetafile) {
       myStartLTX = kMetafileFrameS.startX, myEndLTX = kMetafileFrameS.endX;
       myStartLTY = kMetafileFrameS.startY, myEndLTY = kMetafileFrameS.endY;
@@ -178,7 +178,7 @@ int16_t zoomPrimitive(int16_t zoom) { return zoom >= 1 ? 1 : 0; }
 } // namespace
 
 void DiagramCurves::drawOverlayBBDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClickedNum) {
-  vb::trap(curveTrap(QStringLiteral("drawOverlayBBDiagram")), [&] {
+  vb::trap(curveTrap("drawOverlayBBDiagram"), [&] {
     if (zoomClickedNum < 0) return;
     DrawWINCurve(ob1, ob2, 0, kScreen, zoomPrimitive(zoomClickedNum), kOverlayColour, overlayCurves(), 0,
                  zoomClickedNum);
@@ -189,7 +189,7 @@ void DiagramCurves::drawOverlayBBDiagram(surface::Surface* ob1, surface::Surface
 }
 
 void DiagramCurves::drawOverlayTTDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClickedNum) {
-  vb::trap(curveTrap(QStringLiteral("drawOverlayTTDiagram")), [&] {
+  vb::trap(curveTrap("drawOverlayTTDiagram"), [&] {
     if (zoomClickedNum < 0) return;
     DrawWINCurve(ob1, ob2, 0, kScreen, zoomPrimitive(zoomClickedNum), kOverlayColour, overlayCurves(), 1,
                  zoomClickedNum);
@@ -200,7 +200,7 @@ void DiagramCurves::drawOverlayTTDiagram(surface::Surface* ob1, surface::Surface
 }
 
 void DiagramCurves::drawSSAxis(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF) {
-  vb::trap(curveTrap(QStringLiteral("drawSSAxis")), [&] {
+  vb::trap(curveTrap("drawSSAxis"), [&] {
     const PlotPoint corners[5] = {{myStartLTX, myStartLTY},
                                   {myEndLTX, myStartLTY},
                                   {myEndLTX, myEndLTY},

@@ -19,7 +19,7 @@ constexpr int16_t kPreviewBlue = 2;
 } // namespace
 
 void DiagramCurves::drawBBDiagramPre(surface::Surface* ob1, int16_t FrameSelector) {
-  vb::trap(curveTrap(QStringLiteral("drawBBDiagramPre")), [&] {
+  vb::trap(curveTrap("drawBBDiagramPre"), [&] {
     if (FrameSelector == 0 || FrameSelector == 1) {
       const PreviewFrame& f = FrameSelector == 0 ? PreviewFrames.previewFrameStd : PreviewFrames.previewFrameAlt;
       myStartLTX = f.startX, myEndLTX = f.endX, myStartLTY = f.startY, myEndLTY = f.endY;
@@ -30,14 +30,14 @@ void DiagramCurves::drawBBDiagramPre(surface::Surface* ob1, int16_t FrameSelecto
 }
 
 void DiagramCurves::drawTTDiagramPre(surface::Surface* ob1) {
-  vb::trap(curveTrap(QStringLiteral("drawTTDiagramPre")), [&] {
+  vb::trap(curveTrap("drawTTDiagramPre"), [&] {
     drawTernaryXYAxisPre(ob1);
     DrawWINCurvePre(ob1, readCurves(), 1);
   });
 }
 
 void DiagramCurves::drawSSDiagramPre(surface::Surface* ob1) {
-  vb::trap(curveTrap(QStringLiteral("drawSSDiagramPre")), [&] {
+  vb::trap(curveTrap("drawSSDiagramPre"), [&] {
     const PreviewFrame& f = PreviewFrames.previewFrameS;
     myStartLTX = f.startX, myEndLTX = f.endX, myStartLTY = f.startY, myEndLTY = f.endY;
     DrawWINCurvePre(ob1, readCurves(), 0);
@@ -45,7 +45,7 @@ void DiagramCurves::drawSSDiagramPre(surface::Surface* ob1) {
 }
 
 void DiagramCurves::drawTernaryXYAxisPre(surface::Surface* ob1) {
-  vb::trap(curveTrap(QStringLiteral("drawTernaryXYAxisPre")), [&] {
+  vb::trap(curveTrap("drawTernaryXYAxisPre"), [&] {
     const int16_t type = checkTDType();
     if (type == 1) drawEqualTrianglePre(ob1);
     else if (type >= 2 && type <= 4) drawTTXYaxisFor234Pre(ob1, type);
@@ -54,7 +54,7 @@ void DiagramCurves::drawTernaryXYAxisPre(surface::Surface* ob1) {
 }
 
 void DiagramCurves::BXYAxisBinaryPre(surface::Surface* ob1) {
-  vb::trap(curveTrap(QStringLiteral("BXYAxisBinaryPre")), [&] {
+  vb::trap(curveTrap("BXYAxisBinaryPre"), [&] {
     ob1->Line(myStartLTX, myStartLTY, myEndLTX, myStartLTY, 0);
     ob1->Line(myEndLTX, myStartLTY, myEndLTX, myEndLTY, 0);
     ob1->Line(myEndLTX, myEndLTY, myStartLTX, myEndLTY, 0);
@@ -69,7 +69,7 @@ void DiagramCurves::setPreviewTriangleFrame(double sine) {
 }
 
 void DiagramCurves::drawEqualTrianglePre(surface::Surface* ob1) {
-  vb::trap(curveTrap(QStringLiteral("drawEqualTrianglePre")), [&] {
+  vb::trap(curveTrap("drawEqualTrianglePre"), [&] {
     const double sine = std::sin(kPi / 3);
     setPreviewTriangleFrame(sine);
     const double apexX = myStartLTX + (double(myStartLTY) - myEndLTY) / (2 * sine);
@@ -80,7 +80,7 @@ void DiagramCurves::drawEqualTrianglePre(surface::Surface* ob1) {
 }
 
 void DiagramCurves::drawTTXYaxisForSpecialPre(surface::Surface* ob1) {
-  vb::trap(curveTrap(QStringLiteral("drawTTXYaxisForSpecialPre")), [&] {
+  vb::trap(curveTrap("drawTTXYaxisForSpecialPre"), [&] {
     const PreviewFrame& f = PreviewFrames.previewFrameSpecial;
     myStartLTX = f.startX, myEndLTX = f.endX, myStartLTY = f.startY, myEndLTY = f.endY;
     ob1->Line(myStartLTX, myStartLTY, myEndLTX, myStartLTY, 0);
@@ -88,14 +88,14 @@ void DiagramCurves::drawTTXYaxisForSpecialPre(surface::Surface* ob1) {
 }
 
 void DiagramCurves::drawTTXYaxisFor234Pre(surface::Surface* ob1, int16_t type) {
-  vb::trap(curveTrap(QStringLiteral("drawTTXYaxisFor234Pre")), [&] {
+  vb::trap(curveTrap("drawTTXYaxisFor234Pre"), [&] {
     drawTriangleFor234Pre(ob1, fileLeftXPre, fileRightXPre, fileLeftYPre, fileTopXPre, fileTopYPre, type);
   });
 }
 
 void DiagramCurves::drawTriangleFor234Pre(surface::Surface* ob1, float& Lx, float& Rx, float& Ly, float& Tx,
                                           float& Ty, int16_t type) {
-  vb::trap(curveTrap(QStringLiteral("drawTriangleFor234Pre")), [&] {
+  vb::trap(curveTrap("drawTriangleFor234Pre"), [&] {
     setPreviewTriangleFrame(type == 4 ? std::sin(kPi / 3) : 0.866);
     const float Ty0 = Ty, Rx0 = Rx, Lx0 = Lx;
     float topX = Tx;
@@ -132,7 +132,7 @@ void DiagramCurves::drawTriangleFor234Pre(surface::Surface* ob1, float& Lx, floa
 }
 
 void DiagramCurves::DrawWINCurvePre(surface::Surface* ob1, const CurveSet& curves, int16_t BorT) {
-  vb::trap(curveTrap(QStringLiteral("DrawWINCurvePre")), [&] {
+  vb::trap(curveTrap("DrawWINCurvePre"), [&] {
     for (int c = 1; c <= curves.numCurves; ++c) {
       const int n = curves.numPoints(c);
       const float firstCode = n >= 1 ? curves.curveA(c, 1) : 0;
@@ -158,7 +158,7 @@ void DiagramCurves::DrawWINCurvePre(surface::Surface* ob1, const CurveSet& curve
 
 void DiagramCurves::LoadXYtoArrayPre(int n, int curve, const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
                                      int16_t BorT) {
-  vb::trap(curveTrap(QStringLiteral("LoadXYtoArrayPre")), [&] {
+  vb::trap(curveTrap("LoadXYtoArrayPre"), [&] {
     plotX.ReDim(1, n);
     plotY.ReDim(1, n);
     previewPointCount = n;
@@ -175,7 +175,7 @@ void DiagramCurves::LoadXYtoArrayPre(int n, int curve, const vb::VbArray2<float>
 
 void DiagramCurves::drawLineByPenPre(surface::Surface* ob1, float style, int count, int curve,
                                      const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y, int16_t BorT) {
-  vb::trap(curveTrap(QStringLiteral("drawLineByPenPre")), [&] {
+  vb::trap(curveTrap("drawLineByPenPre"), [&] {
     DoPenUpdate(1, style, kPreviewBlue, 0);
     const gdi::HDC dc = ob1->hDC();
     oldGdiObject = gdi::SelectObject(dc, curPen);

@@ -15,8 +15,10 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QList>
 #include <optional>
+#include <vector>
 
 namespace gdi {
 
@@ -90,13 +92,16 @@ protected:
 
 private:
   struct FontCache {
-    bool valid = false;
     LOGFONT font;
     bool antialiased = false;
     QFont qfont;
     std::optional<QFontMetrics> metrics;
+    std::optional<TEXTMETRIC> textMetrics;
+    QHash<QByteArray, SIZE> extents; // of the texts measured in this font
   };
-  mutable FontCache fontCache_;
+  // The fonts used last (a label switches between a few), the latest first.
+  mutable std::vector<FontCache> fontCache_;
+  FontCache& cachedFont() const;
 
   HDC handle_;
   HGDIOBJ pen_;
