@@ -105,10 +105,10 @@ void bareQPainter(benchmark::State& state) {
     image.fill(QColor(245, 245, 245));
     QPainter p(&image);
     p.setPen(QPen(Qt::blue, 1));
-    if (state.range(1) == 1) for (const QPolygon& line : polylines) p.drawPolyline(line);
+    for (const QPolygon& line : polylines) p.drawPolyline(line);
     p.setFont(font);
     p.setPen(Qt::black);
-    if (state.range(0) == 1) for (const Text& t : texts) p.drawText(t.at, t.text);
+    for (const Text& t : texts) p.drawText(t.at, t.text);
   }
   state.counters["polylines"] = double(polylines.size());
   state.counters["texts"] = double(texts.size());
@@ -141,44 +141,23 @@ void printedPage(benchmark::State& state) {
   }
 }
 
-void curvesOnly(benchmark::State& state) {
+// The screen drawing's two largest parts alone: the curves (with the axes),
+// and the labels (with the axes).
+void screenPart(benchmark::State& state) {
   auto pen = openedDiagram();
-  pen->numMessTmp = 0;
+  if (state.range(0) == 0) pen->numMessTmp = 0;
+  else pen->numCurvesTmp = 0;
   auto box = screenCanvas(8000);
   for (auto _ : state) {
     box->Cls();
     pen->drawBBDiagram(box.get(), box.get(), 0, 0, 0, diagram::kScreen, 0);
   }
+  state.SetLabel(state.range(0) == 0 ? "curves" : "labels");
 }
-void labelsOnly(benchmark::State& state) {
-  auto pen = openedDiagram();
-  pen->numCurvesTmp = 0;
-  auto box = screenCanvas(8000);
-  for (auto _ : state) {
-    box->Cls();
-    pen->drawBBDiagram(box.get(), box.get(), 0, 0, 0, diagram::kScreen, 0);
-  }
-}
-void axesOnly(benchmark::State& state) {
-  auto pen = openedDiagram();
-  pen->numCurvesTmp = 0;
-  pen->numMessTmp = 0;
-  auto box = screenCanvas(8000);
-  for (auto _ : state) {
-    box->Cls();
-    pen->drawBBDiagram(box.get(), box.get(), 0, 0, 0, diagram::kScreen, 0);
-  }
-}
-BENCHMARK(axesOnly)->Unit(benchmark::kMillisecond);
-void clsOnly(benchmark::State& state) {
-  auto box = screenCanvas(8000);
-  for (auto _ : state) box->Cls();
-}
-BENCHMARK(curvesOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(labelsOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(clsOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(bareQPainter)->Args({1, 1})->Args({0, 1})->Args({1, 0})->Unit(benchmark::kMillisecond);
+
+BENCHMARK(bareQPainter)->Unit(benchmark::kMillisecond);
 BENCHMARK(screenDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(screenPart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(metafileExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(printedPage)->Unit(benchmark::kMillisecond);
 

@@ -56,7 +56,7 @@ void DiagramCurves::drawBBDiagram(surface::Surface* ob1, surface::Surface* ob2, 
       const CornerWindow& window = drawnWindow(AxisCopy::Read);
       writeLabelsAPI(ob1, ob2, mmDC, numMess, strMess, messX1, messY1, messX2, messY2, kMetafile, 0, kDiagramColour,
                      window.leftX, window.rightX, 0);
-      drawBoxBT(ob1, ob2, mmDC, kMetafile, numBox, window.leftX, window.rightX, 0, strVorLb);
+      drawBoxBT(ob1, ob2, mmDC, kMetafile, numBox, window.leftX, window.rightX, 0, strVorLb, AxisCopy::Read);
       return;
     }
     // The screen and the printer draw the working copy, on paper as the
@@ -123,7 +123,7 @@ void DiagramCurves::drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, 
       const CornerWindow& window = drawnWindow(AxisCopy::Read);
       writeLabelsAPI(ob1, ob2, dc, numMess, strMess, messX1, messY1, messX2, messY2, target, paper ? 2 : 0,
                      kDiagramColour, window.leftX, window.rightX, 1);
-      drawBoxBT(ob1, ob2, dc, target, numBox, window.leftX, window.rightX, 1, strVorLb);
+      drawBoxBT(ob1, ob2, dc, target, numBox, window.leftX, window.rightX, 1, strVorLb, AxisCopy::Read);
       if (!paper) return;
     }
     fileLeftXTmp = fileLeftX, fileLeftYTmp = fileLeftY, fileRightXTmp = fileRightX;
@@ -169,7 +169,7 @@ void DiagramCurves::drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, 
     else
       writeLabelsAPI(ob1, ob2, dc, numMess, strMess, messX1, messY1, messX2, messY2, target, 0, kDiagramColour,
                      window.leftX, window.rightX, 0);
-    drawBoxBT(ob1, ob2, dc, target, numBox, window.leftX, window.rightX, 0, strVorLb);
+    drawBoxBT(ob1, ob2, dc, target, numBox, window.leftX, window.rightX, 0, strVorLb, AxisCopy::Read);
   });
 }
 

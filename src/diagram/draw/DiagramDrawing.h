@@ -195,12 +195,13 @@ public:
   // The same arrowhead for two points in plot units (ends of ternary axes).
   void drawPartialArrow(surface::Surface* ob, gdi::HDC mmDC, int32_t LineWidth, float x1, float y1, float x2, float y2,
                         float backV, float updownV, int16_t dcorWMF, int16_t zoomOrAPI, int16_t colorV, int16_t BorT);
-  // The boxes of the working copy's box records, their first y side set off
-  // by a tenth of the height of strM; mapped with the drawn window, except
-  // that the x range on the metafile and the printer is the one given (the
-  // drivers give the drawn window's).
+  // The boxes of the box records of a copy (the working copy unless asked
+  // otherwise), their first y side set off by a tenth of the height of strM;
+  // mapped with the drawn window, except that the x range on the metafile
+  // and the printer is the one given (the drivers give the drawn window's).
   void drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF, int16_t numBoxTmp,
-                 float fileLeftX, float fileRightX, int16_t BorT, const QString& strM);
+                 float fileLeftX, float fileRightX, int16_t BorT, const QString& strM,
+                 AxisCopy records = AxisCopy::Working);
 
   // Fixed frames of the metafile target, in plot units.
   struct Frame {

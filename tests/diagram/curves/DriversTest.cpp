@@ -220,6 +220,19 @@ TEST_F(Drivers, APrintoutOfABinaryDiagramIsTheWorkingCopyAndKeepsIt) {
   EXPECT_TRUE(curvetest::errorLogText().isEmpty()) << curvetest::errorLogText().toStdString();
 }
 
+TEST_F(Drivers, AMetafileIsTheDiagramAsReadWhateverTheScreenShows) {
+  curvetest::read(pen, binary());
+  canvas->Scale(0, 0, 80000, 80000);
+  auto exported = [&] {
+    metafile.log().clear();
+    pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 1, metafile.handle(), 0, 0);
+    return metafile.log().lines();
+  };
+  const QStringList asRead = exported();
+  pen.changeDataForMirror();
+  EXPECT_EQ(exported(), asRead) << "curves, labels and boxes as read, not mirrored";
+}
+
 TEST_F(Drivers, ATernaryDrawingGivesTheWorkingCornersBack) {
   DiagramText t = binary(QStringLiteral("T"));
   t.topX = 50, t.topY = 100, t.rightY = 0;
