@@ -4,6 +4,7 @@
 
 #include "diagram/curves/CurveTrap.h"
 #include "diagram/curves/DiagramCurves.h"
+#include "diagram/curves/PenCodes.h"
 #include "platform/vb/Conversions.h"
 
 namespace diagram {
@@ -46,9 +47,12 @@ void DiagramCurves::correctAttriDAV(int16_t dcorWMF, int16_t BorT, int curve, in
         code = 0;
       }
       if (!pointMarks && (code == 1 || code == 3 || code == 5 || code == 6 || code == 7 || code == 9)) code = 0;
-      // A code of no attribute kind is dropped, unless it is a marker of the
-      // table: the ternary markers 4096, 8192 and 2^15 to 2^19 name no kind.
-      if (mapAttributeType(dcorWMF, curve, j, BorT, codes) == kNoKind && !checkValueFor256(code, true, BorT))
+      // A code of no attribute kind is dropped, unless the marker passes draw
+      // its glyph: the ternary markers 4096, 8192 and 2^15 to 2^19 name no
+      // kind, nor does the pen-up code 16384 of a binary diagram. Dropping
+      // them here would take their glyphs off every later drawing.
+      if (mapAttributeType(dcorWMF, curve, j, BorT, codes) == kNoKind && !checkValueFor256(code, true, BorT) &&
+          !isPenCode(code))
         code = 0;
       ++j;
     }

@@ -4,6 +4,7 @@
 
 #include "diagram/curves/CurveTrap.h"
 #include "diagram/curves/DiagramCurves.h"
+#include "diagram/curves/PenCodes.h"
 #include "diagram/draw/ScopeExit.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/vb/Conversions.h"
@@ -16,13 +17,6 @@ namespace {
 constexpr gdi::COLORREF kMarkerBlue = 0xFF0000;
 
 bool has(int32_t word, int32_t bit) { return (word & bit) == bit; }
-
-// The codes that carry a pen-up or a ternary marker (checkValueFor16384's set).
-bool isSpecialCode(float code) {
-  for (float v : {16384.f, -32766.f, -32764.f, -32736.f, -32752.f, -32767.f, 2048.f, 4096.f, 8192.f})
-    if (code == v) return true;
-  return false;
-}
 
 // log2(code) - 10 as the ternary table computes it: in double, rounded to
 // single, less 10 in single; 0 for a code that is not positive.
@@ -104,7 +98,7 @@ bool DiagramCurves::checkValueFor16384(int curve, const vb::VbArray<int16_t>& nu
                                        const vb::VbArray2<float>& codes) {
   bool found = false;
   vb::trap(curveTrap("checkValueFor16384"), [&] {
-    for (int j = 1; j <= numPoints(curve) && !found; ++j) found = isSpecialCode(codes(curve, j));
+    for (int j = 1; j <= numPoints(curve) && !found; ++j) found = isPenCode(codes(curve, j));
   });
   return found;
 }
@@ -145,7 +139,7 @@ bool DiagramCurves::checkValueFor256(float code, bool marks, int16_t BorT) {
     if (BorT == 0) {
       marker = code >= 1 && code <= 9 && code == std::floor(code);
     } else if (BorT == 1) {
-      if (code != 16384 && isSpecialCode(code)) {
+      if (code != 16384 && isPenCode(code)) {
         marker = true;
       } else {
         const float k = powerAboveTen(code);

@@ -7,18 +7,12 @@
 #include "diagram/curves/CurveWalk.h"
 
 #include "diagram/curves/CurveTrap.h"
+#include "diagram/curves/PenCodes.h"
 #include "platform/vb/Conversions.h"
 
 namespace diagram {
 
 namespace {
-
-// The codes whose glyph the second marker pass draws.
-bool isPenCode(float code) {
-  for (float v : {16384.f, -32766.f, -32764.f, -32736.f, -32752.f, -32767.f, 2048.f, 8192.f, 4096.f})
-    if (code == v) return true;
-  return false;
-}
 
 constexpr int16_t kBackgroundColour = 3;
 

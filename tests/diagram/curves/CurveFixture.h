@@ -88,6 +88,14 @@ struct Pen : diagram::userPen_CD {
   using DiagramCurves::splineY;
   using DiagramCurves::workingCurves;
   using DiagramModel::boxX1Tmp;
+  using DiagramModel::messX1;
+  using DiagramModel::messX1Tmp;
+  using DiagramModel::messX2;
+  using DiagramModel::messX2Tmp;
+  using DiagramModel::messY1;
+  using DiagramModel::messY1Tmp;
+  using DiagramModel::messY2;
+  using DiagramModel::messY2Tmp;
   using DiagramModel::curVolumeNo;
   using DiagramModel::lineType;
   using DiagramModel::lineTypeTmp;
