@@ -12,18 +12,6 @@
 
 namespace diagram {
 
-struct DiagramCurves::PieceDrawing {
-  surface::Surface* ob1;
-  surface::Surface* ob2;
-  gdi::HDC mmDC;
-  int16_t mode;
-  int16_t zoomOrPen;
-  int16_t colorV;
-  int16_t width;
-  int16_t BorT;
-  int curve;
-};
-
 int16_t DiagramCurves::pieceStyle() const {
   if (isDashLine) return 1;
   if (isSolidLine) return 0;
@@ -56,7 +44,7 @@ void DiagramCurves::drawAttributeLL(surface::Surface* ob1, surface::Surface* ob2
                                     gdi::HDC mmDC, int16_t dcorWMF, int16_t zoomOrPen, int16_t colorV,
                                     int16_t widthCode, int16_t BorT, const vb::VbArray<int16_t>& curveTypes) {
   vb::trap(curveTrap("drawAttributeLL"), [&] {
-    const PieceDrawing d{ob1, ob2, mmDC, dcorWMF, zoomOrPen, colorV, widthCode, BorT, curve};
+    const PieceDrawing d{{ob1, ob2, mmDC, dcorWMF, zoomOrPen, colorV, BorT}, widthCode, curve};
     const bool screen = dcorWMF == kScreen;
     const int count = attrKinds.size() > 0 ? attrKinds.UBound() : 0;
     // The style of the curve set's own word for the arrow and gap pieces.

@@ -22,19 +22,30 @@ struct CurveLook {
   bool solid = false, arrow = false, pointMarks = false;
 };
 
-struct DiagramCurves::Walk {
+// Where a curve goes: the drawing objects, the metafile context, the
+// OutputMode, the screen primitive, the colour code and the decoding table.
+struct CurveTarget {
   surface::Surface* ob1;
   surface::Surface* ob2;
   gdi::HDC mmDC;
   int16_t mode;
   int16_t zoomOrPen;
   int16_t colorV;
-  const CurveSet& curves;
   int16_t BorT;
-  int16_t zoomTimes;
-  CurveLook look{};
 
   bool onScreen() const { return mode == kScreen; }
+};
+
+struct DiagramCurves::Walk : CurveTarget {
+  const CurveSet& curves;
+  int16_t zoomTimes;
+  CurveLook look{};
+};
+
+// One curve drawn piece by piece through its attributes.
+struct DiagramCurves::PieceDrawing : CurveTarget {
+  int16_t width;
+  int curve;
 };
 
 } // namespace diagram

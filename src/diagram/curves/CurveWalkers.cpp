@@ -57,7 +57,7 @@ int16_t DiagramCurves::paperStyle() const {
 void DiagramCurves::DrawWINCurve(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC, int16_t, int16_t zoomOrPen,
                                  int16_t colorV, const CurveSet& curves, int16_t BorT, int16_t zoomTimes) {
   vb::trap(curveTrap("drawWinCurve"), [&] {
-    Walk walk{ob1, ob2, 0, kScreen, zoomOrPen, colorV, curves, BorT, zoomTimes};
+    Walk walk{{ob1, ob2, 0, kScreen, zoomOrPen, colorV, BorT}, curves, zoomTimes};
     for (int j = 1; j <= curves.numCurves; ++j) walkCurve(walk, j);
   });
 }
@@ -65,7 +65,7 @@ void DiagramCurves::DrawWINCurve(surface::Surface* ob1, surface::Surface* ob2, g
 void DiagramCurves::DrawWMFCurve(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF,
                                  const CurveSet& curves, int16_t BorT) {
   vb::trap(curveTrap("drawWMFCurve"), [&] {
-    Walk walk{ob1, ob2, mmDC, dcorWMF, 0, 0, curves, BorT, 0};
+    Walk walk{{ob1, ob2, mmDC, dcorWMF, 0, 0, BorT}, curves, 0};
     for (int j = 1; j <= curves.numCurves; ++j) walkCurve(walk, j);
   });
 }

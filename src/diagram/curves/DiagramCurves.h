@@ -71,6 +71,10 @@ public:
   void setBArrayLen(float count);
 
 protected:
+  // The overlay's curves and labels on the screen.
+  void drawOverlay(surface::Surface* ob1, surface::Surface* ob2, int16_t zoom, int16_t BorT);
+  // Makes a frame the current one.
+  void useFrame(const Frame& frame);
   // The outline of the current frame (no driver draws it).
   void drawSSAxis(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF);
 

@@ -4,8 +4,6 @@
 
 #include "diagram/curves/CurveTrap.h"
 #include "diagram/curves/DiagramCurves.h"
-#include "diagram/draw/ScopeExit.h"
-#include "platform/gdi/Gdi.h"
 
 namespace diagram {
 namespace {
@@ -30,19 +28,18 @@ Branch branchOf(int16_t zoom, int16_t mode) {
 
 } // namespace
 
+void DiagramCurves::useFrame(const Frame& frame) {
+  myStartLTX = frame.startX, myEndLTX = frame.endX, myStartLTY = frame.startY, myEndLTY = frame.endY;
+}
+
 void DiagramCurves::drawBBDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked,
                                   int16_t overlayClicked, gdi::HDC mmDC, int16_t dcorWMF, int16_t diagramType) {
   vb::trap(curveTrap("drawBBDiagram"), [&] {
     if (diagramType == 0 || diagramType == 1) {
       const bool standard = diagramType == 0;
-      if (dcorWMF == kMetafile) {
-        const Frame& f = standard ? kMetafileFrameB : kMetafileFrameQ;
-        myStartLTX = f.startX, myEndLTX = f.endX, myStartLTY = f.startY, myEndLTY = f.endY;
-      } else if (standard) {
-        myStartLTX = myStartX, myEndLTX = myEndX, myStartLTY = myStartY, myEndLTY = myEndY;
-      } else {
-        myStartLTX = myStartQX, myEndLTX = myEndQX, myStartLTY = myStartQY, myEndLTY = myEndQY;
-      }
+      if (dcorWMF == kMetafile) useFrame(standard ? kMetafileFrameB : kMetafileFrameQ);
+      else if (standard) useFrame({myStartX, myEndX, myStartY, myEndY});
+      else useFrame({myStartQX, myEndQX, myStartQY, myEndQY});
     }
     const Branch branch = branchOf(zoomClicked, dcorWMF);
     if (branch == Branch::None) return;
@@ -78,11 +75,7 @@ void DiagramCurves::drawBBDiagram(surface::Surface* ob1, surface::Surface* ob2, 
     writeLabelsAPI(ob1, ob2, 0, numMessTmp, strMessTmp, messX1Tmp, messY1Tmp, messX2Tmp, messY2Tmp, target,
                    paper ? 2 : 0, kDiagramColour, window.leftX, window.rightX, 0);
     drawBoxBT(ob1, ob2, 0, target, numBoxTmp, window.leftX, window.rightX, 0, strVorLbTmp);
-    if (!paper && overlayClicked != 0) {
-      DrawWINCurve(ob1, ob2, 0, kScreen, zoomOrPen, kOverlayColour, overlayCurves(), 0, zoomClicked);
-      writeLabelsAPI(ob1, ob2, 0, numMessOver, strMessOver, messX1Over, messY1Over, messX2Over, messY2Over, kScreen,
-                     0, kOverlayColour, window.leftX, window.rightX, 0);
-    }
+    if (!paper && overlayClicked != 0) drawOverlay(ob1, ob2, zoomClicked, 0);
   });
 }
 
@@ -105,11 +98,7 @@ void DiagramCurves::drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, 
       writeLabelsAPI(ob1, ob2, 0, numMessTmp, strMessTmp, messX1Tmp, messY1Tmp, messX2Tmp, messY2Tmp, kScreen, 0,
                      kDiagramColour, window.leftX, window.rightX, 1);
       if (rotateOrNot != -1) drawBoxBT(ob1, ob2, 0, kScreen, numBoxTmp, window.leftX, window.rightX, 1, strVorLbTmp);
-      if (overlayClicked != 0) {
-        DrawWINCurve(ob1, ob2, 0, kScreen, zoomOrPen, kOverlayColour, overlayCurves(), 1, zoomClicked);
-        writeLabelsAPI(ob1, ob2, 0, numMessOver, strMessOver, messX1Over, messY1Over, messX2Over, messY2Over,
-                       kScreen, 0, kOverlayColour, window.leftX, window.rightX, 1);
-      }
+      if (overlayClicked != 0) drawOverlay(ob1, ob2, zoomClicked, 1);
     } else {
       const bool paper = branch == Branch::Printer;
       const int16_t target = paper ? kPrinter : kMetafile;
@@ -134,12 +123,7 @@ void DiagramCurves::drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, 
 void DiagramCurves::drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked,
                                   int16_t overlayClicked, gdi::HDC mmDC, int16_t dcorWMF) {
   vb::trap(curveTrap("drawSSDiagram"), [&] {
-    if (dcorWMF == kMetafile) {
-      myStartLTX = kMetafileFrameS.startX, myEndLTX = kMetafileFrameS.endX;
-      myStartLTY = kMetafileFrameS.startY, myEndLTY = kMetafileFrameS.endY;
-    } else {
-      myStartLTX = myStartSX, myEndLTX = myEndSX, myStartLTY = myStartSY, myEndLTY = myEndSY;
-    }
+    useFrame(dcorWMF == kMetafile ? kMetafileFrameS : Frame{myStartSX, myEndSX, myStartSY, myEndSY});
     const Branch branch = branchOf(zoomClicked, dcorWMF);
     if (branch == Branch::None) return;
     if (branch == Branch::Screen) {
@@ -150,11 +134,7 @@ void DiagramCurves::drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, 
       writeLabelsAPI(ob1, ob2, 0, numMessTmp, strMessTmp, messX1Tmp, messY1Tmp, messX2Tmp, messY2Tmp, kScreen, 0,
                      kDiagramColour, window.leftX, window.rightX, 0);
       drawBoxBT(ob1, ob2, 0, kScreen, numBoxTmp, window.leftX, window.rightX, 0, strVorLbTmp);
-      if (overlayClicked != 0) {
-        DrawWINCurve(ob1, ob2, 0, kScreen, zoomOrPen, kOverlayColour, overlayCurves(), 0, zoomClicked);
-        writeLabelsAPI(ob1, ob2, 0, numMessOver, strMessOver, messX1Over, messY1Over, messX2Over, messY2Over,
-                       kScreen, 0, kOverlayColour, window.leftX, window.rightX, 0);
-      }
+      if (overlayClicked != 0) drawOverlay(ob1, ob2, zoomClicked, 0);
       return;
     }
     const bool paper = branch == Branch::Printer;
@@ -173,29 +153,23 @@ void DiagramCurves::drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, 
   });
 }
 
-namespace {
-int16_t zoomPrimitive(int16_t zoom) { return zoom >= 1 ? 1 : 0; }
-} // namespace
+void DiagramCurves::drawOverlay(surface::Surface* ob1, surface::Surface* ob2, int16_t zoom, int16_t BorT) {
+  DrawWINCurve(ob1, ob2, 0, kScreen, zoom >= 1 ? 1 : 0, kOverlayColour, overlayCurves(), BorT, zoom);
+  // Overlay labels are placed over the working copy's x range.
+  const CornerWindow& window = drawnWindow(AxisCopy::Working);
+  writeLabelsAPI(ob1, ob2, 0, numMessOver, strMessOver, messX1Over, messY1Over, messX2Over, messY2Over, kScreen, 0,
+                 kOverlayColour, window.leftX, window.rightX, BorT);
+}
 
 void DiagramCurves::drawOverlayBBDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClickedNum) {
   vb::trap(curveTrap("drawOverlayBBDiagram"), [&] {
-    if (zoomClickedNum < 0) return;
-    DrawWINCurve(ob1, ob2, 0, kScreen, zoomPrimitive(zoomClickedNum), kOverlayColour, overlayCurves(), 0,
-                 zoomClickedNum);
-    const CornerWindow& window = drawnWindow(AxisCopy::Working);
-    writeLabelsAPI(ob1, ob2, 0, numMessOver, strMessOver, messX1Over, messY1Over, messX2Over, messY2Over, kScreen, 0,
-                   kOverlayColour, window.leftX, window.rightX, 0);
+    if (zoomClickedNum >= 0) drawOverlay(ob1, ob2, zoomClickedNum, 0);
   });
 }
 
 void DiagramCurves::drawOverlayTTDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClickedNum) {
   vb::trap(curveTrap("drawOverlayTTDiagram"), [&] {
-    if (zoomClickedNum < 0) return;
-    DrawWINCurve(ob1, ob2, 0, kScreen, zoomPrimitive(zoomClickedNum), kOverlayColour, overlayCurves(), 1,
-                 zoomClickedNum);
-    const CornerWindow& window = drawnWindow(AxisCopy::Working);
-    writeLabelsAPI(ob1, ob2, 0, numMessOver, strMessOver, messX1Over, messY1Over, messX2Over, messY2Over, kScreen, 0,
-                   kOverlayColour, window.leftX, window.rightX, 1);
+    if (zoomClickedNum >= 0) drawOverlay(ob1, ob2, zoomClickedNum, 1);
   });
 }
 
@@ -206,27 +180,12 @@ void DiagramCurves::drawSSAxis(surface::Surface* ob1, surface::Surface* ob2, gdi
                                   {myEndLTX, myEndLTY},
                                   {myStartLTX, myEndLTY},
                                   {myStartLTX, myStartLTY}};
-    if (dcorWMF == kMetafile) {
-      if (curPen) gdiResult = gdi::DeleteObject(curPen);
-      curPen = gdi::CreatePen(int(gdi::PS_SOLID), 6, 0);
-      oldGdiObject = gdi::SelectObject(mmDC, curPen);
-      const ScopeExit release([&] {
-        gdiResult = gdi::SelectObject(mmDC, oldGdiObject);
-        gdiResult = gdi::DeleteObject(curPen);
-        curPen = 0;
-      });
-      gdi::POINT p = pixelPoint(ob1, corners[0].x, corners[0].y);
-      gdiResult = gdi::MoveToEx(mmDC, p.x, p.y, &lastPoint);
-      for (int k = 1; k < 5; ++k) {
-        p = pixelPoint(ob1, corners[k].x, corners[k].y);
-        gdiResult = gdi::LineTo(mmDC, p.x, p.y);
-      }
-    } else if (dcorWMF == kScreen || dcorWMF == kPrinter) {
-      const int saved = ob2->DrawWidth();
-      if (dcorWMF == kPrinter) ob2->setDrawWidth(4);
-      for (int k = 0; k < 4; ++k) ob2->Line(corners[k].x, corners[k].y, corners[k + 1].x, corners[k + 1].y);
-      ob2->setDrawWidth(saved);
-    }
+    Strokes outline;
+    for (int k = 0; k < 4; ++k) outline.push_back({corners[k], corners[k + 1]});
+    // The frame pen of the ternary axes on the metafile and the screen; a
+    // wider one on paper.
+    if (dcorWMF == kPrinter) axisStrokes(ob2, kPrinter, 4, std::nullopt, outline);
+    else if (dcorWMF == kMetafile || dcorWMF == kScreen) ternaryStrokes(ob1, ob2, mmDC, dcorWMF, outline);
   });
 }
 

@@ -22,7 +22,7 @@ void DiagramCurves::drawBBDiagramPre(surface::Surface* ob1, int16_t FrameSelecto
   vb::trap(curveTrap("drawBBDiagramPre"), [&] {
     if (FrameSelector == 0 || FrameSelector == 1) {
       const PreviewFrame& f = FrameSelector == 0 ? PreviewFrames.previewFrameStd : PreviewFrames.previewFrameAlt;
-      myStartLTX = f.startX, myEndLTX = f.endX, myStartLTY = f.startY, myEndLTY = f.endY;
+      useFrame({f.startX, f.endX, f.startY, f.endY});
     }
     BXYAxisBinaryPre(ob1);
     DrawWINCurvePre(ob1, readCurves(), 0);
@@ -39,7 +39,7 @@ void DiagramCurves::drawTTDiagramPre(surface::Surface* ob1) {
 void DiagramCurves::drawSSDiagramPre(surface::Surface* ob1) {
   vb::trap(curveTrap("drawSSDiagramPre"), [&] {
     const PreviewFrame& f = PreviewFrames.previewFrameS;
-    myStartLTX = f.startX, myEndLTX = f.endX, myStartLTY = f.startY, myEndLTY = f.endY;
+    useFrame({f.startX, f.endX, f.startY, f.endY});
     DrawWINCurvePre(ob1, readCurves(), 0);
   });
 }
@@ -82,7 +82,7 @@ void DiagramCurves::drawEqualTrianglePre(surface::Surface* ob1) {
 void DiagramCurves::drawTTXYaxisForSpecialPre(surface::Surface* ob1) {
   vb::trap(curveTrap("drawTTXYaxisForSpecialPre"), [&] {
     const PreviewFrame& f = PreviewFrames.previewFrameSpecial;
-    myStartLTX = f.startX, myEndLTX = f.endX, myStartLTY = f.startY, myEndLTY = f.endY;
+    useFrame({f.startX, f.endX, f.startY, f.endY});
     ob1->Line(myStartLTX, myStartLTY, myEndLTX, myStartLTY, 0);
   });
 }
@@ -180,14 +180,8 @@ void DiagramCurves::drawLineByPenPre(surface::Surface* ob1, float style, int cou
     const gdi::HDC dc = ob1->hDC();
     oldGdiObject = gdi::SelectObject(dc, curPen);
     const ScopeExit release([&] { deleteExtPen(ob1); });
-    auto moveTo = [&](double x, double y) {
-      const gdi::POINT p = pixelPoint(ob1, x, y);
-      gdiResult = gdi::MoveToEx(dc, p.x, p.y, &lastPoint);
-    };
-    auto lineTo = [&](double x, double y) {
-      const gdi::POINT p = pixelPoint(ob1, x, y);
-      gdiResult = gdi::LineTo(dc, p.x, p.y);
-    };
+    auto moveTo = [&](double x, double y) { moveToPlot(ob1, dc, x, y); };
+    auto lineTo = [&](double x, double y) { lineToPlot(ob1, dc, x, y); };
     if (count == 2) {
       if (BorT != 0 && BorT != 1) return;
       const float yEnd = BorT == 0 ? fileRightYPre : fileTopYPre;

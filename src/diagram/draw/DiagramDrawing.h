@@ -273,6 +273,9 @@ protected:
   // 3 dash-dot, 4 dash-dot-dot) and a colour code, deleting the pen before
   // it; pattern set 0 dashes 3-1, set 1 dashes 2-1. The pen is not selected.
   void DoPenUpdate(int32_t width, float style, int16_t colour, int16_t patternSet);
+  // MoveToEx and LineTo on dc to a plot position, in the pixels of ob.
+  void moveToPlot(surface::Surface* ob, gdi::HDC dc, double x, double y);
+  void lineToPlot(surface::Surface* ob, gdi::HDC dc, double x, double y);
   // Puts the object the current pen replaced back into obj's context and deletes the pen.
   void deleteExtPen(surface::Surface* obj);
   // A run of points drawn with a styled pen through obj's device context;
@@ -399,6 +402,20 @@ protected:
   // The drawn window of a copy, for the drawing in progress to adjust.
   CornerWindow& windowOf(AxisCopy copy);
 
+  // --- Frame strokes ---------------------------------------------------------------
+  using Strokes = std::vector<std::pair<PlotPoint, PlotPoint>>;
+  // Axis strokes with the Line method: in screenColour (the box's own colour
+  // when none) on the screen, at a drawing width of printerWidth on the
+  // printer (put back afterwards); nothing on other targets.
+  void axisStrokes(surface::Surface* ob2, int16_t mode, int printerWidth, std::optional<int32_t> screenColour,
+                   const Strokes& strokes);
+  // Strokes of a ternary frame or tick in plot units: on the metafile with
+  // the black frame pen of width 6 held in curPen (a stroke that starts where
+  // the last one ended continues it), on the screen (mode 1 or 3) with the
+  // box's Line in its own colour, on the printer at a drawing width of 3.
+  void ternaryStrokes(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
+                      const Strokes& strokes);
+
 private:
   CornerWindow readWindow_, workingWindow_;
 
@@ -449,24 +466,12 @@ private:
   // (modes 1 and 2 only).
   void drawArrowHead(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int penWidth, gdi::COLORREF colour,
                      PlotPoint T, PlotPoint Q, bool sameY, bool sameX, float backV, float updownV, bool filled);
-  using Strokes = std::vector<std::pair<PlotPoint, PlotPoint>>;
-  // Axis strokes with the Line method: in screenColour (the box's own colour
-  // when none) on the screen, at a drawing width of printerWidth on the
-  // printer (put back afterwards); nothing on other targets.
-  void axisStrokes(surface::Surface* ob2, int16_t mode, int printerWidth, std::optional<int32_t> screenColour,
-                   const Strokes& strokes);
   void drawTickMarks(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode, PlotPoint first,
                      PlotPoint second, float dx, float dy);
   void drawTickNumber(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode, float value,
                       bool xAxis, float anchorX, float anchorY);
 
   // --- Ternary axes ------------------------------------------------------------------
-  // Strokes of a ternary frame or tick in plot units: on the metafile with
-  // the black frame pen of width 6 held in curPen (a stroke that starts where
-  // the last one ended continues it), on the screen (mode 1 or 3) with the
-  // box's Line in its own colour, on the printer at a drawing width of 3.
-  void ternaryStrokes(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
-                      const Strokes& strokes);
   // Sets the plot frame of a ternary diagram: the left x and the y of the
   // base and the apex from the stored ternary frame, or from the fixed one
   // given for the metafile; the right side so that a triangle between them
