@@ -4,6 +4,7 @@
 
 #include "CurveFixture.h"
 #include "platform/gdi/RecordingDC.h"
+#include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -198,11 +199,12 @@ TEST_F(AttributePieces, TheArrowAndGapStyleIsTheSetsOwn) {
 }
 
 TEST(AttributeWalk, ACurveWithAnIsothermLabelOnEveryTarget) {
-  // A dotted isotherm whose third point opens a label gap for the curve's
-  // label value, closed on the next point.
+  // An isotherm that starts at a pen-up point and whose third point opens a
+  // label gap for the curve's label value, closed on the next point. The
+  // pen-up code does not hide the label on any target.
   Pen pen;
   curvetest::setDiagram(pen, QStringLiteral("B Isotherm"), 0, 100, 0, 100,
-                        {{0, {{10, 10}, {30, 30}, {50, 50, 0, 8}, {70, 70}, {90, 90}}, 1250}});
+                        {{0, {{10, 10, 0, 16384}, {30, 30}, {50, 50, 0, 8}, {70, 70}, {90, 90}}, 1250}});
   curvetest::setWindowFrames(pen);
   auto canvas = curvetest::windowCanvas();
   gdi::CallLog screen;
@@ -216,6 +218,15 @@ TEST(AttributeWalk, ACurveWithAnIsothermLabelOnEveryTarget) {
   canvas->Scale(0, 0, 80000, 80000);
   pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, metafile.handle(), 0, 0);
   EXPECT_TRUE(curvetest::textsOf(metafile.log()).contains("1250"));
+  const QString pdf = testsupport::appFolder() + QStringLiteral("/isotherm.pdf");
+  auto printer = testsupport::pdfPrinter(pdf);
+  printer->Scale(0, 0, 10000, 13000);
+  gdi::CallLog paper;
+  printer->setCallLog(&paper);
+  pen.drawBBDiagram(printer.get(), printer.get(), 0, 0, 0, 2, 0);
+  printer->EndDoc();
+  printer->setCallLog(nullptr);
+  EXPECT_TRUE(curvetest::textsOf(paper).contains("1250"));
   EXPECT_TRUE(curvetest::summary(metafile.log()).filter(QStringLiteral("line &HFF0000")).isEmpty())
       << "drawn in black pieces around the label, not as one blue line";
   EXPECT_TRUE(curvetest::errorLogText().isEmpty()) << curvetest::errorLogText().toStdString();
