@@ -107,7 +107,7 @@ void DiagramDrawing::drawArrowHead(surface::Surface* ob, gdi::HDC mmDC, int16_t 
 
 void DiagramDrawing::drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF,
                                int16_t numBoxTmp, float fileLeftX, float fileRightX, int16_t BorT,
-                               const QString& strM) {
+                               const QString& strM, AxisCopy records) {
   vb::trap(penTrap(QStringLiteral("drawBoxBT")), [&] {
     if (dcorWMF != kMetafile && dcorWMF != kScreen && dcorWMF != kPrinter) return;
     const bool screen = dcorWMF == kScreen;
@@ -122,11 +122,16 @@ void DiagramDrawing::drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi
     const int savedWidth = ob2->DrawWidth();
     if (dcorWMF == kPrinter) ob2->setDrawWidth(3);
     const ScopeExit restore([&] { ob2->setDrawWidth(savedWidth); });
+    const bool read = records == AxisCopy::Read;
+    const vb::VbArray<float>& X1 = read ? boxX1 : boxX1Tmp;
+    const vb::VbArray<float>& Y1 = read ? boxY1 : boxY1Tmp;
+    const vb::VbArray<float>& X2 = read ? boxX2 : boxX2Tmp;
+    const vb::VbArray<float>& Y2 = read ? boxY2 : boxY2Tmp;
     for (int k = 1; k <= numBoxTmp; ++k) {
-      const float x1 = GetRealV(boxX1Tmp(k), xStart, xEnd, myStartLTX, myEndLTX);
-      const float x2 = GetRealV(boxX2Tmp(k), xStart, xEnd, myStartLTX, myEndLTX);
-      float y1 = GetRealV(boxY1Tmp(k), yStart, *yEnd, myStartLTY, myEndLTY);
-      const float y2 = GetRealV(boxY2Tmp(k), yStart, *yEnd, myStartLTY, myEndLTY);
+      const float x1 = GetRealV(X1(k), xStart, xEnd, myStartLTX, myEndLTX);
+      const float x2 = GetRealV(X2(k), xStart, xEnd, myStartLTX, myEndLTX);
+      float y1 = GetRealV(Y1(k), yStart, *yEnd, myStartLTY, myEndLTY);
+      const float y2 = GetRealV(Y2(k), yStart, *yEnd, myStartLTY, myEndLTY);
       y1 = float(y1 + 0.1 * measure->TextHeight(strM));
       const PlotPoint corners[5] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
       if (dcorWMF == kMetafile) {

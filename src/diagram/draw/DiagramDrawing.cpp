@@ -5,6 +5,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/Conversions.h"
 
+#include <cfloat>
+#include <cmath>
+
 namespace diagram {
 
 bool isWin98OS = false;
@@ -51,6 +54,23 @@ float DiagramDrawing::GetRealV(double value, float StartV, float EndV, float rea
     v = vb::CSng((value - b) / a);
   });
   return v;
+}
+
+DiagramDrawing::LinearMap DiagramDrawing::linearMap(float StartV, float EndV, float realStartV, float realEndV) {
+  LinearMap map;
+  map.owner_ = this;
+  map.StartV_ = StartV, map.EndV_ = EndV, map.realStartV_ = realStartV, map.realEndV_ = realEndV;
+  map.a_ = GetA(StartV, EndV, realStartV, realEndV);
+  map.b_ = map.a_ == 0 ? 0 : GetB(StartV, EndV, realStartV, realEndV);
+  return map;
+}
+
+float DiagramDrawing::LinearMap::operator()(double value) const {
+  if (a_ == 0) return 0;
+  const double v = (value - b_) / a_;
+  // Out of the single range GetRealV reports the overflow and gives 0.
+  if (std::isnan(v) || std::fabs(v) > double(FLT_MAX)) return owner_->GetRealV(value, StartV_, EndV_, realStartV_, realEndV_);
+  return float(v);
 }
 
 int32_t DiagramDrawing::pixelX(surface::Surface* ob, double x) {

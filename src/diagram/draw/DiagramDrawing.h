@@ -195,12 +195,13 @@ public:
   // The same arrowhead for two points in plot units (ends of ternary axes).
   void drawPartialArrow(surface::Surface* ob, gdi::HDC mmDC, int32_t LineWidth, float x1, float y1, float x2, float y2,
                         float backV, float updownV, int16_t dcorWMF, int16_t zoomOrAPI, int16_t colorV, int16_t BorT);
-  // The boxes of the working copy's box records, their first y side set off
-  // by a tenth of the height of strM; mapped with the drawn window, except
-  // that the x range on the metafile and the printer is the one given (the
-  // drivers give the drawn window's).
+  // The boxes of the box records of a copy (the working copy unless asked
+  // otherwise), their first y side set off by a tenth of the height of strM;
+  // mapped with the drawn window, except that the x range on the metafile
+  // and the printer is the one given (the drivers give the drawn window's).
   void drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF, int16_t numBoxTmp,
-                 float fileLeftX, float fileRightX, int16_t BorT, const QString& strM);
+                 float fileLeftX, float fileRightX, int16_t BorT, const QString& strM,
+                 AxisCopy records = AxisCopy::Working);
 
   // Fixed frames of the metafile target, in plot units.
   struct Frame {
@@ -236,6 +237,18 @@ protected:
   float GetB(float StartV, float EndV, float realStartV, float realEndV);
   // The plot position of a diagram value.
   float GetRealV(double value, float StartV, float EndV, float realStartV, float realEndV);
+  // GetRealV over one pair of ranges, set up once for many values with the same results.
+  class LinearMap {
+  public:
+    float operator()(double value) const;
+
+  private:
+    friend class DiagramDrawing;
+    DiagramDrawing* owner_;
+    float StartV_, EndV_, realStartV_, realEndV_;
+    float a_, b_;
+  };
+  LinearMap linearMap(float StartV, float EndV, float realStartV, float realEndV);
 
   // A plot length or position in the reference box's pixels, rounded (the
   // metafile target converts every coordinate this way; ScaleLeft and
@@ -260,6 +273,9 @@ protected:
   // 3 dash-dot, 4 dash-dot-dot) and a colour code, deleting the pen before
   // it; pattern set 0 dashes 3-1, set 1 dashes 2-1. The pen is not selected.
   void DoPenUpdate(int32_t width, float style, int16_t colour, int16_t patternSet);
+  // MoveToEx and LineTo on dc to a plot position, in the pixels of ob.
+  void moveToPlot(surface::Surface* ob, gdi::HDC dc, double x, double y);
+  void lineToPlot(surface::Surface* ob, gdi::HDC dc, double x, double y);
   // Puts the object the current pen replaced back into obj's context and deletes the pen.
   void deleteExtPen(surface::Surface* obj);
   // A run of points drawn with a styled pen through obj's device context;
@@ -386,6 +402,20 @@ protected:
   // The drawn window of a copy, for the drawing in progress to adjust.
   CornerWindow& windowOf(AxisCopy copy);
 
+  // --- Frame strokes ---------------------------------------------------------------
+  using Strokes = std::vector<std::pair<PlotPoint, PlotPoint>>;
+  // Axis strokes with the Line method: in screenColour (the box's own colour
+  // when none) on the screen, at a drawing width of printerWidth on the
+  // printer (put back afterwards); nothing on other targets.
+  void axisStrokes(surface::Surface* ob2, int16_t mode, int printerWidth, std::optional<int32_t> screenColour,
+                   const Strokes& strokes);
+  // Strokes of a ternary frame or tick in plot units: on the metafile with
+  // the black frame pen of width 6 held in curPen (a stroke that starts where
+  // the last one ended continues it), on the screen (mode 1 or 3) with the
+  // box's Line in its own colour, on the printer at a drawing width of 3.
+  void ternaryStrokes(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
+                      const Strokes& strokes);
+
 private:
   CornerWindow readWindow_, workingWindow_;
 
@@ -436,24 +466,12 @@ private:
   // (modes 1 and 2 only).
   void drawArrowHead(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int penWidth, gdi::COLORREF colour,
                      PlotPoint T, PlotPoint Q, bool sameY, bool sameX, float backV, float updownV, bool filled);
-  using Strokes = std::vector<std::pair<PlotPoint, PlotPoint>>;
-  // Axis strokes with the Line method: in screenColour (the box's own colour
-  // when none) on the screen, at a drawing width of printerWidth on the
-  // printer (put back afterwards); nothing on other targets.
-  void axisStrokes(surface::Surface* ob2, int16_t mode, int printerWidth, std::optional<int32_t> screenColour,
-                   const Strokes& strokes);
   void drawTickMarks(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode, PlotPoint first,
                      PlotPoint second, float dx, float dy);
   void drawTickNumber(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode, float value,
                       bool xAxis, float anchorX, float anchorY);
 
   // --- Ternary axes ------------------------------------------------------------------
-  // Strokes of a ternary frame or tick in plot units: on the metafile with
-  // the black frame pen of width 6 held in curPen (a stroke that starts where
-  // the last one ended continues it), on the screen (mode 1 or 3) with the
-  // box's Line in its own colour, on the printer at a drawing width of 3.
-  void ternaryStrokes(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
-                      const Strokes& strokes);
   // Sets the plot frame of a ternary diagram: the left x and the y of the
   // base and the apex from the stored ternary frame, or from the fixed one
   // given for the metafile; the right side so that a triangle between them

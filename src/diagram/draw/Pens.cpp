@@ -81,14 +81,8 @@ void DiagramDrawing::drawLineByPen(surface::Surface* obj, int32_t width, float s
     const gdi::HDC dc = obj->hDC();
     oldGdiObject = gdi::SelectObject(dc, curPen);
     const ScopeExit release([&] { deleteExtPen(obj); });
-    auto moveTo = [&](double x, double y) {
-      const gdi::POINT p = pixelPoint(obj, x, y);
-      gdiResult = gdi::MoveToEx(dc, p.x, p.y, &lastPoint);
-    };
-    auto lineTo = [&](double x, double y) {
-      const gdi::POINT p = pixelPoint(obj, x, y);
-      gdiResult = gdi::LineTo(dc, p.x, p.y);
-    };
+    auto moveTo = [&](double x, double y) { moveToPlot(obj, dc, x, y); };
+    auto lineTo = [&](double x, double y) { lineToPlot(obj, dc, x, y); };
 
     const int n = vb::CInt(count);
     const int from = vb::CInt(first);
@@ -123,6 +117,16 @@ void DiagramDrawing::drawLineByPen(surface::Surface* obj, int32_t width, float s
     default: break;
     }
   });
+}
+
+void DiagramDrawing::moveToPlot(surface::Surface* ob, gdi::HDC dc, double x, double y) {
+  const gdi::POINT p = pixelPoint(ob, x, y);
+  gdiResult = gdi::MoveToEx(dc, p.x, p.y, &lastPoint);
+}
+
+void DiagramDrawing::lineToPlot(surface::Surface* ob, gdi::HDC dc, double x, double y) {
+  const gdi::POINT p = pixelPoint(ob, x, y);
+  gdiResult = gdi::LineTo(dc, p.x, p.y);
 }
 
 void DiagramDrawing::drawLineByPic(surface::Surface* obj, int32_t width, float style, int16_t colour, float count,

@@ -107,7 +107,7 @@ void DiagramLabels::getAttriPointInB(surface::Surface* ob2, float curve, float p
                                      const vb::VbArray2<float>& codes, int16_t& prevIdx) {
   vb::trap(labelTrap(QStringLiteral("getAttriPointInB")), [&] {
     const int c = vb::CInt(curve), i = vb::CInt(point);
-    const float v = codes(i, c);
+    const float v = codes(c, i);
     if (v == 16384) {
       attrSkipPoint = -1;
       return;
@@ -134,7 +134,7 @@ void DiagramLabels::getAttriPointInB(surface::Surface* ob2, float curve, float p
     }
 
     const AxisCopy copy = mode == kMetafile || mode == kPrinter ? AxisCopy::Read : AxisCopy::Working;
-    const PlotPoint p = plotPoint(copy, table, X(i, c), Y(i, c)).value_or(PlotPoint{});
+    const PlotPoint p = plotPoint(copy, table, X(c, i), Y(c, i)).value_or(PlotPoint{});
     const float px = p.x, py = p.y;
 
     // The drawn points, read only inside their range whatever the curve's length.

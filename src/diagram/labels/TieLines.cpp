@@ -35,9 +35,9 @@ void DiagramLabels::DrawTieLine(surface::Surface* ob1, surface::Surface* ob2, gd
                                 const vb::VbArray2<float>& Y, const vb::VbArray2<float>& C) {
   vb::trap(labelTrap(QStringLiteral("DrawTieLine")), [&] {
     const int n = pointCounts(curve);
-    int K = vb::CInt(C(1, curve));
+    int K = vb::CInt(C(curve, 1));
     if (K == 0) K = 5;
-    auto point = [&](int i) { return tieLinePoint(ob1, mode, BorT, X(i, curve), Y(i, curve)); };
+    auto point = [&](int i) { return tieLinePoint(ob1, mode, BorT, X(curve, i), Y(curve, i)); };
     auto draw = [&](TiePoint a, TiePoint b) {
       drawSLineByTwoP(ob1, ob2, mmDC, mode, linePrimitive, colorCode, styleCode, 3, BorT, a.x, a.y, b.x, b.y);
     };
@@ -78,8 +78,8 @@ void DiagramLabels::DrawRRtieLine(surface::Surface* ob1, surface::Surface* ob2, 
                                   const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
                                   const vb::VbArray2<float>& C) {
   vb::trap(labelTrap(QStringLiteral("DrawRRtieLine")), [&] {
-    const float spacing = C(1, curve);
-    const float x1 = X(1, curve), y1 = Y(1, curve), x2 = X(2, curve), y2 = Y(2, curve);
+    const float spacing = C(curve, 1);
+    const float x1 = X(curve, 1), y1 = Y(curve, 1), x2 = X(curve, 2), y2 = Y(curve, 2);
     // The reference length: of a ternary segment in a 0 to 100 square.
     float reference;
     if (BorT == 1) {
@@ -98,6 +98,8 @@ void DiagramLabels::DrawRRtieLine(surface::Surface* ob1, surface::Surface* ob2, 
       reference = float(lengthOf(a.x, a.y, b.x, b.y));
     }
     const TiePoint P1 = tieLinePoint(ob1, mode, BorT, x1, y1), P2 = tieLinePoint(ob1, mode, BorT, x2, y2);
+    // A segment of no length has no ticks to space.
+    if (P1.x == P2.x && P1.y == P2.y) return;
     float f = fileLeftXTmp == 0 && fileRightXTmp == 100 ? 1.0f : 0.5f;
     if (mode == kMetafile || mode == kPrinter) f *= 30;
     float length = reference, ticks = 0, d = 0;

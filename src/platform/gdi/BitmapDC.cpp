@@ -8,6 +8,10 @@ BitmapDC::BitmapDC(QSize size, COLORREF background, int dpi)
 }
 
 BitmapDC::~BitmapDC() {
+  try {
+    flushLines();
+  } catch (...) {
+  }
   if (painter_.isActive()) painter_.end();
 }
 
@@ -23,6 +27,7 @@ void BitmapDC::painted() {
 void BitmapDC::resize(QSize size, COLORREF background) {
   size = size.expandedTo(QSize(1, 1));
   if (size == image_.size()) return;
+  flushLines();
   if (painter_.isActive()) painter_.end();
   QImage next(size, QImage::Format_RGB32);
   next.fill(toQColor(background));
@@ -35,6 +40,7 @@ void BitmapDC::resize(QSize size, COLORREF background) {
 }
 
 void BitmapDC::fill(COLORREF color) {
+  flushLines();
   if (painter_.isActive()) painter_.end();
   image_.fill(toQColor(color));
   painted();

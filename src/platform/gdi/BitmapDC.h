@@ -16,8 +16,12 @@ public:
   explicit BitmapDC(QSize size = QSize(), COLORREF background = RGB(255, 255, 255), int dpi = 96);
   ~BitmapDC() override;
 
-  const QImage& image() const { return image_; } // read while drawing goes on
-  QImage copyImage() const { return image_.copy(); }
+  // The picture with every line drawn (read while drawing goes on).
+  const QImage& image() {
+    flushLines();
+    return image_;
+  }
+  QImage copyImage() { return image().copy(); }
 
   // A new size keeps what was drawn at the top left and fills the rest.
   void resize(QSize size, COLORREF background);

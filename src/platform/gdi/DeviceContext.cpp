@@ -52,7 +52,7 @@ HGDIOBJ DeviceContext::selectObject(HGDIOBJ object) {
   const GdiObject* o = objects::find(object);
   if (!o) return 0;
   onSelect(object, *o);
-  log(QStringLiteral("SelectObject"), {}, objects::describe(*o));
+  if (log_) log(QStringLiteral("SelectObject"), {}, objects::describe(*o));
   if (!used_.contains(object)) used_.append(object);
   HGDIOBJ* slot = o->kind == ObjectKind::Pen ? &pen_ : o->kind == ObjectKind::Brush ? &brush_ : &font_;
   const HGDIOBJ previous = *slot;
@@ -62,7 +62,7 @@ HGDIOBJ DeviceContext::selectObject(HGDIOBJ object) {
 
 bool DeviceContext::moveTo(int x, int y, POINT* previous) {
   onMoveTo({x, y});
-  log(QStringLiteral("MoveToEx"), {double(x), double(y)});
+  if (log_) log(QStringLiteral("MoveToEx"), {double(x), double(y)});
   if (previous) *previous = position_;
   position_ = {x, y};
   return true;
@@ -70,7 +70,7 @@ bool DeviceContext::moveTo(int x, int y, POINT* previous) {
 
 bool DeviceContext::lineTo(int x, int y) {
   onLine(position_, {x, y});
-  log(QStringLiteral("LineTo"), {double(x), double(y)});
+  if (log_) log(QStringLiteral("LineTo"), {double(x), double(y)});
   position_ = {x, y};
   return true;
 }
@@ -86,13 +86,13 @@ bool DeviceContext::polygon(const QList<POINT>& points) {
 
 bool DeviceContext::ellipse(int left, int top, int right, int bottom) {
   onEllipse(left, top, right, bottom);
-  log(QStringLiteral("Ellipse"), {double(left), double(top), double(right), double(bottom)});
+  if (log_) log(QStringLiteral("Ellipse"), {double(left), double(top), double(right), double(bottom)});
   return true;
 }
 
 COLORREF DeviceContext::setTextColor(COLORREF color) {
   onTextColor(color);
-  log(QStringLiteral("SetTextColor"), {double(color)});
+  if (log_) log(QStringLiteral("SetTextColor"), {double(color)});
   const COLORREF previous = textColor_;
   textColor_ = color;
   return previous;
@@ -109,7 +109,7 @@ int DeviceContext::setBkMode(int mode) {
 
 bool DeviceContext::textOut(int x, int y, const QByteArray& ansi) {
   onTextOut({x, y}, ansi);
-  log(QStringLiteral("TextOut"), {double(x), double(y)}, QLatin1Char('"') + fromAnsi(ansi) + QLatin1Char('"'));
+  if (log_) log(QStringLiteral("TextOut"), {double(x), double(y)}, QLatin1Char('"') + fromAnsi(ansi) + QLatin1Char('"'));
   return true;
 }
 
@@ -121,17 +121,57 @@ bool DeviceContext::setWindowExt(int cx, int cy, SIZE* previous) {
   return true;
 }
 
+namespace {
+bool sameFont(const LOGFONT& a, const LOGFONT& b) {
+  return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement &&
+         a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic &&
+         a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet &&
+         a.lfOutPrecision == b.lfOutPrecision && a.lfClipPrecision == b.lfClipPrecision &&
+         a.lfQuality == b.lfQuality && a.lfPitchAndFamily == b.lfPitchAndFamily && a.lfFaceName == b.lfFaceName;
+}
+} // namespace
+
+DeviceContext::FontCache& DeviceContext::cachedFont() const {
+  const LOGFONT& lf = font();
+  const bool antialiased = antialiasedText();
+  for (std::size_t k = 0; k < fontCache_.size(); ++k) {
+    if (fontCache_[k].antialiased != antialiased || !sameFont(fontCache_[k].font, lf)) continue;
+    if (k > 0) std::swap(fontCache_[0], fontCache_[k]);
+    return fontCache_[0];
+  }
+  constexpr std::size_t kFontsKept = 8;
+  if (fontCache_.size() >= kFontsKept) fontCache_.pop_back();
+  FontCache made;
+  made.font = lf;
+  made.antialiased = antialiased;
+  made.qfont = qfontFor(lf, antialiased);
+  made.metrics.emplace(made.qfont);
+  fontCache_.insert(fontCache_.begin(), std::move(made));
+  return fontCache_[0];
+}
+
+const QFont& DeviceContext::selectedQFont() const { return cachedFont().qfont; }
+
+const QFontMetrics& DeviceContext::selectedMetrics() const { return *cachedFont().metrics; }
+
 SIZE DeviceContext::textExtent(const QByteArray& ansi) const {
   if (const auto rule = fixedTextMetrics()) return ruleTextExtent(*rule, font(), ansi);
-  const QFontMetrics metrics(qfontFor(font(), antialiasedText()));
+  FontCache& cache = cachedFont();
+  // Labels measure the same letters again and again in one font.
+  if (const auto known = cache.extents.constFind(ansi); known != cache.extents.cend()) return *known;
+  const QFontMetrics& metrics = *cache.metrics;
   const QString text = decodeFaceText(encodingOf(font()), ansi);
-  return {metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()};
+  const SIZE extent{metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()};
+  if (cache.extents.size() < 4096) cache.extents.insert(ansi, extent);
+  return extent;
 }
 
 TEXTMETRIC DeviceContext::textMetrics() const {
   if (const auto rule = fixedTextMetrics()) return ruleTextMetrics(*rule, font());
-  const QFont qfont = qfontFor(font(), antialiasedText());
-  const QFontMetrics metrics(qfont);
+  FontCache& cache = cachedFont();
+  if (cache.textMetrics) return *cache.textMetrics;
+  const QFont& qfont = cache.qfont;
+  const QFontMetrics& metrics = *cache.metrics;
   TEXTMETRIC tm;
   tm.tmAscent = metrics.ascent();
   tm.tmDescent = metrics.descent();
@@ -141,6 +181,7 @@ TEXTMETRIC DeviceContext::textMetrics() const {
   tm.tmAveCharWidth = metrics.averageCharWidth();
   tm.tmMaxCharWidth = metrics.maxWidth();
   tm.tmWeight = font().lfWeight <= 0 ? FW_NORMAL : font().lfWeight;
+  cache.textMetrics = tm;
   return tm;
 }
 

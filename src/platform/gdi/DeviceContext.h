@@ -13,7 +13,12 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/GdiTypes.h"
 
+#include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QList>
+#include <optional>
+#include <vector>
 
 namespace gdi {
 
@@ -80,7 +85,24 @@ protected:
 
   void log(const QString& name, QList<double> args, const QString& detail = QString()) const;
 
+  // The Qt font of the selected font and its metrics, made once for a run of
+  // text in the same font.
+  const QFont& selectedQFont() const;
+  const QFontMetrics& selectedMetrics() const;
+
 private:
+  struct FontCache {
+    LOGFONT font;
+    bool antialiased = false;
+    QFont qfont;
+    std::optional<QFontMetrics> metrics;
+    std::optional<TEXTMETRIC> textMetrics;
+    QHash<QByteArray, SIZE> extents; // of the texts measured in this font
+  };
+  // The fonts used last (a label switches between a few), the latest first.
+  mutable std::vector<FontCache> fontCache_;
+  FontCache& cachedFont() const;
+
   HDC handle_;
   HGDIOBJ pen_;
   HGDIOBJ brush_;

@@ -3,6 +3,7 @@
 #include "platform/gdi/FontSubstitution.h"
 
 #include <QFontMetrics>
+#include <utility>
 
 namespace gdi {
 namespace {
@@ -36,6 +37,11 @@ Qt::PenJoinStyle joinOf(const PenDesc& pen) {
   }
 }
 
+bool samePen(const PenDesc& a, const PenDesc& b) {
+  return a.style == b.style && a.width == b.width && a.color == b.color && a.pattern == b.pattern &&
+         a.extended == b.extended;
+}
+
 } // namespace
 
 PainterDC::PainterDC(StockObject initialBrush, int initialBkMode, bool antialiased)
@@ -62,18 +68,36 @@ QPainter& PainterDC::prepared(bool withBrush) {
   QPainter& p = activePainter();
   p.setRenderHint(QPainter::Antialiasing, antialiased_);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.setPen(qpenFor(pen()));
+  // The Qt pen is made again only when another pen is selected.
+  const PenDesc& selectedPen = pen();
+  if (!qpenMade_ || !samePen(qpenOf_, selectedPen)) {
+    qpenOf_ = selectedPen;
+    qpen_ = qpenFor(selectedPen);
+    qpenMade_ = true;
+  }
+  p.setPen(qpen_);
   const BrushDesc& b = brush();
   p.setBrush(withBrush && b.style == BS_SOLID ? QBrush(toQColor(b.color)) : QBrush(Qt::NoBrush));
   return p;
 }
 
 void PainterDC::onLine(POINT from, POINT to) {
-  prepared(false).drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+  if (run_.isEmpty()) run_ << QPoint(from.x, from.y);
+  run_ << QPoint(to.x, to.y);
+}
+
+void PainterDC::flushLines() {
+  if (run_.isEmpty()) return;
+  // The run is cleared first: preparing the painter may start a device that fails.
+  const QPolygon run = std::exchange(run_, QPolygon());
+  QPainter& p = prepared(false);
+  if (run.size() == 2) p.drawLine(run[0], run[1]);
+  else p.drawPolyline(run);
   painted();
 }
 
 void PainterDC::onPolygon(const QList<POINT>& points) {
+  flushLines();
   QPolygon polygon;
   for (const POINT& pt : points) polygon << QPoint(pt.x, pt.y);
   prepared(true).drawPolygon(polygon, Qt::OddEvenFill);
@@ -81,26 +105,35 @@ void PainterDC::onPolygon(const QList<POINT>& points) {
 }
 
 void PainterDC::onEllipse(int left, int top, int right, int bottom) {
+  flushLines();
   prepared(true).drawEllipse(QRectF(left, top, right - left, bottom - top));
   painted();
 }
 
 void PainterDC::onTextOut(POINT at, const QByteArray& bytes) {
+  flushLines();
   QPainter& p = activePainter();
-  const QFont qfont = qfontFor(font(), antialiased_);
+  const QFont& qfont = selectedQFont();
   const QString text = decodeFaceText(encodingOf(font()), bytes);
-  const QFontMetrics metrics(qfont);
-  p.save();
+  const QFontMetrics& metrics = selectedMetrics();
   p.setRenderHint(QPainter::TextAntialiasing, antialiased_);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-  p.translate(at.x, at.y);
-  p.rotate(-font().lfEscapement / 10.0); // counter-clockwise on a page whose y runs down
+  const bool turned = font().lfEscapement % 3600 != 0;
+  // Upright text (most of it) is drawn in place; turned text in a turned
+  // system whose origin is the cell's top left.
+  QPoint origin(at.x, at.y);
+  if (turned) {
+    p.save();
+    p.translate(at.x, at.y);
+    p.rotate(-font().lfEscapement / 10.0); // counter-clockwise on a page whose y runs down
+    origin = QPoint(0, 0);
+  }
   if (bkMode() == OPAQUE)
-    p.fillRect(QRect(0, 0, metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()), Qt::white);
+    p.fillRect(QRect(origin, QSize(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent())), Qt::white);
   p.setFont(qfont);
   p.setPen(toQColor(textColor()));
-  p.drawText(QPoint(0, metrics.ascent()), text);
-  p.restore();
+  p.drawText(origin + QPoint(0, metrics.ascent()), text);
+  if (turned) p.restore();
   painted();
 }
 

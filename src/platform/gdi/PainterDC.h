@@ -1,8 +1,12 @@
 #pragma once
-// The QPainter backend: the calls draw at once on whatever the subclass
-// paints on (an image, a printer page), in device pixels. Pens keep their
-// width, caps, joins and dash patterns (a user pattern in logical units);
-// fonts are the substitutes of their faces, turned by their escapement.
+// The QPainter backend: the calls draw on whatever the subclass paints on
+// (an image, a printer page), in device pixels. Pens keep their width, caps,
+// joins and dash patterns (a user pattern in logical units); fonts are the
+// substitutes of their faces, turned by their escapement. A run of LineTo
+// calls from one MoveToEx is one polyline, as GDI draws it (a dash pattern
+// runs on across its points); it is drawn when the run ends: at the next
+// call that is not a LineTo, and before anyone paints on the painter or reads
+// the picture.
 
 #include "platform/gdi/DeviceContext.h"
 
@@ -14,7 +18,10 @@ class PainterDC : public DeviceContext {
 public:
   // The painter drawing on the target, started when needed. Drawing surfaces
   // draw their own strokes through it.
-  QPainter& painter() { return activePainter(); }
+  QPainter& painter() {
+    flushLines();
+    return activePainter();
+  }
   // Called by whoever painted on painter() directly, so the target can show it.
   void notePainted() { painted(); }
 
@@ -29,6 +36,11 @@ protected:
   virtual void painted() {}
   bool antialiasedText() const override { return antialiased_; }
 
+  // Draws the run of lines not drawn yet.
+  void flushLines();
+
+  void onSelect(HGDIOBJ, const GdiObject&) override { flushLines(); }
+  void onMoveTo(POINT) override { flushLines(); }
   void onLine(POINT from, POINT to) override;
   void onPolygon(const QList<POINT>& points) override;
   void onEllipse(int left, int top, int right, int bottom) override;
@@ -38,6 +50,11 @@ private:
   QPainter& prepared(bool withBrush);
 
   bool antialiased_;
+  QPolygon run_;
+  // The Qt pen of the last pen drawn with.
+  bool qpenMade_ = false;
+  PenDesc qpenOf_;
+  QPen qpen_;
 };
 
 } // namespace gdi

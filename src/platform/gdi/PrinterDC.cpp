@@ -12,6 +12,10 @@ PrinterDC::PrinterDC(std::unique_ptr<QPrinter> printer)
     : PainterDC(StockObject::NullBrush, TRANSPARENT, true), printer_(std::move(printer)) {}
 
 PrinterDC::~PrinterDC() {
+  try {
+    flushLines();
+  } catch (...) {
+  }
   if (painter_.isActive()) painter_.end();
 }
 
@@ -24,11 +28,13 @@ QPainter& PrinterDC::activePainter() {
 }
 
 void PrinterDC::newPage() {
+  flushLines();
   activePainter();
   if (!printer_->newPage()) vb::Raise(kPrinterError, QStringLiteral("Printer error"));
 }
 
 void PrinterDC::endDoc() {
+  flushLines();
   if (painter_.isActive()) painter_.end();
 }
 

@@ -25,7 +25,12 @@ private:
   gdi::CallLog* log_;
 };
 
-QStringList linesOf(const QString& text) { return text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))); }
+QStringList linesOf(const QString& text) {
+  // Most texts are one line: no pattern to run over them.
+  if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) return {text};
+  static const QRegularExpression breaks(QStringLiteral("\r\n|\n|\r"));
+  return text.split(breaks);
+}
 
 } // namespace
 
@@ -184,7 +189,7 @@ void Surface::fontChanged() {
     if (previous) gdi::DeleteObject(previous);
   }
   if (const gdi::GdiObject *made = gdi::objects::find(fontHandle_))
-    log(QStringLiteral("Font"), {}, gdi::objects::describe(*made));
+    if (log_) log(QStringLiteral("Font"), {}, gdi::objects::describe(*made));
 }
 
 // --- drawing members ----------------------------------------------------------
@@ -210,7 +215,7 @@ void Surface::stroke(QPointF from, QPointF to, int32_t color, LineShape shape) {
 
 void Surface::Line(double x1, double y1, double x2, double y2, std::optional<int32_t> color, LineShape shape) {
   const int32_t c = color.value_or(foreColor_);
-  log(shape == LineShape::Box ? QStringLiteral("LineBox") : QStringLiteral("Line"), {x1, y1, x2, y2},
+  if (log_) log(shape == LineShape::Box ? QStringLiteral("LineBox") : QStringLiteral("Line"), {x1, y1, x2, y2},
       QStringLiteral("color=%1 width=%2").arg(gdi::hexValue(uint32_t(c))).arg(drawWidth_));
   const QPointF end = toPixels(x2, y2);
   stroke(toPixels(x1, y1), end, c, shape);
@@ -235,7 +240,7 @@ double Surface::lineHeightPixels() {
 }
 
 void Surface::Print(const QString& text, PrintEnd end) {
-  log(QStringLiteral("Print"), {CurrentX(), CurrentY()}, QLatin1Char('"') + text + QLatin1Char('"'));
+  if (log_) log(QStringLiteral("Print"), {CurrentX(), CurrentY()}, QLatin1Char('"') + text + QLatin1Char('"'));
   prepareOutput();
   QuietContext quiet(*dc_);
   const QStringList lines = linesOf(text);

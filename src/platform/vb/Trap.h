@@ -15,6 +15,7 @@
 #include <QString>
 #include <functional>
 #include <new>
+#include <type_traits>
 
 namespace vb {
 
@@ -64,6 +65,20 @@ bool trap(const TrapSite& site, Body&& body) {
     return true;
   } catch (...) {
     reportTrap(site, currentError());
+    return false;
+  }
+}
+
+// The same trap for a procedure called in a tight loop: makeSite() gives
+// the site, and is called only when the body fails.
+template <class MakeSite, class Body>
+  requires std::is_invocable_r_v<TrapSite, MakeSite>
+bool trap(MakeSite&& makeSite, Body&& body) {
+  try {
+    body();
+    return true;
+  } catch (...) {
+    reportTrap(makeSite(), currentError());
     return false;
   }
 }

@@ -106,7 +106,7 @@ protected:
     setDrawn(5);
     counts.ReDim(1, 1);
     counts(1) = 4;
-    X.ReDim(1, 4, 1, 1), Y.ReDim(1, 4, 1, 1), codes.ReDim(1, 4, 1, 1);
+    X.ReDim(1, 1, 1, 4), Y.ReDim(1, 1, 1, 4), codes.ReDim(1, 1, 1, 4);
   }
   void setDrawn(int n) {
     pen.sampleX.ReDim(0, n), pen.sampleY.ReDim(0, n);
@@ -115,7 +115,7 @@ protected:
   }
   // The anchor of point i, placed at (x, y) with code v.
   std::array<float, 7> anchor(int i, float x, float y, float v) {
-    X(i, 1) = x, Y(i, 1) = y, codes(i, 1) = v;
+    X(1, i) = x, Y(1, i) = y, codes(1, i) = v;
     std::array<float, 7> r;
     r.fill(-1);
     pen.startDrawing(1);

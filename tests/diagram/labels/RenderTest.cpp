@@ -142,7 +142,7 @@ TEST_F(Render, PrintedLabelsReadBackThroughPdftotext) {
   ASSERT_FALSE(pieces.isEmpty());
   EXPECT_EQ(pieces.last().text, "Volume: 12    Figure: 345-b");
   EXPECT_EQ(pieces.last().face, "Times New Roman");
-  const QString text = testsupport::runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  const QString text = testsupport::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   ASSERT_FALSE(text.isEmpty());
   // The glyph faces print in their stand-ins, and the Greek letters read
   // back as Greek letters.

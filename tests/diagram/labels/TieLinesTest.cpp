@@ -46,11 +46,11 @@ protected:
     // Diagram values are pixels of the box and of the printer.
     plotUnitsAsDiagramValues();
     counts.ReDim(1, 1);
-    X.ReDim(1, 5, 1, 1), Y.ReDim(1, 5, 1, 1), C.ReDim(1, 5, 1, 1);
+    X.ReDim(1, 1, 1, 5), Y.ReDim(1, 1, 1, 5), C.ReDim(1, 1, 1, 5);
   }
   void curve(std::initializer_list<std::pair<float, float>> points, float c) {
     int i = 0;
-    for (auto [x, y] : points) ++i, X(i, 1) = x, Y(i, 1) = y;
+    for (auto [x, y] : points) ++i, X(1, i) = x, Y(1, i) = y;
     counts(1) = int16_t(i);
     C(1, 1) = c;
   }

@@ -1,0 +1,161 @@
+// The clamped uniform B-spline that smooths a curve: its knots, its basis
+// functions by the Cox-de Boor recursion in single precision, and the
+// samples taken along it.
+
+#include "diagram/curves/CurveTrap.h"
+#include "diagram/curves/DiagramCurves.h"
+#include "platform/vb/Conversions.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace diagram {
+
+int DiagramCurves::Knot(int i) {
+  int knot = 0;
+  vb::trap(curveTrap("Knot"), [&] { knot = knotOf(i); });
+  return knot;
+}
+
+int DiagramCurves::knotOf(int i) const {
+  const int k = splineOrder;
+  if (i < k) return 0;
+  if (float(i) <= splineLastIndex) return i - k + 1;
+  return vb::CInt(double(splineLastIndex) - k + 2);
+}
+
+float DiagramCurves::blendOf(int i, int k, float t) const {
+  const float ki = float(knotOf(i)), ki1 = float(knotOf(i + 1));
+  if (k == 1) {
+    if (ki <= t && t < ki1) return 1;
+    if (ki <= t && t == splineTMax && t <= ki1) return 1;
+    return 0;
+  }
+  float first = 0, second = 0;
+  const float d1 = float(knotOf(i + k - 1)) - ki;
+  if (d1 != 0) first = (t - ki) * blendOf(i, k - 1, t) / d1;
+  const float kik = float(knotOf(i + k));
+  const float d2 = kik - ki1;
+  if (d2 != 0) second = (kik - t) * blendOf(i + 1, k - 1, t) / d2;
+  return first + second;
+}
+
+float DiagramCurves::Blend(int i, int k, float t) {
+  float value = 0;
+  vb::trap(curveTrap("Blend"), [&] { value = blendOf(i, k, t); });
+  return value;
+}
+
+DiagramCurves::BasisRow DiagramCurves::basisAt(float t) const {
+  // The control points whose basis can be non-zero at t: on a clamped
+  // uniform knot vector, knot(i) <= t <= knot(i + k) holds only for i from
+  // floor(t) to floor(t) + k - 1 (taken here with a margin of one on each
+  // side). The terms outside add exactly zero to a sum.
+  const int k = splineOrder;
+  const int n = vb::CInt(splineLastIndex);
+  const int m = int(std::floor(double(t)));
+  BasisRow row;
+  row.from = std::max(0, m - 1);
+  row.to = std::min(n, m + k);
+  const int count = row.to - row.from + 1;
+  if (count <= 0) return row;
+  // Orders beyond the row's room are summed by the recursion itself.
+  row.direct = k < 1 || k > kMaxBasisOrder;
+  if (row.direct) return row;
+  // The recursion's values bottom-up, each node computed once with the
+  // same operations in the same order: the same single-precision results.
+  const int width = count + k - 1;
+  float knot[2 * kMaxBasisOrder + 2];
+  for (int j = 0; j <= width; ++j) knot[j] = float(knotOf(row.from + j));
+  float level[2 * kMaxBasisOrder + 1];
+  for (int j = 0; j < width; ++j) {
+    const float ki = knot[j], ki1 = knot[j + 1];
+    level[j] = (ki <= t && t < ki1) || (ki <= t && t == splineTMax && t <= ki1) ? 1 : 0;
+  }
+  for (int order = 2; order <= k; ++order) {
+    for (int j = 0; j + order - 1 < width; ++j) {
+      const float ki = knot[j], ki1 = knot[j + 1];
+      float first = 0, second = 0;
+      const float d1 = knot[j + order - 1] - ki;
+      if (d1 != 0) first = (t - ki) * level[j] / d1;
+      const float kik = knot[j + order];
+      const float d2 = kik - ki1;
+      if (d2 != 0) second = (kik - t) * level[j + 1] / d2;
+      level[j] = first + second;
+    }
+  }
+  for (int j = 0; j < count; ++j) row.values[j] = level[j];
+  return row;
+}
+
+float DiagramCurves::sumAt(const BasisRow& row, float t, const vb::VbArray<float>& control) const {
+  float sum = 0;
+  if (row.direct)
+    for (int i = row.from; i <= row.to; ++i) sum += blendOf(i, splineOrder, t) * control(i);
+  else
+    for (int i = row.from; i <= row.to; ++i) sum += row.values[i - row.from] * control(i);
+  return sum;
+}
+
+float DiagramCurves::X(float t, const vb::VbArray<float>& controlX) {
+  float sum = 0;
+  vb::trap(curveTrap("X"), [&] { sum = sumAt(basisAt(t), t, controlX); });
+  return sum;
+}
+
+float DiagramCurves::Y(float t, const vb::VbArray<float>& controlY) {
+  float sum = 0;
+  vb::trap(curveTrap("Y"), [&] { sum = sumAt(basisAt(t), t, controlY); });
+  return sum;
+}
+
+void DiagramCurves::setBezierArrayV(float t0, float n, float step, int16_t k, vb::VbArray<float>& sampleX,
+                                    vb::VbArray<float>& sampleY, const vb::VbArray<float>& controlX,
+                                    const vb::VbArray<float>& controlY) {
+  vb::trap(curveTrap("setBezierArrayV"), [&] {
+    splineOrder = k;
+    splineTMax = float(n - float(k) + 2.0f);
+    const SampleCache::Inputs inputs{t0, n, step, splineLastIndex, k, controlX, controlY};
+    if (const SampleCache::Samples* done = samples_.find(inputs)) {
+      sampleX = done->x;
+      sampleY = done->y;
+      setBArrayLen(done->count);
+      return;
+    }
+    sampleX.ReDim(0, 1);
+    sampleY.ReDim(0, 1);
+    // X and Y of a sample share their basis values.
+    auto sampleAt = [&](int index, float t) {
+      const BasisRow row = basisAt(t);
+      sampleX(index) = sumAt(row, t, controlX);
+      sampleY(index) = sumAt(row, t, controlY);
+    };
+    sampleAt(1, t0);
+    float t = t0 + step;
+    int index = 2;
+    // The count is known beforehand; the arrays grow once.
+    int expected = 2;
+    for (float u = t0 + step; u < splineTMax; u += step) ++expected;
+    sampleX.ReDimPreserve(expected);
+    sampleY.ReDimPreserve(expected);
+    while (t < splineTMax) {
+      sampleAt(index, t);
+      t += step;
+      ++index;
+    }
+    sampleAt(index, splineTMax);
+    setBArrayLen(float(index));
+    // Three control points: the curve is drawn as its two segments.
+    if (sampleX.UBound() == 3 && sampleY.UBound() == 3 && controlX.UBound() == 2 && controlY.UBound() == 2)
+      for (int i = 1; i <= 3; ++i) sampleX(i) = controlX(i - 1), sampleY(i) = controlY(i - 1);
+    samples_.store(inputs, sampleX, sampleY, int16_t(BArrayLen()));
+  });
+}
+
+float DiagramCurves::BArrayLen() { return float(splineSamples_); }
+
+void DiagramCurves::setBArrayLen(float count) {
+  vb::trap(curveTrap("BArrayLen"), [&] { splineSamples_ = vb::CInt(count); });
+}
+
+} // namespace diagram
