@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QTextLayout>
 
 namespace gdi {
 namespace {
@@ -151,6 +152,23 @@ DeviceContext::FontCache& DeviceContext::cachedFont() const {
 }
 
 const QFont& DeviceContext::selectedQFont() const { return cachedFont().qfont; }
+
+const DeviceContext::ShapedText& DeviceContext::shapedText(const QByteArray& ansi) const {
+  FontCache& cache = cachedFont();
+  if (const auto known = cache.shaped.constFind(ansi); known != cache.shaped.cend()) return *known;
+  QTextLayout layout(decodeFaceText(encodingOf(font()), ansi), cache.qfont);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  ShapedText shaped;
+  if (line.isValid()) {
+    shaped.runs = layout.glyphRuns();
+    shaped.ascent = line.ascent();
+  }
+  constexpr qsizetype kTextsKept = 4096;
+  if (cache.shaped.size() >= kTextsKept) cache.shaped.clear();
+  return *cache.shaped.insert(ansi, shaped);
+}
 
 const QFontMetrics& DeviceContext::selectedMetrics() const { return *cachedFont().metrics; }
 

@@ -15,6 +15,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
 #include <QList>
 #include <optional>
@@ -90,6 +91,15 @@ protected:
   const QFont& selectedQFont() const;
   const QFontMetrics& selectedMetrics() const;
 
+  // The shaped glyphs of a text in the selected font, laid out once and
+  // kept: labels draw the same letters again and again. `ascent` is the
+  // layout's baseline below its top.
+  struct ShapedText {
+    QList<QGlyphRun> runs;
+    qreal ascent = 0;
+  };
+  const ShapedText& shapedText(const QByteArray& ansi) const;
+
 private:
   struct FontCache {
     LOGFONT font;
@@ -98,6 +108,7 @@ private:
     std::optional<QFontMetrics> metrics;
     std::optional<TEXTMETRIC> textMetrics;
     QHash<QByteArray, SIZE> extents; // of the texts measured in this font
+    QHash<QByteArray, ShapedText> shaped; // of the texts drawn in this font
   };
   // The fonts used last (a label switches between a few), the latest first.
   mutable std::vector<FontCache> fontCache_;

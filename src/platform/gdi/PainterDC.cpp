@@ -113,8 +113,6 @@ void PainterDC::onEllipse(int left, int top, int right, int bottom) {
 void PainterDC::onTextOut(POINT at, const QByteArray& bytes) {
   flushLines();
   QPainter& p = activePainter();
-  const QFont& qfont = selectedQFont();
-  const QString text = decodeFaceText(encodingOf(font()), bytes);
   const QFontMetrics& metrics = selectedMetrics();
   p.setRenderHint(QPainter::TextAntialiasing, antialiased_);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -129,10 +127,13 @@ void PainterDC::onTextOut(POINT at, const QByteArray& bytes) {
     origin = QPoint(0, 0);
   }
   if (bkMode() == OPAQUE)
-    p.fillRect(QRect(origin, QSize(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent())), Qt::white);
-  p.setFont(qfont);
+    p.fillRect(QRect(origin, QSize(textExtent(bytes).cx, metrics.ascent() + metrics.descent())), Qt::white);
   p.setPen(toQColor(textColor()));
-  p.drawText(origin + QPoint(0, metrics.ascent()), text);
+  // Drawn from glyphs shaped once per text and font; the baseline lies the
+  // font's ascent below the cell's top.
+  const ShapedText& shaped = shapedText(bytes);
+  const QPointF top(origin.x(), origin.y() + metrics.ascent() - shaped.ascent);
+  for (const QGlyphRun& run : shaped.runs) p.drawGlyphRun(top, run);
   if (turned) p.restore();
   painted();
 }
