@@ -180,8 +180,9 @@ void DiagramCurves::drawLineByPenPre(surface::Surface* ob1, float style, int cou
     const gdi::HDC dc = ob1->hDC();
     oldGdiObject = gdi::SelectObject(dc, curPen);
     const ScopeExit release([&] { deleteExtPen(ob1); });
-    auto moveTo = [&](double x, double y) { moveToPlot(ob1, dc, x, y); };
-    auto lineTo = [&](double x, double y) { lineToPlot(ob1, dc, x, y); };
+    const PixelScale pixels(ob1);
+    auto moveTo = [&](double x, double y) { moveToPlot(pixels, dc, x, y); };
+    auto lineTo = [&](double x, double y) { lineToPlot(pixels, dc, x, y); };
     if (count == 2) {
       if (BorT != 0 && BorT != 1) return;
       const float yEnd = BorT == 0 ? fileRightYPre : fileTopYPre;

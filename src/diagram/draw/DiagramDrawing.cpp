@@ -73,17 +73,21 @@ float DiagramDrawing::LinearMap::operator()(double value) const {
   return float(v);
 }
 
-int32_t DiagramDrawing::pixelX(surface::Surface* ob, double x) {
-  return vb::CLng(ob->ScaleX(x, ob->ScaleMode(), surface::vbPixels));
+// A pixel is one unit of the pixel scale, so converting 1 pixel gives the
+// units per pixel, and x divided by them is exactly what ScaleX gives for x.
+DiagramDrawing::PixelScale::PixelScale(surface::Surface* ob)
+    : unitsX(ob->ScaleX(1, surface::vbPixels, ob->ScaleMode())),
+      unitsY(ob->ScaleY(1, surface::vbPixels, ob->ScaleMode())) {}
+
+gdi::POINT DiagramDrawing::PixelScale::operator()(double x, double y) const {
+  return {vb::CLng(x / unitsX), vb::CLng(y / unitsY)};
 }
 
-int32_t DiagramDrawing::pixelY(surface::Surface* ob, double y) {
-  return vb::CLng(ob->ScaleY(y, ob->ScaleMode(), surface::vbPixels));
-}
+int32_t DiagramDrawing::pixelX(surface::Surface* ob, double x) { return vb::CLng(x / PixelScale(ob).unitsX); }
 
-gdi::POINT DiagramDrawing::pixelPoint(surface::Surface* ob, double x, double y) {
-  return {pixelX(ob, x), pixelY(ob, y)};
-}
+int32_t DiagramDrawing::pixelY(surface::Surface* ob, double y) { return vb::CLng(y / PixelScale(ob).unitsY); }
+
+gdi::POINT DiagramDrawing::pixelPoint(surface::Surface* ob, double x, double y) { return PixelScale(ob)(x, y); }
 
 DiagramDrawing::AxisCopy DiagramDrawing::copyDrawnBy(int16_t OutputMode) {
   return OutputMode == kScreen || OutputMode == 3 ? AxisCopy::Working : AxisCopy::Read;

@@ -256,6 +256,12 @@ protected:
   static int32_t pixelX(surface::Surface* ob, double x);
   static int32_t pixelY(surface::Surface* ob, double y);
   static gdi::POINT pixelPoint(surface::Surface* ob, double x, double y);
+  // The same conversion with the box's scale read once, for a run of points.
+  struct PixelScale {
+    explicit PixelScale(surface::Surface* ob);
+    gdi::POINT operator()(double x, double y) const;
+    double unitsX, unitsY; // scale units per pixel
+  };
 
   struct PlotPoint {
     float x = 0, y = 0;
@@ -273,9 +279,9 @@ protected:
   // 3 dash-dot, 4 dash-dot-dot) and a colour code, deleting the pen before
   // it; pattern set 0 dashes 3-1, set 1 dashes 2-1. The pen is not selected.
   void DoPenUpdate(int32_t width, float style, int16_t colour, int16_t patternSet);
-  // MoveToEx and LineTo on dc to a plot position, in the pixels of ob.
-  void moveToPlot(surface::Surface* ob, gdi::HDC dc, double x, double y);
-  void lineToPlot(surface::Surface* ob, gdi::HDC dc, double x, double y);
+  // MoveToEx and LineTo on dc to a plot position, in the pixels of a box.
+  void moveToPlot(const PixelScale& pixels, gdi::HDC dc, double x, double y);
+  void lineToPlot(const PixelScale& pixels, gdi::HDC dc, double x, double y);
   // Puts the object the current pen replaced back into obj's context and deletes the pen.
   void deleteExtPen(surface::Surface* obj);
   // A run of points drawn with a styled pen through obj's device context;

@@ -81,8 +81,9 @@ void DiagramDrawing::drawLineByPen(surface::Surface* obj, int32_t width, float s
     const gdi::HDC dc = obj->hDC();
     oldGdiObject = gdi::SelectObject(dc, curPen);
     const ScopeExit release([&] { deleteExtPen(obj); });
-    auto moveTo = [&](double x, double y) { moveToPlot(obj, dc, x, y); };
-    auto lineTo = [&](double x, double y) { lineToPlot(obj, dc, x, y); };
+    const PixelScale pixels(obj);
+    auto moveTo = [&](double x, double y) { moveToPlot(pixels, dc, x, y); };
+    auto lineTo = [&](double x, double y) { lineToPlot(pixels, dc, x, y); };
 
     const int n = vb::CInt(count);
     const int from = vb::CInt(first);
@@ -119,13 +120,13 @@ void DiagramDrawing::drawLineByPen(surface::Surface* obj, int32_t width, float s
   });
 }
 
-void DiagramDrawing::moveToPlot(surface::Surface* ob, gdi::HDC dc, double x, double y) {
-  const gdi::POINT p = pixelPoint(ob, x, y);
+void DiagramDrawing::moveToPlot(const PixelScale& pixels, gdi::HDC dc, double x, double y) {
+  const gdi::POINT p = pixels(x, y);
   gdiResult = gdi::MoveToEx(dc, p.x, p.y, &lastPoint);
 }
 
-void DiagramDrawing::lineToPlot(surface::Surface* ob, gdi::HDC dc, double x, double y) {
-  const gdi::POINT p = pixelPoint(ob, x, y);
+void DiagramDrawing::lineToPlot(const PixelScale& pixels, gdi::HDC dc, double x, double y) {
+  const gdi::POINT p = pixels(x, y);
   gdiResult = gdi::LineTo(dc, p.x, p.y);
 }
 

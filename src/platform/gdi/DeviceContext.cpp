@@ -41,6 +41,7 @@ void DeviceContext::objectDeleted(HGDIOBJ object) {
   for (DeviceContext* dc : registry()) {
     if (!dc->used_.removeOne(object)) continue;
     dc->onObjectDeleted(object);
+    if (!dc->log_) continue;
     if (const GdiObject* o = objects::find(object)) dc->log(QStringLiteral("DeleteObject"), {}, objects::describe(*o));
   }
 }
@@ -136,26 +137,26 @@ DeviceContext::FontCache& DeviceContext::cachedFont() const {
   const LOGFONT& lf = font();
   const bool antialiased = antialiasedText();
   for (std::size_t k = 0; k < fontCache_.size(); ++k) {
-    if (fontCache_[k].antialiased != antialiased || !sameFont(fontCache_[k].font, lf)) continue;
+    if (fontCache_[k]->antialiased != antialiased || !sameFont(fontCache_[k]->font, lf)) continue;
     if (k > 0) std::swap(fontCache_[0], fontCache_[k]);
-    return fontCache_[0];
+    return *fontCache_[0];
   }
   constexpr std::size_t kFontsKept = 8;
   if (fontCache_.size() >= kFontsKept) fontCache_.pop_back();
-  FontCache made;
-  made.font = lf;
-  made.antialiased = antialiased;
-  made.qfont = qfontFor(lf, antialiased);
-  made.metrics.emplace(made.qfont);
+  auto made = std::make_unique<FontCache>();
+  made->font = lf;
+  made->antialiased = antialiased;
+  made->qfont = qfontFor(lf, antialiased);
+  made->metrics.emplace(made->qfont);
   fontCache_.insert(fontCache_.begin(), std::move(made));
-  return fontCache_[0];
+  return *fontCache_[0];
 }
 
 const QFont& DeviceContext::selectedQFont() const { return cachedFont().qfont; }
 
 const DeviceContext::ShapedText& DeviceContext::shapedText(const QByteArray& ansi) const {
   FontCache& cache = cachedFont();
-  if (const auto known = cache.shaped.constFind(ansi); known != cache.shaped.cend()) return *known;
+  if (const ShapedText* known = cache.shaped.find(ansi)) return *known;
   QTextLayout layout(decodeFaceText(encodingOf(font()), ansi), cache.qfont);
   layout.beginLayout();
   QTextLine line = layout.createLine();
@@ -165,9 +166,7 @@ const DeviceContext::ShapedText& DeviceContext::shapedText(const QByteArray& ans
     shaped.runs = layout.glyphRuns();
     shaped.ascent = line.ascent();
   }
-  constexpr qsizetype kTextsKept = 4096;
-  if (cache.shaped.size() >= kTextsKept) cache.shaped.clear();
-  return *cache.shaped.insert(ansi, shaped);
+  return cache.shaped.insert(ansi, std::move(shaped));
 }
 
 const QFontMetrics& DeviceContext::selectedMetrics() const { return *cachedFont().metrics; }
@@ -176,12 +175,11 @@ SIZE DeviceContext::textExtent(const QByteArray& ansi) const {
   if (const auto rule = fixedTextMetrics()) return ruleTextExtent(*rule, font(), ansi);
   FontCache& cache = cachedFont();
   // Labels measure the same letters again and again in one font.
-  if (const auto known = cache.extents.constFind(ansi); known != cache.extents.cend()) return *known;
+  if (const SIZE* known = cache.extents.find(ansi)) return *known;
   const QFontMetrics& metrics = *cache.metrics;
   const QString text = decodeFaceText(encodingOf(font()), ansi);
   const SIZE extent{metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent()};
-  if (cache.extents.size() < 4096) cache.extents.insert(ansi, extent);
-  return extent;
+  return cache.extents.insert(ansi, extent);
 }
 
 TEXTMETRIC DeviceContext::textMetrics() const {

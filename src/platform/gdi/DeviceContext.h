@@ -12,12 +12,13 @@
 #include "platform/gdi/CallLog.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/GdiTypes.h"
+#include "platform/gdi/TextCache.h"
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QGlyphRun>
-#include <QHash>
 #include <QList>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -107,11 +108,11 @@ private:
     QFont qfont;
     std::optional<QFontMetrics> metrics;
     std::optional<TEXTMETRIC> textMetrics;
-    QHash<QByteArray, SIZE> extents; // of the texts measured in this font
-    QHash<QByteArray, ShapedText> shaped; // of the texts drawn in this font
+    TextCache<SIZE> extents; // of the texts measured in this font
+    TextCache<ShapedText> shaped; // of the texts drawn in this font
   };
   // The fonts used last (a label switches between a few), the latest first.
-  mutable std::vector<FontCache> fontCache_;
+  mutable std::vector<std::unique_ptr<FontCache>> fontCache_;
   FontCache& cachedFont() const;
 
   HDC handle_;

@@ -130,8 +130,9 @@ TEST_F(DemoDrawings, OnTheScreenCurvesAndLabelsWhereTheTextPutsThem) {
       const bool arrow = pen.hasArrow, solid = pen.isSolidLine;
       auto inkOfCurve = [&](QRgb rgb, int, int) { return rgb == kCurveBlue || (arrow && rgb == qRgb(0, 0, 0)); };
       EXPECT_TRUE(near(image, pixel(curves.curveX(c, 1), curves.curveY(c, 1)), 2, inkOfCurve)) << "curve " << c;
-      if (solid)
+      if (solid) {
         EXPECT_TRUE(near(image, pixel(curves.curveX(c, n), curves.curveY(c, n)), 2, inkOfCurve)) << "curve " << c;
+      }
       ++checked;
     }
     EXPECT_GT(checked, 0);

@@ -43,7 +43,9 @@ TEST_F(TextOutput, PrinterFontsBySizeClass) {
   for (const Case& c : cases) {
     pen.WriteTextToPrinter(printer.get(), c.size, c.face);
     EXPECT_EQ(printer->FontSize(), c.points ? c.points : 8.25) << c.face.toStdString() << " " << c.size;
-    if (c.points) EXPECT_EQ(printer->FontName(), c.face);
+    if (c.points) {
+      EXPECT_EQ(printer->FontName(), c.face);
+    }
     pen.restorePrinterFont(printer.get());
     EXPECT_EQ(printer->FontName(), "Arial");
     printer->setFontSize(8.25);
