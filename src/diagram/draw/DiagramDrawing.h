@@ -67,7 +67,7 @@ public:
 
   // The axes of a ternary diagram that shows part of the triangle adjust the
   // window of their drawing (a partial triangle is widened to the shape of
-  // its frame, the special window made as high as it is wide), and the
+  // its frame, the base-line window made as high as it is wide), and the
   // curves, labels and boxes of that drawing must map with the adjusted
   // window. The model is never changed for it: each copy has its drawn window
   // here, and
@@ -497,7 +497,7 @@ private:
   // getNextXYAPI for x and for y).
   PlotPoint pointPast(float d, PlotPoint from, PlotPoint to);
   // The number written at a base tick of value v of a partial triangle or
-  // the special window, for an axis whose values start at startX.
+  // the base-line window, for an axis whose values start at startX.
   float baseTickNumber(float v, float startX) const;
 };
 

@@ -91,7 +91,7 @@ TEST_F(Preview, TernaryFrames) {
   const double h = PreviewFrames.previewFrameTri.startY - PreviewFrames.previewFrameTri.endY;
   EXPECT_NEAR(lines[0][2] - lines[0][0], h / std::sin(3.14159265358979 / 3), 1e-3) << "equilateral";
 
-  t.leftX = 4, t.rightX = 76, t.topX = 40, t.topY = 72; // the special window
+  t.leftX = 4, t.rightX = 76, t.topX = 40, t.topY = 72; // a base-line window
   preview(t);
   lines = frameLines();
   ASSERT_EQ(lines.size(), 1) << "only the base";

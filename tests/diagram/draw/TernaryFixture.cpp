@@ -18,7 +18,7 @@ void TernaryAxes::full(Drawing& d, surface::Surface* ob1, surface::Surface* ob2,
                  VStopY, yBigStep, VAxisX, VAxTicsPerLb, VorAxLbY);
 }
 
-void TernaryAxes::special(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode) {
+void TernaryAxes::baseLine(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode) {
   d.drawTTXYaxisForSpecial(ob1, ob2, mmDC, mode, HStartX, HStopX, xBigStep, HAxisY, HAxTicsPerLb, HorAxLbX,
                            strHorLb);
 }

@@ -23,7 +23,7 @@ struct TernaryAxes {
   void dispatch(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
                 int16_t zoom = 0);
   void full(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode);
-  void special(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode);
+  void baseLine(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode);
   void partial(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode, int16_t type,
                int16_t zoom = 0);
 };

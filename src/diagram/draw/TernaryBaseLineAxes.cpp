@@ -1,6 +1,6 @@
-// The axes of a ternary diagram whose window is no part of the triangle that
-// the other shapes know: a base line carried past both ends, with arrowheads,
-// ticks, numbers and caption.
+// The axes of a ternary window drawn without its triangle sides: one base
+// line carried past both ends of the window, with outward arrowheads, ticks,
+// numbers and the caption.
 
 #include "diagram/draw/DiagramDrawing.h"
 #include "diagram/draw/TickRun.h"

@@ -16,9 +16,9 @@ constexpr int16_t kMetafile = 0, kScreen = 1, kPrinter = 2;
 
 // The window of the demo diagram of K2O-Al2O3-SiO2: 4 to 76 along the base,
 // up to 72, numbered from 10 to 70.
-class SpecialWindow : public drawtest::TernaryOnScreen {
+class BaseLineWindow : public drawtest::TernaryOnScreen {
 protected:
-  SpecialWindow() {
+  BaseLineWindow() {
     d.setCorners(4, 0, 76, 0, 40, 72);
     d.gSignV = -1;
     axes.HStartX = 10;
@@ -29,7 +29,7 @@ protected:
 
 } // namespace
 
-TEST(SpecialWindowRange, MadeAsHighAsWideForTheDrawingOnly) {
+TEST(BaseLineWindowRange, MadeAsHighAsWideForTheDrawingOnly) {
   struct Case {
     const char* name;
     float L, R, Lb, Tx, Ty;
@@ -48,7 +48,7 @@ TEST(SpecialWindowRange, MadeAsHighAsWideForTheDrawingOnly) {
     d.setCorners(c.L, c.Lb, c.R, 0, c.Tx, c.Ty);
     auto box = drawtest::squareCanvas();
     TernaryAxes axes;
-    axes.special(d, box.get(), box.get(), 0, kScreen);
+    axes.baseLine(d, box.get(), box.get(), 0, kScreen);
     const auto& w = d.drawnWindow(DiagramDrawing::AxisCopy::Working);
     EXPECT_EQ(std::make_tuple(w.leftX, w.rightX, w.leftY, w.topX, w.topY),
               std::make_tuple(c.newL, c.newR, c.Lb, c.Tx, c.newTy));
@@ -64,13 +64,13 @@ TEST(SpecialWindowRange, MadeAsHighAsWideForTheDrawingOnly) {
 
     // A second drawing starts from the model again and comes out the same.
     d.startDrawing(kScreen);
-    axes.special(d, box.get(), box.get(), 0, kScreen);
+    axes.baseLine(d, box.get(), box.get(), 0, kScreen);
     EXPECT_EQ(std::make_tuple(w.leftX, w.rightX, w.topY), std::make_tuple(c.newL, c.newR, c.newTy));
   }
 }
 
-TEST_F(SpecialWindow, BaseLineTicksNumbersAndArrowsOnTheScreen) {
-  axes.special(d, box.get(), box.get(), 0, kScreen);
+TEST_F(BaseLineWindow, BaseLineTicksNumbersAndArrowsOnTheScreen) {
+  axes.baseLine(d, box.get(), box.get(), 0, kScreen);
   EXPECT_EQ(d.gSignV, 1);
   const double u = 2 * textWidth(QStringLiteral("O"));
   const auto lines = argsOf(log, QStringLiteral("Line"));
@@ -96,7 +96,7 @@ TEST_F(SpecialWindow, BaseLineTicksNumbersAndArrowsOnTheScreen) {
   d.captions.clear();
   axes.HAxTicsPerLb = -1;
   axes.strHorLb.clear();
-  axes.special(d, box.get(), box.get(), 0, kScreen);
+  axes.baseLine(d, box.get(), box.get(), 0, kScreen);
   EXPECT_TRUE(log.named(QStringLiteral("Print")).isEmpty());
   EXPECT_EQ(log.named(QStringLiteral("Line")).size(), 15);
   EXPECT_EQ(log.named(QStringLiteral("Polygon")).size(), 2);
@@ -104,9 +104,9 @@ TEST_F(SpecialWindow, BaseLineTicksNumbersAndArrowsOnTheScreen) {
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
 
-TEST_F(SpecialWindow, PrinterAndMetafile) {
+TEST_F(BaseLineWindow, PrinterAndMetafile) {
   box->setDrawWidth(2);
-  axes.special(d, box.get(), box.get(), 0, kPrinter);
+  axes.baseLine(d, box.get(), box.get(), 0, kPrinter);
   const double u = 3.5 * textWidth(QStringLiteral("O"));
   drawtest::expectNear({argsOf(log, QStringLiteral("Line")).first()},
                        {{d.myStartLTX - u, d.myStartLTY, d.myEndLTX + u, d.myStartLTY}}, 0.01);
@@ -116,7 +116,7 @@ TEST_F(SpecialWindow, PrinterAndMetafile) {
   // The metafile: both heads at the outer ends of the line, pointing outwards.
   auto reference = drawtest::metafileReference();
   gdi::RecordingDC wmf;
-  axes.special(d, reference.get(), reference.get(), wmf.handle(), kMetafile);
+  axes.baseLine(d, reference.get(), reference.get(), wmf.handle(), kMetafile);
   const double U = 30 * reference->TextWidth(QStringLiteral("O"));
   const double left = 75000 - U, right = d.myEndLTX + U;
   EXPECT_EQ(argsOf(wmf.log(), QStringLiteral("MoveToEx")).first(), (QList<double>{std::round(left / 100), 5458}));
