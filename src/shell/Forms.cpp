@@ -7,9 +7,8 @@
 #include <QWidget>
 
 namespace File_CD {
-namespace {
 
-QWidgetList loadedForms() {
+QWidgetList LoadedForms() {
   QWidgetList forms;
   for (QWidget* window : QApplication::topLevelWidgets()) {
     forms << window;
@@ -19,12 +18,10 @@ QWidgetList loadedForms() {
   return forms;
 }
 
-} // namespace
-
 bool FormIsLoaded(const QWidget* form) {
   bool loaded = false;
   vb::trap(vb::TrapSite::module(QStringLiteral("FormIsLoaded")), [&] {
-    const QWidgetList forms = loadedForms();
+    const QWidgetList forms = LoadedForms();
     for (int i = 0; i < forms.size() && !loaded; ++i) loaded = forms.at(i) == form;
   });
   return loaded;

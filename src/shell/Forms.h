@@ -2,9 +2,12 @@
 // Whether a window is loaded: one of the program's top-level windows or a
 // child window of the frame window.
 
-class QWidget;
+#include <QWidgetList>
 
 namespace File_CD {
+
+// Every loaded window: the top-level windows and the frame's child windows.
+QWidgetList LoadedForms();
 
 // True when `form` is a loaded window (compared by identity); false for
 // nullptr and for windows that were unloaded.

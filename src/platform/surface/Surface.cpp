@@ -149,6 +149,10 @@ QPointF Surface::toPixels(double x, double y) const {
   return {(x - ScaleLeft()) / unitsPerPixelX(scaleMode_), (y - ScaleTop()) / unitsPerPixelY(scaleMode_)};
 }
 
+QPointF Surface::fromPixels(QPointF pixels) const {
+  return {ScaleLeft() + pixels.x() * unitsPerPixelX(scaleMode_), ScaleTop() + pixels.y() * unitsPerPixelY(scaleMode_)};
+}
+
 double Surface::CurrentX() const { return ScaleLeft() + position_.x() * unitsPerPixelX(scaleMode_); }
 double Surface::CurrentY() const { return ScaleTop() + position_.y() * unitsPerPixelY(scaleMode_); }
 void Surface::setCurrentX(double x) { position_.setX(toPixels(x, 0).x()); }
@@ -206,7 +210,10 @@ void Surface::stroke(QPointF from, QPointF to, int32_t color, LineShape shape) {
   p.setBrush(Qt::NoBrush);
   const QPoint a = from.toPoint();
   const QPoint b = to.toPoint();
-  if (shape == LineShape::Box) p.drawRect(QRect(a, b).normalized().adjusted(0, 0, -1, -1));
+  // A box has its edges on both corners, whichever way round they come.
+  const QRect box(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+  if (shape == LineShape::Box) p.drawRect(box.adjusted(0, 0, -1, -1));
   else if (a == b) p.drawPoint(a);
   else p.drawLine(a, b);
   p.restore();

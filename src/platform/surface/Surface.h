@@ -65,6 +65,9 @@ public:
   double ScaleX(double width, int fromScale, int toScale) const;
   double ScaleY(double height, int fromScale, int toScale) const;
 
+  // A device pixel position (where the mouse is) in scale units.
+  QPointF fromPixels(QPointF pixels) const;
+
   double CurrentX() const;
   double CurrentY() const;
   void setCurrentX(double x);

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QVariant>
+#include <QWidget>
 
 namespace ui {
 namespace {
@@ -25,7 +27,17 @@ Qt::CursorShape shapeOf(int pointer) {
   }
 }
 
+constexpr char kPointerProperty[] = "MousePointer";
+
 } // namespace
+
+void setControlMousePointer(QWidget& control, int pointer) {
+  control.setProperty(kPointerProperty, pointer);
+  if (pointer == vbDefault) control.unsetCursor();
+  else control.setCursor(shapeOf(pointer));
+}
+
+int controlMousePointer(const QWidget& control) { return control.property(kPointerProperty).toInt(); }
 
 void setScreenMousePointer(int pointer) {
   pointerValue = pointer;

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+class QWidget;
+
 namespace ui {
 
 enum MousePointerValue : int { vbDefault = 0, vbArrow = 1, vbCrosshair = 2, vbIbeam = 3, vbHourglass = 11, vbArrowHourglass = 13 };
@@ -18,6 +20,11 @@ public:
 // Sets and reads the screen's pointer.
 void setScreenMousePointer(int pointer);
 int screenMousePointer();
+
+// A control's own pointer (its MousePointer property): shown while the
+// mouse is over the control; vbDefault shows the pointer of its parent.
+void setControlMousePointer(QWidget& control, int pointer);
+int controlMousePointer(const QWidget& control);
 
 // Installs a service; nullptr restores the default, which only keeps the
 // value. Returns the previous service.

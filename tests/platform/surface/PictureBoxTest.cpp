@@ -113,6 +113,11 @@ TEST_F(Box, XorDrawingTwiceRestoresThePicture) {
   box.Line(2000, 2000, 6000, 6000, 0x00FF00, LineShape::Box);
   box.setDrawMode(vbCopyPen);
   EXPECT_EQ(box.Image(), before);
+
+  // Corners the other way round: the same box, its edges on the corners.
+  box.setDrawMode(vbXorPen);
+  box.Line(6000, 6000, 2000, 2000, 0x00FF00, LineShape::Box);
+  EXPECT_EQ(box.Image(), during);
 }
 
 TEST_F(Box, DrawingThroughTheDeviceContextLandsOnTheSamePicture) {

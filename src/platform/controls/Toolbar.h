@@ -1,0 +1,41 @@
+#pragma once
+// An indexed toolbar of picture buttons (counted from 1): each button has a
+// key, a picture and a tool tip, a pressed state and an enabled state. The
+// pressed state belongs to the program: a click does not change it, it only
+// reports the button's index and key, and the owner decides what the button
+// shows. An index without a button reads as not pressed and not enabled,
+// and writing to it does nothing.
+
+#include <QIcon>
+#include <QList>
+#include <QToolBar>
+
+class QToolButton;
+
+namespace controls {
+
+class Toolbar : public QToolBar {
+  Q_OBJECT
+public:
+  explicit Toolbar(QWidget* parent = nullptr);
+
+  void AddButton(const QString& key, const QIcon& picture, const QString& toolTip);
+  int ButtonCount() const { return int(buttons_.size()); }
+  QString ButtonKey(int index) const;
+
+  bool ButtonPressed(int index) const;
+  void SetButtonPressed(int index, bool pressed);
+  bool ButtonEnabled(int index) const;
+  void SetButtonEnabled(int index, bool enabled);
+
+  // The button as a widget (for tests that click it).
+  QToolButton* Button(int index) const;
+
+signals:
+  void ButtonClick(int index, const QString& key);
+
+private:
+  QList<QToolButton*> buttons_;
+};
+
+} // namespace controls

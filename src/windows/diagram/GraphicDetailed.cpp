@@ -1,0 +1,54 @@
+#include "windows/diagram/GraphicDetailed.h"
+
+#include "shell/Forms.h"
+#include "shell/MainWindow.h"
+#include "windows/diagram/MainQORGUIFrm_CD.h"
+#include "platform/vb/Trap.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace Module_Main_CD {
+namespace {
+
+// The shown window of a figure: the same figure number in another volume is
+// another figure.
+MainQORGUIFrm_CD* openWindowOf(const QString& volume, const QString& figure) {
+  for (QWidget* form : File_CD::LoadedForms()) {
+    auto* window = qobject_cast<MainQORGUIFrm_CD*>(form);
+    if (window && window->isVisible() && window->VolNum == volume && window->FigNum == figure) return window;
+  }
+  return nullptr;
+}
+
+void bringForward(MainQORGUIFrm_CD* window) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+  QWidget* outer = sub ? static_cast<QWidget*>(sub) : window;
+  outer->showNormal();
+  if (sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+  window->setFocus();
+}
+
+} // namespace
+
+void GraphicDetailed(const QString& volume, const QString& figure, const QString& orders, const QString& selected,
+                     bool view, QString* figNumList, const QString& filePaths) {
+  vb::trap(vb::TrapSite::module(QStringLiteral("GraphicDetailed")), [&] {
+    if (MainQORGUIFrm_CD* open = openWindowOf(volume, figure)) return bringForward(open);
+    auto* window = new MainQORGUIFrm_CD;
+    window->VolNum = volume;
+    window->FigNum = figure;
+    window->FigOrders = orders;
+    window->SelectedFigOrder = selected;
+    window->FigNumList = figNumList ? *figNumList : QString();
+    window->FilePaths = filePaths;
+    window->Form_Load();
+    window->setWindowTitle(QStringLiteral("Diagram(s) For Fig. No. ") + figure);
+    window->ViewTORVE = view;
+    if (frmMain_CD* frame = frmMain_CD::instance()) frame->ShowChild(window);
+    else window->show();
+    bringForward(window);
+  });
+}
+
+} // namespace Module_Main_CD

@@ -1,0 +1,75 @@
+#pragma once
+// The one tool the diagram window's canvas answers at a time: none, curve
+// following, the lever rule or the zoom box. The three switches take two
+// flags: (true, true) switches the tool on, (false, false) off, and
+// (false, true) only resets the pointer and the tool's marker. The zoom box
+// and the lever-rule bar are drawn with the XOR pen, so drawing one a second
+// time removes it; the canvas's drawing mode is saved while they are drawn.
+
+#include "platform/surface/PictureBox.h"
+#include "windows/diagram/WorldWindow.h"
+
+#include <optional>
+
+class QWidget;
+
+namespace diagramwindow {
+
+enum InteractionMode : int { kNoTool = -1, kCurveFollow = 0, kLeverRule = 1, kZoomBox = 2 };
+
+// The rubber band of a zoom: armed by the zoom command, dragged while the
+// mouse button is down, and given up as the window it spans when released.
+struct ZoomBox {
+  enum State : int { Idle = 0, Armed = 1, Dragging = 2 };
+  State state = Idle;
+  float startX = 0, startY = 0, endX = 0, endY = 0;
+};
+
+// The lever-rule bar as drawn: its left and right x and its y.
+struct LeverBar {
+  float leftX = 0, rightX = 0, y = 0;
+};
+
+class InteractionModes {
+public:
+  InteractionModes(surface::PictureBox& canvas, QWidget& crossIco, QWidget& barIco);
+
+  void curveFollowFF(bool on, bool reset);
+  void LevelRuleFF(bool on, bool reset);
+  void zoomInFF(bool on, bool reset);
+  // Disarms a zoom box that was armed but not started.
+  void StopZoom();
+
+  // The zoom box under the mouse, in canvas units; the zoom label of the
+  // window decides whether a box may be drawn at all (never at "4x").
+  void zoomBoxPressed(QPointF at, const QString& zoomLabel);
+  void zoomBoxMoved(QPointF at, const QString& zoomLabel);
+  // Ends a dragged box: removes it from the canvas and returns the window it
+  // spans (corners in order); nothing when no box was being dragged.
+  std::optional<WorldWindow> zoomBoxReleased(QPointF at);
+
+  // A straight line in the colour of a code (1 red, 2 white, 3 blue,
+  // 4 green, 5 yellow; another code draws nothing) with the canvas's pen.
+  static void drawLineForLR(surface::Surface& canvas, float x1, float y1, float x2, float y2, int colourCode);
+
+  int interactionMode = kNoTool;
+  // The drawing mode to give back when the XOR pen is no longer needed.
+  int savedDrawMode;
+  ZoomBox zoomBox;
+  // Set by the zoom command, consumed when the next zoom box ends.
+  bool zoomPending = false;
+
+  // The lever rule's bar records and flags.
+  LeverBar lrEraseBar, lrPrevBar;
+  bool barShown = false, barDrawn = false;
+
+private:
+  void drawZoomOutline();
+  void eraseBar();
+
+  surface::PictureBox& canvas_;
+  QWidget& crossIco_;
+  QWidget& barIco_;
+};
+
+} // namespace diagramwindow

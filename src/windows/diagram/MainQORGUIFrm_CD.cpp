@@ -1,0 +1,243 @@
+// The diagram window's controls, its load and unload, and the figure tree.
+
+#include "windows/diagram/MainQORGUIFrm_CD.h"
+
+#include "data/RegistrySettings.h"
+#include "diagram/draw/DiagramDrawing.h"
+#include "platform/controls/ScrollBar.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/controls/TreeView.h"
+#include "platform/gdi/FontSubstitution.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/vb/Strings.h"
+#include "shell/OSVersion.h"
+#include "windows/diagram/DiagramPictures.h"
+#include "windows/diagram/FigureTree.h"
+#include "windows/diagram/WindowTrap.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QStyle>
+
+using diagramwindow::windowTrap;
+using diagramwindow::windowTrapCD;
+
+namespace {
+
+// Design sizes in pixels at 96 dots per inch.
+constexpr int kToolbarHeight = 32;
+constexpr int kTreeWidth = 130;
+constexpr int kStatusHeight = 31; // as high as the toolbar leaves above the scroll bar
+constexpr int kReadOutHeight = 18;
+// Widths of the read-out boxes in digits: per group a title and three label
+// and value pairs ("Curve Follow", "Right%:", "1234.56" ...), then "Zoom:"
+// and the level.
+constexpr int kReadOutChars[16] = {7, 5, 7, 4, 7, 6, 7, 12, 6, 7, 7, 7, 6, 7, 5, 3};
+
+struct ButtonDesign {
+  const char* key;
+  const char* toolTip;
+};
+constexpr ButtonDesign kButtons[] = {
+    {"MAG-UP", "Zoom In"},   {"UNMAG-UP", "Zoom Out"}, {"CF-UP", "Curve Follow"},
+    {"LR-UP", "Lever Rule"}, {"OVER-DS", "OverLay"},   {"REV-UP", "Mirror"},
+    {"VIVI4", "Rotation"},   {"MW-UP", "Mol% to Wt%"}, {"MW-UP", "Wt% to Mol% "},
+};
+
+} // namespace
+
+MainQORGUIFrm_CD::MainQORGUIFrm_CD(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("MainQORGUIFrm_CD"));
+  buildControls();
+}
+
+// Form_Unload: the diagram object and its data go with the window.
+MainQORGUIFrm_CD::~MainQORGUIFrm_CD() = default;
+
+void MainQORGUIFrm_CD::buildControls() {
+  asxToolbar1 = new controls::Toolbar(this);
+  asxToolbar1->setObjectName(QStringLiteral("asxToolbar1"));
+  for (int i = 0; i < 9; ++i)
+    asxToolbar1->AddButton(QString::fromLatin1(kButtons[i].key), diagramwindow::toolbarPicture(i + 1),
+                           QString::fromLatin1(kButtons[i].toolTip));
+  asxToolbar1->setGeometry(0, 0, 800, kToolbarHeight);
+  connect(asxToolbar1, &controls::Toolbar::ButtonClick, this,
+          [this](int index, const QString&) { asxToolbar1_ButtonClick(index); });
+
+  fileTree = new controls::TreeView(this);
+  fileTree->setObjectName(QStringLiteral("fileTree"));
+  fileTree->SetImageList(diagramwindow::treeImages());
+  fileTree->setGeometry(0, kToolbarHeight, kTreeWidth, 400);
+  connect(fileTree, &controls::TreeView::NodeClick, this, [this](controls::TreeNode* node) {
+    vb::trap(windowTrap(QStringLiteral("fileTree_NodeClick")), [&] { fileTree_NodeClick(node); });
+  });
+
+  const int canvasLeft = int(kTreeWidth * 1.02 + 0.5);
+  Image1 = new QFrame(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Image1->setGeometry(canvasLeft, kToolbarHeight, 560, 400);
+
+  picCanvas = new surface::PictureBox(this);
+  picCanvas->setObjectName(QStringLiteral("picCanvas"));
+  picCanvas->setGeometry(canvasLeft, kToolbarHeight, 540, 380);
+  picCanvas->setFocusPolicy(Qt::ClickFocus);
+  picCanvas->setMouseTracking(true);
+  picCanvas->installEventFilter(this);
+
+  const int barExtent = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  VScrollBar = new controls::ScrollBar(Qt::Vertical, this);
+  VScrollBar->setObjectName(QStringLiteral("VScrollBar"));
+  VScrollBar->setGeometry(canvasLeft + 540, kToolbarHeight, barExtent, 380);
+  HScrollBar = new controls::ScrollBar(Qt::Horizontal, this);
+  HScrollBar->setObjectName(QStringLiteral("HScrollBar"));
+  HScrollBar->setGeometry(canvasLeft, kToolbarHeight + 380, 540, barExtent);
+  connect(HScrollBar, &controls::ScrollBar::Change, this, [this] { scrollWorldHorizontal(); });
+  connect(HScrollBar, &controls::ScrollBar::Scroll, this, [this] { scrollWorldHorizontal(); });
+  connect(VScrollBar, &controls::ScrollBar::Change, this, [this] { scrollWorldVertical(); });
+  connect(VScrollBar, &controls::ScrollBar::Scroll, this, [this] { scrollWorldVertical(); });
+
+  sbStatus = new QStatusBar(this);
+  sbStatus->setObjectName(QStringLiteral("sbStatus"));
+  sbStatus->setSizeGripEnabled(false);
+  sbStatus->setGeometry(0, 480, 700, kStatusHeight);
+
+  // A narrow face fits two read-outs and the zoom level into the smallest window.
+  QFont readOutFont = font();
+  readOutFont.setFamilies(gdi::substituteFace(QStringLiteral("Arial Narrow")).families);
+  const QFontMetrics metrics(readOutFont);
+  int left = 2;
+  for (int i = 0; i < 16; ++i) {
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFont(readOutFont);
+    box->setTextMargins(0, 0, 0, 0);
+    const int width = metrics.horizontalAdvance(QString(kReadOutChars[i], QLatin1Char('0'))) + 5;
+    box->setGeometry(left, 480, width, kReadOutHeight);
+    left += width + ((i == 6 || i == 13) ? 4 : 1);
+    text_[i] = box;
+  }
+
+  crossIco = new QLabel(picCanvas);
+  crossIco->setObjectName(QStringLiteral("crossIco"));
+  barIco = new QLabel(picCanvas);
+  barIco->setObjectName(QStringLiteral("barIco"));
+  modes_ = std::make_unique<diagramwindow::InteractionModes>(*picCanvas, *crossIco, *barIco);
+}
+
+void MainQORGUIFrm_CD::Form_Load() {
+  vb::trap(windowTrap(QStringLiteral("Form_Load")), [&] {
+    formLoading = true;
+    myPen = std::make_unique<diagram::userPen_CD>();
+    updateTree(FigNum, FigOrders, FilePaths);
+    if (!FilePaths.isEmpty())
+      myPen->openSelectedDiagram(this, this, picCanvas, VolNum, FigNum, FigOrders, SelectedFigOrder, 2, FigType,
+                                 diagramPath());
+    else
+      myPen->openSelectedDiagram(this, this, picCanvas, VolNum, FigNum, FigOrders, SelectedFigOrder, 2, FigType);
+    loadImage();
+    setScaleToOriginal(*picCanvas, 0, diagramwindow::kWorldSize, diagramwindow::kWorldSize, 0);
+    setLineCol(gdi::RGB(245, 245, 245), gdi::RGB(50, 50, 50), 0xFF0000);
+    canvasAspect = float(picCanvas->ScaleHeight() / picCanvas->ScaleWidth());
+    initialValue();
+    diagram::isWin98OS = checkOPST98();
+    ShowZoomTimes(QStringLiteral("1x"));
+    const double twipsX = 1440.0 / logicalDpiX(), twipsY = 1440.0 / logicalDpiY();
+    outerWindow()->resize(int(std::lround(10545 / twipsX)), int(std::lround(9210 / twipsY)));
+    formLoading = false;
+  });
+  formLoading = false;
+}
+
+void MainQORGUIFrm_CD::updateTree(const QString& figNum, QString figOrders, const QString& filePaths) {
+  vb::trap(windowTrapCD(QStringLiteral("updateTree")), [&] {
+    treeFigNum = figNum;
+    const int16_t count = myPen->getFigOrderNum(figOrders);
+    fileTree->ClearNodes();
+    if (figNum.isEmpty()) {
+      ui::MsgBox(QStringLiteral("Error: No figure number found!"), ui::vbInformation, QStringLiteral("Veduz CD-Rom"));
+      return;
+    }
+    controls::TreeNode* root = fileTree->AddNode(nullptr, QString(), diagramwindow::rootNodeText(figNum), 3, 3);
+    QStringList orders;
+    if (!figOrders.isEmpty() || !myPen->figDefault.isEmpty())
+      for (int16_t i = 1; i <= count; ++i) orders << myPen->getFigOrderStr(figOrders, i);
+    for (const QString& text : diagramwindow::childNodeTexts(figNum, orders, FigNumList, filePaths))
+      fileTree->AddNode(root, QString(), text, 2, 2);
+    root->setExpanded(true);
+    fileTree->SelectNode(fileTree->Node(2));
+    myPen->figNumABC = fileTree->Node(2)->Text();
+  });
+}
+
+QString MainQORGUIFrm_CD::diagramPath() const {
+  // An order that is not in the list leaves the path empty, so the database is read.
+  const QString file = diagramwindow::diagramFileOf(FilePaths, myPen->GetIndex(FigOrders, SelectedFigOrder));
+  return file.isEmpty() ? QString() : Reg_CD::GetDiagramPath() + file;
+}
+
+void MainQORGUIFrm_CD::selectNode(int k) {
+  if (k >= 1 && k <= fileTree->NodeCount()) fileTree->SelectNode(fileTree->Node(k));
+}
+
+void MainQORGUIFrm_CD::fileTree_NodeClick(controls::TreeNode* node) {
+  if (!node || !node->Selected() || node->Index() == 1) return;
+  initialValue();
+  releaseTools();
+  if (modes_->savedDrawMode != 0) picCanvas->setDrawMode(modes_->savedDrawMode);
+  SelectedFigOrder = diagramwindow::orderOfNodeText(node->Text(), treeFigNum);
+  // Emptying the sets also clears the unit flags, and the opening numbers
+  // the axis afresh: nothing of the diagram shown before carries over.
+  myPen->clearArray(0);
+  myPen->clearArray(1);
+  const bool ok = myPen->OpenFile(this, picCanvas, 2, VolNum, FigNum, SelectedFigOrder, FigType, diagramPath());
+  clickZoomInTimes = getZoomIndex();
+  if (ok) {
+    diagramwindow::WorldWindow* windows[] = {&zoomWindow0, &zoomWindow1, &zoomWindow2};
+    SetWorldWindow(0, clickZoomInTimes * 2, *windows[std::clamp<int>(clickZoomInTimes, 0, 2)]);
+  }
+  diagramOpen = true;
+  myPen->figNumABC = node->Text();
+}
+
+// Every tool is released before another diagram is drawn: the overlay and
+// the mirror belong to the diagram shown before.
+void MainQORGUIFrm_CD::releaseTools() {
+  switchOffPointerTools();
+  for (int button = 5; button <= 7; ++button) asxToolbar1->SetButtonPressed(button, false);
+  overlayClick = false;
+  mirrorClicked = false;
+}
+
+void MainQORGUIFrm_CD::initialValue() {
+  clickZoomInTimes = 0;
+  modes_->lrPrevBar = modes_->lrEraseBar = diagramwindow::LeverBar();
+}
+
+bool MainQORGUIFrm_CD::checkOPST98() {
+  bool win98 = false;
+  vb::trap(windowTrapCD(QStringLiteral("checkOPST98")), [&] {
+    const long os = clsOSVersion_CD().CurrentOS();
+    win98 = os == 4 || os == 5 || os == 6;
+  });
+  return win98;
+}
+
+void MainQORGUIFrm_CD::setButtonEnabled(int index, bool enabled) { asxToolbar1->SetButtonEnabled(index, enabled); }
+
+void MainQORGUIFrm_CD::isMolOrWt(QString& title, bool& isMol, bool& isWt) {
+  if (vb::Like(title, QStringLiteral("*Mol*"))) isMol = true;
+  else if (vb::Like(title, QStringLiteral("*Wt*"))) isWt = true;
+}
+
+void MainQORGUIFrm_CD::ShowMAtTextBox(const std::array<QString, 7>& texts, int group) {
+  if (group != 0 && group != 1) return;
+  for (int i = 0; i < 7; ++i) Text(group * 7 + i + 1)->setText(texts[i]);
+}
+
+void MainQORGUIFrm_CD::clearToolReadOut() { ShowMAtTextBox({}, 1); }

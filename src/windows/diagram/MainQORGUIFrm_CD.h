@@ -1,0 +1,146 @@
+#pragma once
+// The diagram window: one figure's diagrams, one at a time, chosen in its
+// figure tree and drawn on its canvas, with the toolbar that switches the
+// window's tools, the scroll bars that pan a zoomed view and the read-out
+// boxes on its status bar. GraphicDetailed makes one per figure, sets the
+// figure's identity in the public variables, loads and shows it.
+//
+// The window's procedures are spread over files by what they do: this
+// class's load, tree and unload (MainQORGUIFrm_CD.cpp), layout and redraw
+// (DiagramWindowLayout.cpp), zoom and scrolling (DiagramWindowZoom.cpp),
+// the canvas's mouse (DiagramWindowCanvas.cpp) and the toolbar
+// (DiagramWindowToolbar.cpp). The rules behind them are plain code beside
+// them (FigureTree, DiagramLayout, ScreenFrames, WorldWindow,
+// InteractionModes).
+
+#include "diagram/curves/OpeningLinks.h"
+#include "diagram/curves/userPen_CD.h"
+#include "windows/diagram/InteractionModes.h"
+#include "windows/diagram/WorldWindow.h"
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QStatusBar;
+
+namespace controls {
+class ScrollBar;
+class Toolbar;
+class TreeNode;
+class TreeView;
+} // namespace controls
+
+class MainQORGUIFrm_CD : public QWidget, public diagram::DiagramWindowLink, public diagram::FigureTreeLink {
+  Q_OBJECT
+public:
+  explicit MainQORGUIFrm_CD(QWidget* parent = nullptr);
+  ~MainQORGUIFrm_CD() override;
+
+  // --- Public variables; GraphicDetailed sets the first six before the load ---
+  QString FigNumList;       // diagram numbers, one per order (diagram files only)
+  QString VolNum;           // the figure's volume
+  QString FigNum;           // the figure number
+  QString FigOrders;        // comma list of the figure's orders, in tree order
+  QString SelectedFigOrder; // the order to open, then the order shown
+  QString FilePaths;        // diagram files below the diagram folder; empty: the database
+  bool ViewTORVE = false;   // opened from the diagram file check window
+  QString FigType;          // the base diagram's type, passed to the opening and the overlay picker
+  std::unique_ptr<diagram::userPen_CD> myPen;
+  bool diagramOpen = false;
+  int16_t clickZoomInTimes = 0; // zoom level 0, 1 or 2
+  bool mirrorClicked = false;
+  bool overlayClick = false;
+
+  // --- Loading ---
+  // Makes the diagram object, fills the tree, opens the selected diagram and
+  // sets up the canvas; the first resize afterwards lays out and draws.
+  void Form_Load();
+  void updateTree(const QString& figNum, QString figOrders, const QString& filePaths);
+
+  // --- Layout, scales and redraw ---
+  // Draws the working copy with the driver of its type letter.
+  void reDrawDiagram(int16_t& zoomLevel);
+  // The plot frames of the type letter, without drawing.
+  void setValueForALL();
+  void setScaleToOriginal(surface::Surface& target, float xLeft, float xRight, float yBottom, float yTop);
+  // The three colours the canvas's pixel searches look for.
+  void setLineCol(int32_t first, int32_t second, int32_t third);
+  void loadImage();
+
+  // --- Zoom and scrolling ---
+  int16_t getZoomIndex() const;
+  void ShowZoomTimes(const QString& zoomText);
+  // Fits the stored window, zooms by the size step about its centre, shows
+  // the label of the zoom-times code, redraws and sets the scroll bars.
+  void SetWorldWindow(int sizeStep, int zoomTimes, diagramwindow::WorldWindow& window);
+  void scrollWorldHorizontal();
+  void scrollWorldVertical();
+
+  // --- Read-outs ---
+  // Seven texts into Text1..Text7 (group 0) or Text8..Text14 (group 1).
+  void ShowMAtTextBox(const std::array<QString, 7>& texts, int group);
+  // Empties the tool read-out (Text8..Text14).
+  void clearToolReadOut();
+
+  // --- What the diagram object reaches of the window ---
+  void setDiagramOpen(bool open) override { diagramOpen = open; }
+  void setButtonEnabled(int index, bool enabled) override;
+  void isMolOrWt(QString& title, bool& isMol, bool& isWt) override;
+  void selectNode(int k) override;
+
+  // --- Controls ---
+  controls::Toolbar* asxToolbar1;
+  controls::TreeView* fileTree;
+  QFrame* Image1; // the frame behind the canvas
+  surface::PictureBox* picCanvas;
+  controls::ScrollBar* VScrollBar;
+  controls::ScrollBar* HScrollBar;
+  QStatusBar* sbStatus;
+  QLabel* crossIco; // curve-following marker
+  QLabel* barIco;   // lever-rule marker
+  // Text1 to Text16: the read-out boxes (Text(1)..Text(16)).
+  QLineEdit* Text(int n) const { return text_[n - 1]; }
+
+  // The window's current tool and its canvas state.
+  diagramwindow::InteractionModes& modes() { return *modes_; }
+  // The stored windows of the zoom levels 0, 1 and 2.
+  diagramwindow::WorldWindow zoomWindow0, zoomWindow1, zoomWindow2;
+  // The three colours of the pixel searches.
+  std::array<int32_t, 3> lineColours{};
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void buildControls();
+  void fileTree_NodeClick(controls::TreeNode* node);
+  void initialValue();
+  bool checkOPST98();
+  QString diagramPath() const;
+  void releaseTools();
+
+  void Form_Resize();
+  void setSizeForALL();
+  QWidget* outerWindow();
+
+  void setScrollBars();
+  void scrollWorld(Qt::Orientation bar);
+  void asxToolbar1_ButtonClick(int index);
+  void switchOffPointerTools();
+
+  void picCanvas_MouseDown(Qt::MouseButton button, QPointF at);
+  void picCanvas_MouseMove(QPointF at);
+  void picCanvas_MouseUp(Qt::MouseButton button, QPointF at);
+
+  std::array<QLineEdit*, 16> text_{};
+  std::unique_ptr<diagramwindow::InteractionModes> modes_;
+  bool formLoading = false;
+  bool settingScrollBars = false;
+  QString treeFigNum;
+  float canvasAspect = 1;
+};

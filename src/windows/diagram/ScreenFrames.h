@@ -1,0 +1,24 @@
+#pragma once
+// The diagram window's plot frames on the canvas, per type letter, and the
+// drawing of the diagram on the canvas by the driver of its type letter.
+
+#include "diagram/curves/userPen_CD.h"
+
+namespace diagramwindow {
+
+// The standard binary frame (1250, 6750, 7080, 700), which also bounds
+// where a zoomed view pans.
+void setStandardFrame(diagram::userPen_CD& pen);
+
+// Sets the frames the driver of the diagram's type letter reads ("B" and
+// "P" the standard binary frame, "Q" the alternative one, "S" its own, "T"
+// the triangle and its second frame); another letter sets none. Returns
+// whether the letter is one of them.
+bool setScreenFrames(diagram::userPen_CD& pen, const QString& typeLetter);
+
+// Sets the frames, clears the canvas and draws the working copy (with the
+// overlay when `overlay`) at the zoom level; a diagram of no known type
+// leaves the canvas as it is.
+void drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay);
+
+} // namespace diagramwindow

@@ -1,0 +1,66 @@
+#pragma once
+// The view arithmetic of the diagram window's canvas. The canvas shows a
+// world of 8000 by 8000 units (x to the right, y downwards, origin at the
+// top left); a zoom level shows 1/1.75 of the level below it (levels 0, 1
+// and 2, labelled "1x", "2x" and "4x"), and a zoomed view pans inside the
+// standard frame widened by a tenth of its size on each side. Values are
+// Singles, as the canvas scale is, so that zooming out undoes zooming in
+// exactly.
+
+#include <QPointF>
+#include <QString>
+
+namespace diagramwindow {
+
+constexpr float kWorldSize = 8000;
+constexpr float kZoomFactor = 1.75f;
+constexpr int kDeepestZoom = 2;
+
+// A rectangle of the world: left, top, right and bottom.
+struct WorldWindow {
+  float xMin = 0, yMin = 0, xMax = kWorldSize, yMax = kWorldSize;
+  bool operator==(const WorldWindow&) const = default;
+};
+
+// The zoom level a zoom label stands for: "" and "1x" 0, "2x" 1, "4x" 2,
+// any other text 0.
+int zoomIndexOfLabel(const QString& label);
+// The label of a zoom-times code: 0 "1x", 2 "2x", any other value "4x".
+QString zoomLabelOfTimes(int zoomTimes);
+
+// Fits a stored window to the canvas: its width and height are held to
+// 1..8000, grown (never shrunk) to the canvas shape about its centre, and a
+// window that reaches past one edge of the world only is moved back inside
+// it, keeping its size. Returns the centre of the window as it was passed:
+// the view of this zoom step is centred there, whatever the fitting did.
+QPointF fitWorldWindow(WorldWindow& window, float canvasAspect);
+
+// The canvas's scale: left, top, width and height.
+struct CanvasScale {
+  float left = 0, top = 0, width = kWorldSize, height = kWorldSize;
+  bool operator==(const CanvasScale&) const = default;
+};
+
+// Size step 1 zooms in (the size divided by 1.75), 2 zooms out (multiplied),
+// 0 keeps the size; each of them then centres the scale on `centre`. Any
+// other step changes nothing.
+void sizeScaleForZoom(CanvasScale& scale, int sizeStep, QPointF centre);
+
+// The range of a scroll bar; Min = Max = 0 pans nowhere.
+struct ScrollRange {
+  int min = 0, max = 0;
+  bool operator==(const ScrollRange&) const = default;
+};
+
+// The range of the view's left edge (or top edge) when zoomed: from a tenth
+// of the frame's size before the frame's start to a tenth after its end,
+// less the view's size. The frame runs from `start` to `end` (its left and
+// right x, or its top and bottom y).
+ScrollRange panRange(float start, float end, float viewSize);
+
+// The value a scroll bar takes for a wanted position v: v held to the range
+// (which may run either way); 0 for the empty range 0..0; for any other
+// range of one value the bar keeps its current value.
+float clampScrollValue(const ScrollRange& range, int current, float v);
+
+} // namespace diagramwindow

@@ -1,0 +1,279 @@
+// The diagram window driven as a user drives it, offscreen, on the demo
+// database: opening a figure, its tree, another diagram from the tree, the
+// window's size and layout, the redraw per type letter, zooming and
+// panning. Screenshots of the window are left in tests/windows.
+
+#include "windows/diagram/GraphicDetailed.h"
+#include "windows/diagram/MainQORGUIFrm_CD.h"
+
+#include "platform/controls/ScrollBar.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/controls/TreeView.h"
+#include "shell/MainWindow.h"
+#include "support/DatabaseFixture.h"
+#include "support/TestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using Module_Main_CD::GraphicDetailed;
+
+namespace {
+
+void settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+// A user's click on a node of the tree.
+void clickNode(controls::TreeView* tree, controls::TreeNode* node) {
+  const QPoint at = tree->visualItemRect(node).center();
+  sendMouse(tree->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
+  sendMouse(tree->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton);
+}
+
+QStringList nodeTexts(const controls::TreeView* tree) {
+  QStringList texts;
+  for (int i = 1; i <= tree->NodeCount(); ++i) texts << tree->Node(i)->Text();
+  return texts;
+}
+
+QString pictureFolder() {
+  const QString folder = QStringLiteral(VEDUZ_PICTURE_DIR);
+  QDir().mkpath(folder);
+  return folder;
+}
+
+class DiagramWindow : public testing::Test {
+protected:
+  void SetUp() override {
+    datatest::openCopyOf(QStringLiteral(VEDUZ_APP_DIR "/VeduzCD_v3_3_Demo_Encrypted.mdb"));
+    frame = new frmMain_CD;
+    frame->resize(1024, 768);
+    frame->show();
+  }
+  void TearDown() override {
+    delete frame;
+    settle();
+    datatest::closeConnection();
+  }
+
+  QList<MainQORGUIFrm_CD*> windows() const { return frame->mdiArea->findChildren<MainQORGUIFrm_CD*>(); }
+  MainQORGUIFrm_CD* open(const QString& volume, const QString& figure, const QString& orders, const QString& selected) {
+    GraphicDetailed(volume, figure, orders, selected, false);
+    settle();
+    auto* sub = frame->mdiArea->activeSubWindow();
+    return sub ? qobject_cast<MainQORGUIFrm_CD*>(sub->widget()) : nullptr;
+  }
+  static QMdiSubWindow* outer(MainQORGUIFrm_CD* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
+  static QRectF scaleOf(MainQORGUIFrm_CD* w) {
+    const auto* c = w->picCanvas;
+    return {c->ScaleLeft(), c->ScaleTop(), c->ScaleWidth(), c->ScaleHeight()};
+  }
+  // A drag on the canvas from one world point to another, as the mouse does it.
+  static void dragBox(MainQORGUIFrm_CD* w, QPointF from, QPointF to) {
+    auto pixel = [w](QPointF p) {
+      const auto* c = w->picCanvas;
+      return QPoint(int((p.x() - c->ScaleLeft()) / c->ScaleWidth() * c->width()),
+                    int((p.y() - c->ScaleTop()) / c->ScaleHeight() * c->height()));
+    };
+    sendMouse(w->picCanvas, QEvent::MouseButtonPress, pixel(from), Qt::LeftButton);
+    sendMouse(w->picCanvas, QEvent::MouseMove, pixel((from + to) / 2), Qt::LeftButton);
+    sendMouse(w->picCanvas, QEvent::MouseMove, pixel(to), Qt::LeftButton);
+    sendMouse(w->picCanvas, QEvent::MouseButtonRelease, pixel(to), Qt::LeftButton);
+  }
+  static void press(MainQORGUIFrm_CD* w, int button) { w->asxToolbar1->Button(button)->click(); }
+  static QString zoomLabel(MainQORGUIFrm_CD* w) { return w->Text(16)->text(); }
+
+  frmMain_CD* frame = nullptr;
+};
+
+TEST_F(DiagramWindow, OpensAFigureWithItsTreeAndTheChosenDiagram) {
+  MainQORGUIFrm_CD* w = open("01", "00102", "A,B", "B");
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->windowTitle(), "Diagram(s) For Fig. No. 00102");
+  EXPECT_EQ(nodeTexts(w->fileTree), (QStringList{"Fig: 00102", "00102-A", "00102-B"}));
+  EXPECT_TRUE(w->fileTree->Node(3)->Selected());
+  EXPECT_EQ(w->myPen->fileTitle, "B CaO-SiO2 silica-rich part (B. Phillips and A. Muan 1959)");
+  EXPECT_TRUE(w->diagramOpen);
+  EXPECT_EQ(zoomLabel(w), "1x");
+  EXPECT_EQ(w->Text(15)->text(), "Zoom:");
+  for (int b = 1; b <= 9; ++b) EXPECT_TRUE(w->asxToolbar1->ButtonEnabled(b)) << b;
+  EXPECT_EQ(scaleOf(w), QRectF(0, 0, 8000, 8000));
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+TEST_F(DiagramWindow, ANodeClickOpensThatOrderAndTheRootChangesNothing) {
+  MainQORGUIFrm_CD* w = open("01", "00102", "A,B", "B");
+  clickNode(w->fileTree, w->fileTree->Node(1));
+  EXPECT_EQ(w->SelectedFigOrder, "B") << "the root opens nothing";
+  clickNode(w->fileTree, w->fileTree->Node(2));
+  EXPECT_EQ(w->SelectedFigOrder, "A");
+  EXPECT_EQ(w->myPen->fileTitle, "B CaO-SiO2 (B. Phillips and A. Muan 1959)");
+  EXPECT_EQ(w->myPen->figNumABC, "00102-A");
+  EXPECT_EQ(w->myPen->fileLeftY, 1000) << "the axis of diagram A";
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+TEST_F(DiagramWindow, AnOpenFigureIsBroughtForwardAndKeepsItsDiagram) {
+  MainQORGUIFrm_CD* first = open("01", "00102", "A,B", "B");
+  open("03", "00302", "A", "A");
+  outer(first)->showMaximized();
+  EXPECT_EQ(open("01", "00102", "A,B", "A"), first);
+  EXPECT_EQ(windows().size(), 2);
+  EXPECT_FALSE(outer(first)->isMaximized()) << "set to the normal state";
+  EXPECT_EQ(first->SelectedFigOrder, "B") << "the order asked for now does not change it";
+
+  // The same figure number in another volume is another figure.
+  MainQORGUIFrm_CD* other = open("02", "00102", "A", "A");
+  EXPECT_NE(other, first);
+  EXPECT_EQ(windows().size(), 3);
+}
+
+TEST_F(DiagramWindow, KeepsItsMinimumSizeAndItsWorld) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  QMdiSubWindow* sub = outer(w);
+  const QSize minimum(10545 / 15, 9210 / 15); // twips at 96 dots per inch
+  for (const QSize size : {QSize(300, 200), QSize(900, 500), QSize(650, 700), QSize(1000, 740), QSize(703, 614)}) {
+    sub->resize(size);
+    settle();
+    EXPECT_EQ(sub->size(), size.expandedTo(minimum)) << size.width() << "x" << size.height();
+    EXPECT_EQ(scaleOf(w), QRectF(0, 0, 8000, 8000)) << "the canvas shows the whole world";
+  }
+  EXPECT_EQ(w->HScrollBar->geometry().left(), w->picCanvas->geometry().left());
+  EXPECT_EQ(w->HScrollBar->width(), w->picCanvas->width()) << "the scroll bar spans the canvas only";
+  for (int n = 1; n <= 16; ++n) EXPECT_EQ(w->Text(n)->y(), w->height() - int(32 * 0.6)) << n;
+
+  frame->resize(600, 500);
+  sub->showMaximized();
+  settle();
+  EXPECT_LT(sub->width(), minimum.width()) << "a maximised window is left as it is";
+}
+
+TEST_F(DiagramWindow, EachTypeLetterIsDrawnByItsDriverInItsFrame) {
+  struct Case {
+    const char *volume, *figure, *letter;
+    float frameLeft;
+  };
+  const Case cases[] = {
+      {"03", "00302", "B", 1250},
+      {"01", "00106", "P", 1250},
+      {"01", "00104", "Q", float(68630.0 / 64)},
+      {"02", "00201", "T", float(68630.0 / 68)},
+      {"03", "00310", "S", float(68630.0 / 64)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.letter);
+    MainQORGUIFrm_CD* w = open(c.volume, c.figure, "A", "A");
+    ASSERT_EQ(w->myPen->fileTypeCheck(w->myPen->fileTitle), c.letter);
+    EXPECT_EQ(w->myPen->myStartLTX, c.frameLeft) << "the frame the drawing used";
+    outer(w)->grab().save(pictureFolder() + QStringLiteral("/diagram-window-%1-1x.png").arg(c.letter));
+    EXPECT_TRUE(testsupport::messages().calls.empty());
+  }
+
+  // A header of no known type: nothing is cleared or drawn.
+  MainQORGUIFrm_CD* w = windows().last();
+  const QImage before = w->picCanvas->Image();
+  w->myPen->fileTitle = QStringLiteral("X not a diagram");
+  w->reDrawDiagram(w->clickZoomInTimes);
+  EXPECT_EQ(w->picCanvas->Image(), before);
+}
+
+TEST_F(DiagramWindow, TheCanvasShowsTheCurvesWhereTheTextPutsThem) {
+  // Pb-Sn, 0..100 wt% by 0..350 °C: the liquidus runs from Pb's melting
+  // point (0, 327.5) down to the eutectic, the Sn side ends at (100, 231.9).
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  const QImage image = w->picCanvas->Image();
+  auto pixelOf = [&](double x, double t) {
+    const double plotX = 1250 + x / 100 * (6750 - 1250), plotY = 7080 + t / 350 * (700 - 7080);
+    return QPointF(plotX / 8000 * image.width(), plotY / 8000 * image.height());
+  };
+  auto blueNear = [&](QPointF p) {
+    for (int dy = -2; dy <= 2; ++dy)
+      for (int dx = -2; dx <= 2; ++dx)
+        if (image.pixel(int(p.x()) + dx, int(p.y()) + dy) == qRgb(0, 0, 255)) return true;
+    return false;
+  };
+  EXPECT_TRUE(blueNear(pixelOf(0, 327.5)));
+  EXPECT_TRUE(blueNear(pixelOf(100, 231.9)));
+  EXPECT_FALSE(blueNear(pixelOf(50, 320))) << "above the liquidus: no curve";
+}
+
+TEST_F(DiagramWindow, ADraggedBoxZoomsInAndZoomOutRestoresTheWholeWorld) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  dragBox(w, {5000, 5000}, {5000, 5000});
+  EXPECT_EQ(zoomLabel(w), "1x") << "no box without the zoom command";
+
+  press(w, 1);
+  EXPECT_FALSE(w->asxToolbar1->ButtonPressed(1)) << "the buttons do not stay down";
+  dragBox(w, {2000, 3000}, {4000, 4000});
+  EXPECT_EQ(zoomLabel(w), "2x");
+  EXPECT_EQ(w->clickZoomInTimes, 1);
+  const QRectF level1 = scaleOf(w);
+  EXPECT_NEAR(level1.width(), 8000 / 1.75, 0.01);
+  EXPECT_NEAR(level1.center().x(), 3000, 40) << "centred on the box (to the pixel it was dragged to)";
+  EXPECT_NEAR(level1.center().y(), 3500, 40);
+
+  press(w, 1);
+  dragBox(w, {3000, 3500}, {3000, 3500});
+  EXPECT_EQ(zoomLabel(w), "4x");
+  outer(w)->grab().save(pictureFolder() + QStringLiteral("/diagram-window-B-4x.png"));
+  press(w, 1);
+  dragBox(w, {3000, 3500}, {3100, 3600});
+  EXPECT_EQ(zoomLabel(w), "4x") << "no deeper level";
+
+  press(w, 2);
+  EXPECT_EQ(zoomLabel(w), "2x");
+  EXPECT_NEAR(scaleOf(w).width(), 8000 / 1.75, 0.01);
+  press(w, 2);
+  EXPECT_EQ(zoomLabel(w), "1x");
+  EXPECT_EQ(scaleOf(w), QRectF(0, 0, 8000, 8000));
+  press(w, 2);
+  EXPECT_EQ(scaleOf(w), QRectF(0, 0, 8000, 8000)) << "nothing below 1x";
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+TEST_F(DiagramWindow, ScrollBarsPanAZoomedViewInsideTheFrame) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  EXPECT_EQ(w->HScrollBar->Min(), 0);
+  EXPECT_EQ(w->HScrollBar->Max(), 0);
+  EXPECT_EQ(w->HScrollBar->Value(), 0);
+
+  // Level 1 views are 4571.43 units wide: the left edge pans 700..2729,
+  // the top edge 62..3147, and the thumbs stand where the view is.
+  struct Case {
+    QPointF centre;
+    int left, top;
+  };
+  const Case cases[] = {{{4000, 4000}, 1714, 1714}, {{1000, 1000}, 700, 62}, {{7500, 7500}, 2729, 3147}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.centre.x());
+    press(w, 2);
+    press(w, 1);
+    dragBox(w, c.centre, c.centre);
+    EXPECT_EQ(w->HScrollBar->Min(), 700);
+    EXPECT_EQ(w->HScrollBar->Max(), 2729);
+    EXPECT_EQ(w->VScrollBar->Min(), 62);
+    EXPECT_EQ(w->VScrollBar->Max(), 3147);
+    EXPECT_NEAR(w->HScrollBar->Value(), c.left, 30);
+    EXPECT_NEAR(w->VScrollBar->Value(), c.top, 30);
+  }
+  const QRectF before = scaleOf(w);
+  w->HScrollBar->SetValue(1500);
+  EXPECT_EQ(scaleOf(w), QRectF(1500, before.top(), before.width(), before.height())) << "a scroll pans the left edge";
+  w->VScrollBar->SetValue(100);
+  EXPECT_EQ(scaleOf(w).top(), 100);
+}
+
+} // namespace
