@@ -1,6 +1,6 @@
 #include "shell/HelpWindow.h"
 
-#include "platform/ui/ShellLauncher.h"
+#include "shell/OpenLink.h"
 #include "shell/ProductArt.h"
 
 #include <QFileInfo>
@@ -53,14 +53,15 @@ void HelpBrowser::showPage(const QString& local) { setSource(pageUrl(local)); }
 QString HelpBrowser::currentPage() const { return source().path(); }
 
 // Links inside the help file move between its pages; web and mail links go
-// to the desktop's programs, never to a program the link names.
+// to the desktop's programs (never to a program the link names), and the
+// user hears when none could open them.
 void HelpBrowser::followLink(const QUrl& link) {
   const QUrl target = source().resolved(link);
   if (target.scheme() == kScheme) {
     setSource(target);
     return;
   }
-  ui::ShellOpen(link.toString());
+  openLink(link.toString());
 }
 
 HelpWindow::HelpWindow(std::unique_ptr<ChmArchive> archive) : QWidget(nullptr), archive_(std::move(archive)) {
