@@ -169,7 +169,7 @@ TEST_F(StartUpTest, TheDatabaseErrorShowsAboveTheWaitWindow) {
         EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint) << qPrintable(window->objectName());
       }
     }
-    shelltest::saveScreenshot(*frmWait_CD::loaded(), QStringLiteral("wait"));
+    EXPECT_TRUE(shelltest::saveScreenshot(*frmWait_CD::loaded(), QStringLiteral("wait")));
     EXPECT_TRUE(shelltest::saveScreenshot(box, QStringLiteral("message-missing-database")));
     box.button(QMessageBox::Ok)->click();
   });
