@@ -5,6 +5,7 @@
 #include "platform/controls/Line.h"
 #include "platform/registry/Registry.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/DialogWindow.h"
 #include "platform/ui/ShellLauncher.h"
 #include "platform/vb/Trap.h"
 #include "shell/ProductArt.h"
@@ -29,7 +30,7 @@ const QString kSysInfoLocationKey = QStringLiteral("SOFTWARE\\Microsoft\\Shared 
 
 } // namespace
 
-frmAbout_CD::frmAbout_CD(QWidget* parent) : QDialog(parent) {
+frmAbout_CD::frmAbout_CD(QWidget* parent) : QDialog(parent, ui::kDialogWindowFlags) {
   setObjectName(QStringLiteral("frmAbout_CD"));
   setWindowTitle(QStringLiteral("About Veduz Diagrams CD-ROM"));
   setWindowIcon(shell::productIcon());

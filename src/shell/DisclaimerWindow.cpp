@@ -5,10 +5,11 @@
 #include "data/RegistrySettings.h"
 #include "platform/registry/Registry.h"
 #include "platform/richtext/TXTextControl.h"
-#include "platform/ui/ShellLauncher.h"
+#include "platform/ui/DialogWindow.h"
 #include "platform/vb/App.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Trap.h"
+#include "shell/OpenLink.h"
 #include "shell/ProductArt.h"
 #include "shell/WaitWindow.h"
 
@@ -16,7 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-frmTip_CD::frmTip_CD(QWidget* parent) : QDialog(parent) {
+frmTip_CD::frmTip_CD(QWidget* parent) : QDialog(parent, ui::kDialogWindowFlags) {
   setObjectName(QStringLiteral("frmTip_CD"));
   setWindowTitle(QStringLiteral("Veduz Database 3.3"));
   setWindowIcon(shell::productIcon());
@@ -51,7 +52,10 @@ void frmTip_CD::Form_Load() {
   vb::trap(vb::TrapSite::member(QStringLiteral("frmTip_CD"), QStringLiteral("Form_Load")), [&] {
     const QString key = Module_Main_CD::ProgramKey();
     Module_Main_CD::StartHourglass();
-    TXTextControl1->setEditMode(1); // the disclaimer is read, not edited
+    // The disclaimer is read, not edited, and its lines break at the pane's
+    // width: no sideways scrolling.
+    TXTextControl1->setEditMode(1);
+    TXTextControl1->setScrollBars(richtext::txVertical);
     TXTextControl1->Load(vb::App::Path() + QStringLiteral("/Disclaimer.rtf"), 0, richtext::FormatRtf);
     HighlightHyperlinks(*TXTextControl1, true);
     Module_Main_CD::EndHourglass();
@@ -76,14 +80,15 @@ void frmTip_CD::HighlightHyperlinks(richtext::TXTextControl& textControl, bool h
 }
 
 // A link's target comes from the document: it is opened as a document or a
-// web link and never started as a program.
+// web link and never started as a program. A link that nothing could open is
+// reported, not passed over in silence.
 void frmTip_CD::TXTextControl1_FieldLinkClicked(const QString& target) {
   vb::trap(vb::TrapSite::member(QStringLiteral("frmTip_CD"), QStringLiteral("TXTextControl1_FieldLinkClicked")).silent(),
            [&] {
              QString link = target;
              link.remove(QChar(0));
              link = vb::Trim(link);
-             if (!link.isEmpty()) ui::ShellOpen(link);
+             if (!link.isEmpty()) shell::openLink(link);
            });
 }
 

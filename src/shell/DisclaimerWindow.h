@@ -2,7 +2,8 @@
 // The disclaimer window: shows "Disclaimer.rtf" from the application folder
 // with a check box "Do not show this screen again", saved to the
 // "ShowDisclaimer" value when the window closes. Its links open as documents
-// or web links through the desktop, never as programs.
+// or web links through the desktop, never as programs; one that nothing
+// could open is reported.
 
 #include <QDialog>
 

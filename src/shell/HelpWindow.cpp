@@ -1,10 +1,18 @@
 #include "shell/HelpWindow.h"
 
-#include "platform/ui/ShellLauncher.h"
+#include "shell/MainWindow.h"
+#include "shell/OpenLink.h"
 #include "shell/ProductArt.h"
+#include "shell/WindowPlacement.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFileInfo>
-#include <QHBoxLayout>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidgetItemIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,6 +27,9 @@ namespace {
 
 const QString kScheme = QStringLiteral("chm");
 constexpr int LocalRole = Qt::UserRole + 1;
+// The page pane's width and the window's height when it first opens.
+constexpr int kPageWidth = 600;
+constexpr int kWindowHeight = 620;
 
 QUrl pageUrl(const QString& local) {
   QUrl url;
@@ -53,14 +64,15 @@ void HelpBrowser::showPage(const QString& local) { setSource(pageUrl(local)); }
 QString HelpBrowser::currentPage() const { return source().path(); }
 
 // Links inside the help file move between its pages; web and mail links go
-// to the desktop's programs, never to a program the link names.
+// to the desktop's programs (never to a program the link names), and the
+// user hears when none could open them.
 void HelpBrowser::followLink(const QUrl& link) {
   const QUrl target = source().resolved(link);
   if (target.scheme() == kScheme) {
     setSource(target);
     return;
   }
-  ui::ShellOpen(link.toString());
+  openLink(link.toString());
 }
 
 HelpWindow::HelpWindow(std::unique_ptr<ChmArchive> archive) : QWidget(nullptr), archive_(std::move(archive)) {
@@ -68,6 +80,19 @@ HelpWindow::HelpWindow(std::unique_ptr<ChmArchive> archive) : QWidget(nullptr), 
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowIcon(productIcon());
   setWindowTitle(archive_->title().isEmpty() ? QStringLiteral("Help") : archive_->title());
+
+  auto* toolBar = new QToolBar;
+  toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  backAction = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"));
+  backAction->setShortcut(QKeySequence::Back);
+  forwardAction = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("&Forward"));
+  forwardAction->setShortcut(QKeySequence::Forward);
+  homeAction = toolBar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), QStringLiteral("&Home"));
+  homeAction->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
+  homeAction->setEnabled(!archive_->defaultTopic().isEmpty());
+  for (QAction* action : {backAction, forwardAction, homeAction})
+    action->setToolTip(action->text().remove(QLatin1Char('&')) + QStringLiteral(" (") +
+                       action->shortcut().toString(QKeySequence::NativeText) + QLatin1Char(')'));
 
   tabs = new QTabWidget;
   contentsTree = new QTreeWidget;
@@ -89,16 +114,26 @@ HelpWindow::HelpWindow(std::unique_ptr<ChmArchive> archive) : QWidget(nullptr), 
   tabs->addTab(indexPage, QStringLiteral("I&ndex"));
 
   browser = new HelpBrowser(*archive_, this);
-  auto* splitter = new QSplitter;
-  splitter->addWidget(tabs);
-  splitter->addWidget(browser);
-  splitter->setStretchFactor(1, 1);
-  splitter->setSizes({230, 570});
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(splitter);
-  resize(820, 600);
+  splitter_ = new QSplitter;
+  splitter_->addWidget(tabs);
+  splitter_->addWidget(browser);
+  splitter_->setStretchFactor(1, 1);
+  splitter_->setChildrenCollapsible(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(4, 0, 4, 4);
+  layout->setSpacing(2);
+  layout->addWidget(toolBar);
+  layout->addWidget(splitter_, 1);
+  fitPanesToEntries();
 
+  connect(backAction, &QAction::triggered, browser, &QTextBrowser::backward);
+  connect(forwardAction, &QAction::triggered, browser, &QTextBrowser::forward);
+  connect(homeAction, &QAction::triggered, this, &HelpWindow::showHome);
+  connect(browser, &QTextBrowser::backwardAvailable, backAction, &QAction::setEnabled);
+  connect(browser, &QTextBrowser::forwardAvailable, forwardAction, &QAction::setEnabled);
+  connect(browser, &QTextBrowser::sourceChanged, this, &HelpWindow::markContentsEntry);
+  backAction->setEnabled(false);
+  forwardAction->setEnabled(false);
   connect(contentsTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (item && !item->data(0, LocalRole).toString().isEmpty()) browser->showPage(item->data(0, LocalRole).toString());
   });
@@ -107,8 +142,47 @@ HelpWindow::HelpWindow(std::unique_ptr<ChmArchive> archive) : QWidget(nullptr), 
   connect(indexList, &QListWidget::itemActivated, this, &HelpWindow::showIndexEntry);
   connect(displayButton, &QPushButton::clicked, this, &HelpWindow::showIndexEntry);
 
-  const QString start = archive_->defaultTopic();
-  if (!start.isEmpty()) browser->showPage(start);
+  showHome();
+}
+
+// The navigation pane as wide as its widest entry, in the contents and in
+// the index, so that no entry is cut; the page takes the rest.
+void HelpWindow::fitPanesToEntries() {
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  // The tree's hint counts each entry's indentation.
+  const QAbstractItemView* tree = contentsTree;
+  contentsTree->setMinimumWidth(tree->sizeHintForColumn(0) + 2 * contentsTree->frameWidth() + bar);
+  indexList->setMinimumWidth(indexList->sizeHintForColumn(0) + 2 * indexList->frameWidth() + bar);
+  const int pane = tabs->minimumSizeHint().width();
+  resize(pane + kPageWidth, kWindowHeight);
+  splitter_->setSizes({pane, kPageWidth});
+}
+
+void HelpWindow::showHome() {
+  if (!archive_->defaultTopic().isEmpty()) browser->showPage(archive_->defaultTopic());
+}
+
+// The contents entry of the page shown becomes the current one, however the
+// page was reached (a link, Back, the index); the entry chosen by the user
+// stays when it names the page too. (The browser's own source is not yet
+// the new page while it reports the change.)
+void HelpWindow::markContentsEntry(const QUrl& shown) {
+  auto names = [&](const QTreeWidgetItem* item, bool withFragment) {
+    const QUrl page = pageUrl(item->data(0, LocalRole).toString());
+    return page.path() == shown.path() && (!withFragment || page.fragment() == shown.fragment());
+  };
+  QTreeWidgetItem* current = contentsTree->currentItem();
+  if (current && names(current, true)) return;
+  QTreeWidgetItem* found = nullptr;
+  for (bool withFragment : {true, false}) {
+    for (QTreeWidgetItemIterator it(contentsTree); *it && !found; ++it)
+      if (names(*it, withFragment)) found = *it;
+    if (found) break;
+  }
+  const QSignalBlocker quiet(contentsTree); // marking the entry must not open its page again
+  contentsTree->setCurrentItem(found);
+  if (found) contentsTree->scrollToItem(found);
+  else contentsTree->clearSelection();
 }
 
 void HelpWindow::fillContents(QTreeWidgetItem* parent, const std::vector<SitemapEntry>& entries) {
@@ -147,9 +221,7 @@ void HelpWindow::showIndexEntry() {
 void HelpWindow::display(View view) {
   view_ = view;
   switch (view) {
-  case View::Topic:
-    if (!archive_->defaultTopic().isEmpty()) browser->showPage(archive_->defaultTopic());
-    break;
+  case View::Topic: showHome(); break;
   case View::Contents: tabs->setCurrentIndex(0); break;
   case View::Index:
     tabs->setCurrentIndex(1);
@@ -160,6 +232,13 @@ void HelpWindow::display(View view) {
   if (isMinimized()) showNormal();
   raise();
   activateWindow();
+}
+
+void HelpWindow::placeOver(const QWidget* anchor) {
+  const QScreen* screen = anchor ? anchor->screen() : this->screen();
+  if (!screen) return;
+  const QRect available = screen->availableGeometry();
+  setGeometry(shell::placeOver(size(), anchor ? anchor->frameGeometry() : available, available, decorationsOf(*this)));
 }
 
 HelpWindowService::~HelpWindowService() {
@@ -174,6 +253,9 @@ bool HelpWindowService::display(const QString& helpFile, int command) {
     auto archive = std::make_unique<ChmArchive>(helpFile);
     if (!archive->isOpen()) return false;
     window = new HelpWindow(std::move(archive));
+    // Over the window the user asked from: the active one, else the frame.
+    const QWidget* anchor = QApplication::activeWindow();
+    window->placeOver(anchor ? anchor : frmMain_CD::instance());
   }
   switch (command) {
   case ui::HH_DISPLAY_TOC: window->display(HelpWindow::View::Contents); break;

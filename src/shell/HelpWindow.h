@@ -1,6 +1,10 @@
 #pragma once
 // The help window: shows the pages of a compiled help file with its table
-// of contents and its index, and the Qt help service that opens it.
+// of contents and its index, and the Qt help service that opens it. Like the
+// help viewers users know, it opens over the window it helps with, goes
+// back, forward and home from its tool bar (Alt+Left, Alt+Right, Alt+Home),
+// marks the page shown in the contents, and its panes are wide enough for
+// their entries.
 
 #include "platform/ui/HelpLauncher.h"
 #include "shell/ChmArchive.h"
@@ -12,8 +16,10 @@
 #include <QWidget>
 #include <memory>
 
+class QAction;
 class QLineEdit;
 class QListWidget;
+class QSplitter;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -46,8 +52,14 @@ public:
 
   // Brings the window up on a view: the default topic, the contents or the index.
   void display(View view);
+  // Sizes and places the window over `anchor` (the screen when nullptr),
+  // inside the screen.
+  void placeOver(const QWidget* anchor);
   View currentView() const { return view_; }
 
+  QAction* backAction;
+  QAction* forwardAction;
+  QAction* homeAction;
   QTabWidget* tabs;
   QTreeWidget* contentsTree;
   QLineEdit* indexKeyword;
@@ -59,8 +71,12 @@ private:
   void fillIndex(const std::vector<SitemapEntry>& entries, int depth);
   void findKeyword(const QString& text);
   void showIndexEntry();
+  void showHome();
+  void markContentsEntry(const QUrl& shown);
+  void fitPanesToEntries();
 
   std::unique_ptr<ChmArchive> archive_;
+  QSplitter* splitter_;
   View view_ = View::Topic;
 };
 

@@ -7,6 +7,7 @@
 #include "shell/HtmlHelp.h"
 #include "shell/ProductArt.h"
 #include "shell/SearchWindowProvider.h"
+#include "shell/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -17,7 +18,8 @@
 
 namespace {
 frmMain_CD* theFrame = nullptr;
-}
+constexpr QSize kDesignSize(1024, 768);
+} // namespace
 
 frmMain_CD::frmMain_CD() {
   theFrame = this;
@@ -111,13 +113,17 @@ void frmMain_CD::showMenusOf(QWidget* form) {
   bar->addActions(childBar ? childBar->actions() : ownMenus_);
 }
 
+// The frame opens at its design size in the middle of the screen; on a
+// screen too small for that, title bar and borders included (a small screen,
+// or a large scale factor), it opens maximised, never past the screen's edge.
 void frmMain_CD::Show() {
   MDIForm_Load();
   const QScreen* screen = this->screen();
-  const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-  resize(std::min(1024, available.width()), std::min(768, available.height()));
-  move(available.center() - rect().center());
-  show();
+  const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(0, 0), kDesignSize);
+  const QMargins decorations = shell::decorationsOf(*this);
+  setGeometry(shell::placeOver(kDesignSize, available, available, decorations));
+  if (shell::fitsWithin(kDesignSize, available, decorations)) show();
+  else showMaximized();
 }
 
 void frmMain_CD::MDIForm_Load() { ShowSearchWindow(); }

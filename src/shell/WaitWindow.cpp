@@ -3,6 +3,7 @@
 #include "data/Hourglass.h"
 #include "platform/vb/Trap.h"
 #include "shell/Forms.h"
+#include "shell/MainWindow.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -16,7 +17,9 @@ QPointer<frmWait_CD> instance;
 
 QString frmWait_CD::mstrMessage;
 
-frmWait_CD::frmWait_CD() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+// A tool window of the frame window stays above the frame without staying
+// above every window: a message box shown while it waits comes up over it.
+frmWait_CD::frmWait_CD() : QWidget(frmMain_CD::instance(), Qt::Tool | Qt::FramelessWindowHint) {
   setObjectName(QStringLiteral("frmWait_CD"));
   setWindowTitle(QStringLiteral("Please Wait"));
   auto* frame = new QFrame(this);

@@ -74,6 +74,7 @@ TEST_F(AboutTest, WindowShowsTitleVersionAndContacts) {
     EXPECT_FALSE(shown.lblDistribute->text().isEmpty());
     EXPECT_FALSE(shown.lblSupport->text().isEmpty());
     EXPECT_TRUE(shown.lblPublisher1->text().contains("\r\n"));
+    EXPECT_TRUE(shelltest::saveScreenshot(shown, QStringLiteral("about")));
     shown.cmdOK->click();
   });
   about.ShowModal();

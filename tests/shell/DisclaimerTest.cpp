@@ -8,8 +8,10 @@
 #include "shell/DisclaimerWindow.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -66,6 +68,11 @@ TEST_F(DisclaimerTest, ShowsTheDocumentWithItsLinksMarked) {
     richtext::TXTextControl& text = *shown.TXTextControl1;
     EXPECT_TRUE(text.Text().contains("Demonstration Database"));
     EXPECT_EQ(text.EditMode(), 1); // read and copied, never edited
+    // The lines break at the pane's width: nothing to scroll sideways.
+    EXPECT_EQ(text.ScrollBars(), richtext::txVertical);
+    EXPECT_FALSE(text.horizontalScrollBar()->isVisible());
+    EXPECT_LE(text.document()->documentLayout()->documentSize().width(), text.viewport()->width());
+    EXPECT_TRUE(shelltest::saveScreenshot(shown, QStringLiteral("disclaimer")));
     EXPECT_EQ(text.SelStart(), 0); // the caret stays where the load put it
     EXPECT_EQ(text.SelLength(), 0);
     const std::vector<LinkLook> marked = links(text);
@@ -150,25 +157,54 @@ TEST_F(DisclaimerTest, MissingDocumentIsReportedAndTheWindowStillOpens) {
   EXPECT_TRUE(log.contains("--\r\nerror in frmTip_CD.Form_Load() \r\nerr No.: 53\r\n"));
 }
 
-TEST_F(DisclaimerTest, LinksOpenAsDocumentsOrWebLinksNeverAsPrograms) {
+TEST_F(DisclaimerTest, LinksOpenAsDocumentsOrWebLinksNeverAsProgramsAndFailuresAreTold) {
   QTemporaryDir folder;
   const QString program = folder.path() + QStringLiteral("/setup.sh");
   testsupport::writeFile(program, "#!/bin/sh\n");
   const QString document = folder.path() + QStringLiteral("/terms.pdf");
   testsupport::writeFile(document, "%PDF-");
+  const QString missing = folder.path() + QStringLiteral("/missing.exe");
+  struct Case {
+    QString target;
+    bool desktopOpens; // the desktop has a program for it
+    QUrl opened;       // what went to the desktop, if anything
+    QString told;      // the message's first line, if any
+  };
+  const Case cases[] = {
+      {QStringLiteral("  https://example.org/veduz") + QChar(0) + QStringLiteral(" "), true,
+       QUrl(QStringLiteral("https://example.org/veduz")), {}},
+      {QStringLiteral("mailto:support@example.org"), true, QUrl(QStringLiteral("mailto:support@example.org")), {}},
+      {document, true, QUrl::fromLocalFile(document), {}},
+      {QStringLiteral("   "), true, {}, {}},
+      // No browser, no mail program, no viewer: the user hears of it.
+      {QStringLiteral("https://example.org/veduz"), false, QUrl(QStringLiteral("https://example.org/veduz")),
+       QStringLiteral("Could not open https://example.org/veduz")},
+      {QStringLiteral("mailto:support@example.org"), false, QUrl(QStringLiteral("mailto:support@example.org")),
+       QStringLiteral("Could not open mailto:support@example.org")},
+      {program, true, {}, QStringLiteral("Could not open ") + program},
+      {missing, true, {}, QStringLiteral("Could not open ") + missing},
+  };
   frmTip_CD tip;
   richtext::TXTextControl& text = *tip.TXTextControl1;
-  emit text.FieldLinkClicked(1, QStringLiteral("  https://example.org/veduz") + QChar(0) + QStringLiteral(" "));
-  emit text.FieldLinkClicked(1, QStringLiteral("mailto:support@example.org"));
-  emit text.FieldLinkClicked(1, document);
-  emit text.FieldLinkClicked(1, program);
-  emit text.FieldLinkClicked(1, folder.path() + QStringLiteral("/missing.exe"));
-  emit text.FieldLinkClicked(1, QStringLiteral("   "));
-  const std::vector<QUrl> expected{QUrl(QStringLiteral("https://example.org/veduz")),
-                                   QUrl(QStringLiteral("mailto:support@example.org")), QUrl::fromLocalFile(document)};
-  EXPECT_EQ(shelltest::shell().opened, expected);
-  EXPECT_TRUE(shelltest::shell().started.empty());
-  EXPECT_TRUE(testsupport::messages().calls.empty());
+  for (const Case& c : cases) {
+    shelltest::shell().clear();
+    shelltest::shell().answer = c.desktopOpens;
+    testsupport::messages().clear();
+    emit text.FieldLinkClicked(1, c.target);
+    const std::vector<QUrl> opened = c.opened.isEmpty() ? std::vector<QUrl>{} : std::vector<QUrl>{c.opened};
+    EXPECT_EQ(shelltest::shell().opened, opened) << qPrintable(c.target);
+    EXPECT_TRUE(shelltest::shell().started.empty()) << qPrintable(c.target);
+    if (c.told.isEmpty()) {
+      EXPECT_TRUE(testsupport::messages().calls.empty()) << qPrintable(c.target);
+      continue;
+    }
+    ASSERT_EQ(testsupport::messages().calls.size(), 1u) << qPrintable(c.target);
+    const auto& box = testsupport::messages().calls[0];
+    EXPECT_EQ(box.prompt.section(QStringLiteral("\r\n"), 0, 0), c.told);
+    EXPECT_EQ(box.style, ui::vbExclamation);
+    EXPECT_EQ(box.caption, "Veduz CD-Rom");
+  }
+  shelltest::shell().clear();
 
   int pointer = richtext::txDefaultPointer;
   emit text.FieldSetCursor(1, pointer);

@@ -4,12 +4,16 @@
 #include "shell/HtmlHelp.h"
 #include "shell/MainWindow.h"
 #include "shell/Sitemap.h"
+#include "shell/WindowPlacement.h"
 #include "support/TestSupport.h"
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTabWidget>
+#include <QAction>
+#include <QScreen>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 using shell::HelpWindow;
@@ -104,6 +108,81 @@ TEST_F(HelpTest, TopicIndexSearchAndLinks) {
   File_CD::ShowHtmlHelp(4); // no such command
   File_CD::ShowHtmlHelp(-1);
   EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+TEST_F(HelpTest, BackForwardHomeAndTheContentsFollowThePage) {
+  File_CD::ShowHtmlHelp(1);
+  HelpWindow* window = help.window(helpFile);
+  ASSERT_NE(window, nullptr);
+  auto marked = [&] { return window->contentsTree->currentItem() ? window->contentsTree->currentItem()->text(0) : QString(); };
+  EXPECT_FALSE(window->backAction->isEnabled());
+  EXPECT_FALSE(window->forwardAction->isEnabled());
+  EXPECT_EQ(marked(), "Veduz Diagrams");
+
+  // A link of the page: the contents mark its entry.
+  emit window->browser->anchorClicked(QUrl(QStringLiteral("results.html")));
+  EXPECT_EQ(window->browser->currentPage(), "/results.html");
+  EXPECT_EQ(marked(), "Working with the results");
+  EXPECT_TRUE(window->backAction->isEnabled());
+  emit window->browser->anchorClicked(QUrl(QStringLiteral("diagram_tools.html")));
+  EXPECT_EQ(marked(), "Diagram tools");
+
+  window->backAction->trigger();
+  EXPECT_EQ(window->browser->currentPage(), "/results.html");
+  EXPECT_EQ(marked(), "Working with the results");
+  EXPECT_TRUE(window->forwardAction->isEnabled()); // marking the entry opened nothing anew
+  window->backAction->trigger();
+  EXPECT_EQ(window->browser->currentPage(), "/welcome.html");
+  EXPECT_FALSE(window->backAction->isEnabled());
+  window->forwardAction->trigger();
+  EXPECT_EQ(window->browser->currentPage(), "/results.html");
+
+  // A page from the index; Home goes back to the start page.
+  window->tabs->setCurrentIndex(1);
+  window->indexKeyword->setText(QStringLiteral("lever"));
+  emit window->indexKeyword->textEdited(QStringLiteral("lever"));
+  emit window->indexKeyword->returnPressed();
+  EXPECT_EQ(window->browser->currentPage(), "/diagram_tools.html");
+  EXPECT_EQ(marked(), "Diagram tools");
+  window->homeAction->trigger();
+  EXPECT_EQ(window->browser->currentPage(), "/welcome.html");
+  EXPECT_EQ(marked(), "Veduz Diagrams");
+  EXPECT_EQ(window->backAction->shortcut(), QKeySequence(QKeySequence::Back));
+  EXPECT_EQ(window->forwardAction->shortcut(), QKeySequence(QKeySequence::Forward));
+}
+
+// The help window opens over the frame window, wholly on the screen, with
+// every entry of its contents and its index shown whole.
+TEST_F(HelpTest, OpensOverTheFrameWithPanesThatFitTheirEntries) {
+  frame->Show();
+  frame->activateWindow();
+  QCoreApplication::processEvents();
+  frame->mnuIndex->trigger();
+  HelpWindow* window = help.window(helpFile);
+  ASSERT_NE(window, nullptr);
+  QCoreApplication::processEvents();
+  const QRect available = window->screen()->availableGeometry();
+  EXPECT_TRUE(available.contains(window->geometry().marginsAdded(shell::decorationsOf(*window))));
+  EXPECT_TRUE(frame->geometry().contains(window->geometry().center()));
+  EXPECT_GT(window->browser->width(), 300); // the page keeps most of the room
+
+  for (int tab : {0, 1}) {
+    window->tabs->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    const QFontMetrics metrics(window->indexList->font());
+    for (int i = 0; i < window->indexList->count(); ++i) {
+      const QString entry = window->indexList->item(i)->text();
+      EXPECT_LE(metrics.horizontalAdvance(entry) + 6, window->indexList->viewport()->width()) << qPrintable(entry);
+    }
+    for (QTreeWidgetItemIterator it(window->contentsTree); *it; ++it) {
+      int depth = 0;
+      for (QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
+      const int needed = (depth + 1) * window->contentsTree->indentation() + metrics.horizontalAdvance((*it)->text(0)) + 6;
+      EXPECT_LE(needed, window->contentsTree->viewport()->width()) << qPrintable((*it)->text(0));
+    }
+  }
+  window->tabs->setCurrentIndex(0);
+  EXPECT_TRUE(shelltest::saveScreenshot(*window, QStringLiteral("help")));
 }
 
 TEST_F(HelpTest, MissingOrBrokenFileIsReported) {

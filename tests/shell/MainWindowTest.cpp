@@ -1,12 +1,14 @@
 #include "ShellTestSupport.h"
 #include "shell/MainWindow.h"
 #include "shell/SearchWindowProvider.h"
+#include "shell/WindowPlacement.h"
 #include "support/TestSupport.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -75,6 +77,20 @@ TEST_F(MainWindowTest, NewSearchKeepsOneSearchWindow) {
   frame->mnuNewSearch->trigger();
   EXPECT_EQ(searchWindows.made, 2);
   EXPECT_EQ(frame->mdiArea->subWindowList().size(), 2);
+}
+
+// The test screen is narrower than the frame's design size: the frame opens
+// maximised, on the screen, not past its edges.
+TEST_F(MainWindowTest, TheFrameOpensWithinTheScreen) {
+  showFrame();
+  const QRect available = frame->screen()->availableGeometry();
+  ASSERT_LT(available.width(), 1024);
+  EXPECT_TRUE(frame->isMaximized());
+  EXPECT_TRUE(available.contains(frame->frameGeometry()));
+  frame->showNormal(); // and restored, it still fits
+  EXPECT_TRUE(available.contains(frame->geometry().marginsAdded(shell::decorationsOf(*frame))));
+  frame->showMaximized();
+  EXPECT_TRUE(shelltest::saveScreenshot(*frame, QStringLiteral("frame")));
 }
 
 TEST_F(MainWindowTest, WithoutASearchWindowNewSearchShowsNothing) {

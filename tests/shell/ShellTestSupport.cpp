@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
@@ -55,6 +56,12 @@ QString installAppFile(const QString& name) {
 }
 
 void removeAppFile(const QString& name) { QFile::remove(vb::App::file(name)); }
+
+bool saveScreenshot(QWidget& window, const QString& name) {
+  const QString folder = QStringLiteral(VEDUZ_SHELL_PICTURE_DIR);
+  QDir().mkpath(folder);
+  return window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
 
 namespace {
 // Every shell test records what would go to the desktop.

@@ -42,4 +42,8 @@ ui::RecordingShellService& shell();
 QString installAppFile(const QString& name);
 void removeAppFile(const QString& name);
 
+// Leaves a picture of the window in the build folder (tests/shell-windows/
+// `name`.png), to be looked at; false when it could not be written.
+bool saveScreenshot(QWidget& window, const QString& name);
+
 } // namespace shelltest

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -116,6 +117,7 @@ TEST_F(StartUpTest, SplashWindowWaitsForGoWithTheDatabaseOpen) {
     EXPECT_NEAR(splash.cmdGo->width() * tx, 960, tx);
     EXPECT_NEAR(splash.cmdGo->height() * ty, 375, ty);
     EXPECT_TRUE(splash.cmdGo->isDefault());
+    EXPECT_TRUE(shelltest::saveScreenshot(splash, QStringLiteral("splash")));
     // Escape and closing the window do not continue the start.
     splash.reject();
     splash.close();
@@ -143,6 +145,39 @@ TEST_F(StartUpTest, MissingDatabaseIsReportedAndTheStartGoesOn) {
   EXPECT_NE(frmMain_CD::instance(), nullptr);
   EXPECT_EQ(frmWait_CD::loaded(), nullptr);
   EXPECT_EQ(ui::screenMousePointer(), ui::vbDefault);
+}
+
+// The database error comes while the wait window is still up (the splash
+// window's load closes it only when the load succeeds): the message must not
+// hide behind it.
+TEST_F(StartUpTest, TheDatabaseErrorShowsAboveTheWaitWindow) {
+  QFile::remove(vb::App::Path() + QLatin1Char('/') + Module_Main_CD::kDatabaseFileName);
+  Reg_CD::WriteRegistryValue(reg::HKEY_LOCAL_MACHINE, Module_Main_CD::ProgramKey(), Module_Main_CD::kShowDisclaimer,
+                             QStringLiteral("No"));
+  ui::QtMessageBoxService boxes;
+  ui::MessageBoxService* recorder = ui::setMessageBoxService(&boxes);
+  bool shown = false;
+  whenShown<QMessageBox>([&](QMessageBox& box) {
+    shown = true;
+    EXPECT_TRUE(box.text().startsWith("error in Form_Load() ")) << qPrintable(box.text());
+    ASSERT_NE(frmWait_CD::loaded(), nullptr);
+    EXPECT_TRUE(frmWait_CD::loaded()->isVisible());
+    // Only the message stays above the other windows.
+    EXPECT_TRUE(box.windowFlags() & Qt::WindowStaysOnTopHint);
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window != &box && window->isVisible()) {
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowStaysOnTopHint) << qPrintable(window->objectName());
+      }
+    }
+    EXPECT_TRUE(shelltest::saveScreenshot(*frmWait_CD::loaded(), QStringLiteral("wait")));
+    EXPECT_TRUE(shelltest::saveScreenshot(box, QStringLiteral("message-missing-database")));
+    box.button(QMessageBox::Ok)->click();
+  });
+  pressGo();
+  Module_Main_CD::Main();
+  ui::setMessageBoxService(recorder);
+  EXPECT_TRUE(shown);
+  EXPECT_NE(frmMain_CD::instance(), nullptr);
 }
 
 using StartUpDeathTest = StartUpTest;

@@ -19,6 +19,8 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScopedValueRollback>
+#include <QStyle>
+#include <QStyleOptionGraphicsItem>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -63,10 +65,22 @@ int buttonCode(Qt::MouseButton button) {
   }
 }
 
+// The text item without the dashed rectangle that graphics items draw
+// around themselves while they have the focus: the control is one text
+// field, not a canvas of items.
+class TextItem : public QGraphicsTextItem {
+public:
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override {
+    QStyleOptionGraphicsItem plain(*option);
+    plain.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
+    QGraphicsTextItem::paint(painter, &plain, widget);
+  }
+};
+
 } // namespace
 
 TXTextControl::TXTextControl(QWidget* parent)
-    : QGraphicsView(parent), scene_(new QGraphicsScene(this)), item_(new QGraphicsTextItem) {
+    : QGraphicsView(parent), scene_(new QGraphicsScene(this)), item_(new TextItem) {
   setScene(scene_);
   scene_->addItem(item_);
   item_->setTextInteractionFlags(Qt::TextEditorInteraction);
@@ -166,9 +180,8 @@ void TXTextControl::setViewMode(int mode) {
 void TXTextControl::setEditMode(int mode) {
   switch (mode) {
   case 0: item_->setTextInteractionFlags(Qt::TextEditorInteraction); break;
-  case 1:
-    item_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
-                                   Qt::LinksAccessibleByMouse);
+  case 1: // no keyboard selection: it would show a blinking caret in text that cannot change
+    item_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     break;
   case 2: item_->setTextInteractionFlags(Qt::LinksAccessibleByMouse); break;
   default: invalidValue();
@@ -180,7 +193,8 @@ void TXTextControl::setZoomFactor(int percent) {
   if (percent < 20 || percent > 400) invalidValue();
   zoom_ = percent;
   setTransform(QTransform::fromScale(percent / 100.0, percent / 100.0));
-  updateBars();
+  if (wrapsAtWindow()) relayout();
+  else updateBars();
 }
 
 int TXTextControl::SelStart() const { return textCursor().selectionStart(); }
@@ -274,6 +288,16 @@ void TXTextControl::EditCommand(int command) {
   default: invalidValue();
   }
 }
+
+void TXTextControl::setScrollBars(int bars) {
+  if (bars < txNoScrollBars || bars > txBothScrollBars) invalidValue();
+  scrollBars_ = bars;
+  setHorizontalScrollBarPolicy(bars & txHorizontal ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(bars & txVertical ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  relayout();
+}
+
+bool TXTextControl::wrapsAtWindow() const { return viewMode_ == ViewNormal && !(scrollBars_ & txHorizontal); }
 
 void TXTextControl::setMousePointer(int pointer) {
   mousePointer_ = pointer;
@@ -380,6 +404,11 @@ void TXTextControl::relayout() {
   QTextDocument* doc = document();
   doc->setDefaultFont(font());
   applyPageGeometry(*doc, page_, viewMode_ != ViewNormal);
+  if (wrapsAtWindow()) {
+    int width = contentsRect().width();
+    if (scrollBars_ & txVertical) width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    doc->setPageSize(QSizeF(std::max(1.0, width / (zoom_ / 100.0)), -1));
+  }
   paged_.reset();
   setAlignment(viewMode_ == ViewCenteredPage ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop));
   setBackgroundBrush(viewMode_ == ViewNormal ? QBrush(Qt::white) : palette().dark());
@@ -470,7 +499,8 @@ void TXTextControl::scrollContentsBy(int dx, int dy) {
 
 void TXTextControl::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
-  updateBars();
+  if (wrapsAtWindow()) relayout();
+  else updateBars();
 }
 
 void TXTextControl::changeEvent(QEvent* event) {

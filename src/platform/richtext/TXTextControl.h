@@ -46,6 +46,9 @@ enum TXEditCommand : int { txFindDialog = 1, txCopy = 2 };
 // The field group of link fields (FieldNext).
 inline constexpr int txLinkFields = 512;
 
+// Scroll bars the control shows when its text needs them (ScrollBars).
+enum TXScrollBars : int { txNoScrollBars = 0, txHorizontal = 1, txVertical = 2, txBothScrollBars = 3 };
+
 // Mouse pointers (MousePointer, FieldSetCursor).
 enum TXMousePointer : int { txDefaultPointer = 0, txArrow = 1, txIBeam = 3, txHourglass = 11, txLinkPointer = 12 };
 
@@ -81,8 +84,9 @@ public:
   int ZoomFactor() const { return zoom_; }
   void setZoomFactor(int percent); // 20 to 400
 
-  // 0 the text can be edited; 1 it can be read, selected and copied; 2 it
-  // can only be read. Links answer clicks in every mode.
+  // 0 the text can be edited; 1 it can be read, selected with the mouse and
+  // copied; 2 it can only be read. Only mode 0 shows a caret. Links answer
+  // clicks in every mode.
   int EditMode() const { return editMode_; }
   void setEditMode(int mode);
 
@@ -106,6 +110,13 @@ public:
   bool Find(const QString& text, bool matchCase = false);
   // 1: the find dialog; 2: copy the selection to the clipboard.
   void EditCommand(int command);
+
+  // Which scroll bars may show (TXScrollBars). Without the horizontal one
+  // the normal view breaks its lines at the control's width instead of the
+  // page's, keeping room for the vertical bar so that the text does not
+  // break anew when the bar comes and goes.
+  int ScrollBars() const { return scrollBars_; }
+  void setScrollBars(int bars);
 
   int MousePointer() const { return mousePointer_; }
   void setMousePointer(int pointer);
@@ -185,6 +196,7 @@ private:
   void replaceDocument(QByteArrayView data, int format, bool selection);
   void setPage(int PageGeometry::*side, int twips);
   void relayout();
+  bool wrapsAtWindow() const;
   void updateSceneRect();
   void updateBars();
   const QTextDocument& paged() const;
@@ -199,6 +211,7 @@ private:
   int viewMode_ = ViewNormal;
   int editMode_ = 0;
   int zoom_ = 100;
+  int scrollBars_ = txBothScrollBars;
   int mousePointer_ = txDefaultPointer;
   int printZoom_ = 100;
   QPainter* printDevice_ = nullptr;

@@ -1,5 +1,7 @@
 #include "platform/ui/MessageBox.h"
 
+#include "platform/ui/DialogWindow.h"
+
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -45,6 +47,9 @@ MessageBoxService* setMessageBoxService(MessageBoxService* service) {
 
 int QtMessageBoxService::show(const QString& prompt, int style, const QString& caption) {
   QMessageBox box;
+  // A message is read before anything else: it stays above every window of
+  // the program, the wait window included.
+  box.setWindowFlags(kDialogWindowFlags | Qt::WindowStaysOnTopHint);
   box.setWindowTitle(caption);
   box.setText(prompt);
   switch (style & 0x70) {

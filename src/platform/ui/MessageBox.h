@@ -43,7 +43,7 @@ QString defaultCaption();
 // and answers OK without waiting. Returns the previous service.
 MessageBoxService* setMessageBoxService(MessageBoxService* service);
 
-// Qt dialogs.
+// Qt message boxes, shown above every other window of the program.
 class QtMessageBoxService : public MessageBoxService {
 public:
   int show(const QString& prompt, int style, const QString& caption) override;

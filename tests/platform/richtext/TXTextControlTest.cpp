@@ -1,6 +1,7 @@
 #include "RichTextTesting.h"
 
 #include "platform/richtext/FindDialog.h"
+#include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/TXButtonBar.h"
 #include "platform/richtext/TXStatusBar.h"
@@ -14,11 +15,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QToolButton>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <functional>
 #include <QKeyEvent>
 #include <gtest/gtest.h>
@@ -173,6 +176,65 @@ TEST(TXTextControl, ReadOnlyModesKeepTheText) {
   EXPECT_NE(control.Text(), "Fixed text"); // the same key edits in mode 0
   EXPECT_EQ(testsupport::errorOf([&] { control.setEditMode(3); }), 380);
   EXPECT_EQ(control.EditMode(), 0);
+}
+
+// The pixels of the focused control's view that are not white.
+std::vector<QPoint> inkOfFocusedControl(TXTextControl& control) {
+  control.show();
+  control.activateWindow();
+  control.setFocus();
+  QCoreApplication::processEvents();
+  const QImage image = control.viewport()->grab().toImage();
+  std::vector<QPoint> ink;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) ink.emplace_back(x, y);
+  return ink;
+}
+
+// Focused, an empty control shows a caret while its text can be edited and
+// nothing at all when it cannot: no caret and no dashed focus rectangle.
+TEST(TXTextControl, OnlyEditableTextShowsACaret) {
+  Control editable;
+  const std::vector<QPoint> caret = inkOfFocusedControl(editable);
+  ASSERT_FALSE(caret.empty());
+  const auto [left, right] = std::minmax_element(caret.begin(), caret.end(),
+                                                 [](QPoint a, QPoint b) { return a.x() < b.x(); });
+  EXPECT_LE(right->x() - left->x(), 2); // one thin upright line, no rectangle
+  for (int mode : {1, 2}) {
+    Control readOnly;
+    readOnly.setEditMode(mode);
+    EXPECT_TRUE(inkOfFocusedControl(readOnly).empty()) << mode;
+  }
+}
+
+// Without the horizontal scroll bar the normal view breaks the lines at the
+// control's width, and breaks them anew when the control is resized or zoomed.
+TEST(TXTextControl, WithoutAHorizontalBarTheTextFitsTheWidth) {
+  Control control;
+  control.resize(400, 300);
+  control.show();
+  control.LoadFromMemory(longDocument(), FormatRtf);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(control.horizontalScrollBar()->isVisible()); // the page is wider than the control
+  EXPECT_EQ(control.ScrollBars(), txBothScrollBars);
+
+  control.setScrollBars(txVertical);
+  for (const auto& [width, zoom] : {std::pair{400, 100}, {300, 100}, {600, 100}, {400, 150}}) {
+    control.resize(width, 300);
+    control.setZoomFactor(zoom);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(control.horizontalScrollBar()->isVisible()) << width << " " << zoom;
+    EXPECT_TRUE(control.verticalScrollBar()->isVisible()) << width << " " << zoom;
+    const double textWidth = control.document()->documentLayout()->documentSize().width() * zoom / 100.0;
+    EXPECT_LE(textWidth, control.viewport()->width()) << width << " " << zoom;
+    EXPECT_GT(textWidth, control.viewport()->width() - 40) << width << " " << zoom; // and uses it
+  }
+  // The page views keep the page's width.
+  control.setViewMode(ViewPageLayout);
+  EXPECT_DOUBLE_EQ(control.document()->pageSize().width(), twipsToLayout(control.PageWidth()));
+  for (int bad : {-1, 4}) EXPECT_EQ(testsupport::errorOf([&] { control.setScrollBars(bad); }), 380) << bad;
+  EXPECT_EQ(control.ScrollBars(), txVertical);
 }
 
 TEST(TXTextControl, SelectsFindsAndCopies) {
