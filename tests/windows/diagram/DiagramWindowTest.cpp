@@ -126,6 +126,25 @@ TEST_F(DiagramWindow, ANodeClickOpensThatOrderAndTheRootChangesNothing) {
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
 
+// The diagram opened from the tree starts afresh: no overlay, mirror or
+// rotation of the one before, its own units and axis numbering.
+TEST_F(DiagramWindow, ANodeClickReleasesTheToolsOfTheDiagramBefore) {
+  MainQORGUIFrm_CD* w = open("01", "00102", "A,B", "B");
+  for (int b = 5; b <= 7; ++b) w->asxToolbar1->SetButtonPressed(b, true);
+  w->overlayClick = w->mirrorClicked = true;
+  w->myPen->IsMolPer = true;
+  w->myPen->gSignV = -1;
+  clickNode(w->fileTree, w->fileTree->Node(2));
+  for (int b = 3; b <= 7; ++b) EXPECT_FALSE(w->asxToolbar1->ButtonPressed(b)) << b;
+  EXPECT_FALSE(w->overlayClick);
+  EXPECT_FALSE(w->mirrorClicked);
+  EXPECT_FALSE(w->myPen->IsMolPer);
+  EXPECT_TRUE(w->myPen->IsWtPer) << "Wt % SiO2";
+  EXPECT_EQ(w->myPen->gSignV, 1);
+  EXPECT_EQ(w->myPen->gSwitchV, 0) << "numbered from the start of diagram A's axis";
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
 TEST_F(DiagramWindow, AnOpenFigureIsBroughtForwardAndKeepsItsDiagram) {
   MainQORGUIFrm_CD* first = open("01", "00102", "A,B", "B");
   open("03", "00302", "A", "A");
@@ -235,12 +254,22 @@ TEST_F(DiagramWindow, ADraggedBoxZoomsInAndZoomOutRestoresTheWholeWorld) {
 
   press(w, 2);
   EXPECT_EQ(zoomLabel(w), "2x");
+  EXPECT_EQ(w->clickZoomInTimes, 1) << "drawn at the level it shows";
   EXPECT_NEAR(scaleOf(w).width(), 8000 / 1.75, 0.01);
   press(w, 2);
   EXPECT_EQ(zoomLabel(w), "1x");
+  EXPECT_EQ(w->clickZoomInTimes, 0);
   EXPECT_EQ(scaleOf(w), QRectF(0, 0, 8000, 8000));
   press(w, 2);
   EXPECT_EQ(scaleOf(w), QRectF(0, 0, 8000, 8000)) << "nothing below 1x";
+
+  // A zoom asked for, then another tool taken: a drag with that tool zooms nothing.
+  press(w, 1);
+  w->modes().zoomInFF(false, false);
+  w->modes().curveFollowFF(true, true);
+  dragBox(w, {2000, 3000}, {4000, 4000});
+  EXPECT_EQ(zoomLabel(w), "1x");
+  EXPECT_EQ(w->clickZoomInTimes, 0);
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
 
