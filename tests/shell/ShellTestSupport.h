@@ -4,6 +4,7 @@
 // the shell tests share.
 
 #include "platform/ui/ShellLauncher.h"
+#include "support/ModalWindows.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -14,23 +15,7 @@
 
 namespace shelltest {
 
-// Runs `action` from the event loop as soon as a visible window of type W
-// exists. After ten seconds without one the test fails and the modal
-// window that waits is closed, so no test hangs. Deleting the returned
-// watch cancels it.
-QPointer<QTimer> whenShownImpl(const std::function<QWidget*()>& find, const std::function<void(QWidget*)>& action,
-                               const char* what);
-
-template <class W>
-QPointer<QTimer> whenShown(std::function<void(W&)> action) {
-  return whenShownImpl(
-      [] () -> QWidget* {
-        for (QWidget* w : QApplication::topLevelWidgets())
-          if (auto* target = qobject_cast<W*>(w); target && target->isVisible()) return target;
-        return nullptr;
-      },
-      [action](QWidget* w) { action(*static_cast<W*>(w)); }, W::staticMetaObject.className());
-}
+using testsupport::whenShown;
 
 // Runs pending events, deferred deletions included.
 void settle();

@@ -82,8 +82,7 @@ bool userPen_CD::OpenFile(DiagramWindowLink* window, surface::PictureBox* canvas
       for (int i = 0; i <= 9; ++i) window->setButtonEnabled(i, true);
       window->isMolOrWt(strHorLbTmp, IsMolPer, IsWtPer);
     }
-    if (IsMolPer) WTTOMOLF = true, MOLTOWTF = false;
-    else if (IsWtPer) MOLTOWTF = true, WTTOMOLF = false;
+    setUnitToolFlags();
     typeLetter = fileTypeCheck(fileTitleTmp);
     gSwitchV = HAxStartXTmp;
     gSignV = 1;
@@ -98,6 +97,11 @@ bool userPen_CD::OpenFile(DiagramWindowLink* window, surface::PictureBox* canvas
     open = true;
   });
   return open;
+}
+
+void userPen_CD::setUnitToolFlags() {
+  if (IsMolPer) WTTOMOLF = true, MOLTOWTF = false;
+  else if (IsWtPer) MOLTOWTF = true, WTTOMOLF = false;
 }
 
 void userPen_CD::openfilePre(surface::PictureBox* picture, const QString& volume, const QString& figure,

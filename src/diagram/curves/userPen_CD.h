@@ -37,6 +37,9 @@ public:
   // False when the database could not be read.
   bool OpenFile(DiagramWindowLink* window, surface::PictureBox* canvas, int16_t source, const QString& volume,
                 const QString& figure, const QString& order, QString& figType, const QString& filePath);
+  // The conversion that applies to the X axis's unit: from mol% only to wt%,
+  // from wt% only to mol%; an axis in neither unit keeps the flags.
+  void setUnitToolFlags();
   // Reads the diagram for the preview and draws it into the picture box.
   void openfilePre(surface::PictureBox* picture, const QString& volume, const QString& figure, const QString& order,
                    const QString& filePath);

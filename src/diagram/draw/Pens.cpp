@@ -136,18 +136,28 @@ void DiagramDrawing::drawLineByPic(surface::Surface* obj, int32_t width, float s
   vb::trap(penTrap(QStringLiteral("drawLineByPic")), [&] {
     DoPenUpdate(width, style, colour, 1);
     oldGdiObject = gdi::SelectObject(obj->hDC(), curPen);
-    const ScopeExit release([&] { deleteExtPen(obj); });
+    // The segments take the selected pen's colour and width, so that a zoomed
+    // view shows the curves in the colours of the whole view (and the
+    // canvas's pixel searches find them there too).
+    const int32_t lineColour = int32_t(penLogBrush.lbColor);
+    const int savedWidth = obj->DrawWidth();
+    obj->setDrawWidth(std::max(1, width));
+    const ScopeExit release([&] {
+      obj->setDrawWidth(savedWidth);
+      deleteExtPen(obj);
+    });
+    const auto segment = [&](float x1, float y1, float x2, float y2) { obj->Line(x1, y1, x2, y2, lineColour); };
     const int n = vb::CInt(count);
     if (count > 2 && !isPieceKind(kind))
-      for (int i = 1; i <= n - 1; ++i) obj->Line(X(i), Y(i), X(i + 1), Y(i + 1));
+      for (int i = 1; i <= n - 1; ++i) segment(X(i), Y(i), X(i + 1), Y(i + 1));
     if (count == 2 && !isPieceKind(kind)) {
       const int curve = vb::CInt(first);
       const auto a = plotPoint(AxisCopy::Working, table, X(curve, 1), Y(curve, 1));
       const auto b = plotPoint(AxisCopy::Working, table, X(curve, 2), Y(curve, 2));
-      if (a && b) obj->Line(a->x, a->y, b->x, b->y);
+      if (a && b) segment(a->x, a->y, b->x, b->y);
     }
     if (isPieceKind(kind))
-      for (int i = vb::CInt(first); i <= n - 1; ++i) obj->Line(X(i), Y(i), X(i + 1), Y(i + 1));
+      for (int i = vb::CInt(first); i <= n - 1; ++i) segment(X(i), Y(i), X(i + 1), Y(i + 1));
   });
 }
 

@@ -1,11 +1,14 @@
-// The diagram window's canvas under the mouse: the zoom box is dragged
-// with the button down and zooms when the button is released.
+// The diagram window's canvas under the mouse and the arrow keys, by the
+// tool that is on: the pointer read-out everywhere, curve following, the
+// lever rule, and the zoom box dragged with the button down.
 
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 
 #include "platform/ui/MousePointer.h"
 #include "windows/diagram/WindowTrap.h"
 
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 
@@ -13,11 +16,19 @@ using diagramwindow::windowTrap;
 
 bool MainQORGUIFrm_CD::eventFilter(QObject* watched, QEvent* event) {
   if (watched != picCanvas) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    // The codes of the arrow keys as the tools know them; any other key is 0.
+    const int code = key == Qt::Key_Left ? 37 : key == Qt::Key_Up ? 38 : key == Qt::Key_Right ? 39 : key == Qt::Key_Down ? 40 : 0;
+    vb::trap(windowTrap(QStringLiteral("picCanvas_KeyDown")), [&] { picCanvas_KeyDown(code); });
+    return code != 0;
+  }
   const auto* mouse = dynamic_cast<QMouseEvent*>(event);
   if (!mouse) return false;
   const QPointF at = picCanvas->fromPixels(mouse->position());
   switch (event->type()) {
   case QEvent::MouseButtonPress:
+    picCanvas->setFocus();
     vb::trap(windowTrap(QStringLiteral("picCanvas_MouseDown")), [&] { picCanvas_MouseDown(mouse->button(), at); });
     return true;
   case QEvent::MouseMove:
@@ -30,13 +41,39 @@ bool MainQORGUIFrm_CD::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-void MainQORGUIFrm_CD::picCanvas_MouseDown(Qt::MouseButton button, QPointF at) {
-  if (button == Qt::RightButton) return;
-  modes_->barDrawn = false;
-  if (modes_->interactionMode == diagramwindow::kZoomBox) modes_->zoomBoxPressed(at, Text(16)->text());
+// Curve following finds the diagram's own curves (blue), the axes and frame
+// (dark grey) and the gaps of styled lines (near white); the lever rule
+// ends on any of them.
+std::vector<int32_t> MainQORGUIFrm_CD::curveColours() const {
+  return {lineColours[0], lineColours[1], lineColours[2]};
 }
 
-void MainQORGUIFrm_CD::picCanvas_MouseMove(QPointF at) { modes_->zoomBoxMoved(at, Text(16)->text()); }
+diagramwindow::LeverRule::Search MainQORGUIFrm_CD::leverSearch() const {
+  return {myPen->myStartX, myPen->myEndX, curveColours()};
+}
+
+void MainQORGUIFrm_CD::picCanvas_MouseDown(Qt::MouseButton button, QPointF at) {
+  if (button == Qt::RightButton) return;
+  switch (modes_->interactionMode) {
+  case diagramwindow::kCurveFollow: {
+    float x = float(at.x()), y = float(at.y());
+    const std::vector<int32_t> colours = curveColours();
+    if (!diagramwindow::foundPinArea9([this](float px, float py) { return picCanvas->Point(px, py); }, x, y, colours))
+      return;
+    modes_->followPoint = {x, y};
+    showCurveFollowPoint();
+    break;
+  }
+  case diagramwindow::kLeverRule: modes_->lever.click(at, leverSearch(), clickZoomInTimes); break;
+  case diagramwindow::kZoomBox: modes_->zoomBoxPressed(at, Text(16)->text()); break;
+  default: break;
+  }
+}
+
+void MainQORGUIFrm_CD::picCanvas_MouseMove(QPointF at) {
+  ShowBTXYTAtStBar(at);
+  modes_->zoomBoxMoved(at, Text(16)->text());
+}
 
 // Only the zoom tool zooms: a release while another tool is on (the zoom
 // command still pending) changes no level.
@@ -58,4 +95,43 @@ void MainQORGUIFrm_CD::picCanvas_MouseUp(Qt::MouseButton button, QPointF at) {
     zoomWindow2 = *box;
     SetWorldWindow(1, 4, zoomWindow2);
   }
+}
+
+// Arrow keys walk along a curve, or move the lever rule's point along its
+// bar (Left, Right) or its bar to another row (Up, Down); another key
+// removes a bar. Keys do nothing for the other tools.
+void MainQORGUIFrm_CD::picCanvas_KeyDown(int keyCode) {
+  if (modes_->interactionMode == diagramwindow::kCurveFollow && keyCode != 0) {
+    float x = float(modes_->followPoint.x()), y = float(modes_->followPoint.y());
+    const int direction = keyCode == 37 ? diagramwindow::kLeft : keyCode == 39 ? diagramwindow::kRight
+                          : keyCode == 38 ? diagramwindow::kUp : diagramwindow::kDown;
+    const std::vector<int32_t> colours = curveColours();
+    if (diagramwindow::foundPinArea5([this](float px, float py) { return picCanvas->Point(px, py); }, x, y, direction,
+                                     colours, clickZoomInTimes, float(picCanvas->ScaleWidth()), modes_->turn)) {
+      modes_->followPoint = {x, y};
+      showCurveFollowPoint();
+    }
+  } else if (modes_->interactionMode == diagramwindow::kLeverRule) {
+    if (modes_->lever.key(keyCode, leverSearch(), clickZoomInTimes)) showLeverShares();
+  }
+}
+
+void MainQORGUIFrm_CD::showCurveFollowPoint() {
+  diagramwindow::InteractionModes::showImageCB(*crossIco, *picCanvas, modes_->followPoint);
+  ShowMAtTextBox(diagramwindow::curveFollowReadOut(*myPen, float(modes_->followPoint.x()),
+                                                    float(modes_->followPoint.y())),
+                 1);
+}
+
+void MainQORGUIFrm_CD::showLeverShares() {
+  const diagramwindow::LeverRule& lever = modes_->lever;
+  const QPointF p = lever.point();
+  ShowMAtTextBox(diagramwindow::leverRuleReadOut(*myPen, lever.bar()->leftX, lever.bar()->rightX, float(p.x()),
+                                                  float(p.y()), leverShares_),
+                 1);
+  ShowBTXYTAtStBar(p);
+}
+
+void MainQORGUIFrm_CD::ShowBTXYTAtStBar(QPointF at) {
+  ShowMAtTextBox(diagramwindow::pointerReadOut(*myPen, float(at.x()), float(at.y())), 0);
 }

@@ -12,7 +12,11 @@ constexpr int kBarColourCode = 4;
 
 InteractionModes::InteractionModes(surface::PictureBox& canvas, QWidget& crossIco, QWidget& barIco)
     // A box disarmed before it was ever drawn gives back the mode the canvas has.
-    : savedDrawMode(canvas.DrawMode()), canvas_(canvas), crossIco_(crossIco), barIco_(barIco) {}
+    : savedDrawMode(canvas.DrawMode()),
+      lever({[&canvas](float x, float y) { return canvas.Point(x, y); },
+             [&canvas](const LeverBar& bar) { drawLineForLR(canvas, bar.leftX, bar.y, bar.rightX, bar.y, kBarColourCode); },
+             [&canvas, &barIco](std::optional<QPointF> at) { showImageCB(barIco, canvas, at); }}),
+      canvas_(canvas), crossIco_(crossIco), barIco_(barIco) {}
 
 void InteractionModes::curveFollowFF(bool on, bool reset) {
   if (on && reset) {
@@ -28,10 +32,6 @@ void InteractionModes::curveFollowFF(bool on, bool reset) {
   }
 }
 
-void InteractionModes::eraseBar() {
-  drawLineForLR(canvas_, lrEraseBar.leftX, lrEraseBar.y, lrEraseBar.rightX, lrEraseBar.y, kBarColourCode);
-}
-
 void InteractionModes::LevelRuleFF(bool on, bool reset) {
   if (on && reset) {
     interactionMode = kLeverRule;
@@ -39,13 +39,12 @@ void InteractionModes::LevelRuleFF(bool on, bool reset) {
     canvas_.setDrawMode(surface::vbXorPen);
     ui::setControlMousePointer(canvas_, ui::vbCrosshair);
   } else if (!on) {
+    // The bar goes while the XOR pen that drew it is still set.
+    if (interactionMode == kLeverRule) lever.remove();
     interactionMode = kNoTool;
-    if (reset || barShown || barDrawn) eraseBar();
-    lrEraseBar = lrPrevBar = LeverBar();
     barIco_.setVisible(false);
     canvas_.setDrawMode(savedDrawMode);
     ui::setControlMousePointer(canvas_, reset ? ui::vbCrosshair : ui::vbDefault);
-    if (!reset) barShown = false;
   }
 }
 
@@ -99,6 +98,15 @@ std::optional<WorldWindow> InteractionModes::zoomBoxReleased(QPointF at) {
   canvas_.setDrawMode(savedDrawMode);
   return WorldWindow{std::min(zoomBox.startX, zoomBox.endX), std::min(zoomBox.startY, zoomBox.endY),
                      std::max(zoomBox.startX, zoomBox.endX), std::max(zoomBox.startY, zoomBox.endY)};
+}
+
+void InteractionModes::showImageCB(QWidget& image, const surface::Surface& canvas, std::optional<QPointF> at) {
+  if (!at) return image.setVisible(false);
+  const double unitsX = canvas.ScaleX(1, surface::vbPixels, surface::vbUser);
+  const double unitsY = canvas.ScaleY(1, surface::vbPixels, surface::vbUser);
+  const QPointF pixel((at->x() - canvas.ScaleLeft()) / unitsX, (at->y() - canvas.ScaleTop()) / unitsY);
+  image.move((pixel - QPointF(image.width(), image.height()) / 2).toPoint());
+  image.setVisible(true);
 }
 
 void InteractionModes::drawLineForLR(surface::Surface& canvas, float x1, float y1, float x2, float y2,

@@ -7,6 +7,8 @@
 // time removes it; the canvas's drawing mode is saved while they are drawn.
 
 #include "platform/surface/PictureBox.h"
+#include "windows/diagram/CanvasHitTests.h"
+#include "windows/diagram/LeverRule.h"
 #include "windows/diagram/WorldWindow.h"
 
 #include <optional>
@@ -23,11 +25,6 @@ struct ZoomBox {
   enum State : int { Idle = 0, Armed = 1, Dragging = 2 };
   State state = Idle;
   float startX = 0, startY = 0, endX = 0, endY = 0;
-};
-
-// The lever-rule bar as drawn: its left and right x and its y.
-struct LeverBar {
-  float leftX = 0, rightX = 0, y = 0;
 };
 
 class InteractionModes {
@@ -51,6 +48,8 @@ public:
   // A straight line in the colour of a code (1 red, 2 white, 3 blue,
   // 4 green, 5 yellow; another code draws nothing) with the canvas's pen.
   static void drawLineForLR(surface::Surface& canvas, float x1, float y1, float x2, float y2, int colourCode);
+  // Centres a marker on a canvas point and shows it; no point hides it.
+  static void showImageCB(QWidget& image, const surface::Surface& canvas, std::optional<QPointF> at);
 
   int interactionMode = kNoTool;
   // The drawing mode to give back when the XOR pen is no longer needed.
@@ -59,13 +58,14 @@ public:
   // Set by the zoom command, consumed when the next zoom box ends.
   bool zoomPending = false;
 
-  // The lever rule's bar records and flags.
-  LeverBar lrEraseBar, lrPrevBar;
-  bool barShown = false, barDrawn = false;
+  // Curve following: the point found and where its walk last turned.
+  QPointF followPoint;
+  TurnMemory turn;
+  // The lever rule's bar on the canvas.
+  LeverRule lever;
 
 private:
   void drawZoomOutline();
-  void eraseBar();
 
   surface::PictureBox& canvas_;
   QWidget& crossIco_;

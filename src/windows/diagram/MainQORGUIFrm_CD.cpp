@@ -214,10 +214,7 @@ void MainQORGUIFrm_CD::releaseTools() {
   mirrorClicked = false;
 }
 
-void MainQORGUIFrm_CD::initialValue() {
-  clickZoomInTimes = 0;
-  modes_->lrPrevBar = modes_->lrEraseBar = diagramwindow::LeverBar();
-}
+void MainQORGUIFrm_CD::initialValue() { clickZoomInTimes = 0; }
 
 bool MainQORGUIFrm_CD::checkOPST98() {
   bool win98 = false;

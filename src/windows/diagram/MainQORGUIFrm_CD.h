@@ -16,11 +16,13 @@
 #include "diagram/curves/OpeningLinks.h"
 #include "diagram/curves/userPen_CD.h"
 #include "windows/diagram/InteractionModes.h"
+#include "windows/diagram/ReadOuts.h"
 #include "windows/diagram/WorldWindow.h"
 
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -85,6 +87,19 @@ public:
   void ShowMAtTextBox(const std::array<QString, 7>& texts, int group);
   // Empties the tool read-out (Text8..Text14).
   void clearToolReadOut();
+  // The pointer read-out at a canvas point.
+  void ShowBTXYTAtStBar(QPointF at);
+
+  // --- Tools ---
+  // True when the working copy's X axis runs from 0 to 100.
+  bool hasSameStartEndV();
+  // Converts the working copy from mol% to wt% (direction 0) or back (1)
+  // with the molar masses the diagram object holds, and draws it again;
+  // another direction only draws it again.
+  void convertWorkingCopy(int16_t direction);
+  // After the rotation dialog: the triangle drawn in a rotated corner order
+  // (without its box records), or in the default order again.
+  void showRotated(bool rotated);
 
   // --- What the diagram object reaches of the window ---
   void setDiagramOpen(bool open) override { diagramOpen = open; }
@@ -130,12 +145,29 @@ private:
 
   void setScrollBars();
   void scrollWorld(Qt::Orientation bar);
+
   void asxToolbar1_ButtonClick(int index);
   void switchOffPointerTools();
+  bool refused(int button, bool notApplicable);
+  void workingCopyRebuilt();
+  void zoomIn();
+  void zoomOut();
+  void toggleCurveFollow();
+  void toggleLeverRule();
+  void toggleOverlay();
+  void toggleMirror();
+  void rotate();
+  void convertUnits(bool toWt);
+  void openCalculator(bool toWt);
 
   void picCanvas_MouseDown(Qt::MouseButton button, QPointF at);
   void picCanvas_MouseMove(QPointF at);
   void picCanvas_MouseUp(Qt::MouseButton button, QPointF at);
+  void picCanvas_KeyDown(int keyCode);
+  void showCurveFollowPoint();
+  void showLeverShares();
+  std::vector<int32_t> curveColours() const;
+  diagramwindow::LeverRule::Search leverSearch() const;
 
   std::array<QLineEdit*, 16> text_{};
   std::unique_ptr<diagramwindow::InteractionModes> modes_;
@@ -143,4 +175,10 @@ private:
   bool settingScrollBars = false;
   QString treeFigNum;
   float canvasAspect = 1;
+  // The calculator was last opened for mol% to wt% (or the other way), so
+  // the opposite button converts back with its weights.
+  bool molToWtRequested = false, wtToMolRequested = false;
+  // The triangle is shown in a rotated corner order.
+  bool rotatedView = false;
+  diagramwindow::LeverShares leverShares_;
 };

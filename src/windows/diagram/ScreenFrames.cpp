@@ -33,12 +33,14 @@ bool setScreenFrames(diagram::userPen_CD& pen, const QString& typeLetter) {
   return true;
 }
 
-void drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay) {
+void drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay,
+                  bool ternaryBoxes) {
   const QString letter = pen.fileTypeCheck(pen.fileTitle);
   if (!setScreenFrames(pen, letter)) return;
   canvas.Cls();
   const int16_t withOverlay = overlay ? 1 : 0;
-  if (letter == QLatin1String("T")) pen.drawTTDiagram(&canvas, &canvas, zoomLevel, withOverlay, 0, diagram::kScreen, 0);
+  if (letter == QLatin1String("T"))
+    pen.drawTTDiagram(&canvas, &canvas, zoomLevel, withOverlay, 0, diagram::kScreen, ternaryBoxes ? 0 : -1);
   else if (letter == QLatin1String("S")) pen.drawSSDiagram(&canvas, &canvas, zoomLevel, withOverlay, 0, diagram::kScreen);
   else pen.drawBBDiagram(&canvas, &canvas, zoomLevel, withOverlay, 0, diagram::kScreen, letter == QLatin1String("Q") ? 1 : 0);
 }

@@ -17,8 +17,10 @@ void setStandardFrame(diagram::userPen_CD& pen);
 bool setScreenFrames(diagram::userPen_CD& pen, const QString& typeLetter);
 
 // Sets the frames, clears the canvas and draws the working copy (with the
-// overlay when `overlay`) at the zoom level; a diagram of no known type
-// leaves the canvas as it is.
-void drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay);
+// overlay when `overlay`) at the zoom level; a ternary diagram without its
+// box records when `ternaryBoxes` is false (a rotated triangle). A diagram
+// of no known type leaves the canvas as it is.
+void drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay,
+                  bool ternaryBoxes = true);
 
 } // namespace diagramwindow

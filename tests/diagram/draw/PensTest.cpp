@@ -117,6 +117,7 @@ TEST_F(ScreenPolyline, RunsJoinedToGivenEndsAndWholeRuns) {
   d.drawLineByPic(box.get(), 1, 1, 2, 3, 2, 3, 0, 0, 4000, 4000, xs, ys, 0);
   EXPECT_EQ(points("Line"), (QList<QList<double>>{{0, 1600, 2400, 800}}));
   EXPECT_TRUE(detailsOf(log, QStringLiteral("SelectObject")).first().contains("pattern=2,1"));
+  EXPECT_EQ(detailsOf(log, QStringLiteral("Line")).first(), "color=&HFF0000 width=1") << "the pen's blue, not the box's black";
 }
 
 TEST_F(ScreenPolyline, TwoPointCurveIsMappedWithTheWorkingCopy) {

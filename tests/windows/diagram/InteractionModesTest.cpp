@@ -62,15 +62,18 @@ TEST_F(Modes, TheSwitchesTable) {
 }
 
 TEST_F(Modes, TheLeverRuleOffRemovesItsBar) {
+  canvas.Line(2000, 1000, 2000, 7000, 0xFF0000);
+  canvas.Line(6000, 1000, 6000, 7000, 0xFF0000);
+  before = canvas.Image();
   modes.LevelRuleFF(true, true);
-  modes.lrEraseBar = {2000, 6000, 3000};
-  InteractionModes::drawLineForLR(canvas, 2000, 3000, 6000, 3000, 4);
-  modes.barShown = true;
+  const int32_t blue[] = {0xFF0000};
+  modes.lever.click({4000, 3000}, {1250, 6750, {blue[0]}}, 0);
+  ASSERT_TRUE(modes.lever.bar());
   EXPECT_NE(canvas.Image(), before);
   modes.LevelRuleFF(false, false);
   EXPECT_EQ(canvas.Image(), before) << "drawn twice with the XOR pen";
-  EXPECT_FALSE(modes.barShown);
-  EXPECT_EQ(modes.lrEraseBar.rightX, 0);
+  EXPECT_FALSE(modes.lever.bar());
+  EXPECT_EQ(state(), "mode=-1 pointer=0 drawMode=13 cross=1 bar=0");
 }
 
 TEST_F(Modes, AZoomBoxDraggedAndReleasedLeavesTheCanvasAsItWas) {

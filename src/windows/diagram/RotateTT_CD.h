@@ -1,0 +1,39 @@
+#pragma once
+// The rotation dialog of a ternary diagram: four corner orders, the chosen
+// one kept in the diagram object; OK rebuilds the working copy in that order
+// and draws it again on the window's canvas. One dialog serves the whole
+// run; OK stays disabled until an order is chosen in this showing.
+
+#include <QDialog>
+
+class MainQORGUIFrm_CD;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+class RotateTT_CD : public QDialog {
+  Q_OBJECT
+public:
+  static RotateTT_CD& instance();
+
+  // Loads the dialog for the window's diagram and shows it modally.
+  void ShowModal();
+
+  MainQORGUIFrm_CD* myQORMainfrm = nullptr;
+
+  QGroupBox* RotateTTFrm;
+  QRadioButton* DefaultOption;
+  QRadioButton* BCOption;
+  QRadioButton* ACOption;
+  QRadioButton* ABOption;
+  QPushButton* okBut;
+  QPushButton* cancelBut;
+
+  void okBut_Click();
+
+private:
+  explicit RotateTT_CD(QWidget* parent = nullptr);
+  void InitRotateOptions();
+  // Sets the option's flag in the diagram object and clears the three others.
+  void chooseOrder(bool* chosen);
+};

@@ -1,0 +1,223 @@
+#include "windows/diagram/periodicTableFrm_CD.h"
+
+#include "platform/ui/MessageBox.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Trap.h"
+#include "shell/MainWindow.h"
+#include "windows/diagram/MainQORGUIFrm_CD.h"
+#include "windows/diagram/PeriodicKeypad.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCaption = QStringLiteral("Veduz CD-Rom");
+
+vb::TrapSite calculatorTrap(const QString& procedure) {
+  return vb::TrapSite::member(QStringLiteral("periodicTableFrm_CD"), procedure).shortForm();
+}
+
+void say(const QString& text) { ui::MsgBox(text, ui::vbInformation, kCaption); }
+
+template <class Handler>
+void onClick(QPushButton* button, QObject* owner, const QString& name, Handler handler) {
+  QObject::connect(button, &QPushButton::clicked, owner, [name, handler] { vb::trap(calculatorTrap(name), handler); });
+}
+
+} // namespace
+
+periodicTableFrm_CD& periodicTableFrm_CD::instance() {
+  static QPointer<periodicTableFrm_CD> calculator;
+  if (!calculator) calculator = new periodicTableFrm_CD(frmMain_CD::instance());
+  return *calculator;
+}
+
+periodicTableFrm_CD::periodicTableFrm_CD(QWidget* parent) : QDialog(parent), weights_(say) {
+  setObjectName(QStringLiteral("periodicTableFrm_CD"));
+  setWindowTitle(QStringLiteral("Molecular Weight Calculator "));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+  elementCom = new diagramwindow::PeriodicKeypad(30, QStringLiteral("Times New Roman"), this);
+  connect(elementCom, &diagramwindow::PeriodicKeypad::keyPressed, this, [this](int index) {
+    vb::trap(calculatorTrap(QStringLiteral("elementCom_Click")), [&] { elementCom_Click(index); });
+  });
+
+  auto* numbers = new QGridLayout;
+  const QStringList captions{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", ".", "/"};
+  for (int i = 0; i < captions.size(); ++i) {
+    auto* key = new QPushButton(captions[i], this);
+    key->setObjectName(QStringLiteral("numberCom%1").arg(i + 1));
+    key->setFixedSize(30, 30);
+    numbers->addWidget(key, i / 3, i % 3);
+    onClick(key, this, QStringLiteral("numberCom_Click"), [this, i] { numberCom_Click(i + 1); });
+    numberCom.append(key);
+  }
+
+  auto* mode = new QGroupBox(this);
+  autoOption = new QRadioButton(QStringLiteral("Automatically"), mode);
+  handOption = new QRadioButton(QStringLiteral("Calculate by hand"), mode);
+  auto* modeLayout = new QVBoxLayout(mode);
+  modeLayout->addWidget(autoOption);
+  modeLayout->addWidget(handOption);
+  connect(autoOption, &QRadioButton::toggled, this, [this](bool on) { weights_.automatic = on; });
+
+  auto* location = new QGroupBox(QStringLiteral("Location"), this);
+  auto* locationLayout = new QGridLayout(location);
+  leftOption = new QRadioButton(QStringLiteral("Left:"), location);
+  rightOption = new QRadioButton(QStringLiteral("Right:"), location);
+  topOption = new QRadioButton(QStringLiteral("Top:"), location);
+  leftText = new QLineEdit(location);
+  rightText = new QLineEdit(location);
+  topText = new QLineEdit(location);
+  int row = 0;
+  for (auto [option, box] : {std::pair{leftOption, leftText}, {rightOption, rightText}, {topOption, topText}}) {
+    locationLayout->addWidget(option, row, 0);
+    locationLayout->addWidget(box, row++, 1);
+  }
+
+  expressText = new QLineEdit(this);
+  expressText->setReadOnly(true);
+  atomLabel = new QLabel(this);
+  atomLabel->setMinimumWidth(40);
+  atomLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  wtValueText = new QLineEdit(this);
+  wtValueText->setReadOnly(true);
+
+  calculateCom = new QPushButton(QStringLiteral("Calculate"), this);
+  cancelCom = new QPushButton(QStringLiteral("Clear"), this);
+  doCom = new QPushButton(QStringLiteral("Convert"), this);
+  CloseBut = new QPushButton(QStringLiteral("Close"), this);
+  onClick(calculateCom, this, QStringLiteral("calculateCom_Click"), [this] { calculateCom_Click(); });
+  onClick(cancelCom, this, QStringLiteral("cancelCom_Click"), [this] { cancelCom_Click(); });
+  onClick(doCom, this, QStringLiteral("doCom_Click"), [this] { doCom_Click(); });
+  onClick(CloseBut, this, QStringLiteral("CloseBut_Click"), [this] { CloseBut_Click(); });
+
+  auto* entry = new QGridLayout;
+  entry->addWidget(new QLabel(QStringLiteral("Expression:"), this), 0, 0);
+  entry->addWidget(expressText, 0, 1, 1, 3);
+  entry->addWidget(atomLabel, 1, 0);
+  entry->addWidget(wtValueText, 1, 1);
+  auto* commands = new QVBoxLayout;
+  for (QPushButton* b : {calculateCom, cancelCom, doCom, CloseBut}) commands->addWidget(b);
+
+  auto* lower = new QHBoxLayout;
+  lower->addLayout(numbers);
+  auto* middle = new QVBoxLayout;
+  middle->addWidget(mode);
+  middle->addLayout(entry);
+  lower->addLayout(middle, 1);
+  lower->addWidget(location, 1);
+  lower->addLayout(commands);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(elementCom, 0, Qt::AlignHCenter);
+  layout->addLayout(lower);
+}
+
+void periodicTableFrm_CD::ShowModal() {
+  vb::trap(calculatorTrap(QStringLiteral("Form_Load")), [&] { Form_Load(); });
+  exec();
+}
+
+void periodicTableFrm_CD::Form_Load() {
+  diagramType_ = myQORMainfrm->myPen->fileTypeCheck(myQORMainfrm->myPen->fileTitleTmp);
+  // A new showing starts with empty end members, the entry as it was left.
+  for (QLineEdit* box : {leftText, rightText, topText}) box->clear(), box->setEnabled(true);
+  for (QRadioButton* option : {leftOption, rightOption, topOption}) option->setEnabled(true);
+  leftOption->setChecked(true);
+  if (diagramType_ == QLatin1String("B")) {
+    topOption->setEnabled(false);
+    topText->setEnabled(false);
+  }
+  autoOption->setChecked(true);
+  showEntry();
+}
+
+void periodicTableFrm_CD::showEntry() {
+  expressText->setText(weights_.expressText);
+  atomLabel->setText(weights_.atomLabel);
+  wtValueText->setText(weights_.weightText);
+}
+
+void periodicTableFrm_CD::elementCom_Click(int index) {
+  weights_.elementKey(index);
+  showEntry();
+}
+
+void periodicTableFrm_CD::numberCom_Click(int index) {
+  weights_.numberKey(index);
+  showEntry();
+}
+
+void periodicTableFrm_CD::calculateCom_Click() {
+  const std::optional<QString> weight = weights_.calculate();
+  showEntry();
+  if (!weight) return;
+  const std::pair<QRadioButton*, QLineEdit*> members[] = {{leftOption, leftText}, {rightOption, rightText}, {topOption, topText}};
+  for (auto [option, box] : members) {
+    if (!option->isChecked() || !option->isEnabled()) continue;
+    box->setText(*weight);
+    option->setEnabled(false);
+    box->setEnabled(false);
+    if (option == leftOption) rightOption->setChecked(true);
+    else if (option == rightOption && diagramType_ == QLatin1String("T")) topOption->setChecked(true);
+    return;
+  }
+}
+
+void periodicTableFrm_CD::cancelCom_Click() {
+  weights_.clear();
+  showEntry();
+}
+
+bool periodicTableFrm_CD::towardsWt() const { return windowTitle() == QLatin1String("Mol% to Wt%"); }
+
+// The weights are those of the boxes when all the diagram needs are filled,
+// else the ones held from before; a conversion with a weight of 0 would
+// divide by nothing.
+bool periodicTableFrm_CD::weightsUsable() const {
+  const diagram::userPen_CD& pen = *myQORMainfrm->myPen;
+  const bool ternary = diagramType_ == QLatin1String("T");
+  const bool filled = !leftText->text().isEmpty() && !rightText->text().isEmpty() && (!ternary || !topText->text().isEmpty());
+  const auto weight = [filled](const QLineEdit* box, float held) {
+    return filled ? (vb::IsNumeric(box->text()) ? vb::CSng(box->text()) : 0.0f) : held;
+  };
+  return weight(leftText, pen.LeftWTValue) != 0 && weight(rightText, pen.RightWTValue) != 0 &&
+         (!ternary || weight(topText, pen.TopWTValue) != 0);
+}
+
+void periodicTableFrm_CD::doCom_Click() {
+  if (leftText->text().isEmpty() && rightText->text().isEmpty()) return weights_.clearCollection();
+  diagram::userPen_CD& pen = *myQORMainfrm->myPen;
+  if (!handOption->isChecked() && !weightsUsable())
+    return say(QStringLiteral("Every end member needs its formula weight before the diagram can be converted."));
+  pen.MOLTOWTF = towardsWt();
+  pen.WTTOMOLF = !towardsWt();
+  if (handOption->isChecked()) return weights_.clearCollection();
+  const bool ternary = diagramType_ == QLatin1String("T");
+  if (!leftText->text().isEmpty() && !rightText->text().isEmpty() && (!ternary || !topText->text().isEmpty())) {
+    pen.LeftWTValue = vb::CSng(leftText->text());
+    pen.RightWTValue = vb::CSng(rightText->text());
+    if (ternary) pen.TopWTValue = vb::CSng(topText->text());
+  }
+  accept();
+  MainQORGUIFrm_CD* window = myQORMainfrm;
+  myQORMainfrm = nullptr;
+  weights_.clearCollection();
+  if (pen.IsMolPer || pen.IsWtPer) window->convertWorkingCopy(pen.IsMolPer ? 0 : 1);
+  else window->convertWorkingCopy(-1);
+}
+
+void periodicTableFrm_CD::CloseBut_Click() {
+  if (expressText->text().isEmpty()) weights_.clearCollection();
+  diagram::userPen_CD& pen = *myQORMainfrm->myPen;
+  pen.MOLTOWTF = !towardsWt();
+  pen.WTTOMOLF = towardsWt();
+  reject();
+}

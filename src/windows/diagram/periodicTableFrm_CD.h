@@ -1,0 +1,59 @@
+#pragma once
+// The formula-weight calculator: the user builds the molar mass of each end
+// member of the diagram on a periodic-table keypad, then converts the
+// diagram between mol% and wt% with them. The window's caption says the
+// direction ("Mol% to Wt%" or "Wt% to Mol%"); one calculator serves the
+// whole run, its entry kept between showings.
+
+#include "windows/diagram/FormulaWeights.h"
+
+#include <QDialog>
+
+class MainQORGUIFrm_CD;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace diagramwindow {
+class PeriodicKeypad;
+}
+
+class periodicTableFrm_CD : public QDialog {
+  Q_OBJECT
+public:
+  static periodicTableFrm_CD& instance();
+
+  // Loads the calculator for the window's diagram and shows it modally.
+  void ShowModal();
+
+  MainQORGUIFrm_CD* myQORMainfrm = nullptr;
+
+  diagramwindow::PeriodicKeypad* elementCom;
+  QList<QPushButton*> numberCom; // 1 to 9, 0, ".", "/"
+  QRadioButton *autoOption, *handOption;
+  QRadioButton *leftOption, *rightOption, *topOption;
+  QLineEdit *leftText, *rightText, *topText;
+  QLineEdit* expressText;
+  QLabel* atomLabel;
+  QLineEdit* wtValueText;
+  QPushButton *calculateCom, *cancelCom, *doCom, *CloseBut;
+
+  void elementCom_Click(int index);
+  void numberCom_Click(int index);
+  void calculateCom_Click();
+  void cancelCom_Click();
+  void doCom_Click();
+  void CloseBut_Click();
+
+private:
+  explicit periodicTableFrm_CD(QWidget* parent = nullptr);
+  void Form_Load();
+  void showEntry();
+  bool towardsWt() const;
+  // The weights a conversion of this diagram needs, all non-zero.
+  bool weightsUsable() const;
+
+  diagramwindow::FormulaWeights weights_;
+  QString diagramType_;
+};
