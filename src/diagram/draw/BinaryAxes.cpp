@@ -37,7 +37,7 @@ int16_t DiagramDrawing::numberAfterP(float value) {
 }
 
 void DiagramDrawing::WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& dcorWMF,
-                                     float&, int16_t&, float& HStartX, float& HStopX, float& VStartY, float& VStopY,
+                                     float& switchV, int16_t& signV, float& HStartX, float& HStopX, float& VStartY, float& VStopY,
                                      float& xBigStep, float& xSmallStep, float& yBigStep, float& ySmallStep,
                                      float& HorAxLbX, float& HAxisY, QString& strHorLb, float& VAxisX,
                                      float& VorAxLbY, QString& strVorLb, float& fileLeftX, float& fileRightX,
@@ -82,10 +82,13 @@ void DiagramDrawing::WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob
     if (xMajor != 0) {
       int16_t dp = numberAfterP(xMajor);
       if (dp == 0) dp = numberAfterP(HStopX);
+      // A mirrored view numbers its axis from the other end (the screen
+      // only: the metafile and the paper show the diagram as read).
+      const bool reversed = dcorWMF == kScreen && signV == -1;
       forEachRoundedTick(HStartX, HStopX, xMajor, dp, [&](float t) {
         const float x = GetRealV(t, fileLeftX, fileRightX, myStartLTX, myEndLTX);
         DrawLineForXx(ob1, ob2, mmDC, x, myStartLTY, myEndLTY, majorTickLength(dcorWMF), dcorWMF);
-        DrawNumberForXx(ob1, ob2, mmDC, x, myStartLTY, t, dcorWMF);
+        DrawNumberForXx(ob1, ob2, mmDC, x, myStartLTY, reversed ? switchV - (t - HStartX) : t, dcorWMF);
       });
     }
     if (xSmallStep != 0) {

@@ -121,6 +121,25 @@ QIcon toolbarPicture(int index) {
   }
 }
 
+QPixmap crossMarker() {
+  return picture(17, [](QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(kRed, 1));
+    p.drawEllipse(QRectF(3, 3, 10, 10));
+    p.drawLine(8, 0, 8, 16);
+    p.drawLine(0, 8, 16, 8);
+  }).pixmap(17);
+}
+
+QPixmap barMarker() {
+  return picture(15, [](QPainter& p) {
+    p.setPen(QPen(kRed, 1));
+    p.setBrush(QColor(255, 230, 0));
+    p.drawPolygon(QPolygonF({QPointF(7.5, 7.5), QPointF(2, 14), QPointF(13, 14)}));
+    p.drawLine(QPointF(7.5, 0), QPointF(7.5, 7.5));
+  }).pixmap(15);
+}
+
 QList<QIcon> treeImages() {
   const QIcon volume = picture(16, [](QPainter& p) {
     p.setPen(kInk);

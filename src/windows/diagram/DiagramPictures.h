@@ -15,4 +15,9 @@ QIcon toolbarPicture(int index);
 // The figure tree's image list: 1 a volume, 2 a diagram, 3 a figure.
 QList<QIcon> treeImages();
 
+// The markers over the canvas: the cross of curve following and the
+// pointer of the lever rule, each centred on its point.
+QPixmap crossMarker();
+QPixmap barMarker();
+
 } // namespace diagramwindow

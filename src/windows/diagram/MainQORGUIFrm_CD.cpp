@@ -125,8 +125,15 @@ void MainQORGUIFrm_CD::buildControls() {
 
   crossIco = new QLabel(picCanvas);
   crossIco->setObjectName(QStringLiteral("crossIco"));
+  crossIco->setPixmap(diagramwindow::crossMarker());
   barIco = new QLabel(picCanvas);
   barIco->setObjectName(QStringLiteral("barIco"));
+  barIco->setPixmap(diagramwindow::barMarker());
+  // Markers lie over the canvas without taking its mouse.
+  for (QLabel* marker : {crossIco, barIco}) {
+    marker->adjustSize();
+    marker->setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
   modes_ = std::make_unique<diagramwindow::InteractionModes>(*picCanvas, *crossIco, *barIco);
 }
 
@@ -228,8 +235,9 @@ bool MainQORGUIFrm_CD::checkOPST98() {
 void MainQORGUIFrm_CD::setButtonEnabled(int index, bool enabled) { asxToolbar1->SetButtonEnabled(index, enabled); }
 
 void MainQORGUIFrm_CD::isMolOrWt(QString& title, bool& isMol, bool& isWt) {
-  if (vb::Like(title, QStringLiteral("*Mol*"))) isMol = true;
-  else if (vb::Like(title, QStringLiteral("*Wt*"))) isWt = true;
+  const diagramwindow::AxisUnit unit = diagramwindow::unitOfAxisTitle(title);
+  if (unit == diagramwindow::AxisUnit::MolPercent) isMol = true;
+  else if (unit == diagramwindow::AxisUnit::WtPercent) isWt = true;
 }
 
 void MainQORGUIFrm_CD::ShowMAtTextBox(const std::array<QString, 7>& texts, int group) {

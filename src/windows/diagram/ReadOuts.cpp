@@ -1,6 +1,7 @@
 #include "windows/diagram/ReadOuts.h"
 
 #include "platform/vb/Conversions.h"
+#include "platform/vb/Strings.h"
 
 #include <cmath>
 
@@ -34,13 +35,28 @@ Shares ternaryShares(QPointF v) {
   return {left, std::fabs(100 - (left + right)), right};
 }
 
+// The unit of the working copy's axis: a converted diagram reads in the
+// unit it is drawn in.
 QString compositionLabel(const diagram::userPen_CD& pen) {
-  if (pen.IsMolPer) return QStringLiteral("Mol%:");
-  if (pen.IsWtPer) return QStringLiteral("Wt%:");
-  return QString();
+  switch (unitOfAxisTitle(pen.strHorLbTmp)) {
+  case AxisUnit::MolPercent: return QStringLiteral("Mol%:");
+  case AxisUnit::WtPercent: return QStringLiteral("Wt%:");
+  default: return QString();
+  }
+}
+
+// A mirrored view is numbered from the axis end backwards, as its axis is.
+float shownComposition(const diagram::userPen_CD& pen, float x) {
+  return pen.gSignV == -1 ? pen.gSwitchV - (x - pen.HAxStartXTmp) : x;
 }
 
 } // namespace
+
+AxisUnit unitOfAxisTitle(const QString& title) {
+  if (vb::Like(title, QStringLiteral("*Mol*"))) return AxisUnit::MolPercent;
+  if (vb::Like(title, QStringLiteral("*Wt*"))) return AxisUnit::WtPercent;
+  return AxisUnit::Other;
+}
 
 QString readOutValue(float value) {
   const float rounded = float(vb::Round(double(value), 2));
@@ -65,7 +81,8 @@ ReadOut pointerReadOut(diagram::userPen_CD& pen, float x, float y) {
   bool inside = true;
   if (letter == QLatin1String("Q")) inside = x >= 1250 && x <= 6750 && y >= 1100 && y <= 6600;
   if (letter == QLatin1String("S")) inside = x >= 900 && x <= 7100 && y >= 750 && y <= 6925;
-  const QString first = inside ? readOutValue(float(v.x())) : QStringLiteral("0");
+  const float composition = letter == QLatin1String("B") ? shownComposition(pen, float(v.x())) : float(v.x());
+  const QString first = inside ? readOutValue(composition) : QStringLiteral("0");
   const QString second = inside ? readOutValue(float(v.y())) : QStringLiteral("0");
   if (letter == QLatin1String("B"))
     return {QStringLiteral("Binary"), compositionLabel(pen), first, QStringLiteral("T:"), second, QString(), QString()};
@@ -78,7 +95,8 @@ ReadOut curveFollowReadOut(diagram::userPen_CD& pen, float x, float y) {
   if (!mappable(pen, letter == QLatin1String("T") ? w.topY : w.rightY)) return {};
   if (letter == QLatin1String("B")) {
     const QPointF v = valuesAt(pen, x, y, w.rightY);
-    return {QStringLiteral("Curve Follow"), compositionLabel(pen), readOutValue(float(v.x())), QStringLiteral("T:"),
+    return {QStringLiteral("Curve Follow"), compositionLabel(pen), readOutValue(shownComposition(pen, float(v.x()))),
+            QStringLiteral("T:"),
             readOutValue(float(v.y())), QString(), QString()};
   }
   if (letter == QLatin1String("T")) {

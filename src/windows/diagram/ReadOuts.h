@@ -17,13 +17,19 @@ namespace diagramwindow {
 
 using ReadOut = std::array<QString, 7>;
 
+// The unit an X-axis title names: mol% when it holds "Mol", else wt% when
+// it holds "Wt" (case counts).
+enum class AxisUnit { MolPercent, WtPercent, Other };
+AxisUnit unitOfAxisTitle(const QString& title);
+
 // A value as the boxes show it: two places, halves to even, at most seven
 // significant digits, never "-0".
 QString readOutValue(float value);
 
 // The pointer at (x, y) in canvas units, by the type letter of the diagram
 // as read; values of "Q" and "S" only inside their frames, of "T" only
-// inside the triangle.
+// inside the triangle. A binary composition is given in the unit and the
+// numbering the X axis shows (converted, or mirrored).
 ReadOut pointerReadOut(diagram::userPen_CD& pen, float x, float y);
 
 // A point found by curve following: composition and temperature of a "B"

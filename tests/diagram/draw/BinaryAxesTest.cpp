@@ -135,6 +135,23 @@ TEST_F(BinaryAxes, FrameTicksNumbersAndCaptionsOnTheScreen) {
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
 
+// A mirrored view (numbering from the axis end, backwards) reads 1 at the
+// left end on the screen; the metafile shows the diagram as read.
+TEST_F(BinaryAxes, AMirroredViewIsNumberedFromTheOtherEndOnTheScreen) {
+  axes.switchV = 1;
+  axes.signV = -1;
+  axes.draw(d, box.get(), box.get(), 0, kScreen);
+  EXPECT_EQ(printed().mid(0, 3), (QStringList{"\" 1\"", "\" .5\"", "\" 0\""}));
+  expectValues(tickXs(log, 160), {1250, 4000, 6750});
+
+  auto canvas = drawtest::metafileCanvas();
+  gdi::RecordingDC wmf;
+  const auto frame = diagram::DiagramDrawing::kMetafileFrameB;
+  d.setFrame(frame.startX, frame.endX, frame.startY, frame.endY);
+  axes.draw(d, canvas.get(), box.get(), wmf.handle(), kMetafile);
+  EXPECT_EQ(detailsOf(wmf.log(), QStringLiteral("TextOut")).mid(0, 3), (QStringList{"\" 0\"", "\" .5\"", "\" 1\""}));
+}
+
 TEST_F(BinaryAxes, TheMetafileGetsPixelsPensAndFontsOfItsOwn) {
   auto canvas = drawtest::metafileCanvas();
   gdi::RecordingDC wmf;

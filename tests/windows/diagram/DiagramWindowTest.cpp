@@ -3,101 +3,21 @@
 // window's size and layout, the redraw per type letter, zooming and
 // panning. Screenshots of the window are left in tests/windows.
 
-#include "windows/diagram/GraphicDetailed.h"
-#include "windows/diagram/MainQORGUIFrm_CD.h"
+#include "DiagramWindowFixture.h"
 
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
-#include "shell/MainWindow.h"
-#include "support/DatabaseFixture.h"
 #include "support/TestSupport.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMouseEvent>
-#include <QToolButton>
 #include <gtest/gtest.h>
-
-using Module_Main_CD::GraphicDetailed;
 
 namespace {
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
-void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
-}
-
-// A user's click on a node of the tree.
-void clickNode(controls::TreeView* tree, controls::TreeNode* node) {
-  const QPoint at = tree->visualItemRect(node).center();
-  sendMouse(tree->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
-  sendMouse(tree->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton);
-}
-
-QStringList nodeTexts(const controls::TreeView* tree) {
-  QStringList texts;
-  for (int i = 1; i <= tree->NodeCount(); ++i) texts << tree->Node(i)->Text();
-  return texts;
-}
-
-QString pictureFolder() {
-  const QString folder = QStringLiteral(VEDUZ_PICTURE_DIR);
-  QDir().mkpath(folder);
-  return folder;
-}
-
-class DiagramWindow : public testing::Test {
-protected:
-  void SetUp() override {
-    datatest::openCopyOf(QStringLiteral(VEDUZ_APP_DIR "/VeduzCD_v3_3_Demo_Encrypted.mdb"));
-    frame = new frmMain_CD;
-    frame->resize(1024, 768);
-    frame->show();
-  }
-  void TearDown() override {
-    delete frame;
-    settle();
-    datatest::closeConnection();
-  }
-
-  QList<MainQORGUIFrm_CD*> windows() const { return frame->mdiArea->findChildren<MainQORGUIFrm_CD*>(); }
-  MainQORGUIFrm_CD* open(const QString& volume, const QString& figure, const QString& orders, const QString& selected) {
-    GraphicDetailed(volume, figure, orders, selected, false);
-    settle();
-    auto* sub = frame->mdiArea->activeSubWindow();
-    return sub ? qobject_cast<MainQORGUIFrm_CD*>(sub->widget()) : nullptr;
-  }
-  static QMdiSubWindow* outer(MainQORGUIFrm_CD* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
-  static QRectF scaleOf(MainQORGUIFrm_CD* w) {
-    const auto* c = w->picCanvas;
-    return {c->ScaleLeft(), c->ScaleTop(), c->ScaleWidth(), c->ScaleHeight()};
-  }
-  // A drag on the canvas from one world point to another, as the mouse does it.
-  static void dragBox(MainQORGUIFrm_CD* w, QPointF from, QPointF to) {
-    auto pixel = [w](QPointF p) {
-      const auto* c = w->picCanvas;
-      return QPoint(int((p.x() - c->ScaleLeft()) / c->ScaleWidth() * c->width()),
-                    int((p.y() - c->ScaleTop()) / c->ScaleHeight() * c->height()));
-    };
-    sendMouse(w->picCanvas, QEvent::MouseButtonPress, pixel(from), Qt::LeftButton);
-    sendMouse(w->picCanvas, QEvent::MouseMove, pixel((from + to) / 2), Qt::LeftButton);
-    sendMouse(w->picCanvas, QEvent::MouseMove, pixel(to), Qt::LeftButton);
-    sendMouse(w->picCanvas, QEvent::MouseButtonRelease, pixel(to), Qt::LeftButton);
-  }
-  static void press(MainQORGUIFrm_CD* w, int button) { w->asxToolbar1->Button(button)->click(); }
-  static QString zoomLabel(MainQORGUIFrm_CD* w) { return w->Text(16)->text(); }
-
-  frmMain_CD* frame = nullptr;
-};
+using namespace windowtest;
 
 TEST_F(DiagramWindow, OpensAFigureWithItsTreeAndTheChosenDiagram) {
   MainQORGUIFrm_CD* w = open("01", "00102", "A,B", "B");
@@ -197,7 +117,7 @@ TEST_F(DiagramWindow, EachTypeLetterIsDrawnByItsDriverInItsFrame) {
     MainQORGUIFrm_CD* w = open(c.volume, c.figure, "A", "A");
     ASSERT_EQ(w->myPen->fileTypeCheck(w->myPen->fileTitle), c.letter);
     EXPECT_EQ(w->myPen->myStartLTX, c.frameLeft) << "the frame the drawing used";
-    outer(w)->grab().save(pictureFolder() + QStringLiteral("/diagram-window-%1-1x.png").arg(c.letter));
+    saveScreenshot(*outer(w), QStringLiteral("diagram-window-%1-1x").arg(c.letter));
     EXPECT_TRUE(testsupport::messages().calls.empty());
   }
 
@@ -247,7 +167,7 @@ TEST_F(DiagramWindow, ADraggedBoxZoomsInAndZoomOutRestoresTheWholeWorld) {
   press(w, 1);
   dragBox(w, {3000, 3500}, {3000, 3500});
   EXPECT_EQ(zoomLabel(w), "4x");
-  outer(w)->grab().save(pictureFolder() + QStringLiteral("/diagram-window-B-4x.png"));
+  saveScreenshot(*outer(w), QStringLiteral("diagram-window-B-4x"));
   press(w, 1);
   dragBox(w, {3000, 3500}, {3100, 3600});
   EXPECT_EQ(zoomLabel(w), "4x") << "no deeper level";

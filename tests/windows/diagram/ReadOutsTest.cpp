@@ -35,16 +35,26 @@ TEST(ReadOutValue, TwoPlacesHalvesToEvenNeverMinusZero) {
 
 TEST(PointerReadOut, BinaryValuesOverTheFrame) {
   DrawnPen pen("B Pb-Sn", {0, 0, 100, 350, 0, 0}, kStandard);
-  pen.IsWtPer = true;
+  pen.strHorLbTmp = "Wt % Sn";
   EXPECT_EQ(pointerReadOut(pen, 1250, 7080), (ReadOut{"Binary", "Wt%:", "0", "T:", "0", "", ""}));
   EXPECT_EQ(pointerReadOut(pen, 6750, 700), (ReadOut{"Binary", "Wt%:", "100", "T:", "350", "", ""}));
   EXPECT_EQ(pointerReadOut(pen, 4000, 3890), (ReadOut{"Binary", "Wt%:", "50", "T:", "175", "", ""}));
-  pen.IsWtPer = false;
+  pen.strHorLbTmp = "at.% Sn";
   EXPECT_EQ(pointerReadOut(pen, 4000, 3890)[1], "") << "a unit neither mol% nor wt%";
-  pen.IsMolPer = true;
-  EXPECT_EQ(pointerReadOut(pen, 4000, 3890)[1], "Mol%:");
   pen.fileTitle = "X no type";
   EXPECT_EQ(pointerReadOut(pen, 4000, 3890)[0], "Binary") << "read as a binary diagram";
+}
+
+// The composition is read in the unit and numbering the axis shows: a
+// diagram converted to mol% reads "Mol%:", a mirrored one from the axis end.
+TEST(PointerReadOut, AConvertedOrMirroredAxisReadsAsItIsNumbered) {
+  DrawnPen pen("B Pb-Sn", {0, 0, 100, 350, 0, 0}, kStandard);
+  pen.IsWtPer = true; // as opened
+  pen.strHorLbTmp = "Mol %";
+  EXPECT_EQ(pointerReadOut(pen, 1800, 3890)[1], "Mol%:");
+  pen.HAxStartXTmp = 0, pen.gSwitchV = 100, pen.gSignV = -1;
+  EXPECT_EQ(pointerReadOut(pen, 1800, 3890)[2], "90") << "10 from the left end of a mirrored 0..100 axis";
+  EXPECT_EQ(curveFollowReadOut(pen, 1800, 3890)[2], "90");
 }
 
 TEST(PointerReadOut, QAndSOnlyInsideTheirBounds) {
@@ -74,7 +84,7 @@ TEST(PointerReadOut, TernarySharesInsideTheTriangleOnly) {
 
 TEST(CurveFollowReadOut, BinaryAndTernaryOnly) {
   DrawnPen b("B Pb-Sn", {0, 0, 100, 350, 0, 0}, kStandard);
-  b.IsMolPer = true;
+  b.strHorLbTmp = "Mol % Sn";
   EXPECT_EQ(curveFollowReadOut(b, 4000, 3890), (ReadOut{"Curve Follow", "Mol%:", "50", "T:", "175", "", ""}));
   DrawnPen t("T x", {0, 0, 100, 0, 50, 100}, {1000, 7000, 7000, 1000});
   EXPECT_EQ(curveFollowReadOut(t, 4000, 4000), (ReadOut{"Curve Follow", "Left:", "25", "Top:", "50", "Right:", "25"}))

@@ -1,0 +1,293 @@
+// The diagram window's tools used as a user uses them, on drawn demo
+// diagrams: curve following and the lever rule on the canvas, the
+// toolbar's rules, the overlay picker, the rotation dialog and the
+// formula-weight calculator. Screenshots of each tool are left in
+// tests/windows.
+
+#include "DiagramWindowFixture.h"
+
+#include "platform/controls/ListView.h"
+#include "platform/controls/Toolbar.h"
+#include "platform/controls/TreeView.h"
+#include "support/ModalWindows.h"
+#include "support/TestSupport.h"
+#include "windows/diagram/PeriodicKeypad.h"
+#include "windows/diagram/RotateTT_CD.h"
+#include "windows/diagram/frmOverly_CD.h"
+#include "windows/diagram/periodicTableFrm_CD.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace windowtest;
+using testsupport::whenShown;
+
+namespace {
+
+enum Button { ZoomIn = 1, ZoomOut, CurveFollow, LeverRule, Overlay, Mirror, Rotation, MolToWt, WtToMol };
+
+QStringList messages() {
+  QStringList texts;
+  for (const auto& call : testsupport::messages().calls) texts << call.prompt;
+  testsupport::messages().clear();
+  return texts;
+}
+
+bool hasPixel(const QImage& image, QRgb colour) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == colour) return true;
+  return false;
+}
+
+// Picks a diagram of the open volume in the overlay picker by its figure number.
+std::function<void(frmOverly_CD&)> pick(const QString& figure) {
+  return [figure](frmOverly_CD& picker) {
+    for (int i = 1; i <= picker.lstWFigNums->ItemCount(); ++i)
+      if (picker.lstWFigNums->Item(i)->SubItems(1) == figure) picker.lstWFigNums->setCurrentItem(picker.lstWFigNums->Item(i));
+    picker.cmdOk->click();
+  };
+}
+
+using DiagramTools = DiagramWindow;
+
+TEST_F(DiagramTools, CurveFollowingLandsOnTheEutecticLineAndReadsItsValue) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A"); // Pb-Sn, eutectic 183 °C from 19.2 to 97.5 wt% Sn
+  press(w, CurveFollow);
+  EXPECT_TRUE(w->asxToolbar1->ButtonPressed(CurveFollow));
+  clickCanvas(w, worldOfValue(w, 40, 183) - QPointF(0, 30));
+  const QStringList found = readOut(w, 1);
+  ASSERT_EQ(found.size(), 7);
+  EXPECT_EQ(found[0], "Curve Follow");
+  EXPECT_EQ(found[1], "Wt%:");
+  EXPECT_NEAR(found[2].toDouble(), 40, 0.3) << "a pixel is 0.25 wt% wide";
+  EXPECT_NEAR(found[4].toDouble(), 183, 1.0) << "and 0.8 °C high";
+  EXPECT_TRUE(w->crossIco->isVisible());
+
+  // The arrow keys walk along the line.
+  for (int i = 0; i < 10; ++i) key(w, Qt::Key_Right);
+  EXPECT_GT(readOut(w, 1)[2].toDouble(), 41);
+  EXPECT_NEAR(readOut(w, 1)[4].toDouble(), 183, 1.0);
+  saveScreenshot(*outer(w), "tool-curve-following");
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(DiagramTools, ALeverBarAcrossATwoPhaseFieldGivesSharesThatAddUp) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  press(w, LeverRule);
+  clickCanvas(w, worldOfValue(w, 30, 230)); // alpha + liquid, between solidus and liquidus
+  ASSERT_TRUE(w->modes().lever.bar()) << "a bar between the two curves";
+  key(w, Qt::Key_Right);
+  const QStringList shares = readOut(w, 1);
+  EXPECT_EQ(shares[0], "Level Rule");
+  EXPECT_DOUBLE_EQ(shares[2].toDouble() + shares[4].toDouble(), 100);
+  EXPECT_GT(shares[2].toDouble(), 0);
+  EXPECT_GT(shares[4].toDouble(), 0);
+  EXPECT_NEAR(shares[6].toDouble(), 230, 1.0);
+  EXPECT_EQ(readOut(w, 0)[0], "Binary") << "the pointer read-out follows the point";
+  saveScreenshot(*outer(w), "tool-lever-rule");
+
+  const QImage withBar = w->picCanvas->Image();
+  press(w, LeverRule);
+  EXPECT_FALSE(w->modes().lever.bar());
+  EXPECT_NE(w->picCanvas->Image(), withBar) << "the bar went with the tool";
+  EXPECT_EQ(readOut(w, 1), QStringList(7, QString()));
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(DiagramTools, OneToolAtATimeAndNoToolWhereItDoesNotApply) {
+  MainQORGUIFrm_CD* b = open("03", "00302", "A", "A");
+  press(b, CurveFollow);
+  press(b, LeverRule);
+  EXPECT_FALSE(b->asxToolbar1->ButtonPressed(CurveFollow));
+  EXPECT_TRUE(b->asxToolbar1->ButtonPressed(LeverRule));
+  EXPECT_EQ(b->modes().interactionMode, diagramwindow::kLeverRule);
+  press(b, ZoomIn);
+  EXPECT_FALSE(b->asxToolbar1->ButtonPressed(LeverRule));
+  EXPECT_EQ(b->modes().interactionMode, diagramwindow::kZoomBox);
+
+  struct Case {
+    const char *volume, *figure;
+    int button;
+  };
+  const Case refused[] = {
+      {"02", "00201", LeverRule}, {"02", "00201", Mirror},   {"03", "00302", Rotation}, {"03", "00302", MolToWt},
+      {"03", "00301", WtToMol},   {"01", "00104", MolToWt},  {"01", "00106", Mirror},   {"03", "00310", LeverRule},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(std::string(c.figure) + " button " + std::to_string(c.button));
+    MainQORGUIFrm_CD* w = open(c.volume, c.figure, "A", "A");
+    press(w, c.button);
+    EXPECT_EQ(messages(), QStringList{"No such function exists for this type of diagram!"});
+    EXPECT_FALSE(w->asxToolbar1->ButtonPressed(c.button));
+  }
+}
+
+TEST_F(DiagramTools, ZoomInAt4xLeavesCurveFollowingOn) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  for (int level = 0; level < 2; ++level) {
+    press(w, ZoomIn);
+    dragBox(w, {4000, 4000}, {4000, 4000});
+  }
+  ASSERT_EQ(zoomLabel(w), "4x");
+  press(w, CurveFollow);
+  press(w, ZoomIn);
+  EXPECT_TRUE(w->asxToolbar1->ButtonPressed(CurveFollow));
+  EXPECT_EQ(w->modes().interactionMode, diagramwindow::kCurveFollow);
+  press(w, ZoomOut);
+  EXPECT_FALSE(w->asxToolbar1->ButtonPressed(CurveFollow)) << "zooming out switches it off";
+}
+
+TEST_F(DiagramTools, MirrorTwiceRestoresTheDiagram) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  const QImage before = w->picCanvas->Image();
+  press(w, Mirror);
+  EXPECT_TRUE(w->mirrorClicked);
+  EXPECT_EQ(w->myPen->gSignV, -1);
+  EXPECT_EQ(w->myPen->gSwitchV, w->myPen->HAxEndXTmp);
+  EXPECT_NE(w->picCanvas->Image(), before);
+  saveScreenshot(*outer(w), "tool-mirror");
+  press(w, Mirror);
+  EXPECT_FALSE(w->mirrorClicked);
+  EXPECT_EQ(w->myPen->gSignV, 1);
+  EXPECT_EQ(w->picCanvas->Image(), before) << "every X back where it was";
+}
+
+TEST_F(DiagramTools, OverlayOfTheSameKindAndItsRefusals) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A"); // Pb-Sn, wt%
+  const QRgb red = qRgb(255, 0, 0);
+  auto watch = whenShown<frmOverly_CD>(pick("00303")); // Ag-Cu, wt%, 0..100
+  press(w, Overlay);
+  EXPECT_TRUE(w->overlayClick);
+  EXPECT_TRUE(w->asxToolbar1->ButtonPressed(Overlay));
+  EXPECT_TRUE(hasPixel(w->picCanvas->Image(), red)) << "the overlay in red";
+  saveScreenshot(*outer(w), "tool-overlay");
+  press(w, Overlay);
+  EXPECT_FALSE(w->overlayClick);
+  EXPECT_FALSE(hasPixel(w->picCanvas->Image(), red));
+  EXPECT_TRUE(messages().isEmpty());
+
+  watch = whenShown<frmOverly_CD>(pick("00301")); // Cu-Ni in mol%
+  press(w, Overlay);
+  EXPECT_EQ(messages(), QStringList{"A mol%(or wt%) diagram can not be overlaid on a wt%(or mol%) diagram!"});
+  EXPECT_FALSE(w->asxToolbar1->ButtonPressed(Overlay));
+
+  watch = whenShown<frmOverly_CD>([](frmOverly_CD& picker) { picker.cmdCancel->click(); });
+  press(w, Overlay);
+  EXPECT_TRUE(messages().isEmpty()) << "a cancelled pick overlays nothing, not the last one";
+  EXPECT_FALSE(w->overlayClick);
+
+  MainQORGUIFrm_CD* part = open("01", "00102", "A,B", "B"); // 60..100 wt%, 1400..2100 °C
+  watch = whenShown<frmOverly_CD>([](frmOverly_CD& picker) {
+    picker.lstWFigNums->setCurrentItem(nullptr);
+    picker.cmdOk->click();
+    EXPECT_EQ(messages(), QStringList{"Please Select a Diagram For Overlay!"});
+    pick("00102")(picker); // itself (order B is listed after A: the last match)
+    EXPECT_EQ(messages(), QStringList{"Please Select Other than the Original Diagram For Overlay!"});
+    picker.cmdCancel->click();
+  });
+  press(part, Overlay);
+  watch = whenShown<frmOverly_CD>([](frmOverly_CD& picker) {
+    picker.trwVolumes->SelectNode(picker.trwVolumes->Node("Key_03"));
+    emit picker.trwVolumes->NodeClick(picker.trwVolumes->Node("Key_03"));
+    pick("00302")(picker);
+  });
+  press(part, Overlay);
+  EXPECT_EQ(messages(), QStringList{"These two diagrams have no common range!"});
+  EXPECT_FALSE(part->overlayClick);
+}
+
+TEST_F(DiagramTools, OverlayOnAMirroredDiagramShowsBothAsRead) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  press(w, Mirror);
+  auto watch = whenShown<frmOverly_CD>(pick("00303"));
+  press(w, Overlay);
+  EXPECT_FALSE(w->mirrorClicked) << "the overlay rebuilt the diagram as read";
+  EXPECT_FALSE(w->asxToolbar1->ButtonPressed(Mirror));
+  EXPECT_EQ(w->myPen->gSignV, 1);
+}
+
+TEST_F(DiagramTools, RotationOfATernaryDiagram) {
+  MainQORGUIFrm_CD* w = open("02", "00201", "A,B", "A");
+  const QImage asRead = w->picCanvas->Image();
+  auto watch = whenShown<RotateTT_CD>([](RotateTT_CD& dialog) {
+    EXPECT_FALSE(dialog.okBut->isEnabled()) << "no order chosen yet";
+    EXPECT_FALSE(dialog.DefaultOption->isEnabled()) << "the default is in force";
+    dialog.ACOption->click();
+    dialog.okBut->click();
+  });
+  press(w, Rotation);
+  EXPECT_TRUE(w->asxToolbar1->ButtonPressed(Rotation));
+  EXPECT_TRUE(w->myPen->ACopClicked);
+  const QImage rotated = w->picCanvas->Image();
+  EXPECT_NE(rotated, asRead);
+  saveScreenshot(*outer(w), "tool-rotation");
+  outer(w)->resize(outer(w)->size() + QSize(1, 0));
+  outer(w)->resize(outer(w)->size() - QSize(1, 0));
+  settle();
+  EXPECT_EQ(w->picCanvas->Image(), rotated) << "a resize draws it the same way";
+
+  watch = whenShown<RotateTT_CD>([](RotateTT_CD& dialog) {
+    EXPECT_TRUE(dialog.DefaultOption->isEnabled());
+    dialog.DefaultOption->click();
+    dialog.okBut->click();
+  });
+  press(w, Rotation);
+  EXPECT_FALSE(w->asxToolbar1->ButtonPressed(Rotation));
+  // The stored order again, with its boxes (its labels lose their slant:
+  // after any rotation no label keeps its second anchor).
+  EXPECT_NE(w->picCanvas->Image(), rotated);
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+TEST_F(DiagramTools, ConversionThroughTheCalculatorAndDirectlyBack) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A"); // Pb-Sn in wt%; eutectic at 61.9 wt% Sn
+  auto watch = whenShown<periodicTableFrm_CD>([](periodicTableFrm_CD& calculator) {
+    EXPECT_EQ(calculator.windowTitle(), "Wt% to Mol%");
+    EXPECT_FALSE(calculator.topOption->isEnabled());
+    for (int element : {82, 50}) { // Pb on the left, Sn on the right
+      calculator.elementCom->key(element)->click();
+      calculator.numberCom[0]->click();
+      calculator.calculateCom->click();
+    }
+    EXPECT_EQ(calculator.leftText->text(), "207.19");
+    EXPECT_EQ(calculator.rightText->text(), "118.69");
+    calculator.doCom->click();
+  });
+  press(w, WtToMol);
+  const QPointF eutectic = worldOfValue(w, 40, 183); // the eutectic line's world row
+  // 61.9 wt% Sn is 73.9 at.% Sn: the liquidus now meets the eutectic line there.
+  auto& pen = *w->myPen;
+  EXPECT_FLOAT_EQ(pen.LeftWTValue, 207.19f);
+  w->ShowBTXYTAtStBar({worldOfValue(w, 73.93, 183).x(), eutectic.y()});
+  EXPECT_EQ(readOut(w, 0)[2], "73.93");
+  saveScreenshot(*outer(w), "tool-converted");
+
+  const QImage converted = w->picCanvas->Image();
+  press(w, MolToWt);
+  EXPECT_TRUE(messages().isEmpty()) << "back without the calculator";
+  EXPECT_NE(w->picCanvas->Image(), converted);
+  press(w, MolToWt);
+  EXPECT_EQ(messages(), QStringList{"No such function exists for this type of diagram!"}) << "it is in wt% again";
+}
+
+TEST_F(DiagramTools, TheCalculatorRefusesAConversionWithoutWeights) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  auto watch = whenShown<periodicTableFrm_CD>([](periodicTableFrm_CD& calculator) {
+    calculator.elementCom->key(82)->click();
+    calculator.numberCom[0]->click();
+    calculator.calculateCom->click();
+    calculator.doCom->click();
+    EXPECT_EQ(messages(),
+              QStringList{"Every end member needs its formula weight before the diagram can be converted."});
+    EXPECT_TRUE(calculator.isVisible()) << "stays open for the other weight";
+    calculator.CloseBut->click();
+  });
+  const QImage before = w->picCanvas->Image();
+  press(w, WtToMol);
+  EXPECT_EQ(w->picCanvas->Image(), before);
+}
+
+} // namespace

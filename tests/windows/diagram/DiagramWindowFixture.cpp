@@ -1,0 +1,112 @@
+#include "DiagramWindowFixture.h"
+
+#include "platform/controls/Toolbar.h"
+#include "platform/controls/TreeView.h"
+#include "support/DatabaseFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace windowtest {
+
+void settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+  QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+void clickNode(controls::TreeView* tree, controls::TreeNode* node) {
+  const QPoint at = tree->visualItemRect(node).center();
+  sendMouse(tree->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
+  sendMouse(tree->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton);
+}
+
+QStringList nodeTexts(const controls::TreeView* tree) {
+  QStringList texts;
+  for (int i = 1; i <= tree->NodeCount(); ++i) texts << tree->Node(i)->Text();
+  return texts;
+}
+
+void saveScreenshot(QWidget& window, const QString& name) {
+  const QString folder = QStringLiteral(VEDUZ_PICTURE_DIR);
+  QDir().mkpath(folder);
+  window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void DiagramWindow::SetUp() {
+  datatest::openCopyOf(QStringLiteral(VEDUZ_APP_DIR "/VeduzCD_v3_3_Demo_Encrypted.mdb"));
+  frame = new frmMain_CD;
+  frame->resize(1024, 768);
+  frame->show();
+}
+
+void DiagramWindow::TearDown() {
+  delete frame;
+  settle();
+  datatest::closeConnection();
+}
+
+QList<MainQORGUIFrm_CD*> DiagramWindow::windows() const { return frame->mdiArea->findChildren<MainQORGUIFrm_CD*>(); }
+
+MainQORGUIFrm_CD* DiagramWindow::open(const QString& volume, const QString& figure, const QString& orders,
+                                      const QString& selected) {
+  Module_Main_CD::GraphicDetailed(volume, figure, orders, selected, false);
+  settle();
+  auto* sub = frame->mdiArea->activeSubWindow();
+  return sub ? qobject_cast<MainQORGUIFrm_CD*>(sub->widget()) : nullptr;
+}
+
+QRectF DiagramWindow::scaleOf(MainQORGUIFrm_CD* w) {
+  const auto* c = w->picCanvas;
+  return {c->ScaleLeft(), c->ScaleTop(), c->ScaleWidth(), c->ScaleHeight()};
+}
+
+QPoint DiagramWindow::pixelOf(MainQORGUIFrm_CD* w, QPointF p) {
+  const auto* c = w->picCanvas;
+  return QPoint(int((p.x() - c->ScaleLeft()) / c->ScaleWidth() * c->width()),
+                int((p.y() - c->ScaleTop()) / c->ScaleHeight() * c->height()));
+}
+
+QPointF DiagramWindow::worldOfValue(MainQORGUIFrm_CD* w, double x, double t) {
+  const auto& pen = *w->myPen;
+  return {1250 + (x - pen.fileLeftX) / (pen.fileRightX - pen.fileLeftX) * (6750 - 1250),
+          7080 + (t - pen.fileLeftY) / (pen.fileRightY - pen.fileLeftY) * (700 - 7080)};
+}
+
+void DiagramWindow::dragBox(MainQORGUIFrm_CD* w, QPointF from, QPointF to) {
+  sendMouse(w->picCanvas, QEvent::MouseButtonPress, pixelOf(w, from), Qt::LeftButton);
+  sendMouse(w->picCanvas, QEvent::MouseMove, pixelOf(w, (from + to) / 2), Qt::LeftButton);
+  sendMouse(w->picCanvas, QEvent::MouseMove, pixelOf(w, to), Qt::LeftButton);
+  sendMouse(w->picCanvas, QEvent::MouseButtonRelease, pixelOf(w, to), Qt::LeftButton);
+}
+
+void DiagramWindow::clickCanvas(MainQORGUIFrm_CD* w, QPointF world) {
+  sendMouse(w->picCanvas, QEvent::MouseButtonPress, pixelOf(w, world), Qt::LeftButton);
+  sendMouse(w->picCanvas, QEvent::MouseButtonRelease, pixelOf(w, world), Qt::LeftButton);
+}
+
+void DiagramWindow::key(MainQORGUIFrm_CD* w, Qt::Key key) {
+  QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(w->picCanvas, &event);
+}
+
+void DiagramWindow::press(MainQORGUIFrm_CD* w, int button) { w->asxToolbar1->Button(button)->click(); }
+
+QString DiagramWindow::zoomLabel(MainQORGUIFrm_CD* w) { return w->Text(16)->text(); }
+
+QStringList DiagramWindow::readOut(MainQORGUIFrm_CD* w, int group) {
+  QStringList texts;
+  for (int n = 1; n <= 7; ++n) texts << w->Text(group * 7 + n)->text();
+  return texts;
+}
+
+} // namespace windowtest

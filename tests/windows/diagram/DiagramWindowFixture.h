@@ -1,0 +1,54 @@
+#pragma once
+// The diagram window driven as a user drives it, offscreen, inside the real
+// frame window, on a copy of the demo database: opening figures, clicking
+// the tree, the toolbar and the canvas, pressing keys, and leaving
+// screenshots in tests/windows.
+
+#include "shell/MainWindow.h"
+#include "windows/diagram/GraphicDetailed.h"
+#include "windows/diagram/MainQORGUIFrm_CD.h"
+
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <gtest/gtest.h>
+
+namespace controls {
+class TreeNode;
+class TreeView;
+} // namespace controls
+
+namespace windowtest {
+
+void settle();
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button);
+// A user's click on a node of the tree.
+void clickNode(controls::TreeView* tree, controls::TreeNode* node);
+QStringList nodeTexts(const controls::TreeView* tree);
+// Leaves the picture in tests/windows/`name`.png.
+void saveScreenshot(QWidget& window, const QString& name);
+
+class DiagramWindow : public testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  QList<MainQORGUIFrm_CD*> windows() const;
+  MainQORGUIFrm_CD* open(const QString& volume, const QString& figure, const QString& orders, const QString& selected);
+  static QMdiSubWindow* outer(MainQORGUIFrm_CD* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
+  static QRectF scaleOf(MainQORGUIFrm_CD* w);
+  // The canvas pixel of a world point, and of a diagram value of a binary
+  // diagram (in the standard frame, over the axes the text gives).
+  static QPoint pixelOf(MainQORGUIFrm_CD* w, QPointF world);
+  static QPointF worldOfValue(MainQORGUIFrm_CD* w, double x, double t);
+  // A drag on the canvas from one world point to another, as the mouse does it.
+  static void dragBox(MainQORGUIFrm_CD* w, QPointF from, QPointF to);
+  static void clickCanvas(MainQORGUIFrm_CD* w, QPointF world);
+  static void key(MainQORGUIFrm_CD* w, Qt::Key key);
+  static void press(MainQORGUIFrm_CD* w, int button);
+  static QString zoomLabel(MainQORGUIFrm_CD* w);
+  static QStringList readOut(MainQORGUIFrm_CD* w, int group);
+
+  frmMain_CD* frame = nullptr;
+};
+
+} // namespace windowtest
