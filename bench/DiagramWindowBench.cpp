@@ -5,8 +5,13 @@
 // at "4x". Beside each, the bare drawing of the same diagram by its driver
 // on a picture box of the same size and view. Budgets: a new window under
 // 50 ms, a node click under 10 ms, a redraw under 16 ms.
+//
+// The tools on the canvas at 1x, each beside one canvas Point read: the
+// pointer read-out of a mouse move, a curve-following arrow step and a
+// lever-rule click. Budget: under 2 ms each.
 
 #include "data/Database.h"
+#include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
 #include "platform/registry/SettingsStore.h"
 #include "platform/ui/MessageBox.h"
@@ -17,9 +22,13 @@
 #include "windows/diagram/ScreenFrames.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -106,11 +115,66 @@ void bareDrawing(benchmark::State& state) {
   closeAll();
 }
 
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at) {
+  QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+void canvasPoint(benchmark::State& state) {
+  MainQORGUIFrm_CD* window = openFigure();
+  int32_t colour = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(colour = window->picCanvas->Point(4000, 4000));
+  closeAll();
+}
+
+void pointerReadOut(benchmark::State& state) {
+  MainQORGUIFrm_CD* window = openFigure();
+  int x = 300;
+  for (auto _ : state) sendMouse(window->picCanvas, QEvent::MouseMove, QPoint(x = x == 300 ? 301 : 300, 400));
+  closeAll();
+}
+
+void curveFollowStep(benchmark::State& state) {
+  MainQORGUIFrm_CD* window = openFigure();
+  window->asxToolbar1->Button(3)->click();
+  // A click on the triangle's base, then steps along it.
+  sendMouse(window->picCanvas, QEvent::MouseButtonPress, QPoint(500, 610));
+  sendMouse(window->picCanvas, QEvent::MouseButtonRelease, QPoint(500, 610));
+  int direction = 0;
+  for (auto _ : state) {
+    QKeyEvent key(QEvent::KeyPress, (direction++ / 20) % 2 ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(window->picCanvas, &key);
+  }
+  state.SetLabel(window->Text(8)->text().toStdString());
+  closeAll();
+}
+
+void leverRuleClick(benchmark::State& state) {
+  Module_Main_CD::GraphicDetailed(QStringLiteral("03"), QStringLiteral("00307"), QStringLiteral("A"), QStringLiteral("A"),
+                                  false); // Cu-Zn, the largest binary diagram
+  MainQORGUIFrm_CD* window = activeWindow();
+  QWidget* outer = window->parentWidget();
+  outer->resize(QSize(kCanvasWidth, kCanvasHeight) + outer->size() - window->picCanvas->size());
+  QApplication::processEvents();
+  window->asxToolbar1->Button(4)->click();
+  for (auto _ : state) {
+    sendMouse(window->picCanvas, QEvent::MouseButtonPress, QPoint(500, 400));
+    sendMouse(window->picCanvas, QEvent::MouseButtonRelease, QPoint(500, 400));
+  }
+  state.SetLabel(window->modes().lever.bar() ? "bar drawn" : "no bar");
+  closeAll();
+}
+
 BENCHMARK(bareDrawing)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(newWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(nodeClick)->Unit(benchmark::kMillisecond);
 BENCHMARK(bareDrawing)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(redrawAt4x)->Unit(benchmark::kMillisecond);
+BENCHMARK(canvasPoint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(pointerReadOut)->Unit(benchmark::kMicrosecond);
+BENCHMARK(curveFollowStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(leverRuleClick)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -67,6 +67,12 @@ const ColumnHeader& ListView::AddColumn(const QString& key, const QString& text,
   return columns_.back();
 }
 
+void ListView::ClearColumns() {
+  Clear();
+  columns_.clear();
+  setColumnCount(0);
+}
+
 const ColumnHeader& ListView::Column(int index) const {
   if (index < 1 || index > ColumnCount()) vb::Raise(IndexOutOfBounds, QStringLiteral("Index out of bounds"));
   return columns_[std::size_t(index - 1)];

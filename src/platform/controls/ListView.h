@@ -48,6 +48,8 @@ public:
   explicit ListView(QWidget* parent = nullptr);
 
   const ColumnHeader& AddColumn(const QString& key, const QString& text, int width);
+  // Removes every column (and so every item).
+  void ClearColumns();
   int ColumnCount() const { return int(columns_.size()); }
   // Columns by index from 1 or by key; an unknown one raises 35600 / 35601.
   const ColumnHeader& Column(int index) const;

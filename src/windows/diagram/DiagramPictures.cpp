@@ -140,6 +140,24 @@ QPixmap barMarker() {
   }).pixmap(15);
 }
 
+QList<QIcon> volumeImages() {
+  const auto book = [](bool open) {
+    return picture(16, [open](QPainter& p) {
+      p.setPen(kInk);
+      p.setBrush(QColor(90, 120, 200));
+      if (open) {
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(1, 3), QPointF(8, 5), QPointF(8, 14), QPointF(1, 12)}));
+        p.drawPolygon(QPolygonF({QPointF(15, 3), QPointF(8, 5), QPointF(8, 14), QPointF(15, 12)}));
+      } else {
+        p.drawRect(QRectF(3.5, 1.5, 9, 13));
+        p.drawLine(QPointF(5.5, 1.5), QPointF(5.5, 14.5));
+      }
+    });
+  };
+  return {QIcon(), book(false), book(true)};
+}
+
 QList<QIcon> treeImages() {
   const QIcon volume = picture(16, [](QPainter& p) {
     p.setPen(kInk);

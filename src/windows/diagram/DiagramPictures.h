@@ -15,6 +15,9 @@ QIcon toolbarPicture(int index);
 // The figure tree's image list: 1 a volume, 2 a diagram, 3 a figure.
 QList<QIcon> treeImages();
 
+// The overlay picker's volume tree: 2 a closed volume, 3 an open one (1 unused).
+QList<QIcon> volumeImages();
+
 // The markers over the canvas: the cross of curve following and the
 // pointer of the lever rule, each centred on its point.
 QPixmap crossMarker();

@@ -42,7 +42,7 @@ frmOverly_CD::frmOverly_CD(QWidget* parent) : QDialog(parent) {
   for (QLineEdit* box : {txtBaseFigNum, txtFigType}) box->setReadOnly(true);
   trwVolumes = new controls::TreeView(this);
   trwVolumes->setObjectName(QStringLiteral("trwVolumes"));
-  trwVolumes->SetImageList(diagramwindow::treeImages());
+  trwVolumes->SetImageList(diagramwindow::volumeImages());
   lstWFigNums = new controls::ListView(this);
   lstWFigNums->setObjectName(QStringLiteral("lstWFigNums"));
   lstWFigNums->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -85,6 +85,7 @@ void frmOverly_CD::ShowModal() {
 
 void frmOverly_CD::Form_Load() {
   ReadyForOverlay = false;
+  layout()->activate(); // the columns take shares of the list's laid-out width
   txtBaseFigNum->setText(BaseFigureNo);
   txtFigType->setText(BaseDiagramType);
   MakeColumns();
@@ -93,9 +94,8 @@ void frmOverly_CD::Form_Load() {
 }
 
 void frmOverly_CD::MakeColumns() {
-  lstWFigNums->setColumnCount(0);
-  lstWFigNums->Clear();
-  const int width = lstWFigNums->viewport()->width();
+  lstWFigNums->ClearColumns();
+  const int width = lstWFigNums->width() - 2 * lstWFigNums->frameWidth();
   lstWFigNums->AddColumn(QStringLiteral("DiagramID"), QStringLiteral("DiagramID"), 0);
   lstWFigNums->AddColumn(QStringLiteral("FigNo"), QStringLiteral("Fig. No."), width * 3 / 9);
   lstWFigNums->AddColumn(QStringLiteral("FigOrder"), QStringLiteral("Fig. Order"), width * 3 / 9);

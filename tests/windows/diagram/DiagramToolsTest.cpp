@@ -158,7 +158,12 @@ TEST_F(DiagramTools, MirrorTwiceRestoresTheDiagram) {
 TEST_F(DiagramTools, OverlayOfTheSameKindAndItsRefusals) {
   MainQORGUIFrm_CD* w = open("03", "00302", "A", "A"); // Pb-Sn, wt%
   const QRgb red = qRgb(255, 0, 0);
-  auto watch = whenShown<frmOverly_CD>(pick("00303")); // Ag-Cu, wt%, 0..100
+  auto watch = whenShown<frmOverly_CD>([](frmOverly_CD& picker) {
+    saveScreenshot(picker, "tool-overlay-picker");
+    EXPECT_EQ(picker.lstWFigNums->ColumnCount(), 4);
+    EXPECT_GT(picker.lstWFigNums->columnWidth(1), picker.lstWFigNums->width() / 4);
+    pick("00303")(picker); // Ag-Cu, wt%, 0..100
+  });
   press(w, Overlay);
   EXPECT_TRUE(w->overlayClick);
   EXPECT_TRUE(w->asxToolbar1->ButtonPressed(Overlay));
@@ -216,6 +221,7 @@ TEST_F(DiagramTools, RotationOfATernaryDiagram) {
     EXPECT_FALSE(dialog.okBut->isEnabled()) << "no order chosen yet";
     EXPECT_FALSE(dialog.DefaultOption->isEnabled()) << "the default is in force";
     dialog.ACOption->click();
+    saveScreenshot(dialog, "tool-rotation-dialog");
     dialog.okBut->click();
   });
   press(w, Rotation);
@@ -271,6 +277,25 @@ TEST_F(DiagramTools, ConversionThroughTheCalculatorAndDirectlyBack) {
   EXPECT_NE(w->picCanvas->Image(), converted);
   press(w, MolToWt);
   EXPECT_EQ(messages(), QStringList{"No such function exists for this type of diagram!"}) << "it is in wt% again";
+}
+
+TEST_F(DiagramTools, AnAxisThatDoesNotRunFrom0To100IsConvertedToo) {
+  MainQORGUIFrm_CD* w = open("03", "00305", "A", "A"); // Al-Cu, 0..60 wt% Cu
+  auto watch = whenShown<periodicTableFrm_CD>([](periodicTableFrm_CD& calculator) {
+    for (int element : {13, 29}) {
+      calculator.elementCom->key(element)->click();
+      calculator.numberCom[0]->click();
+      calculator.calculateCom->click();
+    }
+    saveScreenshot(calculator, "tool-calculator");
+    calculator.doCom->click();
+  });
+  press(w, WtToMol);
+  // 60 wt% Cu is 38.91 at.% Cu (26.982 and 63.546 g/mol).
+  EXPECT_NEAR(w->myPen->fileRightXTmp, 38.91, 0.01);
+  w->ShowBTXYTAtStBar({6750, 4000});
+  EXPECT_EQ(readOut(w, 0)[1], "Mol%:");
+  EXPECT_EQ(readOut(w, 0)[2], "38.91");
 }
 
 TEST_F(DiagramTools, TheCalculatorRefusesAConversionWithoutWeights) {
