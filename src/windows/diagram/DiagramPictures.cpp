@@ -77,16 +77,16 @@ QIcon toolbarPicture(int index) {
       p.drawLine(QPointF(8, 16), QPointF(16, 16));
     });
   case 4:
+    // A tie bar between two phase boundaries, balanced on its fulcrum.
     return picture(kSize, [](QPainter& p) {
-      frame(p);
-      p.setPen(QPen(kCurve, 1.6));
-      p.drawLine(QPointF(6, 3), QPointF(4, 21));
-      p.drawLine(QPointF(18, 3), QPointF(20, 21));
-      p.setPen(QPen(kMark, 2));
-      p.drawLine(QPointF(5, 13), QPointF(19, 13));
-      p.setBrush(kRed);
+      p.setPen(QPen(kCurve, 1.8));
+      p.drawLine(QPointF(5, 3), QPointF(3, 17));
+      p.drawLine(QPointF(19, 3), QPointF(21, 17));
+      p.setPen(QPen(kMark, 2.2));
+      p.drawLine(QPointF(4, 10), QPointF(20, 10));
       p.setPen(Qt::NoPen);
-      p.drawPolygon(QPolygonF({QPointF(10, 17), QPointF(8, 21), QPointF(12, 21)}));
+      p.setBrush(kRed);
+      p.drawPolygon(QPolygonF({QPointF(12, 11), QPointF(8, 20), QPointF(16, 20)}));
     });
   case 5:
     return picture(kSize, [](QPainter& p) {
