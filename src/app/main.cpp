@@ -1,11 +1,13 @@
 #include "data/ErrorLog.h"
-#include "platform/ui/CommonDialog.h"
+#include "platform/surface/PrinterChoice.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/ui/ShellLauncher.h"
 #include "shell/HelpWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/StartUp.h"
+#include "windows/search/SearchWindow.h"
 
 #include <QApplication>
 
@@ -23,11 +25,14 @@ int main(int argc, char* argv[]) {
   ui::setShellService(&shell);
   ui::QtMousePointerService mousePointer;
   ui::setMousePointerService(&mousePointer);
-  ui::QtCommonDialogService commonDialogs;
+  surface::PrinterChoosingDialogService commonDialogs;
   ui::setCommonDialogService(&commonDialogs);
+  ui::QtClipboardService clipboard;
+  ui::setClipboardService(&clipboard);
   shell::HelpWindowService help;
   ui::setHelpService(&help);
   Module_Main_CD::installErrorLog();
+  search::registerSearchWindow();
 
   File_CD::main();
   // Without a frame window no window is left to drive the program.

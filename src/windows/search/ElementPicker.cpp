@@ -1,0 +1,119 @@
+#include "windows/search/ElementPicker.h"
+
+#include "data/TextHelpers.h"
+#include "platform/vb/Strings.h"
+#include "platform/vb/Trap.h"
+#include "windows/search/ChemSystemEditing.h"
+#include "windows/search/DesignLayout.h"
+#include "windows/search/ElementKeys.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kDesignWidth = 7800; // twips: the keypad and the buttons with their margins
+constexpr int kDesignHeight = 4815;
+constexpr int kKeySize = 420;
+
+vb::TrapSite site(const char* procedure) {
+  return vb::TrapSite::member(QStringLiteral("frmPeriodicTable_CD"), QString::fromLatin1(procedure));
+}
+
+} // namespace
+
+frmPeriodicTable_CD& frmPeriodicTable_CD::instance() {
+  static frmPeriodicTable_CD* picker = new frmPeriodicTable_CD; // lives for the run
+  return *picker;
+}
+
+frmPeriodicTable_CD::frmPeriodicTable_CD() {
+  setWindowTitle(QStringLiteral("Periodic Table"));
+  setModal(true);
+  Label1 = search::placeNamed(new QLabel(QStringLiteral("Chemical components (elements) to be searched:"), this),
+                              QStringLiteral("Label1"), 1140, 120);
+  txtChemSystem = search::placeNamed(new QLineEdit(this), QStringLiteral("txtChemSystem"), 1080, 420, 5295, 315);
+
+  QFont keyFont(QStringLiteral("Times New Roman"));
+  keyFont.setPointSize(8);
+  keys_.assign(search::kElementKeyCount + 1, nullptr);
+  for (int index = 1; index <= search::kElementKeyCount; ++index) {
+    const search::ElementKey key = search::elementKey(index);
+    auto* button = search::placeNamed(new QPushButton(key.symbol, this), QStringLiteral("elementCom_%1").arg(index),
+                                      key.left, key.top, kKeySize, kKeySize);
+    button->setFont(keyFont);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
+                                         "QPushButton:pressed { border: 2px inset #202020; }")
+                              .arg(key.colour.name()));
+    connect(button, &QPushButton::clicked, this, [this, index] { elementCom_Click(index); });
+    keys_[std::size_t(index)] = button;
+  }
+
+  cmdCancel = search::placeNamed(new QPushButton(QStringLiteral("&Clear"), this), QStringLiteral("cmdCancel"), 5940,
+                                 4320, 795, 375);
+  cmdCancel->setAutoDefault(false);
+  cmdDone = search::placeNamed(new QPushButton(QStringLiteral("&Done"), this), QStringLiteral("cmdDone"), 6840, 4320,
+                               795, 375);
+  cmdDone->setDefault(true);
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
+  resize(search::twipsToPixelsX(*this, kDesignWidth), search::twipsToPixelsY(*this, kDesignHeight));
+}
+
+QPushButton* frmPeriodicTable_CD::elementCom(int index) const {
+  return index >= 1 && index <= search::kElementKeyCount ? keys_[std::size_t(index)] : nullptr;
+}
+
+void frmPeriodicTable_CD::ShowModal() {
+  Form_Load();
+  exec();
+}
+
+void frmPeriodicTable_CD::Form_Load() {
+  vb::trap(site("Form_Load"), [&] {
+    IsLoading = true;
+    resize(search::twipsToPixelsX(*this, kDesignWidth), search::twipsToPixelsY(*this, kDesignHeight));
+    txtChemSystem->setText(PickedChemSystem);
+    Module_Main_CD::SaveControlPositions(*this, ControlPositions, DesignWidth, DesignHeight);
+  });
+  IsLoading = false;
+}
+
+void frmPeriodicTable_CD::elementCom_Click(int index) {
+  vb::trap(site("elementCom_Click"), [&] {
+    txtChemSystem->setText(search::appendComponent(txtChemSystem->text(), search::ElementSymbolByButton(index)));
+  });
+}
+
+void frmPeriodicTable_CD::cmdCancel_Click() { txtChemSystem->clear(); }
+
+void frmPeriodicTable_CD::cmdDone_Click() {
+  handBack();
+  accept();
+}
+
+void frmPeriodicTable_CD::handBack() { PickedChemSystem = vb::Trim(Module_Main_CD::TrimHyphens(txtChemSystem->text())); }
+
+void frmPeriodicTable_CD::reject() {
+  handBack();
+  QDialog::reject();
+}
+
+void frmPeriodicTable_CD::closeEvent(QCloseEvent* event) {
+  handBack();
+  QDialog::closeEvent(event);
+}
+
+void frmPeriodicTable_CD::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  Form_Resize();
+}
+
+void frmPeriodicTable_CD::Form_Resize() {
+  if (IsLoading || !ControlPositions.allocated()) return;
+  vb::trap(site("Form_Resize"), [&] { Module_Main_CD::ResizeControls(*this, ControlPositions, DesignWidth, DesignHeight); });
+}

@@ -1,0 +1,191 @@
+// The search command and the window's other buttons: a search plans its
+// queries, lists the rows its filters accept and tells the count; Clear All
+// returns the window to its state after load.
+
+#include "windows/search/SearchWindow.h"
+
+#include "data/Hourglass.h"
+#include "data/Queries.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/StatusBar.h"
+#include "platform/surface/PictureBox.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/vb/Program.h"
+#include "platform/vb/Trap.h"
+#include "shell/WaitWindow.h"
+#include "windows/search/ElementPicker.h"
+#include "windows/search/ResultLoading.h"
+#include "windows/search/SearchPlan.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+vb::TrapSite site(const char* procedure) {
+  return vb::TrapSite::member(QStringLiteral("frmSearch_CD"), QString::fromLatin1(procedure));
+}
+
+const QString kCaption = QStringLiteral("Veduz CD-Rom");
+
+} // namespace
+
+search::SearchCriteria frmSearch_CD::criteria() const {
+  search::SearchCriteria c;
+  c.chemMatchMode = optEqual->isChecked()                 ? search::MatchEqual
+                    : optContainAllandOnly->isChecked()   ? search::MatchAllAndOnly
+                    : optContainAnyandNoelse->isChecked() ? search::MatchAnyAndNoElse
+                    : optContain->isChecked()             ? search::MatchContaining
+                                                          : ChemMatchMode;
+  c.chemSystem = txtChemSystem->text();
+  c.notContaining = txtNotContaining->text();
+  c.volumeIndex = cmbVolumeNo->ListIndex();
+  c.volume = cmbVolumeNo->currentText();
+  c.languageIndex = cmbLanguage->ListIndex();
+  c.languageId = c.languageIndex > 0 ? cmbLanguage->ItemData(c.languageIndex) : 0;
+  c.yearFrom = txtPubYearFrom->text();
+  c.yearTo = txtPubYearTo->text();
+  c.author = txtAuthorLastName->text();
+  c.figNo = txtFigNo->text();
+  c.includeInfo = chkIncludeInfo->isChecked();
+  return c;
+}
+
+void frmSearch_CD::cmdSearch_Click() {
+  const bool done = vb::trap(site("cmdSearch_Click"), [&] {
+    ListView2->Clear();
+    Module_Main_CD::StartHourglass();
+    File_CD::StartWait(QStringLiteral("Please wait while searching!"));
+    vb::DoEvents();
+    ClearResultLists();
+    setIndicator(QStringLiteral("Search...."));
+    const search::SearchPlan plan = search::planSearch(criteria());
+    const int count = loadResults(plan);
+    setIndicator(count < 1 ? QStringLiteral("No Record Found") : QStringLiteral("Record(s): ") + QString::number(count));
+    if (ListView1->ItemCount() > 0) {
+      ListView1->setFocus();
+      controls::ListItem* first = ListView1->Item(1);
+      ListView1->setCurrentItem(first);
+      ListView1_ItemClick(first);
+      mnuSearchListEnabled(true);
+    } else {
+      setIndicator(QStringLiteral("No Record Found"));
+      if (plan.tellsNoRecord()) ui::MsgBox(QStringLiteral("No record was found!"), ui::vbInformation, kCaption);
+      mnuSearchListEnabled(false);
+    }
+    File_CD::EndWait();
+    Module_Main_CD::EndHourglass();
+  });
+  if (!done) {
+    File_CD::EndWait();
+    Module_Main_CD::EndHourglass();
+    setIndicator(QStringLiteral("Ready"));
+  }
+}
+
+int frmSearch_CD::loadResults(const search::SearchPlan& plan) {
+  ChemMatchMode = plan.chemMatchMode;
+  SortedChemSystem = plan.sortedChemSystem;
+  txtNotContaining->setText(plan.notContaining);
+  int count = 0;
+  if (plan.runsCommentaries()) count = SearchandLoadCommentary(*plan.commentaries);
+  if (plan.runsInfos()) count += SearchandLoadInfo(*plan.infos);
+  return count;
+}
+
+namespace {
+
+// Lists the rows of one query through `load`; the number listed, 0 after an error.
+template <class Load>
+int loadInto(frmSearch_CD& window, const char* procedure, Module_Main_CD::RecordsetPtr rows, Load load) {
+  int count = 0;
+  vb::trap(site(procedure), [&] {
+    if (!rows) vb::Raise(vb::err::ObjectNotSet);
+    const search::RowFilter filter(window.txtChemSystem->text(), window.txtNotContaining->text(),
+                                   window.SortedChemSystem, window.ChemMatchMode);
+    controls::ListView& list = *window.ListView1;
+    const auto add = [&](const search::ResultRow& row) {
+      controls::ListItem* item = list.AddItem(row.key, row.volume);
+      item->setIcon(0, window.smlBook);
+      item->SetSubItem(1, row.figNo);
+      item->SetSubItem(2, row.system);
+      item->SetSubItem(3, row.authors);
+      item->SetSubItem(4, row.years);
+    };
+    count = load(*rows, filter, add);
+  });
+  return count;
+}
+
+} // namespace
+
+int frmSearch_CD::SearchandLoadCommentary(const db::SqlFragment& conditions) {
+  ListView1->Clear();
+  return loadInto(*this, "SearchandLoadCommentary", Module_Main_CD::DB_SearchCommentaries(conditions),
+                  search::loadCommentaryRows);
+}
+
+int frmSearch_CD::SearchandLoadInfo(const db::SqlFragment& conditions) {
+  return loadInto(*this, "SearchandLoadInfo", Module_Main_CD::DB_SearchInfos(conditions), search::loadInfoRows);
+}
+
+void frmSearch_CD::ClearResultLists() {
+  ListView1->Clear();
+  ListView2->Clear();
+  picDiagramPreview->Cls();
+  cmdDiagram->setEnabled(false);
+  cmdView->setEnabled(false);
+}
+
+void frmSearch_CD::cmdClearAll_Click() { ResetSearchForm(); }
+
+void frmSearch_CD::ResetSearchForm() {
+  vb::trap(site("ResetSearchForm"), [&] {
+    optContain->setChecked(true);
+    for (QLineEdit* box : {txtChemSystem, txtNotContaining, txtPubYearFrom, txtPubYearTo, txtAuthorLastName, txtFigNo})
+      box->clear();
+    for (controls::ComboBox* list : {cmbChemCompounds, cmbVolumeNo, cmbLanguage}) list->SetListIndex(0);
+    ListView1->Clear();
+    ListView2->Clear();
+    picDiagramPreview->Cls();
+    setIndicator(QStringLiteral("Ready"));
+    cmdView->setEnabled(false);
+    cmdDiagram->setEnabled(false);
+    mnuSearchListEnabled(false);
+  });
+}
+
+void frmSearch_CD::cmdDiagram_Click() {
+  vb::trap(site("cmdDiagram_Click"), [&] {
+    if (!ListView2->SelectedItem()) {
+      ui::MsgBox(QStringLiteral("Please select a record."), ui::vbInformation, kCaption);
+      return;
+    }
+    ShowSelectedDiagrams();
+  });
+}
+
+void frmSearch_CD::cmdPtable_Click() {
+  vb::trap(site("cmdPtable_Click"), [&] {
+    frmPeriodicTable_CD& picker = frmPeriodicTable_CD::instance();
+    picker.PickedChemSystem = txtChemSystem->text();
+    picker.ShowModal();
+    txtChemSystem->setText(picker.PickedChemSystem);
+  });
+}
+
+void frmSearch_CD::cmdDone_Click() {
+  // A child window closes with the frame's sub-window that holds it.
+  if (auto* holder = qobject_cast<QMdiSubWindow*>(parentWidget())) holder->close();
+  else close();
+}
+
+void frmSearch_CD::mnuSearchListEnabled(bool enabled) {
+  mnuSearchList->setEnabled(enabled);
+  mnuSearchList->menuAction()->setEnabled(enabled);
+}

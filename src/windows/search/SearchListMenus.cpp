@@ -1,0 +1,165 @@
+// The search window's menus and the result list as fixed-width text on the
+// clipboard and on the printer.
+
+#include "windows/search/SearchWindow.h"
+
+#include "platform/controls/ListView.h"
+#include "platform/surface/PrinterObject.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/vb/Program.h"
+#include "platform/vb/Trap.h"
+#include "shell/AboutWindow.h"
+#include "shell/DisclaimerWindow.h"
+#include "shell/HtmlHelp.h"
+#include "shell/MainWindow.h"
+#include "windows/search/SearchListText.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+vb::TrapSite site(const char* procedure) {
+  return vb::TrapSite::member(QStringLiteral("frmSearch_CD"), QString::fromLatin1(procedure));
+}
+
+constexpr int kCancelError = 32755;
+constexpr int kPrinterError = 482;
+
+void arrange(int code) {
+  if (frmMain_CD* frame = frmMain_CD::instance()) frame->Arrange(code);
+}
+
+} // namespace
+
+void frmSearch_CD::buildMenus() {
+  menuBar = new QMenuBar(this);
+  const auto item = [](QMenu* menu, const char* name, const QString& caption, auto&& handler) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    QObject::connect(action, &QAction::triggered, menu, handler);
+    return action;
+  };
+  const auto menu = [](QWidget* parent, const char* name, const QString& caption) {
+    auto* m = new QMenu(caption, parent);
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
+  };
+
+  mnuFile = menu(this, "mnuFile", QStringLiteral("&File"));
+  mnuExit = item(mnuFile, "mnuExit", QStringLiteral("Exit"), [] { vb::End(); });
+
+  mnuSearchList = menu(this, "mnuSearchList", QStringLiteral("Search List"));
+  mnuPrintSearchList = menu(mnuSearchList, "mnuPrintSearchList", QStringLiteral("&Print Search List"));
+  mnuSearchList->addMenu(mnuPrintSearchList);
+  mnuPrintWholeList = item(mnuPrintSearchList, "mnuPrintWholeList", QStringLiteral("Print &Whole List"),
+                           [this] { PrintWholeList(true); });
+  mnuPrintSelectedRow = item(mnuPrintSearchList, "mnuPrintSelectedRow", QStringLiteral("Print Selected Row"),
+                             [this] { PrintWholeList(false); });
+  mnuSearchList->addSeparator();
+  mnuCopyList = menu(mnuSearchList, "mnuCopyList", QStringLiteral("&Copy Search List to Clipboard"));
+  mnuSearchList->addMenu(mnuCopyList);
+  mnuCopyWholeList = item(mnuCopyList, "mnuCopyWholeList", QStringLiteral("Copy Whole List"),
+                          [this] { mnuCopyWholeList_Click(); });
+  mnuCopySelectedRow = item(mnuCopyList, "mnuCopySelectedRow", QStringLiteral("Copy Selected Row"),
+                            [this] { mnuCopySelectedRow_Click(); });
+
+  mnuWindow = menu(this, "mnuWindow", QStringLiteral("&Window"));
+  mnuCascade = item(mnuWindow, "mnuCascade", QStringLiteral("&Cascade"), [] { arrange(vbCascade); });
+  mnuTileHorizontally = item(mnuWindow, "mnuTileHorizontally", QStringLiteral("Tile Horizontally"),
+                             [] { arrange(vbTileHorizontal); });
+  mnuTileVertically = item(mnuWindow, "mnuTileVertically", QStringLiteral("Tile Vertically"),
+                           [] { arrange(vbTileVertical); });
+  mnuWindow->addSeparator();
+  mnuArrangeIcons = item(mnuWindow, "mnuArrangeIcons", QStringLiteral("Arrange Icons"), [] { arrange(vbArrangeIcons); });
+
+  mnuHelp = menu(this, "mnuHelp", QStringLiteral("&Help"));
+  mnuHelpContents = item(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"), [] { File_CD::ShowHtmlHelp(1); });
+  mnuHelpIndex = item(mnuHelp, "mnuHelpIndex", QStringLiteral("&Index"), [] { File_CD::ShowHtmlHelp(2); });
+  mnuHelpSearch = item(mnuHelp, "mnuHelpSearch", QStringLiteral("&Search"), [] { File_CD::ShowHtmlHelp(3); });
+  mnuHelp->addSeparator();
+  mnuDisclaimer = item(mnuHelp, "mnuDisclaimer", QStringLiteral("&Disclaimer"), [this] {
+    frmTip_CD disclaimer(this);
+    disclaimer.ShowModal();
+  });
+  mnuHelp->addSeparator();
+  mnuAbout = item(mnuHelp, "mnuAbout", QStringLiteral("&About"), [this] {
+    frmAbout_CD about(this);
+    about.ShowModal();
+  });
+
+  mnuView = menu(this, "mnuView", QStringLiteral("View"));
+  mnuViewDiagram = item(mnuView, "mnuViewDiagram", QStringLiteral("View Diagram"), [this] { cmdDiagram_Click(); });
+
+  for (QMenu* m : {mnuFile, mnuSearchList, mnuWindow, mnuHelp, mnuView}) menuBar->addMenu(m);
+  mnuView->menuAction()->setVisible(false); // only a pop-up menu
+  menuBar->hide(); // the frame shows these menus on its own bar
+}
+
+QString frmSearch_CD::GetSearchList(bool allRows) {
+  QString text;
+  vb::trap(site("GetSearchList"), [&] {
+    QList<QStringList> rows;
+    for (int i = 1; i <= ListView1->ItemCount(); ++i) {
+      const controls::ListItem* row = ListView1->Item(i);
+      if (!allRows && !row->isSelected()) continue;
+      QStringList cells{row->Text()};
+      for (int column = 1; column <= 4; ++column) cells << row->SubItems(column);
+      rows << cells;
+    }
+    text = search::searchListText(rows);
+  });
+  return text;
+}
+
+void frmSearch_CD::mnuCopyWholeList_Click() {
+  ui::ClipboardClear();
+  ui::ClipboardSetText(GetSearchList(true));
+}
+
+void frmSearch_CD::mnuCopySelectedRow_Click() {
+  ui::ClipboardClear();
+  ui::ClipboardSetText(GetSearchList(false));
+}
+
+bool frmSearch_CD::SetupListPrinter() {
+  bool confirmed = false;
+  try {
+    CommonDialog1.Copies = 1;
+    CommonDialog1.FromPage = 1;
+    CommonDialog1.Flags = ui::cdlPDHidePrintToFile | ui::cdlPDNoSelection;
+    CommonDialog1.CancelError = true;
+    CommonDialog1.ShowPrinter();
+    confirmed = true;
+  } catch (...) {
+    // Cancel ends quietly; any other failure shows its description alone.
+    const vb::VbError e = vb::currentError();
+    if (e.number() != kCancelError) ui::MsgBox(e.description(), ui::vbOKOnly);
+  }
+  return confirmed;
+}
+
+void frmSearch_CD::PrintWholeList(bool allRows) {
+  vb::trap(site("PrintWholeList"), [&] {
+    if (!SetupListPrinter()) return;
+    surface::PrinterObject* printer = surface::Printer();
+    if (!printer) vb::Raise(kPrinterError, QStringLiteral("Printer error"));
+    const int orientation = printer->Orientation();
+    const QString fontName = printer->FontName();
+    const double fontSize = printer->FontSize();
+    printer->setOrientation(surface::vbPRORLandscape);
+    printer->setFontName(QStringLiteral("Courier"));
+    const QString text = GetSearchList(allRows);
+    // The padded lines are wider than a page at the usual sizes: a smaller
+    // size keeps the last column on the paper.
+    const double widest = printer->TextWidth(text);
+    if (widest > printer->ScaleWidth()) printer->setFontSize(fontSize * printer->ScaleWidth() / widest * 0.98);
+    printer->Print(QString());
+    printer->Print(text);
+    printer->EndDoc();
+    printer->setFontSize(fontSize);
+    printer->setFontName(fontName);
+    printer->setOrientation(orientation);
+  });
+}

@@ -1,0 +1,204 @@
+// The criteria as condition lists: the figure number as stored, the SQL and
+// bound values of each criterion, the grouping behind one AND, and what the
+// conditions find in a small database, typed wildcards included.
+
+#include "SearchTestSupport.h"
+#include "data/Queries.h"
+#include "support/DatabaseFixture.h"
+#include "support/TestSupport.h"
+#include "windows/search/SearchConditions.h"
+
+#include <gtest/gtest.h>
+
+using namespace search;
+
+namespace {
+
+TEST(FigureNumber, AsTheDatabaseStoresIt) {
+  const struct {
+    const char* typed;
+    const char* searched;
+  } cases[] = {
+      {"12", "00012"},        // two digits gain three zeros
+      {" 1,234 ", "01234"},   // the comma goes before the zeros come
+      {"12A", "00012"},       // a letter suffix is dropped, then the number padded
+      {"123AB", "00123"},     // two letters are dropped
+      {"1ABC", "1A"},         // at most two; what is left is no number
+      {"123456", "123456"},   // six digits are not padded
+      {"00123", "00123"},
+      {"A12", "A12"},         // a leading letter: not a number, not padded
+      {"2A", "2A"},           // two characters keep their suffix and are not padded
+      {"12345B", "12345"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(figureForSearch(QString::fromLatin1(c.typed)), c.searched) << c.typed;
+}
+
+TEST(LikeLiteral, WildcardsAndBracketsStandForThemselves) {
+  EXPECT_EQ(likeLiteral(QStringLiteral("a%b_c[d]e")), "a[%]b[_]c[[]d]e");
+  EXPECT_EQ(likeLiteral(QStringLiteral("O'Brien")), "O'Brien");
+}
+
+TEST(Fragments, OneCriterionEach) {
+  const struct {
+    const char* what;
+    std::function<void(SearchCriteria&)> fill;
+    const char* sql;
+    QVariantList params;
+  } cases[] = {
+      {"figure", [](SearchCriteria& c) { c.figNo = QStringLiteral("12a"); }, "AND (  c.VIVI_Fig_No = ? ) ",
+       {QStringLiteral("00012")}},
+      {"figure", [](SearchCriteria& c) { c.figNo = QStringLiteral("102A"); }, "AND (  c.VIVI_Fig_No = ? ) ",
+       {QStringLiteral("00102")}},
+      {"volume", [](SearchCriteria& c) { c.volumeIndex = 2, c.volume = QStringLiteral(" 02 "); },
+       "AND (  c.VIVI_Volume_No = ? ) ", {QStringLiteral("02")}},
+      {"language", [](SearchCriteria& c) { c.languageIndex = 1, c.languageId = 7; }, "AND (   c.Language_Id = ? ) ",
+       {qlonglong(7)}},
+      {"author", [](SearchCriteria& c) { c.author = QStringLiteral(" O'Brien "); },
+       "AND (  ( (' ' || c.AuthorNames_forSearch || ' ') LIKE ?  OR (' ' || c.FootNoteAuthorNames_forSearch || ' ') "
+       "LIKE ?  ) ) ",
+       {QStringLiteral("%[!A-z]O'Brien[!A-z]%"), QStringLiteral("%[!A-z]O'Brien[!A-z]%")}},
+      {"from-year", [](SearchCriteria& c) { c.yearFrom = QStringLiteral("1960"); },
+       "AND (  [c].[PubYears_forSearch] LIKE ? ) ", {QStringLiteral("%1960%")}},
+      {"to-year", [](SearchCriteria& c) { c.yearTo = QStringLiteral("1970"); },
+       "AND (  [c].[PubYears_forSearch] LIKE ? ) ", {QStringLiteral("%1970%")}},
+      {"years", [](SearchCriteria& c) { c.yearFrom = QStringLiteral("1960"), c.yearTo = QStringLiteral("1970"); },
+       "AND (   c.PubYears_forSearch BETWEEN ? AND ? ) ", {QStringLiteral("1960"), QStringLiteral("1970")}},
+  };
+  for (const auto& c : cases) {
+    SearchCriteria criteria;
+    c.fill(criteria);
+    const Conditions built = BuildSQLString(criteria, {});
+    ASSERT_TRUE(built) << c.what;
+    EXPECT_EQ(built->text, c.sql) << c.what;
+    EXPECT_EQ(built->params, c.params) << c.what;
+  }
+}
+
+TEST(Fragments, NothingFilledListsEverything) {
+  const Conditions commentaries = BuildSQLString({}, {});
+  ASSERT_TRUE(commentaries);
+  EXPECT_TRUE(commentaries->isEmpty());
+  EXPECT_FALSE(BuildSQLStringForInfoRefs({}, {})) << "no reference search without a criterion";
+}
+
+TEST(Fragments, PiecesInOrderBehindOneAnd) {
+  SearchCriteria c;
+  c.figNo = QStringLiteral("101");
+  c.volumeIndex = 1, c.volume = QStringLiteral("01");
+  c.yearFrom = QStringLiteral("1950"), c.yearTo = QStringLiteral("1970");
+  const Conditions built = BuildSQLString(c, {true, false, QStringLiteral("CaO-SiO2")});
+  ASSERT_TRUE(built);
+  EXPECT_EQ(built->text, "AND (  c.VIVI_Fig_No = ?  AND c.VIVI_Volume_No = ?  AND  c.PubYears_forSearch BETWEEN ? "
+                         "AND ?  AND  ( 1=1  AND c.Sorted_Chemical_System LIKE ?  AND c.Sorted_Chemical_System LIKE "
+                         "?  ) ) ");
+  EXPECT_EQ(built->params, (QVariantList{"00101", "01", "1950", "1970", "%CaO%", "%SiO2%"}));
+}
+
+TEST(Fragments, ChemicalSystemByMatchMode) {
+  const struct {
+    int mode;
+    const char* canonical;
+    const char* sql;
+    QVariantList params;
+  } cases[] = {
+      {MatchEqual, "CaO-SiO2", " AND c.Sorted_Chemical_System = ? ", {"CaO-SiO2"}},
+      {MatchEqual, "O-Zr#Zr-O", " AND ( c.Sorted_Chemical_System = ?  OR  c.Sorted_Chemical_System = ?) ",
+       {"O-Zr", "Zr-O"}},
+      {MatchContaining, "Fe-O", " AND  ( 1=1  AND c.Sorted_Chemical_System LIKE ?  AND c.Sorted_Chemical_System LIKE ?  ) ",
+       {"%Fe%", "%O%"}},
+      {MatchAllAndOnly, "Fe-O", " AND  ( 1=1  AND c.Sorted_Chemical_System LIKE ?  AND c.Sorted_Chemical_System LIKE ?  ) ",
+       {"%Fe%", "%O%"}},
+      {MatchAnyAndNoElse, "Fe-O", " AND  ( c.Sorted_Chemical_System LIKE ? OR c.Sorted_Chemical_System LIKE ?  ) ",
+       {"%Fe%", "%O%"}},
+      {MatchAnyAndNoElse, "O-Zr#Zr-O",
+       "AND ( ( c.Sorted_Chemical_System LIKE ? OR c.Sorted_Chemical_System LIKE ?  )  OR  ( "
+       "c.Sorted_Chemical_System LIKE ? OR c.Sorted_Chemical_System LIKE ?  )  ) ",
+       {"%O%", "%Zr%", "%Zr%", "%O%"}},
+      {MatchContaining, "CaO#CaO", " AND  ( 1=1  AND c.Sorted_Chemical_System LIKE ?  ) ", {"%CaO%"}},
+  };
+  for (const auto& c : cases) {
+    const db::SqlFragment piece = chemSystemPiece(c.mode, QString::fromLatin1(c.canonical));
+    EXPECT_EQ(piece.text, c.sql) << c.mode << " " << c.canonical;
+    EXPECT_EQ(piece.params, c.params) << c.mode << " " << c.canonical;
+  }
+}
+
+TEST(Fragments, InformationReferences) {
+  SearchCriteria figure;
+  figure.figNo = QStringLiteral("12");
+  figure.author = QStringLiteral("Smith");
+  EXPECT_FALSE(BuildSQLStringForInfoRefs(figure, {})) << "references carry no figure number";
+
+  SearchCriteria info;
+  info.volumeIndex = 5, info.volume = QStringLiteral("INFO");
+  const Conditions always = BuildSQLStringForInfoRefs(info, {});
+  ASSERT_TRUE(always);
+  EXPECT_EQ(always->text, "AND (   c.Related_Citation_No = c.Related_Citation_No ) ");
+
+  SearchCriteria author;
+  author.author = QStringLiteral("Levin");
+  author.yearFrom = QStringLiteral("1964");
+  const Conditions byAuthor = BuildSQLStringForInfoRefs(author, {});
+  ASSERT_TRUE(byAuthor);
+  EXPECT_EQ(byAuthor->text, "AND (  ( (' ' || i.AuthorNames_forSearch || ' ') LIKE ?  )  AND [i].[PubYears_forSearch] "
+                            "LIKE ? ) ");
+  EXPECT_EQ(byAuthor->params, (QVariantList{"%[!A-z]Levin[!A-z]%", "%1964%"}));
+
+  SearchCriteria failedSystem;
+  failedSystem.chemSystem = QStringLiteral("Xx");
+  EXPECT_FALSE(BuildSQLStringForInfoRefs(failedSystem, {true, true, QString()}));
+  EXPECT_FALSE(BuildSQLString(failedSystem, {true, true, QString()}));
+}
+
+TEST(TakeOut1stAnd, GroupsTheConditions) {
+  EXPECT_EQ(TakeOut1stAND({QStringLiteral(" AND a = ? AND b = ? "), {1, 2}}),
+            db::SqlFragment(QStringLiteral("AND (  a = ? AND b = ? ) "), {1, 2}));
+  EXPECT_EQ(TakeOut1stAND({QStringLiteral("or x ")}).text, "or  ( x ) ");
+  EXPECT_EQ(TakeOut1stAND({QStringLiteral(" x = 1 ")}).text, " x = 1 ") << "no leading AND: unchanged";
+}
+
+// The rows the conditions find in the fixture, by Commentary_ID or citation.
+struct ConditionsOnDatabase : testing::Test {
+  void SetUp() override { searchtest::openSearchFixture(); }
+  void TearDown() override { datatest::closeConnection(); }
+};
+
+TEST_F(ConditionsOnDatabase, AuthorsAnywhereInTheirFields) {
+  SearchCriteria c;
+  c.author = QStringLiteral("Smith");
+  // 1 at the start, 2 at the end, 4 in the footnotes, 8 the whole field;
+  // "Smithson" is another name.
+  EXPECT_EQ(searchtest::commentaryIds(c), (QStringList{"1", "1", "2", "4", "8"}));
+  c.includeInfo = true;
+  // R-1 starts with the name, R-2 ends with it.
+  EXPECT_EQ(searchtest::citations(c), (QStringList{"R-1", "R-1", "R-1", "R-2", "R-2"}));
+}
+
+TEST_F(ConditionsOnDatabase, TypedWildcardsMatchThemselves) {
+  const struct {
+    std::function<void(SearchCriteria&)> fill;
+    QStringList ids;
+  } cases[] = {
+      {[](SearchCriteria& c) { c.author = QStringLiteral("Under_Score"); }, {"5"}},
+      {[](SearchCriteria& c) { c.author = QStringLiteral("Brack[et"); }, {"7"}},
+      {[](SearchCriteria& c) { c.author = QStringLiteral("%"); }, {}},
+      {[](SearchCriteria& c) { c.author = QStringLiteral("O'Brien"); }, {"4"}},
+      {[](SearchCriteria& c) { c.yearFrom = QStringLiteral("19%5"); }, {"5"}},
+      {[](SearchCriteria& c) { c.yearTo = QStringLiteral("_9"); }, {}},
+  };
+  for (const auto& c : cases) {
+    SearchCriteria criteria;
+    c.fill(criteria);
+    EXPECT_EQ(searchtest::commentaryIds(criteria), c.ids) << criteria.author.toStdString() << criteria.yearFrom.toStdString();
+  }
+  EXPECT_TRUE(testsupport::messages().calls.empty()) << "no query failed";
+}
+
+TEST_F(ConditionsOnDatabase, EqualModeFindsBothCanonicalForms) {
+  SearchCriteria c;
+  c.chemMatchMode = MatchEqual;
+  c.chemSystem = QStringLiteral("Zr-O");
+  EXPECT_EQ(searchtest::commentaryIds(c), (QStringList{"7", "8"}));
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "SearchTestSupport.h"
+
+#include "data/Queries.h"
+#include "platform/db/DatabaseBuilder.h"
+#include "support/DatabaseFixture.h"
+#include "support/TestSupport.h"
+#include "windows/search/SearchPlan.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace searchtest {
+namespace {
+
+QStringList column(Module_Main_CD::RecordsetPtr rows, const QString& field) {
+  QStringList values;
+  for (; rows && !rows->eof(); rows->MoveNext()) values << db::fieldText(rows->field(field));
+  return values;
+}
+
+} // namespace
+
+void openSearchFixture() {
+  datatest::openDatabase([](db::DatabaseBuilder& builder) {
+    builder.execFile(testsupport::sourcePath(QStringLiteral("data/demo/schema.sql")));
+    builder.execFile(testsupport::sourcePath(QStringLiteral("tests/data/fixtures/search.sql")));
+  });
+}
+
+QStringList commentaryIds(const search::SearchCriteria& criteria) {
+  const search::SearchPlan plan = search::planSearch(criteria);
+  if (!plan.runsCommentaries()) return {};
+  return column(Module_Main_CD::DB_SearchCommentaries(*plan.commentaries), QStringLiteral("Commentary_ID"));
+}
+
+QStringList citations(const search::SearchCriteria& criteria) {
+  const search::SearchPlan plan = search::planSearch(criteria);
+  if (!plan.runsInfos()) return {};
+  return column(Module_Main_CD::DB_SearchInfos(*plan.infos), QStringLiteral("Related_Citation_No"));
+}
+
+void whenModalShown(const std::function<void(QWidget&)>& action) {
+  auto* poll = new QTimer;
+  auto* waited = new QElapsedTimer;
+  waited->start();
+  poll->setInterval(10);
+  QObject::connect(poll, &QTimer::timeout, [poll, waited, action] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog && dialog->isVisible()) {
+      poll->stop();
+      action(*dialog);
+    } else if (waited->elapsed() > 5000) {
+      ADD_FAILURE() << "no modal dialog showed";
+      if (dialog) dialog->close();
+    } else {
+      return;
+    }
+    poll->deleteLater();
+    delete waited;
+  });
+  poll->start();
+}
+
+} // namespace searchtest

@@ -1,0 +1,463 @@
+// The search window on the demo database: its load, searches in every
+// outcome, the diagram list and preview of a figure, the notice of a
+// reference, sorting, the copy keys and menus, printing read back from a
+// PDF, Clear All, the component list and the element picker.
+
+#include "SearchTestSupport.h"
+#include "data/Database.h"
+#include "diagram/curves/PreviewFrames.h"
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/StatusBar.h"
+#include "platform/surface/PictureBox.h"
+#include "platform/surface/PrinterObject.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/CommonDialog.h"
+#include "shell/MainWindow.h"
+#include "shell/SearchWindowProvider.h"
+#include "support/DatabaseFixture.h"
+#include "support/PdfPrinter.h"
+#include "support/TestSupport.h"
+#include "windows/search/ElementPicker.h"
+#include "windows/search/RowIcon.h"
+#include "windows/search/SearchWindow.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDemoDatabase = QStringLiteral(VEDUZ_APP_DIR "/VeduzCD_v3_3_Demo_Encrypted.mdb");
+
+struct SearchWindow : testing::Test {
+  static void SetUpTestSuite() { datatest::openCopyOf(kDemoDatabase); }
+  static void TearDownTestSuite() { datatest::closeConnection(); }
+  void SetUp() override {
+    previousClipboard = ui::setClipboardService(&clipboard);
+    previousDialogs = ui::setCommonDialogService(&dialogs);
+    window = std::make_unique<frmSearch_CD>();
+    window->show();
+    testsupport::messages().clear();
+  }
+  void TearDown() override {
+    window.reset();
+    ui::setClipboardService(previousClipboard);
+    ui::setCommonDialogService(previousDialogs);
+  }
+
+  QString indicator() const { return window->StatusBar1->Panels(QStringLiteral("Indicator")).Text(); }
+  QStringList prompts() const {
+    QStringList shown;
+    for (const auto& call : testsupport::messages().calls) shown << call.prompt;
+    return shown;
+  }
+  QStringList column(controls::ListView& list, int index) const {
+    QStringList texts;
+    for (int i = 1; i <= list.ItemCount(); ++i) texts << (index ? list.Item(i)->SubItems(index) : list.Item(i)->Text());
+    return texts;
+  }
+  QStringList keys(controls::ListView& list) const {
+    QStringList k;
+    for (int i = 1; i <= list.ItemCount(); ++i) k << list.Item(i)->Key();
+    return k;
+  }
+  int commentariesInDatabase() const {
+    return Module_Main_CD::connection()
+        .OpenRecordset(QStringLiteral("SELECT count(DISTINCT Commentary_ID) FROM Publish_Diagram_Commentary"))
+        ->field(0)
+        .toInt();
+  }
+  // Pixels of the preview in a colour (24-bit, blue in the high byte).
+  int previewPixels(int32_t colour) const {
+    const QImage image = window->picDiagramPreview->Image();
+    const QRgb wanted = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF);
+    return n;
+  }
+  int previewInk() const {
+    const QImage image = window->picDiagramPreview->Image();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+    return n;
+  }
+  void pressInResults(int key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QApplication::sendEvent(window->ListView1, &press);
+  }
+  controls::ListItem* row(const QString& key) const { return window->ListView1->Item(key); }
+  void choose(controls::ListItem* item) {
+    window->ListView1->setCurrentItem(item);
+    window->ListView1_ItemClick(item);
+  }
+
+  ui::RecordingClipboardService clipboard;
+  ui::ClipboardService* previousClipboard = nullptr;
+  ui::RecordingCommonDialogService dialogs;
+  ui::CommonDialogService* previousDialogs = nullptr;
+  std::unique_ptr<frmSearch_CD> window;
+};
+
+TEST_F(SearchWindow, LoadsItsListsAndColumns) {
+  EXPECT_EQ(window->windowTitle(), "Commentaries and Diagrams Search ");
+  EXPECT_EQ(window->cmbLanguage->currentText(), "All");
+  EXPECT_EQ(window->cmbVolumeNo->currentText(), "All Volumes");
+  EXPECT_EQ(window->cmbChemCompounds->currentText(), "--Choose a Component--");
+  EXPECT_EQ(window->cmbVolumeNo->List(window->cmbVolumeNo->ListCount() - 1), "INFO");
+  EXPECT_TRUE(window->optContain->isChecked());
+  EXPECT_EQ(indicator(), "Ready");
+  EXPECT_EQ(window->StatusBar1->PanelCount(), 3);
+  EXPECT_FALSE(window->cmdView->isEnabled());
+  EXPECT_FALSE(window->cmdViewPDF->isEnabled());
+  EXPECT_FALSE(window->cmdDiagram->isEnabled());
+  EXPECT_FALSE(window->mnuSearchList->menuAction()->isEnabled());
+
+  QStringList captions;
+  for (int i = 1; i <= window->ListView1->ColumnCount(); ++i) captions << window->ListView1->Column(i).Text;
+  EXPECT_EQ(captions, (QStringList{"Veduz Vol.", "Fig. No.", "Chemical System", "Authors", "Pub Year"}));
+  EXPECT_EQ(window->ListView1->Column(QStringLiteral("ChemSystem")).Width, window->ListView1->width() * 5 / 18);
+  EXPECT_EQ(window->ListView2->Column(1).Text, "Diagram No.(s)");
+  EXPECT_EQ(window->ListView2->ColumnCount(), 5);
+  for (int hidden = 1; hidden < 5; ++hidden) EXPECT_TRUE(window->ListView2->isColumnHidden(hidden));
+
+  QStringList bar;
+  for (QAction* menu : window->menuBar->actions())
+    if (menu->isVisible()) bar << menu->text();
+  EXPECT_EQ(bar, (QStringList{"&File", "Search List", "&Window", "&Help"}));
+  EXPECT_TRUE(prompts().isEmpty());
+}
+
+TEST_F(SearchWindow, AFirstSearchListsEveryFigure) {
+  window->cmdSearch_Click();
+  const int figures = commentariesInDatabase();
+  EXPECT_EQ(window->ListView1->ItemCount(), figures) << "each figure once";
+  EXPECT_EQ(indicator(), QStringLiteral("Record(s): %1").arg(figures));
+  EXPECT_TRUE(window->mnuSearchList->menuAction()->isEnabled());
+  EXPECT_EQ(window->ListView1->Item(1)->Key(), "KEY_1001");
+  EXPECT_EQ(column(*window->ListView1, 0).first(), "01");
+  EXPECT_EQ(window->ListView1->Item(1)->SubItems(2), "Al2O3-SiO2");
+  EXPECT_EQ(window->ListView1->SelectedItem(), window->ListView1->Item(1)) << "the first row is chosen";
+  // ... and handled as a click: its diagram listed and drawn.
+  EXPECT_EQ(column(*window->ListView2, 0), (QStringList{"00101-A"}));
+  EXPECT_TRUE(window->cmdDiagram->isEnabled());
+  EXPECT_FALSE(window->cmdView->isEnabled()) << "the commentary buttons are not wired yet";
+  EXPECT_GT(previewInk(), 500);
+  EXPECT_EQ(window->getQORPenObject(), nullptr) << "the preview's diagram object lives only while it draws";
+  EXPECT_TRUE(prompts().isEmpty());
+}
+
+TEST_F(SearchWindow, AFigureListsItsDiagrams) {
+  window->cmdSearch_Click();
+  choose(row(QStringLiteral("KEY_1002")));
+  EXPECT_EQ(keys(*window->ListView2), (QStringList{"KEY_1", "KEY_2"}));
+  EXPECT_EQ(column(*window->ListView2, 0), (QStringList{"00102-A", "00102-B"}));
+  EXPECT_EQ(column(*window->ListView2, 1), (QStringList{"1002", "1002"}));
+  EXPECT_EQ(column(*window->ListView2, 3), (QStringList{"A", "B"}));
+  EXPECT_EQ(column(*window->ListView2, 4), (QStringList{"01", "01"}));
+  EXPECT_EQ(window->ListView2->SelectedItem(), window->ListView2->Item(1));
+  const int first = previewInk();
+  window->ListView2_ItemClick(window->ListView2->Item(2));
+  EXPECT_GT(previewInk(), 200);
+  EXPECT_NE(previewInk(), first) << "the second diagram is drawn";
+  EXPECT_TRUE(prompts().isEmpty());
+}
+
+TEST_F(SearchWindow, AReferenceShowsANotice) {
+  window->cmbVolumeNo->SetListIndex(window->cmbVolumeNo->ListCount() - 1); // INFO
+  window->cmdSearch_Click();
+  ASSERT_GT(window->ListView1->ItemCount(), 0);
+  const QStringList found = keys(*window->ListView1);
+  EXPECT_TRUE(found.contains("KEY_Info_INFO-01"));
+  EXPECT_EQ(found.filter(QStringLiteral("KEY_Info_")).size(), found.size()) << "no figure of a volume INFO";
+  choose(row(QStringLiteral("KEY_Info_INFO-01")));
+  EXPECT_EQ(window->ListView2->ItemCount(), 0);
+  EXPECT_FALSE(window->cmdDiagram->isEnabled());
+  EXPECT_FALSE(window->cmdViewPDF->isEnabled());
+  EXPECT_GT(previewPixels(0xFF0000), 100) << "the notice in blue";
+  EXPECT_EQ(window->picDiagramPreview->FontSize(), 8.0) << "the font size is restored";
+}
+
+TEST_F(SearchWindow, NothingFound) {
+  window->txtAuthorLastName->setText(QStringLiteral("Nobody"));
+  window->cmdSearch_Click();
+  EXPECT_EQ(indicator(), "No Record Found");
+  EXPECT_EQ(prompts(), (QStringList{"No record was found!"}));
+  EXPECT_EQ(testsupport::messages().calls[0].style, ui::vbInformation);
+  EXPECT_FALSE(window->mnuSearchList->menuAction()->isEnabled());
+}
+
+TEST_F(SearchWindow, AnUnknownComponentIsToldOnce) {
+  window->txtChemSystem->setText(QStringLiteral("CaO-Xx"));
+  window->chkIncludeInfo->setChecked(true);
+  window->cmdSearch_Click();
+  EXPECT_EQ(prompts(), (QStringList{"Chemical component: \"Xx\" is not in the Database!"}));
+  EXPECT_EQ(indicator(), "No Record Found");
+  EXPECT_EQ(window->ListView1->ItemCount(), 0);
+}
+
+TEST_F(SearchWindow, RowFiltersDecideTheList) {
+  window->txtChemSystem->setText(QStringLiteral("SiO2-CaO-Al2O3"));
+  window->optContainAnyandNoelse->setChecked(true);
+  window->txtNotContaining->setText(QStringLiteral("-Al2O3-"));
+  window->cmdSearch_Click();
+  EXPECT_EQ(window->txtNotContaining->text(), "Al2O3");
+  EXPECT_EQ(window->SortedChemSystem, "CaO-Al2O3-SiO2");
+  EXPECT_EQ(window->ChemMatchMode, search::MatchAnyAndNoElse);
+  for (const QString& system : column(*window->ListView1, 2)) {
+    EXPECT_FALSE(system.contains("Al2O3")) << system.toStdString();
+    EXPECT_FALSE(system.contains("MgO")) << system.toStdString();
+  }
+  EXPECT_TRUE(column(*window->ListView1, 2).contains("CaO-SiO2"));
+}
+
+TEST_F(SearchWindow, SortsByAColumn) {
+  window->cmdSearch_Click();
+  const controls::ColumnHeader& years = window->ListView1->Column(5);
+  window->ListView1_ColumnClick(years);
+  QStringList sorted = column(*window->ListView1, 4);
+  EXPECT_EQ(sorted.first(), "1914");
+  window->ListView1_ColumnClick(years);
+  EXPECT_EQ(column(*window->ListView1, 4).last(), "1914") << "a second click reverses the order";
+}
+
+TEST_F(SearchWindow, CopyKeys) {
+  window->cmdSearch_Click();
+  pressInResults(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard.content, "01\t00101\tAl2O3-SiO2\tS. Aramaki, R. Roy\t1962");
+  clipboard.content = QStringLiteral("kept");
+  pressInResults(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(clipboard.content, "kept");
+  pressInResults(Qt::Key_A, Qt::ControlModifier);
+  const QStringList lines = clipboard.content.split(QStringLiteral("\r\n"));
+  EXPECT_EQ(lines.size(), window->ListView1->ItemCount() + 1);
+  EXPECT_EQ(lines.last(), "");
+
+  window->ListView1->clearSelection();
+  clipboard.content = QStringLiteral("kept");
+  pressInResults(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard.content, "kept") << "no chosen row: nothing copied";
+  window->cmdClearAll_Click();
+  const int clears = clipboard.clears;
+  pressInResults(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(clipboard.clears, clears + 1);
+  EXPECT_EQ(clipboard.content, "");
+}
+
+TEST_F(SearchWindow, CopyMenus) {
+  window->cmdSearch_Click();
+  window->mnuCopySelectedRow->trigger();
+  QStringList lines = clipboard.content.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(lines.size(), 4);
+  EXPECT_TRUE(lines[0].startsWith("Veduz Vol."));
+  EXPECT_TRUE(lines[2].startsWith("01" + QString(24, QLatin1Char(' ')) + "00101"));
+  window->mnuCopyWholeList->trigger();
+  lines = clipboard.content.split(QStringLiteral("\r\n"));
+  EXPECT_EQ(lines.size(), window->ListView1->ItemCount() + 3);
+  window->ListView1->clearSelection();
+  window->mnuCopySelectedRow->trigger();
+  EXPECT_EQ(clipboard.content.count(QStringLiteral("\r\n")), 2) << "header and rule only";
+}
+
+TEST_F(SearchWindow, PrintsTheListAsText) {
+  const QString pdf = testsupport::appFolder() + QStringLiteral("/search-list.pdf");
+  QFile::remove(pdf);
+  surface::setPrinter(testsupport::pdfPrinter(pdf));
+  window->cmdSearch_Click();
+  dialogs.answers.push_back({});
+  window->mnuPrintWholeList->trigger();
+  ASSERT_EQ(dialogs.calls.size(), 1u);
+  EXPECT_EQ(dialogs.calls[0].kind, ui::DialogKind::Printer);
+  EXPECT_EQ(dialogs.calls[0].settings.Flags, 1048580);
+  EXPECT_EQ(surface::Printer()->Orientation(), surface::vbPRORPortrait) << "the orientation is restored";
+
+  const QString info = testsupport::runProgram(QStringLiteral("pdfinfo"), {pdf});
+  const QRegularExpressionMatch size = QRegularExpression(QStringLiteral("Page size: +([\\d.]+) x ([\\d.]+)")).match(info);
+  ASSERT_TRUE(size.hasMatch()) << info.toStdString();
+  EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble()) << "landscape";
+  const QString text = testsupport::runProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  const QStringList lines = text.split(QLatin1Char('\n'));
+  const QStringList header = lines.filter(QStringLiteral("Veduz Vol."));
+  ASSERT_EQ(header.size(), 1);
+  EXPECT_TRUE(header[0].contains(QRegularExpression(QStringLiteral("Veduz Vol\\. +Fig\\. No\\. +Chemical System +Authors +Pub Year"))));
+  EXPECT_TRUE(text.contains(QString(150, QLatin1Char('_'))));
+  // The padded lines are wider than the page at the printer's size; the
+  // list is printed smaller so that the last column is on the paper too.
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("01 +00101 +Al2O3-SiO2 +S\\. Aramaki, R\\. Roy +1962"))));
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("ZR +00404 +O-Zr +J\\.P\\. Abriata"))));
+  // In a fixed-pitch face the columns line up.
+  const int systemColumn = int(header[0].indexOf(QStringLiteral("Chemical System")));
+  const QStringList first = lines.filter(QStringLiteral("S. Aramaki"));
+  ASSERT_EQ(first.size(), 1);
+  EXPECT_EQ(first[0].indexOf(QStringLiteral("Al2O3-SiO2")), systemColumn);
+  EXPECT_TRUE(prompts().isEmpty());
+
+  // Cancelling the printer dialog prints nothing and says nothing.
+  QFile::remove(pdf);
+  window->mnuPrintSelectedRow->trigger();
+  EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_TRUE(prompts().isEmpty());
+  surface::setPrinter(nullptr);
+}
+
+TEST_F(SearchWindow, ManyPagesBreakByThemselves) {
+  const QString pdf = testsupport::appFolder() + QStringLiteral("/long-list.pdf");
+  surface::setPrinter(testsupport::pdfPrinter(pdf));
+  window->cmdSearch_Click();
+  const int rows = window->ListView1->ItemCount();
+  // Enough copies of the list for several pages.
+  for (int copy = 0; copy < 3; ++copy)
+    for (int i = 1; i <= rows; ++i) {
+      controls::ListItem* source = window->ListView1->Item(i);
+      controls::ListItem* item = window->ListView1->AddItem(source->Key() + QString::number(copy), source->Text());
+      for (int s = 1; s <= 4; ++s) item->SetSubItem(s, source->SubItems(s));
+    }
+  dialogs.answers.push_back({});
+  window->PrintWholeList(true);
+  const QString info = testsupport::runProgram(QStringLiteral("pdfinfo"), {pdf});
+  const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("Pages: +(\\d+)")).match(info);
+  ASSERT_TRUE(pages.hasMatch());
+  EXPECT_GE(pages.captured(1).toInt(), 2);
+  const QString text = testsupport::runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  EXPECT_EQ(text.count(QStringLiteral("Aramaki")), 4) << "no line lost at a page break";
+  surface::setPrinter(nullptr);
+}
+
+TEST_F(SearchWindow, ClearAllStartsAgain) {
+  window->txtChemSystem->setText(QStringLiteral("CaO"));
+  window->txtFigNo->setText(QStringLiteral("1"));
+  window->optEqual->setChecked(true);
+  window->chkIncludeInfo->setChecked(true);
+  window->cmbLanguage->SetListIndex(1);
+  window->cmdSearch_Click();
+  window->cmdClearAll_Click();
+  EXPECT_TRUE(window->optContain->isChecked());
+  EXPECT_TRUE(window->txtChemSystem->text().isEmpty());
+  EXPECT_TRUE(window->txtFigNo->text().isEmpty());
+  EXPECT_EQ(window->cmbLanguage->ListIndex(), 0);
+  EXPECT_TRUE(window->chkIncludeInfo->isChecked()) << "the tick stays";
+  EXPECT_EQ(window->ListView1->ItemCount(), 0);
+  EXPECT_EQ(indicator(), "Ready");
+  EXPECT_FALSE(window->cmdDiagram->isEnabled());
+  EXPECT_FALSE(window->mnuSearchList->menuAction()->isEnabled());
+}
+
+TEST_F(SearchWindow, ComponentListAppends) {
+  controls::ComboBox& list = *window->cmbChemCompounds;
+  const auto chooseComponent = [&](const QString& component) {
+    list.SetListIndex(list.findText(component));
+    window->cmbChemCompounds_Click();
+  };
+  window->txtChemSystem->setText(QStringLiteral("--CaO-"));
+  chooseComponent(QStringLiteral("SiO2"));
+  EXPECT_EQ(window->txtChemSystem->text(), "CaO-SiO2");
+  chooseComponent(QStringLiteral("SiO2"));
+  EXPECT_EQ(window->txtChemSystem->text(), "CaO-SiO2");
+  EXPECT_EQ(list.currentText(), "SiO2") << "the list stays on the chosen item";
+  list.SetListIndex(0);
+  window->cmbChemCompounds_Click();
+  EXPECT_EQ(window->txtChemSystem->text(), "CaO-SiO2");
+}
+
+TEST_F(SearchWindow, ThePickerEditsTheSystem) {
+  window->txtChemSystem->setText(QStringLiteral("Fe"));
+  searchtest::whenModalShown([](QWidget&) {
+    frmPeriodicTable_CD& picker = frmPeriodicTable_CD::instance();
+    EXPECT_EQ(picker.txtChemSystem->text(), "Fe");
+    picker.elementCom(8)->click();
+    picker.cmdDone->click();
+  });
+  window->cmdPtable_Click();
+  EXPECT_EQ(window->txtChemSystem->text(), "Fe-O");
+}
+
+TEST_F(SearchWindow, TheDiagramButtonWantsAChosenDiagram) {
+  window->cmdDiagram_Click();
+  EXPECT_EQ(prompts(), (QStringList{"Please select a record."}));
+}
+
+TEST_F(SearchWindow, ResizingRedrawsThePreview) {
+  window->cmdSearch_Click();
+  const float before = diagram::PreviewFrames.previewFrameStd.endX;
+  const QSize box = window->picDiagramPreview->size();
+  window->resize(window->width() * 3 / 2, window->height() * 3 / 2);
+  EXPECT_GT(window->picDiagramPreview->width(), box.width());
+  EXPECT_GT(diagram::PreviewFrames.previewFrameStd.endX, before) << "the frames follow the box";
+  EXPECT_GT(previewInk(), 500);
+  EXPECT_EQ(window->StatusBar1->width(), window->width());
+
+  window->cmdClearAll_Click();
+  const float cleared = diagram::PreviewFrames.previewFrameStd.endX;
+  window->resize(window->width() * 2 / 3, window->height() * 2 / 3);
+  EXPECT_EQ(diagram::PreviewFrames.previewFrameStd.endX, cleared) << "no chosen diagram: only the controls move";
+}
+
+TEST_F(SearchWindow, PopUpMenusOnlyOverRows) {
+  const auto rightClick = [](QWidget* target) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+  };
+  rightClick(window->ListView1->viewport());
+  rightClick(window->picDiagramPreview);
+  EXPECT_FALSE(window->mnuSearchList->isVisible());
+  EXPECT_FALSE(window->mnuView->isVisible());
+  window->cmdSearch_Click();
+  rightClick(window->picDiagramPreview);
+  EXPECT_TRUE(window->mnuView->isVisible());
+  window->mnuView->close();
+  rightClick(window->ListView1->viewport());
+  EXPECT_TRUE(window->mnuSearchList->isVisible());
+  window->mnuSearchList->close();
+}
+
+TEST_F(SearchWindow, LeavesAScreenshot) {
+  window->resize(window->size());
+  window->txtChemSystem->setText(QStringLiteral("CaO-SiO2"));
+  window->cmdSearch_Click();
+  choose(row(QStringLiteral("KEY_1101")));
+  QApplication::processEvents();
+  QDir().mkpath(QStringLiteral(VEDUZ_SCREENSHOT_DIR));
+  EXPECT_TRUE(window->grab().save(QStringLiteral(VEDUZ_SCREENSHOT_DIR "/search-window.png")));
+}
+
+TEST(RowIcon, BuiltInWhenTheFileIsMissing) {
+  QFile::remove(testsupport::appFolder() + QStringLiteral("/Notebook.bmp"));
+  EXPECT_FALSE(search::rowIcon().isNull());
+}
+
+TEST(SearchWindowInFrame, TheFrameShowsTheOneSearchWindow) {
+  datatest::openCopyOf(kDemoDatabase);
+  search::registerSearchWindow();
+  {
+    frmMain_CD frame;
+    frame.Show();
+    auto* shown = qobject_cast<frmSearch_CD*>(frame.ActiveForm());
+    ASSERT_NE(shown, nullptr);
+    QStringList bar;
+    for (QAction* menu : frame.menuBar()->actions())
+      if (menu->isVisible()) bar << menu->text();
+    EXPECT_EQ(bar, (QStringList{"&File", "Search List", "&Window", "&Help"})) << "its menus on the frame's bar";
+    frame.mnuNewSearch->trigger();
+    EXPECT_EQ(frame.mdiArea->subWindowList().size(), 1);
+    shown->cmdDone->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.mdiArea->subWindowList().isEmpty()) << "Done closes it";
+  }
+  shell::registerSearchWindow(nullptr);
+  datatest::closeConnection();
+}
+
+} // namespace
