@@ -42,6 +42,9 @@ DatabaseBuilder::DatabaseBuilder(const QString& path) {
     handle_ = nullptr;
     vb::Raise(-2147467259, message, kSource);
   }
+  // A file built from scratch needs no protection against a crash half-way:
+  // without syncing every statement a fixture is built in milliseconds.
+  sqlite3_exec(handle_, "PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;", nullptr, nullptr, nullptr);
   installJetLike(handle_);
   sqlite3_create_function(handle_, "readfile", 1, SQLITE_UTF8, this, readFile, nullptr, nullptr);
   sqlite3_create_function(handle_, "textfile", 1, SQLITE_UTF8, this, textFile, nullptr, nullptr);
