@@ -159,6 +159,56 @@ TEST_F(SearchWindow, AFirstSearchListsEveryFigure) {
   EXPECT_TRUE(prompts().isEmpty());
 }
 
+TEST_F(SearchWindow, TheDemoDatabaseAnswersEveryKindOfSearch) {
+  const struct {
+    const char* what;
+    std::function<void(frmSearch_CD&)> fill;
+    const char* expectedKey; // a row the search must list
+  } cases[] = {
+      {"equals", [](frmSearch_CD& w) { w.optEqual->setChecked(true), w.txtChemSystem->setText("SiO2-Al2O3"); }, "KEY_1001"},
+      {"all and only", [](frmSearch_CD& w) { w.optContainAllandOnly->setChecked(true), w.txtChemSystem->setText("Si-Ge"); },
+       "KEY_1212"},
+      {"any but nothing else",
+       [](frmSearch_CD& w) { w.optContainAnyandNoelse->setChecked(true), w.txtChemSystem->setText("Bi-Sb-Cd"); }, "KEY_1215"},
+      {"containing", [](frmSearch_CD& w) { w.txtChemSystem->setText("Zn"); }, "KEY_1216"},
+      {"excluding", [](frmSearch_CD& w) { w.txtChemSystem->setText("SiO2"), w.txtNotContaining->setText("CaO-Al2O3"); },
+       "KEY_1003"},
+      {"excluding alone", [](frmSearch_CD& w) { w.txtNotContaining->setText("O"); }, "KEY_1201"},
+      {"year range", [](frmSearch_CD& w) { w.txtPubYearFrom->setText("1950"), w.txtPubYearTo->setText("1970"); }, "KEY_1002"},
+      {"a to-year", [](frmSearch_CD& w) { w.txtPubYearTo->setText("2004"); }, "KEY_1212"},
+      {"author at the end", [](frmSearch_CD& w) { w.txtAuthorLastName->setText("Roy"); }, "KEY_1001"},
+      {"author in the middle", [](frmSearch_CD& w) { w.txtAuthorLastName->setText("Aramaki"); }, "KEY_1001"},
+      {"footnote author", [](frmSearch_CD& w) { w.txtAuthorLastName->setText("Moreno"); }, "KEY_1214"},
+      {"reference author at the start",
+       [](frmSearch_CD& w) { w.txtAuthorLastName->setText("Kubaschewski"), w.chkIncludeInfo->setChecked(true); },
+       "KEY_Info_INFO-06"},
+      {"reference author at the end",
+       [](frmSearch_CD& w) { w.txtAuthorLastName->setText("McMurdie"), w.chkIncludeInfo->setChecked(true); },
+       "KEY_Info_INFO-01"},
+      {"volume INFO", [](frmSearch_CD& w) { w.cmbVolumeNo->setCurrentText("INFO"); }, "KEY_Info_INFO-05"},
+      {"figure number", [](frmSearch_CD& w) { w.txtFigNo->setText("304b"); }, "KEY_1204"},
+  };
+  for (const auto& c : cases) {
+    window->cmdClearAll_Click();
+    c.fill(*window);
+    window->cmdSearch_Click();
+    EXPECT_TRUE(window->ListView1->HasKey(QString::fromLatin1(c.expectedKey))) << c.what;
+  }
+  for (int language = 1; language < window->cmbLanguage->ListCount(); ++language) {
+    window->cmdClearAll_Click();
+    window->cmbLanguage->SetListIndex(language);
+    window->cmdSearch_Click();
+    EXPECT_GT(window->ListView1->ItemCount(), 0) << window->cmbLanguage->currentText().toStdString();
+  }
+  for (int volume = 1; volume < window->cmbVolumeNo->ListCount(); ++volume) {
+    window->cmdClearAll_Click();
+    window->cmbVolumeNo->SetListIndex(volume);
+    window->cmdSearch_Click();
+    EXPECT_GT(window->ListView1->ItemCount(), 0) << window->cmbVolumeNo->currentText().toStdString();
+  }
+  EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
+}
+
 TEST_F(SearchWindow, AFigureListsItsDiagrams) {
   window->cmdSearch_Click();
   choose(row(QStringLiteral("KEY_1002")));
