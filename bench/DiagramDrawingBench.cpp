@@ -9,7 +9,6 @@
 #include "platform/surface/PictureBox.h"
 #include "platform/surface/PrinterObject.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QImage>
@@ -162,12 +161,3 @@ BENCHMARK(metafileExport)->Unit(benchmark::kMillisecond);
 BENCHMARK(printedPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -26,23 +26,31 @@ RecordsetPtr recordset(const char* procedure, const db::SqlFragment& sql) {
 
 } // namespace
 
+db::SqlFragment SearchCommentariesCommand(const db::SqlFragment& conditions) {
+  return QStringLiteral(" SELECT c.Commentary_ID, c.VIVI_Volume_No, c.VIVI_Fig_No, "
+                        " c.Sorted_Chemical_System, c.AuthorNames_forSearch, c.PubYears_forSearch"
+                        " FROM Publish_Diagram_Commentary AS [c] WHERE 1=1 "
+                        " ") +
+         conditions + QStringLiteral(" ORDER BY [c].Commentary_ID;");
+}
+
+db::SqlFragment SearchInfosCommand(const db::SqlFragment& conditions) {
+  // References first: their conditions are tested once per reference, not
+  // once per citing commentary.
+  return QStringLiteral(" SELECT c.Related_Citation_No, 'INFO' AS VIVI_Volume_No, '' AS VIVI_Fig_No,"
+                        " c.Sorted_Chemical_System, i.AuthorNames_forSearch , i.PubYears_forSearch "
+                        " FROM InfoRef [i] CROSS JOIN Publish_Diagram_Commentary  [c]  "
+                        " WHERE c.Related_Citation_No = i.Related_Citation_No "
+                        " ") +
+         conditions + QStringLiteral(" ORDER BY c.Related_Citation_No;");
+}
+
 RecordsetPtr DB_SearchCommentaries(const db::SqlFragment& conditions) {
-  return recordset("DB_SearchCommentaries",
-                   QStringLiteral(" SELECT c.Commentary_ID, c.VIVI_Volume_No, c.VIVI_Fig_No, "
-                                  " c.Sorted_Chemical_System, c.AuthorNames_forSearch, c.PubYears_forSearch"
-                                  " FROM Publish_Diagram_Commentary AS [c] WHERE 1=1 "
-                                  " ") +
-                       conditions + QStringLiteral(" ORDER BY [c].Commentary_ID;"));
+  return recordset("DB_SearchCommentaries", SearchCommentariesCommand(conditions));
 }
 
 RecordsetPtr DB_SearchInfos(const db::SqlFragment& conditions) {
-  return recordset("DB_SearchInfos",
-                   QStringLiteral(" SELECT c.Related_Citation_No, 'INFO' AS VIVI_Volume_No, '' AS VIVI_Fig_No,"
-                                  " c.Sorted_Chemical_System, i.AuthorNames_forSearch , i.PubYears_forSearch "
-                                  " FROM InfoRef [i], Publish_Diagram_Commentary  [c]  "
-                                  " WHERE c.Related_Citation_No = i.Related_Citation_No "
-                                  " ") +
-                       conditions + QStringLiteral(" ORDER BY c.Related_Citation_No;"));
+  return recordset("DB_SearchInfos", SearchInfosCommand(conditions));
 }
 
 RecordsetPtr DB_GetLookup(long kind) {

@@ -19,6 +19,9 @@ inline const QString kDefaultRTFHeader = QStringLiteral("{\\rtf1\\ansi\\ansicpg1
 // Lookup kinds of DB_GetLookup.
 enum LookupKind { LookupLanguages = 0, LookupVolumes = 1, LookupComponents = 2 };
 
+// The command texts of the two searches below.
+db::SqlFragment SearchCommentariesCommand(const db::SqlFragment& conditions);
+db::SqlFragment SearchInfosCommand(const db::SqlFragment& conditions);
 // Commentaries matching the conditions (fragments each beginning with " AND "),
 // ordered by Commentary_ID.
 RecordsetPtr DB_SearchCommentaries(const db::SqlFragment& conditions);

@@ -71,6 +71,9 @@ void Connection::Open(const QString& connectionString) {
     sqlite3_close_v2(handle);
     vb::Raise(errProviderFailure, message, kSource);
   }
+  // The file is only read: mapped into memory, a scan of a large table reads
+  // no page twice.
+  sqlite3_exec(handle, "PRAGMA mmap_size = 1073741824;", nullptr, nullptr, nullptr);
   installJetLike(handle);
   handle_ = handle;
 }
@@ -113,7 +116,6 @@ Recordset::~Recordset() { Close(); }
 void Recordset::Close() {
   if (statement_) sqlite3_finalize(statement_);
   statement_ = nullptr;
-  row_.clear();
   bof_ = eof_ = true;
 }
 
@@ -121,26 +123,9 @@ void Recordset::step() {
   const int rc = sqlite3_step(statement_);
   if (rc == SQLITE_DONE) {
     eof_ = true;
-    row_.clear();
     return;
   }
   if (rc != SQLITE_ROW) raiseSqlite(handle_, errProviderFailure);
-  row_.assign(names_.size(), QVariant());
-  for (int i = 0; i < int(names_.size()); ++i) {
-    switch (sqlite3_column_type(statement_, i)) {
-    case SQLITE_INTEGER: row_[i] = QVariant(qlonglong(sqlite3_column_int64(statement_, i))); break;
-    case SQLITE_FLOAT: row_[i] = QVariant(sqlite3_column_double(statement_, i)); break;
-    case SQLITE_TEXT:
-      row_[i] = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement_, i)),
-                                  sqlite3_column_bytes(statement_, i));
-      break;
-    case SQLITE_BLOB:
-      row_[i] = QByteArray(reinterpret_cast<const char*>(sqlite3_column_blob(statement_, i)),
-                           sqlite3_column_bytes(statement_, i));
-      break;
-    default: break; // Null
-    }
-  }
 }
 
 void Recordset::MoveFirst() {
@@ -177,7 +162,18 @@ QVariant Recordset::field(int index) const {
               QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. Requested operation "
                              "requires a current record."),
               QStringLiteral("ADODB.Field"));
-  return row_[index];
+  // Read from the statement when asked for: a row that is passed over costs nothing.
+  switch (sqlite3_column_type(statement_, index)) {
+  case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(statement_, index)));
+  case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement_, index));
+  case SQLITE_TEXT:
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement_, index)),
+                             sqlite3_column_bytes(statement_, index));
+  case SQLITE_BLOB:
+    return QByteArray(reinterpret_cast<const char*>(sqlite3_column_blob(statement_, index)),
+                      sqlite3_column_bytes(statement_, index));
+  default: return QVariant(); // Null
+  }
 }
 
 QVariant Recordset::field(const QString& name) const {

@@ -92,7 +92,6 @@ private:
   sqlite3* handle_;
   sqlite3_stmt* statement_;
   QStringList names_;
-  std::vector<QVariant> row_;
   bool bof_ = true;
   bool eof_ = true;
 };

@@ -3,28 +3,34 @@
 namespace search {
 namespace {
 
-QString text(const db::Recordset& rows, const QString& field) { return db::fieldText(rows.field(field)); }
+// The places of the fields in the query's rows, found once per walk.
+struct Columns {
+  explicit Columns(const db::Recordset& rows)
+      : volume(place(rows, "VIVI_Volume_No")), figure(place(rows, "VIVI_Fig_No")),
+        system(place(rows, "Sorted_Chemical_System")), authors(place(rows, "AuthorNames_forSearch")),
+        years(place(rows, "PubYears_forSearch")) {}
+  static int place(const db::Recordset& rows, const char* name) {
+    for (int i = 0; i < rows.fieldCount(); ++i)
+      if (rows.fieldName(i).compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return i;
+    return -1; // reading it raises "item not found"
+  }
+  int volume, figure, system, authors, years;
+};
 
-// The cells of the current row behind its key.
-ResultRow cellsOf(const db::Recordset& rows, const QString& key) {
-  return {key,
-          text(rows, QStringLiteral("VIVI_Volume_No")),
-          text(rows, QStringLiteral("VIVI_Fig_No")),
-          text(rows, QStringLiteral("Sorted_Chemical_System")),
-          text(rows, QStringLiteral("AuthorNames_forSearch")),
-          text(rows, QStringLiteral("PubYears_forSearch"))};
-}
+QString text(const db::Recordset& rows, int column) { return db::fieldText(rows.field(column)); }
 
 // Walks the rows; `identify` gives a row's identifier and its key. A row
 // equal to the last accepted one adds nothing.
 template <class Id, class Identify>
 int load(db::Recordset& rows, const RowFilter& filter, const AddResultRow& add, Id lastAccepted, Identify identify) {
+  const Columns at(rows);
   int count = 0;
   for (; !rows.eof() && !rows.bof(); rows.MoveNext()) {
-    if (!filter.accepts(text(rows, QStringLiteral("Sorted_Chemical_System")))) continue;
+    const QString system = text(rows, at.system);
+    if (!filter.accepts(system)) continue;
     const auto [id, key] = identify();
     if (id != lastAccepted) {
-      add(cellsOf(rows, key));
+      add({key, text(rows, at.volume), text(rows, at.figure), system, text(rows, at.authors), text(rows, at.years)});
       ++count;
     }
     lastAccepted = id;

@@ -25,59 +25,87 @@ bool occursAtElementBoundary(const QString& system, const QString& piece) {
   return false;
 }
 
-bool ValidateNotContaining(const QString& system, const QString& excluded) {
-  for (const QString& piece : pieces(excluded))
-    if (!piece.isEmpty() && occursAtElementBoundary(system, piece)) return false;
-  return true;
-}
+namespace {
 
-bool ValidateContaining(const QString& system, const QString& search) {
-  for (const QString& piece : pieces(search)) {
-    const bool found = piece.size() >= 2 ? system.contains(piece) : occursAtElementBoundary(system, piece);
-    if (!found) return false;
-  }
-  return true;
-}
-
-bool ValidateContainingAnyandNoElse(const QString& system, const QString& search) {
-  // Longest first, so that C does not spoil Ca before Ca is removed.
+// Longest first, so that C does not spoil Ca before Ca is removed.
+QStringList removalOrder(const QString& search) {
   QStringList ordered = pieces(search);
   std::stable_sort(ordered.begin(), ordered.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  return ordered;
+}
+
+QStringList nonEmptyPieces(const QString& text) {
+  QStringList list = pieces(text);
+  list.removeAll(QString());
+  return list;
+}
+
+bool noneOccurs(const QString& system, const QStringList& excluded) {
+  return std::none_of(excluded.begin(), excluded.end(),
+                      [&](const QString& piece) { return occursAtElementBoundary(system, piece); });
+}
+
+bool allFound(const QString& system, const QStringList& search) {
+  return std::all_of(search.begin(), search.end(), [&](const QString& piece) {
+    return piece.size() >= 2 ? system.contains(piece) : occursAtElementBoundary(system, piece);
+  });
+}
+
+bool nothingElse(const QString& system, const QStringList& inRemovalOrder) {
   QString rest = system;
-  for (const QString& piece : ordered)
+  for (const QString& piece : inRemovalOrder)
     if (!piece.isEmpty()) rest.remove(piece);
   return std::none_of(rest.begin(), rest.end(), isLetter);
 }
 
+bool allAndOnly(const QString& system, const QStringList& inRemovalOrder) {
+  return nothingElse(system, inRemovalOrder) &&
+         std::all_of(inRemovalOrder.begin(), inRemovalOrder.end(),
+                     [&](const QString& piece) { return system.contains(piece); });
+}
+
+} // namespace
+
+bool ValidateNotContaining(const QString& system, const QString& excluded) {
+  return noneOccurs(system, nonEmptyPieces(excluded));
+}
+
+bool ValidateContaining(const QString& system, const QString& search) { return allFound(system, pieces(search)); }
+
+bool ValidateContainingAnyandNoElse(const QString& system, const QString& search) {
+  return nothingElse(system, removalOrder(search));
+}
+
 bool ValidateContainingAllandOnly(const QString& system, const QString& search) {
-  if (!ValidateContainingAnyandNoElse(system, search)) return false;
-  const QStringList all = pieces(search);
-  return std::all_of(all.begin(), all.end(), [&](const QString& piece) { return system.contains(piece); });
+  return allAndOnly(system, removalOrder(search));
 }
 
 RowFilter::RowFilter(const QString& chemSystemField, const QString& notContainingField,
                      const QString& sortedChemSystem, int chemMatchMode)
-    : bySystem_(!Module_Main_CD::TrimHyphens(chemSystemField).isEmpty()),
-      excluded_(Module_Main_CD::TrimHyphens(notContainingField)), mode_(chemMatchMode) {
-  byExclusion_ = !excluded_.isEmpty();
+    : bySystem_(!Module_Main_CD::TrimHyphens(chemSystemField).isEmpty()), mode_(chemMatchMode) {
+  const QString excluded = Module_Main_CD::TrimHyphens(notContainingField);
+  byExclusion_ = !excluded.isEmpty();
+  excluded_ = nonEmptyPieces(excluded);
   // Only the first canonical form counts.
-  search_ = sortedChemSystem.section(QLatin1Char('#'), 0, 0);
+  const QString search = sortedChemSystem.section(QLatin1Char('#'), 0, 0);
+  search_ = pieces(search);
+  removalOrder_ = removalOrder(search);
 }
 
 bool RowFilter::Validated(const QString& rowSystem) const {
   if (rowSystem.isEmpty()) return false;
   switch (mode_) {
   case MatchEqual: return true; // the query compared the whole system
-  case MatchAllAndOnly: return ValidateContainingAllandOnly(rowSystem, search_);
-  case MatchAnyAndNoElse: return ValidateContainingAnyandNoElse(rowSystem, search_);
-  case MatchContaining: return ValidateContaining(rowSystem, search_);
+  case MatchAllAndOnly: return allAndOnly(rowSystem, removalOrder_);
+  case MatchAnyAndNoElse: return nothingElse(rowSystem, removalOrder_);
+  case MatchContaining: return allFound(rowSystem, search_);
   default: return false;
   }
 }
 
 bool RowFilter::ValidatedForNotContainning(const QString& rowSystem) const {
   if (rowSystem.isEmpty()) return false;
-  return ValidateNotContaining(vb::Trim(rowSystem), excluded_);
+  return noneOccurs(vb::Trim(rowSystem), excluded_);
 }
 
 bool RowFilter::accepts(const QString& rowSystem) const {

@@ -6,7 +6,7 @@
 // else" means no letter is left once the searched pieces are removed.
 // Comparisons are case-sensitive, as formulas are written.
 
-#include <QString>
+#include <QStringList>
 
 namespace search {
 
@@ -45,9 +45,10 @@ public:
 
 private:
   bool bySystem_;
-  bool byExclusion_;
-  QString search_;
-  QString excluded_;
+  bool byExclusion_ = false;
+  QStringList search_;       // the pieces of the first canonical form
+  QStringList removalOrder_; // the same, longest first
+  QStringList excluded_;     // the non-empty excluded pieces
   int mode_;
 };
 

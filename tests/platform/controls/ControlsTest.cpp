@@ -1,9 +1,12 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/CommonDialog.h"
 #include "platform/controls/ListView.h"
+#include "platform/controls/StatusBar.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QLocale>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
@@ -112,4 +115,24 @@ TEST(CommonDialogControl, CancelRaisesOnlyWithCancelError) {
   ASSERT_EQ(dialogs.calls.size(), 4u);
   EXPECT_EQ(dialogs.calls[3].kind, ui::DialogKind::Printer);
   ui::setCommonDialogService(previous);
+}
+
+TEST(StatusBar, PanelsByKeyAndIndex) {
+  controls::StatusBar bar;
+  bar.AddPanel(QStringLiteral("Indicator")).SetText(QStringLiteral("Ready"));
+  bar.AddPanel(QStringLiteral("Date"), controls::sbrDate);
+  EXPECT_EQ(bar.PanelCount(), 2);
+  EXPECT_EQ(bar.Panels(QStringLiteral("Indicator")).Text(), "Ready");
+  EXPECT_EQ(&bar.Panels(1), &bar.Panels(QStringLiteral("Indicator")));
+  EXPECT_EQ(bar.Panels(2).Text(), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+  EXPECT_EQ(errorOf([&] { bar.Panels(QStringLiteral("Clock")); }), 35601);
+  EXPECT_EQ(errorOf([&] { bar.Panels(3); }), 35600);
+}
+
+TEST(ListViewColumns, AllRemovedAtOnce) {
+  controls::ListView list;
+  list.AddColumn(QStringLiteral("a"), QStringLiteral("A"), 50);
+  list.ClearColumns();
+  EXPECT_EQ(list.ColumnCount(), 0);
+  EXPECT_EQ(list.columnCount(), 0);
 }

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DatabaseBuilder.h"
+#include "platform/db/JetLike.h"
 #include "platform/vb/VbError.h"
 #include "support/TestSupport.h"
 
@@ -69,6 +70,21 @@ TEST_F(ConnectionTest, BoundValuesNeverChangeTheStatement) {
 TEST_F(ConnectionTest, LikeFollowsTheJetRules) {
   auto rs = connection.OpenRecordset(QStringLiteral("SELECT count(*) FROM t WHERE name LIKE ?"), {QStringLiteral("[a-b]%")});
   EXPECT_EQ(rs->field(0).toInt(), 1);
+  // One pattern over many rows, ASCII and not: the same answers as the rule itself.
+  const QStringList texts{"Fe-Ni", "fe2o3", "Ni-O", "M\u00fcller, K.", "x\u212ay", "", "Feather"};
+  for (const QString& pattern : {QStringLiteral("%fe%"), QStringLiteral("%[!A-z]K[!A-z]%"), QStringLiteral("%XKY%"),
+                                 QStringLiteral("Fe_%"), QStringLiteral("%M\u00dcller%")}) {
+    int expected = 0;
+    QString values;
+    for (const QString& text : texts) {
+      expected += db::jetLike(text, pattern);
+      values += (values.isEmpty() ? "" : ", ") + QStringLiteral("('%1')").arg(text);
+    }
+    rs = connection.OpenRecordset(QStringLiteral("SELECT count(*) FROM (VALUES ") + values +
+                                      QStringLiteral(") WHERE column1 LIKE ?"),
+                                  {pattern});
+    EXPECT_EQ(rs->field(0).toInt(), expected) << pattern.toStdString();
+  }
 }
 
 TEST_F(ConnectionTest, FileIsReadOnlyButTemporaryTablesWork) {

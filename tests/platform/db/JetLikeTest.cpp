@@ -35,3 +35,17 @@ TEST(JetLike, PatternRules) {
     EXPECT_EQ(db::jetLike(QString::fromLatin1(c.text), QString::fromLatin1(c.pattern)), c.match)
         << c.text << " LIKE " << c.pattern;
 }
+
+TEST(JetLike, BeyondAscii) {
+  const struct { const char* text; const char* pattern; bool match; } cases[] = {
+      {"M\u00fcller", "%M\u00dcLLER%", true},
+      {"\u00c4rger-Fe", "%fe%", true},
+      {"\u00c4rger-Fe", "%[!A-z]fe", true},
+      {"\u00c4rger-Fe", "%Ni%", false},
+      {"\u212a", "k", true},                   // the Kelvin sign folds to k
+      {"x\u212ay", "%XKY%", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(db::jetLike(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), c.match)
+        << c.text << " LIKE " << c.pattern;
+}

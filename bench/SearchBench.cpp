@@ -1,0 +1,216 @@
+// The search window's searches on a generated database of 100,000
+// commentaries (one row per figure order, about 130,000 rows) and 5,000
+// information references: systems of oxides and of metals in canonical
+// order, authors with initials, publication years from 1900. Each search is
+// timed from the search command to the loaded list rows (conditions built,
+// queries run, rows filtered and listed), beside the same queries stepped
+// through by SQLite alone. Budget: under 100 ms per search.
+
+#include "data/Database.h"
+#include "data/Queries.h"
+#include "platform/controls/ListView.h"
+#include "platform/db/Binding.h"
+#include "platform/db/DatabaseBuilder.h"
+#include "windows/search/SearchPlan.h"
+#include "windows/search/SearchWindow.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMap>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <random>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kCommentaries = 100000;
+constexpr int kReferences = 5000;
+
+const QStringList kOxides = QStringLiteral(
+    "SiO2 Al2O3 CaO MgO FeO Fe2O3 Na2O K2O TiO2 ZrO2 Cr2O3 MnO NiO CoO ZnO BaO SrO Li2O B2O3 P2O5 Y2O3 La2O3 CeO2 "
+    "CuO PbO").split(QLatin1Char(' '));
+const QStringList kMetals = QStringLiteral(
+    "Fe Ni Cr Al Cu Zn Ti Co Mn Mo W Nb Ta V Zr Si C N O Sn Pb Ag Au Pt Pd Mg Ca Bi Sb Cd").split(QLatin1Char(' '));
+const QStringList kNames = QStringLiteral(
+    "Muan Osborn Bowen Schairer Roy Levin Robbins McMurdie Okamoto Massalski Murray Nash Chang Kaufman Hillert "
+    "Sundman Pelton Bale Eriksson Jung Decterov Kang Hack Lukas Fries Spencer Saunders Miodownik Ansara Dinsdale "
+    "Kattner Raghavan Rivlin Villars Prince Effenberg Ilyenko Petzow Predel Hansen Anderko Elliott Shunk Moffatt "
+    "Subramanian Laughlin Chakrabarti Karakaya Thompson Abriata Garces Versaci Scott Stubican Grain Kracek Nurse "
+    "Welch Majumdar Alper Rankin Wright Morey Greig Phillips Aramaki Andersen Prophet Wartenberg Boyd England "
+    "Takeda Sato Wang Chen Rossi Bianchi Garcia Lopez Nowak Kowalski Novak Dvorak Tanaka Suzuki Li Zhang Liu")
+                                .split(QLatin1Char(' '));
+
+struct SortKeys {
+  int k1, k2, k3, k4;
+  bool operator<(const SortKeys& o) const { return std::tie(k1, k2, k3, k4) < std::tie(o.k1, o.k2, o.k3, o.k4); }
+};
+
+QString authors(std::mt19937& random) {
+  const int count = 1 + int(random() % 4);
+  QStringList list;
+  for (int i = 0; i < count; ++i)
+    list << QStringLiteral("%1.%2. %3")
+                .arg(QChar('A' + int(random() % 26)))
+                .arg(QChar('A' + int(random() % 26)))
+                .arg(kNames[int(random() % kNames.size())]);
+  return list.join(QStringLiteral(", "));
+}
+
+QString years(std::mt19937& random) {
+  const int year = 1900 + int(random() % 111);
+  if (random() % 8) return QString::number(year);
+  return QStringLiteral("%1, %2").arg(year).arg(std::min(2010, year + 1 + int(random() % 30)));
+}
+
+// Two to four components of one kind, in the order of the lookup's sort keys;
+// common components come up more often.
+QString system(std::mt19937& random, const QMap<QString, SortKeys>& keys) {
+  const QStringList& pool = random() % 5 < 3 ? kOxides : kMetals;
+  const int count = 2 + int(random() % 3);
+  QStringList picked;
+  while (picked.size() < count) {
+    const double u = std::uniform_real_distribution<double>(0, 1)(random);
+    const QString component = pool[int(u * u * pool.size())];
+    if (!picked.contains(component)) picked << component;
+  }
+  std::sort(picked.begin(), picked.end(), [&](const QString& a, const QString& b) { return keys[a] < keys[b]; });
+  return picked.join(QLatin1Char('-'));
+}
+
+void insertRows(db::DatabaseBuilder& builder, const QString& sql, int count,
+                const std::function<QVariantList(int)>& row) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(builder.handle(), sql.toUtf8().constData(), -1, &statement, nullptr);
+  builder.exec(QStringLiteral("BEGIN"));
+  for (int i = 1; i <= count; ++i) {
+    db::bindValues(statement, row(i));
+    sqlite3_step(statement);
+    sqlite3_reset(statement);
+  }
+  builder.exec(QStringLiteral("COMMIT"));
+  sqlite3_finalize(statement);
+}
+
+// Builds the database once for the run and opens the program's connection on it.
+void openGeneratedDatabase() {
+  static QTemporaryDir folder;
+  static bool built = false;
+  if (built) return;
+  const QString path = folder.path() + QStringLiteral("/search.db");
+  {
+    db::DatabaseBuilder builder(path);
+    builder.setFileRoot(QStringLiteral(VEDUZ_SOURCE_DIR "/data/demo"));
+    builder.execFile(QStringLiteral(VEDUZ_SOURCE_DIR "/data/demo/schema.sql"));
+    builder.execFile(QStringLiteral(VEDUZ_SOURCE_DIR "/data/demo/content/10_lookups.sql"));
+    builder.execFile(QStringLiteral(VEDUZ_SOURCE_DIR "/data/demo/content/20_components.sql"));
+    QMap<QString, SortKeys> keys;
+    sqlite3_stmt* lookup = nullptr;
+    sqlite3_prepare_v2(builder.handle(),
+                       "SELECT Component, SortKey1, SortKey3_1, SortKey3_2, SortKey3_3 FROM ChemComponent_Lookup", -1,
+                       &lookup, nullptr);
+    while (sqlite3_step(lookup) == SQLITE_ROW)
+      keys[QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(lookup, 0)))] = {
+          sqlite3_column_int(lookup, 1), sqlite3_column_int(lookup, 2), sqlite3_column_int(lookup, 3),
+          sqlite3_column_int(lookup, 4)};
+    sqlite3_finalize(lookup);
+
+    std::mt19937 random(14);
+    QList<QVariantList> figures;
+    for (int id = 1; id <= kCommentaries; ++id) {
+      const QString volume = QStringLiteral("%1").arg(1 + id % 30, 2, 10, QLatin1Char('0'));
+      const QString figure = QStringLiteral("%1").arg(id / 30 + 1, 5, 10, QLatin1Char('0'));
+      const QVariantList common{id, volume, figure, system(random, keys), authors(random), years(random),
+                                1 + int(random() % 10), QStringLiteral("INFO-%1").arg(1 + random() % kReferences, 4, 10, QLatin1Char('0'))};
+      const int orders = random() % 10 < 7 ? 1 : 2 + int(random() % 2);
+      for (int o = 0; o < orders; ++o) {
+        QVariantList row = common;
+        row.insert(3, QString(QChar('A' + o)));
+        figures << row;
+      }
+    }
+    insertRows(builder,
+               QStringLiteral("INSERT INTO Publish_Diagram_Commentary (Commentary_ID, VIVI_Volume_No, VIVI_Fig_No, "
+                              "VIVI_Fig_Order, Sorted_Chemical_System, AuthorNames_forSearch, PubYears_forSearch, "
+                              "Language_Id, Related_Citation_No) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               int(figures.size()), [&](int i) { return figures[i - 1]; });
+    insertRows(builder,
+               QStringLiteral("INSERT INTO InfoRef (Related_Citation_No, AuthorNames_forSearch, PubYears_forSearch) "
+                              "VALUES (?, ?, ?)"),
+               kReferences, [&](int i) {
+                 return QVariantList{QStringLiteral("INFO-%1").arg(i, 4, 10, QLatin1Char('0')), authors(random),
+                                     years(random)};
+               });
+    builder.exec(QStringLiteral("ANALYZE"));
+  }
+  Module_Main_CD::gDBConnection = std::make_unique<db::Connection>();
+  Module_Main_CD::gDBConnection->Open(QStringLiteral("Data Source=") + path);
+  built = true;
+}
+
+struct Search {
+  const char* name;
+  std::function<void(frmSearch_CD&)> fill;
+};
+
+const Search kSearches[] = {
+    {"equals CaO-Al2O3-SiO2", [](frmSearch_CD& w) { w.optEqual->setChecked(true), w.txtChemSystem->setText("SiO2-CaO-Al2O3"); }},
+    {"all and only Al2O3-SiO2",
+     [](frmSearch_CD& w) { w.optContainAllandOnly->setChecked(true), w.txtChemSystem->setText("SiO2-Al2O3"); }},
+    {"any but nothing else CaO-Al2O3-SiO2",
+     [](frmSearch_CD& w) { w.optContainAnyandNoelse->setChecked(true), w.txtChemSystem->setText("SiO2-CaO-Al2O3"); }},
+    {"containing Al2O3-SiO2", [](frmSearch_CD& w) { w.txtChemSystem->setText("SiO2-Al2O3"); }},
+    {"author Muan, references too",
+     [](frmSearch_CD& w) { w.txtAuthorLastName->setText("Muan"), w.chkIncludeInfo->setChecked(true); }},
+    {"years 1950 to 1955", [](frmSearch_CD& w) { w.txtPubYearFrom->setText("1950"), w.txtPubYearTo->setText("1955"); }},
+};
+
+// The search window on the generated database with the fields of a search filled in.
+frmSearch_CD& windowFilledFor(const Search& search) {
+  openGeneratedDatabase();
+  static frmSearch_CD* w = new frmSearch_CD;
+  w->cmdClearAll_Click();
+  w->chkIncludeInfo->setChecked(false);
+  search.fill(*w);
+  return *w;
+}
+
+// From the search command to the loaded rows.
+void searchToRows(benchmark::State& state) {
+  const Search& search = kSearches[state.range(0)];
+  frmSearch_CD& w = windowFilledFor(search);
+  int rows = 0;
+  for (auto _ : state) rows = w.loadResults(search::planSearch(w.criteria()));
+  state.SetLabel(search.name);
+  state.counters["rows"] = rows;
+}
+
+// The same queries, stepped through by SQLite with nothing done per row.
+void sqliteAlone(benchmark::State& state) {
+  const Search& search = kSearches[state.range(0)];
+  frmSearch_CD& w = windowFilledFor(search);
+  const search::SearchPlan plan = search::planSearch(w.criteria());
+  QList<db::SqlFragment> queries;
+  if (plan.runsCommentaries()) queries << Module_Main_CD::SearchCommentariesCommand(*plan.commentaries);
+  if (plan.runsInfos()) queries << Module_Main_CD::SearchInfosCommand(*plan.infos);
+  sqlite3* handle = Module_Main_CD::connection().handle();
+  int rows = 0;
+  for (auto _ : state) {
+    rows = 0;
+    for (const db::SqlFragment& query : queries) {
+      sqlite3_stmt* statement = nullptr;
+      sqlite3_prepare_v2(handle, query.text.toUtf8().constData(), -1, &statement, nullptr);
+      db::bindValues(statement, query.params);
+      while (sqlite3_step(statement) == SQLITE_ROW) ++rows;
+      sqlite3_finalize(statement);
+    }
+  }
+  state.SetLabel(search.name);
+  state.counters["rows"] = rows;
+}
+
+BENCHMARK(sqliteAlone)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(searchToRows)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+} // namespace
