@@ -13,7 +13,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/surface/PictureBox.h"
 #include "platform/ui/Clipboard.h"
-#include "platform/vb/Trap.h"
+#include "windows/search/SearchTrap.h"
 #include "windows/search/DiagramHandOff.h"
 #include "windows/search/ResultRows.h"
 
@@ -21,21 +21,17 @@
 
 namespace {
 
-vb::TrapSite site(const char* procedure) {
-  return vb::TrapSite::member(QStringLiteral("frmSearch_CD"), QString::fromLatin1(procedure));
-}
-
 constexpr int kCtrl = 2;
 constexpr int32_t kBlue = 0xFF0000;
 
 } // namespace
 
 void frmSearch_CD::ListView1_ColumnClick(const controls::ColumnHeader& column) {
-  vb::trap(site("ListView1_ColumnClick"), [&] { Module_Main_CD::SortListViewByColumn(*ListView1, column); });
+  vb::trap(search::windowTrap("ListView1_ColumnClick"), [&] { Module_Main_CD::SortListViewByColumn(*ListView1, column); });
 }
 
 void frmSearch_CD::ListView1_ItemClick(controls::ListItem* row) {
-  vb::trap(site("ListView1_ItemClick"), [&] {
+  vb::trap(search::windowTrap("ListView1_ItemClick"), [&] {
     ListView2->Clear();
     if (search::isInfoKey(row->Key())) {
       ListInfoItem(row);
@@ -47,7 +43,7 @@ void frmSearch_CD::ListView1_ItemClick(controls::ListItem* row) {
 }
 
 void frmSearch_CD::LoadFigureDiagrams(controls::ListItem* row) {
-  vb::trap(site("ListView1_ItemClick"), [&] {
+  vb::trap(search::windowTrap("ListView1_ItemClick"), [&] {
     const double number = search::commentaryNumberOfKey(row->Key());
     const QString volume = row->Text();
     const QString figure = row->SubItems(1);
@@ -76,7 +72,7 @@ void frmSearch_CD::LoadFigureDiagrams(controls::ListItem* row) {
 }
 
 void frmSearch_CD::ListInfoItem(controls::ListItem*) {
-  vb::trap(site("ListInfoItem"), [&] {
+  vb::trap(search::windowTrap("ListInfoItem"), [&] {
     cmdDiagram->setEnabled(false);
     surface::PictureBox& box = *picDiagramPreview;
     const int32_t colour = box.ForeColor();
@@ -106,7 +102,7 @@ void frmSearch_CD::ListInfoItem(controls::ListItem*) {
 }
 
 void frmSearch_CD::ListView1_KeyDown(int keyCode, int shift) {
-  vb::trap(site("ListView1_KeyDown"), [&] {
+  vb::trap(search::windowTrap("ListView1_KeyDown"), [&] {
     if (shift != kCtrl) return;
     if (keyCode == 67 || keyCode == 99) {
       if (const controls::ListItem* row = ListView1->SelectedItem()) {
@@ -124,7 +120,7 @@ void frmSearch_CD::ListView1_KeyDown(int keyCode, int shift) {
 
 QString frmSearch_CD::GetItemContent(const controls::ListItem* row) {
   QString content;
-  vb::trap(site("GetItemContent"), [&] {
+  vb::trap(search::windowTrap("GetItemContent"), [&] {
     content = row->Text();
     for (int i = 1; i < row->columnCount(); ++i) content += QLatin1Char('\t') + row->SubItems(i);
   });
@@ -132,7 +128,7 @@ QString frmSearch_CD::GetItemContent(const controls::ListItem* row) {
 }
 
 void frmSearch_CD::ListView2_ItemClick(controls::ListItem* row) {
-  vb::TrapSite named = site("ListView2_ItemClick");
+  vb::TrapSite named = search::windowTrap("ListView2_ItemClick");
   named.firstLine = QStringLiteral("error in ListView2_ItemClick");
   vb::trap(named, [&] {
     if (row->Key().isEmpty()) return;
@@ -153,7 +149,7 @@ void frmSearch_CD::ViewDiagramDetailed_CD() {
 
 void frmSearch_CD::previewDiagram(const QString& volume, const QString& figure, const QString& order,
                                   const QString& diagramFile) {
-  vb::trap(site("previewDiagram"), [&] {
+  vb::trap(search::windowTrap("previewDiagram"), [&] {
     PreviewPen = std::make_unique<diagram::userPen_CD>();
     QString type;
     if (diagramFile.isEmpty())
@@ -166,7 +162,7 @@ void frmSearch_CD::previewDiagram(const QString& volume, const QString& figure, 
 }
 
 void frmSearch_CD::setDafaultV(surface::PictureBox& box) {
-  vb::trap(site("setDafaultV").shortForm(), [&] {
+  vb::trap(search::windowTrap("setDafaultV").shortForm(), [&] {
     diagram::PreviewFrames = diagram::previewFramesOf(box.ScaleX(box.width(), surface::vbPixels, surface::vbTwips),
                                                       box.ScaleY(box.height(), surface::vbPixels, surface::vbTwips));
   });

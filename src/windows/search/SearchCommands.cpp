@@ -12,7 +12,7 @@
 #include "platform/surface/PictureBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/Program.h"
-#include "platform/vb/Trap.h"
+#include "windows/search/SearchTrap.h"
 #include "shell/WaitWindow.h"
 #include "windows/search/ElementPicker.h"
 #include "windows/search/ResultLoading.h"
@@ -26,10 +26,6 @@
 #include <QRadioButton>
 
 namespace {
-
-vb::TrapSite site(const char* procedure) {
-  return vb::TrapSite::member(QStringLiteral("frmSearch_CD"), QString::fromLatin1(procedure));
-}
 
 const QString kCaption = QStringLiteral("Veduz CD-Rom");
 
@@ -57,7 +53,7 @@ search::SearchCriteria frmSearch_CD::criteria() const {
 }
 
 void frmSearch_CD::cmdSearch_Click() {
-  const bool done = vb::trap(site("cmdSearch_Click"), [&] {
+  const bool done = vb::trap(search::windowTrap("cmdSearch_Click"), [&] {
     ListView2->Clear();
     Module_Main_CD::StartHourglass();
     File_CD::StartWait(QStringLiteral("Please wait while searching!"));
@@ -104,7 +100,7 @@ namespace {
 template <class Load>
 int loadInto(frmSearch_CD& window, const char* procedure, Module_Main_CD::RecordsetPtr rows, Load load) {
   int count = 0;
-  vb::trap(site(procedure), [&] {
+  vb::trap(search::windowTrap(procedure), [&] {
     if (!rows) vb::Raise(vb::err::ObjectNotSet);
     const search::RowFilter filter(window.txtChemSystem->text(), window.txtNotContaining->text(),
                                    window.SortedChemSystem, window.ChemMatchMode);
@@ -145,7 +141,7 @@ void frmSearch_CD::ClearResultLists() {
 void frmSearch_CD::cmdClearAll_Click() { ResetSearchForm(); }
 
 void frmSearch_CD::ResetSearchForm() {
-  vb::trap(site("ResetSearchForm"), [&] {
+  vb::trap(search::windowTrap("ResetSearchForm"), [&] {
     optContain->setChecked(true);
     for (QLineEdit* box : {txtChemSystem, txtNotContaining, txtPubYearFrom, txtPubYearTo, txtAuthorLastName, txtFigNo})
       box->clear();
@@ -161,7 +157,7 @@ void frmSearch_CD::ResetSearchForm() {
 }
 
 void frmSearch_CD::cmdDiagram_Click() {
-  vb::trap(site("cmdDiagram_Click"), [&] {
+  vb::trap(search::windowTrap("cmdDiagram_Click"), [&] {
     if (!ListView2->SelectedItem()) {
       ui::MsgBox(QStringLiteral("Please select a record."), ui::vbInformation, kCaption);
       return;
@@ -171,7 +167,7 @@ void frmSearch_CD::cmdDiagram_Click() {
 }
 
 void frmSearch_CD::cmdPtable_Click() {
-  vb::trap(site("cmdPtable_Click"), [&] {
+  vb::trap(search::windowTrap("cmdPtable_Click"), [&] {
     frmPeriodicTable_CD& picker = frmPeriodicTable_CD::instance();
     picker.PickedChemSystem = txtChemSystem->text();
     picker.ShowModal();

@@ -4,17 +4,13 @@
 #include "data/TextHelpers.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
-#include "platform/vb/Trap.h"
+#include "windows/search/SearchTrap.h"
 
 namespace search {
 namespace {
 
 const QString kFailed = QStringLiteral("Failed");
 const QString kSystemColumn = QStringLiteral("c.Sorted_Chemical_System");
-
-vb::TrapSite site(const char* procedure) {
-  return vb::TrapSite::member(QStringLiteral("frmSearch_CD"), QString::fromLatin1(procedure));
-}
 
 QString containsPattern(const QString& text) { return QLatin1Char('%') + likeLiteral(text) + QLatin1Char('%'); }
 
@@ -141,7 +137,7 @@ db::SqlFragment TakeOut1stAND(const db::SqlFragment& conditions) {
 
 Conditions BuildSQLString(const SearchCriteria& c, const ChemSystemSearch& chem) {
   Conditions result;
-  vb::trap(site("BuildSQLString"), [&] {
+  vb::trap(windowTrap("BuildSQLString"), [&] {
     db::SqlFragment sql;
     if (!vb::Trim(c.figNo).isEmpty())
       sql += db::SqlFragment(QStringLiteral(" AND c.VIVI_Fig_No = ? "), {figureForSearch(c.figNo)});
@@ -155,7 +151,7 @@ Conditions BuildSQLString(const SearchCriteria& c, const ChemSystemSearch& chem)
 
 Conditions BuildSQLStringForInfoRefs(const SearchCriteria& c, const ChemSystemSearch& chem) {
   Conditions result;
-  vb::trap(site("BuildSQLStringForInfoRefs"), [&] {
+  vb::trap(windowTrap("BuildSQLStringForInfoRefs"), [&] {
     if (!vb::Trim(c.figNo).isEmpty()) return; // references carry no figure number
     const bool infoVolume = c.volume == kInfoVolume;
     if (!infoVolume && c.languageIndex == 0 && vb::Trim(c.author).isEmpty() && vb::Trim(c.yearFrom).isEmpty() &&
@@ -169,12 +165,6 @@ Conditions BuildSQLStringForInfoRefs(const SearchCriteria& c, const ChemSystemSe
     result = closed(sql + yearsPiece(c, QStringLiteral("i")), c, chem);
   });
   return result;
-}
-
-bool SearchValueEntered(const SearchCriteria& c) {
-  return !vb::Trim(c.chemSystem).isEmpty() || !vb::Trim(c.figNo).isEmpty() || !vb::Trim(c.author).isEmpty() ||
-         !vb::Trim(c.yearFrom).isEmpty() || !vb::Trim(c.yearTo).isEmpty() || c.volumeIndex != 0 ||
-         c.languageIndex != 0;
 }
 
 bool IsInfoSearchWanted(const SearchCriteria& c) {

@@ -53,8 +53,6 @@ Conditions BuildSQLString(const SearchCriteria& criteria, const ChemSystemSearch
 // when nothing but the volume is filled unless the volume is "INFO".
 Conditions BuildSQLStringForInfoRefs(const SearchCriteria& criteria, const ChemSystemSearch& chem);
 
-// Whether any criterion is filled.
-bool SearchValueEntered(const SearchCriteria& criteria);
 // Whether the filled fields allow an information-reference search.
 bool IsInfoSearchWanted(const SearchCriteria& criteria);
 

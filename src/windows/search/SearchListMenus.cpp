@@ -8,7 +8,7 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/Program.h"
-#include "platform/vb/Trap.h"
+#include "windows/search/SearchTrap.h"
 #include "shell/AboutWindow.h"
 #include "shell/DisclaimerWindow.h"
 #include "shell/HtmlHelp.h"
@@ -19,10 +19,6 @@
 #include <QMenuBar>
 
 namespace {
-
-vb::TrapSite site(const char* procedure) {
-  return vb::TrapSite::member(QStringLiteral("frmSearch_CD"), QString::fromLatin1(procedure));
-}
 
 constexpr int kCancelError = 32755;
 constexpr int kPrinterError = 482;
@@ -99,7 +95,7 @@ void frmSearch_CD::buildMenus() {
 
 QString frmSearch_CD::GetSearchList(bool allRows) {
   QString text;
-  vb::trap(site("GetSearchList"), [&] {
+  vb::trap(search::windowTrap("GetSearchList"), [&] {
     QList<QStringList> rows;
     for (int i = 1; i <= ListView1->ItemCount(); ++i) {
       const controls::ListItem* row = ListView1->Item(i);
@@ -141,7 +137,7 @@ bool frmSearch_CD::SetupListPrinter() {
 }
 
 void frmSearch_CD::PrintWholeList(bool allRows) {
-  vb::trap(site("PrintWholeList"), [&] {
+  vb::trap(search::windowTrap("PrintWholeList"), [&] {
     if (!SetupListPrinter()) return;
     surface::PrinterObject* printer = surface::Printer();
     if (!printer) vb::Raise(kPrinterError, QStringLiteral("Printer error"));

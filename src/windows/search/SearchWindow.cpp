@@ -12,7 +12,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/surface/PictureBox.h"
-#include "platform/vb/Trap.h"
+#include "windows/search/SearchTrap.h"
 #include "shell/SearchWindowProvider.h"
 #include "shell/WaitWindow.h"
 #include "windows/search/ChemSystemEditing.h"
@@ -36,10 +36,6 @@ namespace {
 // The window's inner design size in twips: the status bar's right and lower edges.
 constexpr int kDesignWidth = 10440;
 constexpr int kDesignHeight = 7515;
-
-vb::TrapSite site(const char* procedure) {
-  return vb::TrapSite::member(QStringLiteral("frmSearch_CD"), QString::fromLatin1(procedure));
-}
 
 // The picture of the periodic-table button: the first five periods of the
 // table in small keys.
@@ -194,7 +190,7 @@ void frmSearch_CD::buildControls() {
 }
 
 void frmSearch_CD::Form_Load() {
-  const bool loaded = vb::trap(site("Form_Load"), [&] {
+  const bool loaded = vb::trap(search::windowTrap("Form_Load"), [&] {
     Module_Main_CD::StartHourglass();
     IsLoading = true;
     smlBook = search::rowIcon();
@@ -225,7 +221,7 @@ void frmSearch_CD::Form_Load() {
 }
 
 void frmSearch_CD::MakeColumns() {
-  vb::trap(site("MakeColumns"), [&] {
+  vb::trap(search::windowTrap("MakeColumns"), [&] {
     const auto make = [](controls::ListView& list, const QList<std::pair<QString, QString>>& columns,
                          const QList<double>& fractions) {
       list.Clear();
@@ -261,7 +257,7 @@ void frmSearch_CD::resizeEvent(QResizeEvent* event) {
 
 void frmSearch_CD::Form_Resize() {
   if (IsLoading || !ControlPositions.allocated()) return;
-  vb::trap(site("Form_Resize"), [&] {
+  vb::trap(search::windowTrap("Form_Resize"), [&] {
     Module_Main_CD::ResizeControls(*this, ControlPositions, DesignWidth, DesignHeight);
     // The status bar keeps to the window's lower edge over its whole width.
     StatusBar1->setGeometry(0, height() - StatusBar1->height(), width(), StatusBar1->height());
@@ -273,7 +269,7 @@ void frmSearch_CD::Form_Resize() {
 }
 
 void frmSearch_CD::cmbChemCompounds_Click() {
-  vb::trap(site("cmbChemCompounds_Click"), [&] {
+  vb::trap(search::windowTrap("cmbChemCompounds_Click"), [&] {
     if (cmbChemCompounds->ListIndex() <= 0) return;
     txtChemSystem->setText(search::appendComponent(txtChemSystem->text(), cmbChemCompounds->currentText()));
   });

@@ -273,6 +273,24 @@ TEST_F(SearchWindow, RowFiltersDecideTheList) {
   EXPECT_TRUE(column(*window->ListView1, 2).contains("CaO-SiO2"));
 }
 
+TEST_F(SearchWindow, FailuresAreToldByTheProcedureThatMetThem) {
+  window->cmdSearch_Click();
+  datatest::closeConnection();
+  choose(row(QStringLiteral("KEY_1002")));
+  ASSERT_EQ(prompts().size(), 2);
+  EXPECT_TRUE(prompts()[0].startsWith("error in DB_GetWorkingNoandFigOrderFromFigNo() "));
+  EXPECT_TRUE(prompts()[1].startsWith("error in ListView1_ItemClick() \r\nerr No.: 91")) << prompts()[1].toStdString();
+  const QString log = QString::fromUtf8(testsupport::readFile(testsupport::appFolder() + "/Log/ErrorLog.txt"));
+  EXPECT_TRUE(log.contains("error in frmSearch_CD.ListView1_ItemClick() "));
+
+  testsupport::messages().clear();
+  window->cmdSearch_Click();
+  EXPECT_TRUE(prompts().contains("No record was found!"));
+  EXPECT_TRUE(prompts().filter("error in SearchandLoadCommentary() ").size() == 1);
+  EXPECT_EQ(indicator(), "No Record Found");
+  datatest::openCopyOf(kDemoDatabase);
+}
+
 TEST_F(SearchWindow, SortsByAColumn) {
   window->cmdSearch_Click();
   const controls::ColumnHeader& years = window->ListView1->Column(5);
