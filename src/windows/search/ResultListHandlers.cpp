@@ -13,9 +13,10 @@
 #include "platform/controls/ListView.h"
 #include "platform/surface/PictureBox.h"
 #include "platform/ui/Clipboard.h"
-#include "windows/search/SearchTrap.h"
+#include "windows/diagram/GraphicDetailed.h"
 #include "windows/search/DiagramHandOff.h"
 #include "windows/search/ResultRows.h"
+#include "windows/search/SearchTrap.h"
 
 #include <QPushButton>
 
@@ -144,7 +145,19 @@ void frmSearch_CD::ShowSelectedDiagrams() { ViewDiagramDetailed_CD(); }
 
 void frmSearch_CD::ViewDiagramDetailed_CD() {
   // This procedure's log entry names the window without its suffix.
-  vb::trap(vb::TrapSite::member(QStringLiteral("frmSearch"), QStringLiteral("ViewDiagramDetailed_CD")), [&] { cmdDiagram->setEnabled(true); });
+  vb::trap(vb::TrapSite::member(QStringLiteral("frmSearch"), QStringLiteral("ViewDiagramDetailed_CD")), [&] {
+    cmdDiagram->setEnabled(true);
+    QList<search::DiagramRowCells> rows;
+    for (int i = 1; i <= ListView2->ItemCount(); ++i) {
+      const controls::ListItem* row = ListView2->Item(i);
+      rows.append({row->SubItems(2), row->SubItems(3), row->SubItems(4)});
+    }
+    const controls::ListItem* chosen = ListView2->SelectedItem();
+    const search::DiagramHandOff handOff = search::diagramHandOff(rows, chosen ? chosen->Index() - 1 : -1);
+    QString figNumList;
+    Module_Main_CD::GraphicDetailed(handOff.volume, handOff.figure, handOff.orders, handOff.selected, false,
+                                    &figNumList, QString());
+  });
 }
 
 void frmSearch_CD::previewDiagram(const QString& volume, const QString& figure, const QString& order,

@@ -18,6 +18,7 @@
 #include "support/DatabaseFixture.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
+#include "windows/diagram/MainQORGUIFrm_CD.h"
 #include "windows/search/ElementPicker.h"
 #include "windows/search/RowIcon.h"
 #include "windows/search/SearchWindow.h"
@@ -449,6 +450,41 @@ TEST_F(SearchWindow, ThePickerEditsTheSystem) {
   });
   window->cmdPtable_Click();
   EXPECT_EQ(window->txtChemSystem->text(), "Fe-O");
+}
+
+QList<MainQORGUIFrm_CD*> diagramWindows() {
+  QList<MainQORGUIFrm_CD*> windows;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* diagram = qobject_cast<MainQORGUIFrm_CD*>(w); diagram && diagram->isVisible()) windows << diagram;
+  return windows;
+}
+
+TEST_F(SearchWindow, TheChosenDiagramOpensInTheDiagramWindow) {
+  window->cmdSearch_Click();
+  choose(row(QStringLiteral("KEY_1002")));
+  window->ListView2->setCurrentItem(window->ListView2->Item(2));
+  window->cmdDiagram_Click();
+  QList<MainQORGUIFrm_CD*> opened = diagramWindows();
+  ASSERT_EQ(opened.size(), 1);
+  MainQORGUIFrm_CD* diagram = opened[0];
+  EXPECT_EQ(diagram->windowTitle(), "Diagram(s) For Fig. No. 00102");
+  EXPECT_EQ(diagram->VolNum, "01");
+  EXPECT_EQ(diagram->FigNum, "00102");
+  EXPECT_EQ(diagram->FigOrders, "A,B");
+  EXPECT_EQ(diagram->SelectedFigOrder, "B");
+  EXPECT_FALSE(diagram->ViewTORVE);
+
+  // The menu and a double click hand over the same figure: its window comes forward.
+  window->mnuViewDiagram->trigger();
+  window->ListView2_DblClick();
+  EXPECT_EQ(diagramWindows().size(), 1);
+  // Another figure opens a window of its own.
+  choose(row(QStringLiteral("KEY_1201")));
+  window->ListView2_DblClick();
+  opened = diagramWindows();
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
+  qDeleteAll(opened);
 }
 
 TEST_F(SearchWindow, TheDiagramButtonWantsAChosenDiagram) {
