@@ -1,11 +1,12 @@
 #include "windows/search/ElementPicker.h"
 
+#include "data/PeriodicTable.h"
 #include "data/TextHelpers.h"
+#include "platform/gdi/FontSubstitution.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Trap.h"
 #include "windows/search/ChemSystemEditing.h"
 #include "windows/search/DesignLayout.h"
-#include "windows/search/ElementKeys.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -17,6 +18,17 @@ namespace {
 constexpr int kDesignWidth = 7800; // twips: the keypad and the buttons with their margins
 constexpr int kDesignHeight = 4815;
 constexpr int kKeySize = 420;
+constexpr int kGridLeft = 120;
+constexpr int kGridTop = 420;
+constexpr int kLanthanideTop = 3420; // the actinides one key lower
+
+// Design position of a key: the periods from the top of the grid, the
+// lanthanides and actinides a little apart below them.
+QPoint keyPlace(int index) {
+  const PeriodicTable::Cell cell = PeriodicTable::keyCell(index);
+  const int top = cell.row < 7 ? kGridTop + kKeySize * cell.row : kLanthanideTop + kKeySize * (cell.row - 7);
+  return {kGridLeft + kKeySize * cell.column, top};
+}
 
 vb::TrapSite site(const char* procedure) {
   return vb::TrapSite::member(QStringLiteral("frmPeriodicTable_CD"), QString::fromLatin1(procedure));
@@ -36,19 +48,21 @@ frmPeriodicTable_CD::frmPeriodicTable_CD() {
                               QStringLiteral("Label1"), 1140, 120);
   txtChemSystem = search::placeNamed(new QLineEdit(this), QStringLiteral("txtChemSystem"), 1080, 420, 5295, 315);
 
-  QFont keyFont(QStringLiteral("Times New Roman"));
+  QFont keyFont = font();
+  keyFont.setFamilies(gdi::substituteFace(QStringLiteral("Times New Roman")).families);
   keyFont.setPointSize(8);
-  keys_.assign(search::kElementKeyCount + 1, nullptr);
-  for (int index = 1; index <= search::kElementKeyCount; ++index) {
-    const search::ElementKey key = search::elementKey(index);
-    auto* button = search::placeNamed(new QPushButton(key.symbol, this), QStringLiteral("elementCom_%1").arg(index),
-                                      key.left, key.top, kKeySize, kKeySize);
+  keys_.assign(PeriodicTable::kKeyCount + 1, nullptr);
+  for (int index = 1; index <= PeriodicTable::kKeyCount; ++index) {
+    const QPoint place = keyPlace(index);
+    auto* button = search::placeNamed(new QPushButton(PeriodicTable::keySymbol(index), this),
+                                      QStringLiteral("elementCom_%1").arg(index), place.x(), place.y(), kKeySize,
+                                      kKeySize);
     button->setFont(keyFont);
     button->setAutoDefault(false);
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; border: 1px solid #404040; }"
                                          "QPushButton:pressed { border: 2px inset #202020; }")
-                              .arg(key.colour.name()));
+                              .arg(PeriodicTable::keyColour(index).name()));
     connect(button, &QPushButton::clicked, this, [this, index] { elementCom_Click(index); });
     keys_[std::size_t(index)] = button;
   }
@@ -65,7 +79,7 @@ frmPeriodicTable_CD::frmPeriodicTable_CD() {
 }
 
 QPushButton* frmPeriodicTable_CD::elementCom(int index) const {
-  return index >= 1 && index <= search::kElementKeyCount ? keys_[std::size_t(index)] : nullptr;
+  return index >= 1 && index <= PeriodicTable::kKeyCount ? keys_[std::size_t(index)] : nullptr;
 }
 
 void frmPeriodicTable_CD::ShowModal() {
@@ -85,7 +99,7 @@ void frmPeriodicTable_CD::Form_Load() {
 
 void frmPeriodicTable_CD::elementCom_Click(int index) {
   vb::trap(site("elementCom_Click"), [&] {
-    txtChemSystem->setText(search::appendComponent(txtChemSystem->text(), search::ElementSymbolByButton(index)));
+    txtChemSystem->setText(search::appendComponent(txtChemSystem->text(), PeriodicTable::keySymbol(index)));
   });
 }
 

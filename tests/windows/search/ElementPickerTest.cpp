@@ -3,7 +3,6 @@
 
 #include "SearchTestSupport.h"
 #include "windows/search/ChemSystemEditing.h"
-#include "windows/search/ElementKeys.h"
 #include "windows/search/ElementPicker.h"
 
 #include <QLineEdit>
@@ -14,43 +13,6 @@
 using namespace search;
 
 namespace {
-
-TEST(ElementKeys, SymbolsByIndex) {
-  const struct {
-    int index;
-    const char* symbol;
-  } cases[] = {{1, "H"},    {2, "He"},   {26, "Fe"},  {57, "La"},  {103, "Lr"}, {104, "Rf"}, {105, "Db"},
-               {106, "Sg"}, {107, "Bh"}, {108, "Hs"}, {109, "Mt"}, {112, "Uub"}, {113, "Uuq"}, {114, "Uuh"},
-               {115, "Uuo"}, {0, ""},     {116, ""}};
-  for (const auto& c : cases) EXPECT_EQ(ElementSymbolByButton(c.index), c.symbol) << c.index;
-}
-
-TEST(ElementKeys, LaidOutAsThePeriodicTable) {
-  const struct {
-    int index;
-    int column; // 0 to 17
-    int top;
-  } cases[] = {{1, 0, 420},    {2, 17, 420},  {3, 0, 840},    {5, 12, 840},  {10, 17, 840},  {13, 12, 1260},
-               {19, 0, 1680},  {36, 17, 1680}, {54, 17, 2100}, {56, 1, 2520}, {72, 3, 2520},  {86, 17, 2520},
-               {88, 1, 2940},  {104, 3, 2940}, {112, 11, 2940}, {113, 13, 2940}, {114, 15, 2940}, {115, 17, 2940},
-               {57, 3, 3420},  {71, 17, 3420}, {89, 3, 3840},  {103, 17, 3840}};
-  for (const auto& c : cases) {
-    const ElementKey key = elementKey(c.index);
-    EXPECT_EQ(key.left, 120 + 420 * c.column) << c.index;
-    EXPECT_EQ(key.top, c.top) << c.index;
-  }
-  QSet<QPair<int, int>> places;
-  for (int i = 1; i <= kElementKeyCount; ++i) places.insert({elementKey(i).left, elementKey(i).top});
-  EXPECT_EQ(places.size(), kElementKeyCount) << "no two keys share a place";
-}
-
-TEST(ElementKeys, Colours) {
-  EXPECT_EQ(elementKey(8).colour, QColor(0, 255, 255)) << "O";
-  EXPECT_EQ(elementKey(14).colour, QColor(255, 128, 255)) << "Si";
-  EXPECT_EQ(elementKey(60).colour, QColor(255, 192, 128)) << "Nd";
-  EXPECT_EQ(elementKey(92).colour, QColor(255, 128, 128)) << "U";
-  EXPECT_EQ(elementKey(26).colour, QColor(128, 128, 255)) << "Fe";
-}
 
 TEST(AppendComponent, WholeItemsOnce) {
   const struct {
@@ -79,9 +41,29 @@ struct Picker : testing::Test {
   }
 };
 
-TEST_F(Picker, KeysAppendTheirElement) {
+TEST_F(Picker, KeysLaidOutAsThePeriodicTable) {
   EXPECT_EQ(picker.windowTitle(), "Periodic Table");
-  EXPECT_EQ(picker.elementCom(113)->text(), "Uuq");
+  // The superheavy keys carry the elements' current symbols, then the
+  // placeholders of elements 110 to 118.
+  QStringList heavy;
+  for (int index = 104; index <= 115; ++index) heavy << picker.elementCom(index)->text();
+  EXPECT_EQ(heavy, (QStringList{"Rf", "Db", "Sg", "Bh", "Hs", "Mt", "Uun", "Uuu", "Uub", "Uuq", "Uuh", "Uuo"}));
+  EXPECT_EQ(picker.elementCom(116), nullptr);
+  // Design positions in twips at 15 twips a pixel: keys of 420 from (120, 420);
+  // the lanthanides at 3420 and the actinides at 3840.
+  const struct {
+    int index, left, top;
+  } places[] = {{1, 120, 420},       {2, 120 + 420 * 17, 420}, {5, 120 + 420 * 12, 840}, {56, 540, 2520},
+                {72, 120 + 420 * 3, 2520}, {113, 120 + 420 * 13, 2940}, {57, 120 + 420 * 3, 3420},
+                {103, 120 + 420 * 17, 3840}};
+  for (const auto& p : places)
+    EXPECT_EQ(picker.elementCom(p.index)->geometry(), QRect(p.left / 15, p.top / 15, 28, 28)) << p.index;
+  QSet<QPair<int, int>> taken;
+  for (int index = 1; index <= 115; ++index) taken.insert({picker.elementCom(index)->x(), picker.elementCom(index)->y()});
+  EXPECT_EQ(taken.size(), 115) << "no two keys share a place";
+}
+
+TEST_F(Picker, KeysAppendTheirElement) {
   EXPECT_EQ(pick(QStringLiteral("--CaO"),
                  [](frmPeriodicTable_CD& p) {
                    p.elementCom(26)->click();
