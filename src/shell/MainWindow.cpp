@@ -10,6 +10,7 @@
 #include "shell/WindowPlacement.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -151,6 +152,13 @@ QMdiSubWindow* frmMain_CD::ShowChild(QWidget* child) {
   sub->setAttribute(Qt::WA_DeleteOnClose);
   child->show();
   if (formSize.isValid()) sub->resize(formSize.grownBy(sub->contentsMargins()));
+  // A new window opens where it can be seen whole: cascaded below the
+  // windows open before it, and moved back inside the frame where it would
+  // reach past the frame's edge.
+  const int cascade = 24 * int(mdiArea->subWindowList().size() - 1);
+  const QSize room = mdiArea->viewport()->size();
+  sub->move(std::clamp(cascade, 0, std::max(0, room.width() - sub->width())),
+            std::clamp(cascade, 0, std::max(0, room.height() - sub->height())));
   mdiArea->setActiveSubWindow(sub);
   return sub;
 }

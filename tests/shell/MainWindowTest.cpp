@@ -165,3 +165,15 @@ TEST_F(MainWindowTest, WindowMenuListsTheChildWindows) {
     if (a->isCheckable()) listed << a->text() + (a->isChecked() ? QStringLiteral(" *") : QString());
   EXPECT_EQ(listed, (QStringList{"&1 Commentaries and Diagrams Search ", "&2 Commentary For Fig. No. 00101 *"}));
 }
+
+TEST_F(MainWindowTest, ANewChildWindowOpensWholeInsideTheFrame) {
+  shell::registerSearchWindow(nullptr);
+  showFrame();
+  const QRect area = frame->mdiArea->viewport()->rect();
+  QWidget* first = child(QStringLiteral("First"), {300, 200});
+  QWidget* second = child(QStringLiteral("Second"), {300, 200});
+  EXPECT_EQ(first->parentWidget()->pos(), QPoint(0, 0));
+  EXPECT_EQ(second->parentWidget()->pos(), QPoint(24, 24)) << "cascaded below the first";
+  QWidget* wide = child(QStringLiteral("Wide"), area.size() - QSize(10, 40));
+  EXPECT_TRUE(area.contains(wide->parentWidget()->geometry())) << "moved back inside";
+}
