@@ -5,19 +5,6 @@
 #include "platform/vb/VbError.h"
 
 namespace diagram {
-namespace {
-
-// How many cells of the point table one unit of input (a line of the text,
-// four bytes of a file) may justify.
-constexpr qint64 kCellsPerUnit = 16;
-constexpr qint64 kSlackUnits = 1024;
-
-void checkCells(int16_t curves, int16_t maxPoints, qint64 units) {
-  if (qint64(curves) * qint64(maxPoints) > kCellsPerUnit * (units + kSlackUnits))
-    vb::Raise(vb::err::OutOfMemory);
-}
-
-} // namespace
 
 // --- database text -----------------------------------------------------------
 
@@ -107,10 +94,6 @@ void DiagramTextSource::box(float& x1, float& y1, float& x2, float& y2) {
   y2 = single(3);
 }
 
-void DiagramTextSource::checkPointTable(int16_t curves, int16_t maxPoints) const {
-  checkCells(curves, maxPoints, lines_.size());
-}
-
 // --- ".PD" file ----------------------------------------------------------------
 
 QString PdFileSource::header() { return file_.readString(); }
@@ -160,16 +143,11 @@ void PdFileSource::box(float& x1, float& y1, float& x2, float& y2) {
   y2 = file_.readSingle();
 }
 
-void PdFileSource::checkPointTable(int16_t curves, int16_t maxPoints) const {
-  checkCells(curves, maxPoints, file_.size() / 4);
-}
-
 // --- the records after the frame line -------------------------------------------
 
 void readCurvesLabelsAxesBoxes(RecordSource& source, const DiagramSet& s) {
   source.counts(s.numCurves, s.maxNumPoints);
   if (s.numCurves >= 1 && s.maxNumPoints >= 1) {
-    source.checkPointTable(s.numCurves, s.maxNumPoints);
     for (auto* a : {&s.numPoints, &s.lineType, &s.lineAttr}) a->ReDim(1, s.numCurves);
     for (auto* a : {&s.pointX, &s.pointY, &s.pointAttrA, &s.pointAttrB}) a->ReDim(1, s.numCurves, 1, s.maxNumPoints);
     for (int c = 1; c <= s.numCurves; ++c) {

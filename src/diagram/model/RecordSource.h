@@ -25,9 +25,6 @@ public:
   virtual void label(float& x1, float& y1, float& x2, float& y2, QString& text) = 0;
   virtual void axis(const AxisLine& axis) = 0;
   virtual void box(float& x1, float& y1, float& x2, float& y2) = 0;
-  // Raises Out of memory (7) when a point table of this size is more than the
-  // source could fill: a damaged count must not claim gigabytes.
-  virtual void checkPointTable(int16_t curves, int16_t maxPoints) const = 0;
 };
 
 class DiagramTextSource : public RecordSource {
@@ -46,7 +43,6 @@ public:
   void label(float& x1, float& y1, float& x2, float& y2, QString& text) override;
   void axis(const AxisLine& axis) override;
   void box(float& x1, float& y1, float& x2, float& y2) override;
-  void checkPointTable(int16_t curves, int16_t maxPoints) const override;
 
 private:
   QStringView nextLine();
@@ -77,13 +73,15 @@ public:
   void label(float& x1, float& y1, float& x2, float& y2, QString& text) override;
   void axis(const AxisLine& axis) override;
   void box(float& x1, float& y1, float& x2, float& y2) override;
-  void checkPointTable(int16_t curves, int16_t maxPoints) const override;
 
 private:
   vb::SequentialFile& file_;
 };
 
-// Reads the records from the count line to the last box into a copy.
+// Reads the records from the count line to the last box into a copy. The
+// point tables are sized by the count line but store only the points read,
+// so a count the text does not fill costs nothing and fails only where the
+// text runs out.
 void readCurvesLabelsAxesBoxes(RecordSource& source, const DiagramSet& set);
 
 } // namespace diagram

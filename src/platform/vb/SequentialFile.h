@@ -24,7 +24,6 @@ public:
   int16_t readInteger();  // rounds half to even; raises 6 outside the range
 
   bool atEnd() const;
-  qint64 size() const { return data_.size(); }
 
 private:
   SequentialFile() = default;

@@ -5,8 +5,10 @@
 
 #include "platform/vb/VbError.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace vb {
@@ -74,7 +76,11 @@ private:
   bool allocated_ = false;
 };
 
-// Two-dimensional array, (i, j) with bounds per dimension.
+// Two-dimensional array, (i, j) with bounds per dimension. Each row i holds
+// storage only up to the largest j written in it: a table sized by a count
+// that its rows do not fill (curves of very uneven point counts, a largest
+// point count no curve reaches) costs what is stored, not the rectangle.
+// Cells inside the bounds that were never written read 0.
 template <class T>
 class VbArray2 {
 public:
@@ -82,28 +88,26 @@ public:
 
   void ReDim(int lower1, int upper1, int lower2, int upper2) {
     if (upper1 < lower1 || upper2 < lower2) Raise(err::SubscriptOutOfRange);
-    const std::size_t n1 = std::size_t(upper1 - lower1) + 1, n2 = std::size_t(upper2 - lower2) + 1;
-    std::vector<T> fresh;
+    std::vector<std::vector<T>> fresh;
     try {
-      fresh.resize(n1 * n2);
+      fresh.resize(std::size_t(upper1 - lower1) + 1);
     } catch (const std::bad_alloc&) {
       Raise(err::OutOfMemory);
     } catch (const std::length_error&) {
       Raise(err::OutOfMemory);
     }
-    data_.swap(fresh);
+    rows_.swap(fresh);
     lower1_ = lower1;
     lower2_ = lower2;
-    n1_ = n1;
-    n2_ = n2;
+    n2_ = std::size_t(upper2 - lower2) + 1;
     allocated_ = true;
   }
 
   void Erase() {
-    data_.clear();
-    data_.shrink_to_fit();
+    rows_.clear();
+    rows_.shrink_to_fit();
     allocated_ = false;
-    n1_ = n2_ = 0;
+    n2_ = 0;
   }
 
   bool allocated() const { return allocated_; }
@@ -113,28 +117,56 @@ public:
   }
   int UBound(int dimension = 1) const {
     check();
-    return dimension == 1 ? lower1_ + int(n1_) - 1 : lower2_ + int(n2_) - 1;
+    return dimension == 1 ? lower1_ + int(rows_.size()) - 1 : lower2_ + int(n2_) - 1;
   }
 
-  T& operator()(int i, int j) { return data_[offset(i, j)]; }
-  const T& operator()(int i, int j) const { return data_[offset(i, j)]; }
+  T& operator()(int i, int j) {
+    const auto [a, b] = offset(i, j);
+    std::vector<T>& row = rows_[a];
+    if (b >= row.size()) {
+      try {
+        row.resize(b + 1);
+      } catch (const std::bad_alloc&) {
+        Raise(err::OutOfMemory);
+      }
+    }
+    return row[b];
+  }
+  const T& operator()(int i, int j) const {
+    static const T unwritten{};
+    const auto [a, b] = offset(i, j);
+    const std::vector<T>& row = rows_[a];
+    return b < row.size() ? row[b] : unwritten;
+  }
 
-  bool operator==(const VbArray2&) const = default;
+  // Equal bounds and equal cells, whatever each row stores.
+  bool operator==(const VbArray2& other) const {
+    if (allocated_ != other.allocated_ || lower1_ != other.lower1_ || lower2_ != other.lower2_ ||
+        n2_ != other.n2_ || rows_.size() != other.rows_.size())
+      return false;
+    static const T unwritten{};
+    for (std::size_t a = 0; a < rows_.size(); ++a) {
+      const std::vector<T>&x = rows_[a], &y = other.rows_[a];
+      for (std::size_t b = 0; b < std::max(x.size(), y.size()); ++b)
+        if ((b < x.size() ? x[b] : unwritten) != (b < y.size() ? y[b] : unwritten)) return false;
+    }
+    return true;
+  }
 
 private:
   void check() const {
     if (!allocated_) Raise(err::SubscriptOutOfRange);
   }
-  std::size_t offset(int i, int j) const {
+  std::pair<std::size_t, std::size_t> offset(int i, int j) const {
     if (!allocated_ || i < lower1_ || j < lower2_) Raise(err::SubscriptOutOfRange);
     const std::size_t a = std::size_t(i - lower1_), b = std::size_t(j - lower2_);
-    if (a >= n1_ || b >= n2_) Raise(err::SubscriptOutOfRange);
-    return a * n2_ + b;
+    if (a >= rows_.size() || b >= n2_) Raise(err::SubscriptOutOfRange);
+    return {a, b};
   }
 
-  std::vector<T> data_;
+  std::vector<std::vector<T>> rows_;
   int lower1_ = 0, lower2_ = 0;
-  std::size_t n1_ = 0, n2_ = 0;
+  std::size_t n2_ = 0;
   bool allocated_ = false;
 };
 

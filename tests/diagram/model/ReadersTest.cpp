@@ -21,6 +21,7 @@ struct Model : DiagramModel {
   using DiagramModel::pointX;
   using DiagramModel::pointXTmp;
   using DiagramModel::pointY;
+  using DiagramModel::pointYTmp;
   using DiagramModel::ReadFilePre;
   using DiagramModel::messX1;
   using DiagramModel::messX1Over;
@@ -120,7 +121,7 @@ TEST(Readers, BrokenRecordsEndInTheTrap) {
       {10, "two", 13},               // a label count that is not a number
       {13, "0,0,100,10,2,0,50", 9},  // an axis line without its title
       {2, "40000,1", 6},             // a count beyond the Integer range
-      {2, "32767,32767", 7},         // a point table the text cannot fill
+      {2, "32767,32767", 9},         // counts the text cannot fill: its lines run out
   };
   for (const auto& c : cases) {
     testsupport::messages().clear();
@@ -134,7 +135,7 @@ TEST(Readers, BrokenRecordsEndInTheTrap) {
         << qPrintable(testsupport::messages().calls[0].prompt);
     EXPECT_EQ(testsupport::messages().calls[0].style, 48);
   }
-  EXPECT_TRUE(logText().contains("error in userPen_CD.ReadFile_DB() \r\nerr No.: 7\r\n"));
+  EXPECT_TRUE(logText().contains("error in userPen_CD.ReadFile_DB() \r\nerr No.: 6\r\n"));
   // A text cut short: the missing box line.
   QStringList lines = binaryLines();
   lines.removeLast();
@@ -163,6 +164,38 @@ TEST(Readers, LargeDiagramsReadPastLine32767) {
   Model m;
   ASSERT_TRUE(readText(m, text(lines)));
   EXPECT_EQ(m.pointY(2, 20000), 1.0f);
+}
+
+TEST(Readers, EveryTextWhosePointsAreAllThereReadsWhateverItsCounts) {
+  // One curve of 2,000 points among 99 of 20: far fewer points than the
+  // count line's rectangle of 100 by 2,000.
+  QStringList uneven = {QStringLiteral("B uneven"), QStringLiteral("0,0,100,100,0,0"), QStringLiteral("100,2000")};
+  for (int c = 1; c <= 100; ++c) {
+    const int n = c == 50 ? 2000 : 20;
+    uneven << QStringLiteral("%1,0,0").arg(n);
+    for (int p = 1; p <= n; ++p) uneven << QStringLiteral("%1,%2,0,0").arg(p % 100).arg(c);
+  }
+  uneven << QStringLiteral("0") << QStringLiteral("0,0,100,10,1,0,50,x") << QStringLiteral("0,0,100,10,1,0,50,y")
+         << QStringLiteral("0");
+  // A largest point count that no curve reaches.
+  QStringList generous = binaryLines();
+  generous[2] = QStringLiteral("2,32767");
+
+  const struct {
+    QStringList lines;
+    float lastX; // x of the last curve's last point
+  } cases[] = {{uneven, 20}, {generous, 70}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lines[0].toStdString());
+    Model m;
+    ASSERT_TRUE(readText(m, text(c.lines)));
+    EXPECT_TRUE(testsupport::messages().calls.empty());
+    const int last = m.numCurves;
+    EXPECT_EQ(m.pointX(last, m.numPoints(last)), c.lastX);
+    // Points past a curve's count read 0, inside the bounds the count line gives.
+    EXPECT_EQ(m.pointY(1, m.maxNumPoints), 0.0f);
+    EXPECT_EQ(m.pointYTmp(1, m.maxNumPoints), 0.0f);
+  }
 }
 
 TEST(Readers, OverlayOfTheSameType) {

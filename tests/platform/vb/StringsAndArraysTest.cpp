@@ -76,3 +76,24 @@ TEST(VbArray, TwoDimensionsCheckEachBound) {
   copy(1, 1) = 5;
   EXPECT_EQ(p(1, 1), 0); // copies are independent
 }
+
+TEST(VbArray, TwoDimensionsHoldWhatIsWrittenAndReadZeroElsewhere) {
+  // A table far larger than memory, of which a few cells are written.
+  VbArray2<float> big;
+  big.ReDim(1, 32767, 1, 32767);
+  big(32767, 32767) = 3;
+  big(1, 2) = 4;
+  const VbArray2<float>& read = big;
+  EXPECT_EQ(read(32767, 32767), 3);
+  EXPECT_EQ(read(2, 32767), 0);
+  EXPECT_EQ(read(1, 1), 0);
+  EXPECT_EQ(errorOf([&] { read(1, 32768); }), 9);
+  // Equal cells make equal tables, however far each row was written.
+  VbArray2<float> same;
+  same.ReDim(1, 32767, 1, 32767);
+  same(1, 2) = 4;
+  same(5, 30000) = 0;
+  EXPECT_FALSE(same == big);
+  same(32767, 32767) = 3;
+  EXPECT_TRUE(same == big);
+}
