@@ -27,8 +27,14 @@ float DiagramCurves::mapAttributeType(int16_t, int curve, int point, int16_t Bor
   return kind;
 }
 
+bool DiagramCurves::drawsGlyph(float code, bool marks, int16_t BorT) {
+  QString face;
+  if (isPenCode(code)) return !getChrValueFor256(code, face, BorT).isEmpty();
+  return checkValueFor256(code, marks, BorT);
+}
+
 void DiagramCurves::correctAttriDAV(int16_t dcorWMF, int16_t BorT, int curve, int count, vb::VbArray2<float>& codes,
-                                    bool pointMarks) {
+                                    bool pointMarks, bool marks) {
   vb::trap(curveTrap("correctAttriDAV"), [&] {
     int j = 1;
     while (j <= count) {
@@ -47,13 +53,12 @@ void DiagramCurves::correctAttriDAV(int16_t dcorWMF, int16_t BorT, int curve, in
         code = 0;
       }
       if (!pointMarks && (code == 1 || code == 3 || code == 5 || code == 6 || code == 7 || code == 9)) code = 0;
-      // A code of no attribute kind is dropped, unless the marker passes draw
-      // its glyph: the ternary markers 4096, 8192 and 2^15 to 2^19 name no
-      // kind, nor does the pen-up code 16384 of a binary diagram. Dropping
-      // them here would take their glyphs off every later drawing.
-      if (mapAttributeType(dcorWMF, curve, j, BorT, codes) == kNoKind && !checkValueFor256(code, true, BorT) &&
-          !isPenCode(code))
-        code = 0;
+      // A code of no attribute kind is dropped, unless a marker pass draws its
+      // glyph: the ternary markers 4096, 8192 and 2^15 to 2^19 name no kind,
+      // nor does the pen-up code 16384 of a binary diagram. Dropping them here
+      // would take their glyphs off every later drawing; keeping one that
+      // draws nothing would hand it to the attribute scan.
+      if (mapAttributeType(dcorWMF, curve, j, BorT, codes) == kNoKind && !drawsGlyph(code, marks, BorT)) code = 0;
       ++j;
     }
   });

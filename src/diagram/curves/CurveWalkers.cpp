@@ -96,7 +96,7 @@ void DiagramCurves::walkCurve(Walk& w, int j) {
   auto code = [&](int k) { return s.curveA(j, k); };
   if (n == 1 && code(1) != 0 && code(1) != 16384) look.marks = true;
 
-  if (n == 2) correctAttriDAV(w.mode, w.BorT, j, n, s.curveA, look.pointMarks);
+  if (n == 2) correctAttriDAV(w.mode, w.BorT, j, n, s.curveA, look.pointMarks, look.marks);
   if (n >= 1) checkLastAttriVIsPenup(w.mode, code(n), j, w.BorT, s.numPoints, s.curveA, look.marks);
 
   if (n > 1 && checkValueFor256(code(1), look.marks, w.BorT))
@@ -181,7 +181,7 @@ void DiagramCurves::drawTwoPointCurve(const Walk& w, int j) {
 void DiagramCurves::drawSmoothCurve(const Walk& w, int j) {
   const CurveSet& s = w.curves;
   const int n = s.numPoints(j);
-  correctAttriDAV(w.mode, w.BorT, j, n, s.curveA, w.look.pointMarks);
+  correctAttriDAV(w.mode, w.BorT, j, n, s.curveA, w.look.pointMarks, w.look.marks);
   const bool attributes = findAttributeP(w.mode, j, n, s.curveA, w.BorT);
   if (w.look.marks) return;
   LoadXYtoArray(n, j, s.curveX, s.curveY, drawnWindow(copyDrawnBy(w.mode)), w.BorT);

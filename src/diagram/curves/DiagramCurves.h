@@ -181,9 +181,15 @@ protected:
   // Where a text centred between two points starts.
   void getTLabelPosition(surface::Surface* ob2, float x1, float y1, float x2, float y2, float& x, float& y,
                          const QString& text);
-  // Normalises the attribute codes of one curve in place.
+  // Normalises the attribute codes of one curve in place. pointMarks is the
+  // line-type word's point-marks bit, marks the walker's marks flag (point
+  // marks, tie-line marks or a single marked point): a code of no attribute
+  // kind stays only where a marker pass draws its glyph.
   void correctAttriDAV(int16_t dcorWMF, int16_t BorT, int curve, int count, vb::VbArray2<float>& codes,
-                       bool pointMarks);
+                       bool pointMarks, bool marks);
+  // Whether the marker passes draw a glyph for the code: a pen code of the
+  // table always, another marker code while marks are on.
+  bool drawsGlyph(float code, bool marks, int16_t BorT);
   bool findAttributeP(int16_t dcorWMF, int curve, int count, const vb::VbArray2<float>& codes, int16_t BorT);
 
   // Helpers of the attribute drawing that the walkers do not use.

@@ -124,7 +124,7 @@ void DiagramLabels::getAttriPointInB(surface::Surface* ob2, float curve, float p
         attrSkipPoint = -1;
         return;
       }
-      attrScanState = vb::CInt(v);
+      attrScanState = v;
     } else if (attrScanState == 16 || attrScanState == 8) {
       if (v != 32) {
         checkLineAttribute(v, table);

@@ -192,10 +192,11 @@ protected:
   bool savedFontStyle[4] = {false, false, false, false}; // bold, italic, strikethrough, underline
 
   // Attribute flag bit 16, set by checkLineAttribute; the scan state of the
-  // attribute anchors of one curve.
+  // attribute anchors of one curve: the code that opened it, kept as read
+  // (a code may lie beyond any 16-bit range).
   int16_t attrBit16 = 0;
   int16_t attrSkipPoint = 0;
-  int16_t attrScanState = 0;
+  float attrScanState = 0;
 
 private:
   friend class LabelFontScope;

@@ -14,12 +14,13 @@ using curvetest::Pen;
 
 namespace {
 
+// marks: the point-marks bit, which also sets the walker's marks flag.
 QList<float> corrected(const QList<float>& codes, int16_t table, bool marks) {
   CurveArrays arrays(QList<curvetest::Curve>{curvetest::Curve{}});
   arrays.A.ReDim(1, 1, 1, int(codes.size()));
   for (int k = 1; k <= codes.size(); ++k) arrays.A(1, k) = codes[k - 1];
   Pen p;
-  p.correctAttriDAV(1, table, 1, int(codes.size()), arrays.A, marks);
+  p.correctAttriDAV(1, table, 1, int(codes.size()), arrays.A, marks, marks);
   QList<float> out;
   for (int k = 1; k <= codes.size(); ++k) out << arrays.A(1, k);
   return out;
@@ -37,6 +38,9 @@ TEST(AttributeCodes, Normalisation) {
       {{16384, 0}, 0, false, {16384, 0}}, {{16384, 0}, 1, false, {16384, 0}}, {{8, 4, 0}, 0, false, {8, 32, 0}},
       {{8, 0}, 0, true, {8, 0}},         {{16, 5, 3}, 0, false, {16, 32, 0}}, {{3, 5, 9}, 0, true, {3, 5, 9}},
       {{1, 3, 6}, 0, false, {0, 0, 0}},  {{64, 512}, 0, false, {64, 0}},     {{64, 512}, 1, false, {64, 512}},
+      // A code of no kind stays only where a marker pass draws it.
+      {{0, 32768, 0}, 1, false, {0, 0, 0}}, {{0, 32768, 0}, 1, true, {0, 32768, 0}},
+      {{2048, 0}, 0, false, {0, 0}},        {{4096, 0}, 1, false, {4096, 0}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(corrected(c.codes, c.table, c.marks), c.after)

@@ -160,13 +160,47 @@ TEST_F(Walkers, TwoPointTernaryMarkersSurviveTheCodeCorrection) {
   for (float code : markers) {
     SCOPED_TRACE(code);
     CurveArrays arrays({{1024, {{10, 10, 0, code}, {90, 10, 0, code}}}});
-    pen.correctAttriDAV(1, 1, 1, 2, arrays.A, true);
+    pen.correctAttriDAV(1, 1, 1, 2, arrays.A, true, true);
     EXPECT_EQ(arrays.A(1, 1), code);
     EXPECT_EQ(arrays.A(1, 2), code);
     // Both passes mark the points of a pen code: the marks and the pen codes.
     const QStringList drawn = onScreen({{1024, {{10, 10, 0, code}, {90, 10, 0, code}}}}, 1);
     const int glyphs = int(drawn.filter(QStringLiteral("glyph")).size() + drawn.filter(QStringLiteral("text")).size());
     EXPECT_EQ(glyphs, code == 4096 || code == 8192 ? 4 : 2) << drawn.join(" | ").toStdString();
+  }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Walkers, MarkerCodesStayWhereTheyDrawAndNoCodeFailsARedraw) {
+  // A ternary marker code beyond the 16-bit range on a curve without point
+  // marks draws nothing: it is cleared, and every redraw goes through.
+  const Curve unmarked{0, {{10, 10}, {20, 30, 0, 32768}, {30, 10}, {40, 30}}};
+  // With point marks on, the same code is a glyph and stays.
+  const Curve marked{1024, {{10, 10, 0, 32768}, {20, 30, 0, 32768}, {30, 10}, {40, 30}}};
+  // A code of more than 16 bits that names an attribute (bit 64: an arrowhead).
+  const Curve arrowed{0, {{10, 10}, {20, 30, 0, 32768 + 64}, {30, 10}, {40, 30}}};
+  pen.myStartLTX = 0, pen.myEndLTX = 20000, pen.myStartLTY = 20000, pen.myEndLTY = 0;
+  for (int16_t mode : {1, 0}) {
+    SCOPED_TRACE(mode);
+    CurveArrays arrays({unmarked, marked, arrowed});
+    QStringList drawn;
+    for (int redraw = 0; redraw < 2; ++redraw) {
+      log.clear();
+      metafile.log().clear();
+      pen.startDrawing(mode);
+      if (mode == 1) pen.DrawWINCurve(box.get(), box.get(), 0, 1, 0, 2, arrays.set(), 1, 0);
+      else pen.DrawWMFCurve(box.get(), box.get(), metafile.handle(), 0, arrays.set(), 1);
+      drawn = curvetest::summary(mode == 1 ? log : metafile.log());
+    }
+    EXPECT_EQ(arrays.A(1, 2), 0);
+    EXPECT_EQ(arrays.A(2, 1), 32768);
+    EXPECT_EQ(arrays.A(2, 2), 32768);
+    EXPECT_EQ(drawn.count(QStringLiteral("glyph Wingdings 3 115")), 2) << drawn.join(" | ").toStdString();
+    EXPECT_EQ(drawn.filter(QStringLiteral("arrow")).size(), 1) << drawn.join(" | ").toStdString();
+    EXPECT_TRUE(curvetest::errorLogText().isEmpty()) << curvetest::errorLogText().toStdString();
   }
 }
 
