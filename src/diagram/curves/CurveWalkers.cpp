@@ -206,27 +206,27 @@ void DiagramCurves::drawPaperLine(const Walk& w, int j, int count) {
   const int16_t width = w.look.width;
   const float curve = float(j);
   if (count == 2) {
-    // The two points themselves, in diagram values.
+    // The two points themselves, in diagram values, drawn in colour code 0.
     const CurveSet& s = w.curves;
     const bool axisParallel = s.curveX(j, 1) == s.curveX(j, 2) || s.curveY(j, 1) == s.curveY(j, 2);
     switch (w.look.style) {
     case 1:
       if (axisParallel)
-        drawWMFXYDashLine(w.ob1, w.mmDC, units.dash, 2, 0, width, 1, curve, w.mode, s.curveX, s.curveY, w.BorT);
-      else drawWMFSSDashLine(w.ob1, w.mmDC, units.dash, 2, 0, width, 1, curve, w.mode, s.curveX, s.curveY, w.BorT);
+        drawWMFXYDashLine(w.ob1, w.mmDC, units.dash, 2, 0, width, 0, curve, w.mode, s.curveX, s.curveY, w.BorT);
+      else drawWMFSSDashLine(w.ob1, w.mmDC, units.dash, 2, 0, width, 0, curve, w.mode, s.curveX, s.curveY, w.BorT);
       break;
     case 2:
       if (axisParallel)
-        drawWMFXYDotLine(w.ob1, w.mmDC, units.dot, 2, 1, width, 1, units.dotSize, curve, w.mode, s.curveX, s.curveY,
+        drawWMFXYDotLine(w.ob1, w.mmDC, units.dot, 2, 1, width, 0, units.dotSize, curve, w.mode, s.curveX, s.curveY,
                          w.BorT);
-      else drawWMFSSDotLine(w.ob1, w.mmDC, units.dot, 2, 1, width, 1, units.dotSize, curve, w.mode, s.curveX,
+      else drawWMFSSDotLine(w.ob1, w.mmDC, units.dot, 2, 1, width, 0, units.dotSize, curve, w.mode, s.curveX,
                             s.curveY, w.BorT);
       break;
     case 3:
       if (axisParallel)
-        drawWMFXYDashDotLine(w.ob1, w.mmDC, units.dashDot, 2, 2, width, 1, units.dotSize, curve, w.mode, s.curveX,
+        drawWMFXYDashDotLine(w.ob1, w.mmDC, units.dashDot, 2, 2, width, 0, units.dotSize, curve, w.mode, s.curveX,
                              s.curveY, w.BorT);
-      else drawWMFSSDashDotLine(w.ob1, w.mmDC, units.dashDot, 2, 2, width, 1, units.dotSize, curve, w.mode,
+      else drawWMFSSDashDotLine(w.ob1, w.mmDC, units.dashDot, 2, 2, width, 0, units.dotSize, curve, w.mode,
                                 s.curveX, s.curveY, w.BorT);
       break;
     default:

@@ -137,6 +137,20 @@ TEST_F(Walkers, OnTheMetafileEachStyleHasItsPrimitive) {
       if (c.detail.startsWith(QLatin1String("pen"))) return c.detail.section(' ', 2, 2);
     return QString();
   };
+  // Styled two-point segments are drawn with colour code 0: black pens.
+  auto penColours = [&](int16_t word, const Curve& segment) {
+    inMetafile({{word, segment.points}});
+    QStringList colours;
+    for (const gdi::RecordedCall& c : metafile.log().named(QStringLiteral("SelectObject")))
+      if (c.detail.startsWith(QLatin1String("pen"))) colours << c.detail.section(' ', 3, 3);
+    return colours;
+  };
+  for (int16_t word : {1, 16, 128})
+    for (const Curve& segment : {Curve{0, {{10, 10}, {90, 10}}}, Curve{0, {{10, 10}, {90, 60}}}}) {
+      const QStringList colours = penColours(word, segment);
+      EXPECT_FALSE(colours.isEmpty());
+      EXPECT_EQ(colours.filter(QStringLiteral("color=&H0")), colours) << word;
+    }
   EXPECT_EQ(penWidth(0, 0), "width=13");
   EXPECT_EQ(penWidth(0, 1), "width=11");
   EXPECT_EQ(penWidth(512, 0), "width=11");
