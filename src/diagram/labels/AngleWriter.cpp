@@ -187,7 +187,7 @@ private:
   }
 
   void glyphOnlyLabel(const QString& before, const QString& after, int16_t code) override {
-    const QString savedFace = face_;
+    savedFace_ = face_;
     const bool symbols = o_.symbolMode;
     QString glyph;
     o_.glyphFor(code, face_, glyph);
@@ -195,7 +195,7 @@ private:
     const double factor = symbols ? 1 : mode_ == kMetafile ? 10.5 : mode_ == kScreen ? 1.05 : 1;
     auto past = [&](const QString& piece) { along(factor * measureObject()->TextWidth(piece)); };
     if (!before.isEmpty()) {
-      put(before, savedFace, size_);
+      put(before, savedFace_, size_);
       past(before);
     }
     FontPair& pair = symbols ? symbolGlyphPair_ : labelPair_;
@@ -206,7 +206,7 @@ private:
     if (!after.isEmpty() || (!symbols && mode_ != kPrinter)) past(glyph);
     giveBack(pair);
     if (symbols && fontModes()) o_.setLabelColour(ob2_, mmDC_, mode_, previousColour);
-    if (!after.isEmpty()) put(after, savedFace, size_);
+    if (!after.isEmpty()) put(after, savedFace_, size_);
   }
 
   // --- The walk -------------------------------------------------------------------
@@ -285,7 +285,7 @@ private:
 
   void glyph(int pos) override {
     const int16_t code = readGlyphCode(text_, pos, 0, false);
-    const QString savedFace = face_;
+    savedFace_ = face_;
     const bool symbols = o_.symbolMode;
     QString glyphChar;
     o_.glyphFor(code, face_, glyphChar);
@@ -305,7 +305,7 @@ private:
     // A glyph that none of the corrections moved past is stepped past like a character.
     if (X_ == startX && Y_ == startY) along(ByTarget{1.1, 1, 11}.of(mode_) * m->TextWidth(glyphChar));
     printerFontBack();
-    face_ = savedFace;
+    face_ = savedFace_;
     giveBack(pair);
     if (symbols && fontModes()) o_.setLabelColour(ob2_, mmDC_, mode_, previousColour);
     closeScripts(true);

@@ -195,7 +195,7 @@ private:
 
   void glyphOnlyLabel(const QString& before, const QString& after, int16_t code) override {
     const bool symbols = o_.symbolMode;
-    const QString savedFace = face_;
+    savedFace_ = face_;
     QString glyph;
     o_.glyphFor(code, face_, glyph);
     if (vertical_ && !symbols) along(-byMode({9, 0.9, 0}, mode_) * W_);
@@ -203,7 +203,7 @@ private:
       if (symbols && fontModes() && !vertical_) colour(kBlackText);
       if (mode_ == kPrinter) {
         offset(code, 0);
-        piece(before, size_, symbols ? kArialNarrow : savedFace);
+        piece(before, size_, symbols ? kArialNarrow : savedFace_);
         offset(code, 1);
       } else {
         piece(before, size_, face_);
@@ -234,7 +234,7 @@ private:
     if (mode_ == kPrinter) o_.restorePrinterFont(ob2_);
     if (!after.isEmpty()) {
       if (symbols && fontModes() && !vertical_) colour(kBlackText);
-      piece(after, size_, savedFace);
+      piece(after, size_, savedFace_);
     }
   }
 
@@ -330,7 +330,7 @@ private:
 
   void glyph(int pos) override {
     glyphCode_ = readGlyphCode(text_, pos, glyphCode_, !vertical_);
-    const QString savedFace = face_;
+    savedFace_ = face_;
     const bool symbols = o_.symbolMode;
     o_.glyphFor(glyphCode_, face_, glyphChar_);
     FontPair& pair = !symbols ? glyphPair_ : vertical_ ? symbolPair_ : writerPair_;
@@ -346,7 +346,7 @@ private:
     giveBack(pair);
     if (blue) colour(previousColour);
     if (mode_ == kPrinter) o_.restorePrinterFont(ob2_);
-    face_ = savedFace;
+    face_ = savedFace_;
     closeScripts();
   }
 

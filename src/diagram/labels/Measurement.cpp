@@ -80,24 +80,27 @@ private:
   }
 
   // --- The walk -------------------------------------------------------------------
-  // The slanted measurer selects a font of the face brought back; the
-  // others give the script face's font back.
+  // At "{fGM" the slanted measurer selects a font of the face brought back.
+  // At "{FSR" the horizontal and slanted measurers select a font of the face
+  // brought back, as their writers write in it (after a glyph the script
+  // face itself); the vertical one gives the script face's font back, as its
+  // writer does.
   void symbolModeEnded() override {
     if (direction_ == Direction::Angle) makeFont(facePair_, face_, size_);
   }
   void scriptFaceBegun() override { makeFont(facePair_, face_, size_); }
   void scriptFaceEnded() override {
-    if (direction_ == Direction::Angle) makeFont(facePair_, face_, size_);
-    else giveBack(facePair_);
+    if (direction_ == Direction::Y) giveBack(facePair_);
+    else makeFont(facePair_, face_, size_);
   }
 
   void glyph(int pos) override {
     glyphCode_ = readGlyphCode(text_, pos, glyphCode_, direction_ == Direction::X);
-    const QString savedFace = face_;
+    savedFace_ = face_;
     QString glyph;
     o_.glyphFor(glyphCode_, face_, glyph);
     length_ += piece(glyph, face_, size_, true);
-    face_ = savedFace;
+    face_ = savedFace_;
     endScripts();
   }
 

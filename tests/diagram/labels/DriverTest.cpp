@@ -129,7 +129,8 @@ TEST_F(Driver, RightAlignedAndCentredLabelsAreMeasuredAsDrawn) {
   // pen's start, a centred label's middle lies on it.
   const double x0 = 100 + 0.125 * 11;
   for (const QString& text : {QStringLiteral("{rH{-2O"), QStringLiteral("{r{S10Fe{-3C"), QStringLiteral("{rL+{g01"),
-                              QStringLiteral("{r{FCSab{FSRc{+2"), QStringLiteral("{r{fSY{g16 A{fGMb"),
+                              QStringLiteral("{r{FCSab{FSRc{+2"), QStringLiteral("{r{FCSa{g01{FSRcc"),
+                              QStringLiteral("{r{fSY{g16 A{fGMb"),
                               QStringLiteral("{rx") + QChar(162), QStringLiteral("{ra{xb{R090c")}) {
     SCOPED_TRACE(text.toStdString());
     const QList<Piece> pieces = write(1, {{text, 100, 200, 300, 200}});

@@ -223,3 +223,31 @@ TEST_F(Writers, ScreenAngledPieces) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Writers, AGlyphSavesTheFaceThatTheScriptFaceCodeBringsBack) {
+  // "{FCS" saves the label face, the glyph then saves the script face in
+  // the same slot: "{FSR" after the glyph leaves the script face in force.
+  const QString label = QStringLiteral("{FCSa{g01b{FSRc");
+  const struct {
+    const char* writer;
+    int16_t mode;
+    std::array<float, 4> anchors;
+  } cases[] = {
+      {"horizontal, screen", 1, {100, 200, 300, 200}},
+      {"horizontal, printer", 2, {100, 200, 300, 200}},
+      {"vertical, printer", 2, {100, 200, 100, 400}},
+      {"slanted, screen", 1, {100, 300, 400, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.writer);
+    const QList<Piece> pieces = write(c.mode, {label}, {c.anchors});
+    ASSERT_EQ(pieces.size(), 4);
+    EXPECT_EQ(pieces[1].face, SY);
+    EXPECT_EQ(pieces[2].face, FS);
+    EXPECT_EQ(pieces[3].face, FS) << "the face the glyph saved";
+  }
+}
+
+} // namespace
