@@ -179,10 +179,16 @@ private:
     giveBack(labelPair_);
   }
 
+  // A line's step across the text on the metafile: its text is ten times the
+  // size the reference box measures, so its lines step by twelve "O" heights
+  // of the box, as those of the horizontal writer do; the steps of the
+  // other targets would lay the metafile's lines over each other.
+  double metafileLine() const { return 6.0 * V_; }
+
   void breakOnlyLabel(const QString& first, const QString& second, int16_t kind) override {
     if (!second.isEmpty()) put(first);
     X_ = lineX_, Y_ = lineY_;
-    across((mode_ == kPrinter ? 1 : 2) * kind * U_, 1);
+    across(kind * (mode_ == kMetafile ? metafileLine() : mode_ == kPrinter ? U_ : 2.0 * U_), 1);
     put(second.isEmpty() ? first : second);
   }
 
@@ -314,7 +320,7 @@ private:
   void lineBreak(int pos, int further) override {
     X_ = lineX_, Y_ = lineY_;
     const int steps = o_.itisFirstReturn(text_) == pos ? further + 1 : 1;
-    for (int k = 0; k < steps; ++k) across(V_, 1);
+    for (int k = 0; k < steps; ++k) across(mode_ == kMetafile ? metafileLine() : V_, 1);
     lineX_ = X_, lineY_ = Y_;
   }
 

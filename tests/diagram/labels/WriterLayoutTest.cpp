@@ -251,3 +251,26 @@ TEST_F(Writers, AGlyphSavesTheFaceThatTheScriptFaceCodeBringsBack) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Writers, TheLinesOfARotatedLabelStackOnEveryTarget) {
+  // The second line starts at least half a line across the writing
+  // direction from the first, on the side a new line goes to.
+  for (int16_t mode : {0, 1, 2})
+    for (const char* rotation : {"{R045", "{R090", "{R270", "{R300"})
+      for (const char* lines : {"Two}Lines", "T{-2wo}Lines"}) {
+        const QString label = QString::fromLatin1(rotation) + QString::fromLatin1(lines);
+        SCOPED_TRACE(QStringLiteral("mode %1 %2").arg(mode).arg(label).toStdString());
+        const QList<Piece> pieces = write(mode, {label}, {{300, 300, 0, 0}});
+        const auto second = std::find_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.text[0] == 'L'; });
+        ASSERT_NE(second, pieces.end());
+        const Piece& first = pieces.first();
+        const double angle = first.escapement / 10.0 * M_PI / 180;
+        // Across the text, downwards from its top: (sin, cos) with y growing down.
+        const double across = (second->x - first.x) * std::sin(angle) + (second->y - first.y) * std::cos(angle);
+        EXPECT_GT(across, 0.5 * std::abs(first.height)) << across;
+      }
+}
+
+} // namespace
