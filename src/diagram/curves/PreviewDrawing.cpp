@@ -144,7 +144,9 @@ void DiagramCurves::DrawWINCurvePre(surface::Surface* ob1, const CurveSet& curve
       if (n > 0) checkLastAttriVIsPenup(kScreen, curves.curveA(c, n), c, BorT, curves.numPoints, curves.curveA, marks);
       if (hidden) continue;
       if (checkValueFor256(firstCode, marks, BorT) && (rrTies || pointMarks)) continue;
-      if (n == 1) continue;
+      // A curve of no point or of one is never drawn: only a segment or a
+      // polyline of three points or more.
+      if (n < 2) continue;
       if (n == 2) {
         if (rrTies && ties) continue;
         if (solid || !arrow) drawLineByPenPre(ob1, style, 2, c, curves.curveX, curves.curveY, BorT);

@@ -130,6 +130,11 @@ TEST_F(Preview, WhichCurvesItDraws) {
     if (c.segments < 0) EXPECT_EQ(drawn, QStringList()) << c.what;
     else EXPECT_EQ(drawn, QStringList{QStringLiteral("line &HFF0000 x%1").arg(c.segments)}) << c.what;
   }
+  // A curve of no points beside a segment.
+  DiagramText empty;
+  empty.curves = {{0, {}}, {0, {{10, 10}, {90, 10}}}};
+  EXPECT_EQ(preview(empty).filter(QStringLiteral("line")), QStringList{"line &HFF0000 x1"});
+  EXPECT_TRUE(curvetest::errorLogText().isEmpty()) << curvetest::errorLogText().toStdString();
   // Ternary tie-line curves: three points whose first code is 0 are drawn; a marker code leaves them out.
   DiagramText t;
   t.title = QStringLiteral("T");
