@@ -35,7 +35,9 @@ void Rotator_CD::PrintText(const QString& sText) {
   const QByteArray face = gdi::toAnsi(font.Name());
   if (face.size() >= gdi::LF_FACESIZE) vb::Raise(vb::err::SubscriptOutOfRange);
   font_.lfFaceName = face;
-  font_.lfHeight = vb::CInt(font.Size()) * vb::CInt(gdi::GetDeviceCaps(dc, gdi::LOGPIXELSY)) / 72;
+  // The point size is scaled to the device first and the quotient taken
+  // last: 8.25 points at 96 dpi are 11 pixels, not 10.
+  font_.lfHeight = vb::CLng(font.Size() * gdi::GetDeviceCaps(dc, gdi::LOGPIXELSY)) / 72;
   font_.lfItalic = font.Italic() ? 1 : 0;
   font_.lfUnderline = font.Underline() ? 1 : 0;
   font_.lfStrikeOut = font.Strikethrough() ? 1 : 0;

@@ -33,10 +33,10 @@ TEST(RotatedText, WritesAtTheCurrentPositionWithTheAngleAsEscapement) {
     rotator.PrintText(QStringLiteral("Temperature"));
     const QStringList selected = detailsOf(log, QStringLiteral("SelectObject"));
     ASSERT_EQ(selected.size(), 2);
-    EXPECT_EQ(selected[0], QStringLiteral("font \"Arial Narrow\" height=10 escapement=%1 weight=400 italic=1 "
+    EXPECT_EQ(selected[0], QStringLiteral("font \"Arial Narrow\" height=11 escapement=%1 weight=400 italic=1 "
                                           "underline=0 charset=0")
                                .arg(angle * 10))
-        << "8 whole points at 96 dpi";
+        << "8.25 points at 96 dpi: 792 \\ 72";
     EXPECT_EQ(argsOf(log, QStringLiteral("TextOut")), (QList<QList<double>>{{60, 40}}));
     EXPECT_EQ(log.calls().last().name, "DeleteObject");
     EXPECT_DOUBLE_EQ(box->CurrentX(), 1800) << "the position does not move";
