@@ -187,7 +187,11 @@ void DiagramDrawing::drawScaleAndNumFor234(surface::Surface* ob1, surface::Surfa
 
     // Side ticks walk up a side by half a step across for each step up.
     if (VAxEndY != 0 && VAxTicSp != 0) {
-      const float w = float((dcorWMF == kMetafile ? ob1 : ob2)->TextWidth(QStringLiteral("O")));
+      // The side numbers stand a letter width off their side. The metafile's
+      // numbers are ten times the size the reference box measures them at,
+      // so their offset is ten of its letters, or they would stand on the side.
+      const float w = dcorWMF == kMetafile ? float(10 * ob1->TextWidth(QStringLiteral("O")))
+                                           : float(ob2->TextWidth(QStringLiteral("O")));
       const bool numbered = VAxTicsPerLb != -1 && VAxTicsPerLb != 0;
       const int16_t sideSize = dcorWMF == kMetafile ? 14000 : 140;
       auto sideTick = [&](int16_t side, float xv, float y) {

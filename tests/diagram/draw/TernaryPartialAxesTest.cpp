@@ -265,3 +265,42 @@ TEST_F(PartialTriangle, OnTheScreenASideEndOffTheCanvasIsLeftOut) {
   draw(2, kScreen, 2);
   EXPECT_TRUE(log.named(QStringLiteral("Polygon")).isEmpty());
 }
+
+TEST_F(PartialTriangle, InTheMetafileSideNumbersStandBesideTheirSide) {
+  // The numbers of the left side (type 2) stand left of it, those of the
+  // right side (type 3) right of it, as on the screen and on paper: no part
+  // of a number's text (digits half an em wide, -110 pixels high) on the line.
+  auto reference = drawtest::metafileReference();
+  gdi::RecordingDC wmf;
+  struct Case {
+    int16_t type;
+    float left, right, top, height;
+    int numbers;
+  };
+  for (const Case& c : {Case{2, 0, 60, 30, 60, 6}, Case{3, 50, 100, 75, 50, 4}}) {
+    SCOPED_TRACE(c.type);
+    corners(c.left, c.right, c.top, c.height);
+    axes.HStartX = c.left, axes.HStopX = c.right, axes.VStopY = c.height, axes.VAxTicsPerLb = 1;
+    wmf.log().clear();
+    axes.partial(d, reference.get(), reference.get(), wmf.handle(), kMetafile, c.type);
+    // The side: the second stroke of the frame, from the base corner up.
+    const auto moves = argsOf(wmf.log(), QStringLiteral("MoveToEx"));
+    const auto lines = argsOf(wmf.log(), QStringLiteral("LineTo"));
+    ASSERT_GE(lines.size(), 2);
+    const QPointF corner(moves[1][0], moves[1][1]), end(lines[1][0], lines[1][1]);
+    auto sideX = [&](double y) { return corner.x() + (y - corner.y()) * (end.x() - corner.x()) / (end.y() - corner.y()); };
+    int side = 0;
+    const QStringList texts = detailsOf(wmf.log(), QStringLiteral("TextOut"));
+    const auto at = argsOf(wmf.log(), QStringLiteral("TextOut"));
+    for (int k = 0; k < at.size(); ++k) {
+      const double left = at[k][0], top = at[k][1], bottom = top + 110;
+      if (bottom > corner.y()) continue; // a base number
+      ++side;
+      const double width = 55 * (texts[k].size() - 3); // the quotes and the leading blank
+      SCOPED_TRACE(texts[k].toStdString());
+      if (c.type == 2) EXPECT_LT(left + width, sideX(bottom));
+      else EXPECT_GT(left, sideX(bottom));
+    }
+    EXPECT_EQ(side, c.numbers);
+  }
+}
