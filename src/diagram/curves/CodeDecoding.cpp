@@ -178,18 +178,9 @@ void DiagramCurves::DrawSymbChrFor256(surface::Surface* ob1, surface::Surface* o
     if (!isDrawingTarget(dcorWMF)) return;
     const auto p = plotPoint(copyDrawnBy(dcorWMF), BorT, x, y);
     if (!p) return;
-    // The character's cell is set off up and left by fractions of an "O",
-    // so that the glyph covers the point.
-    float kx = 0.35f, ky = 0.25f;
-    if (dcorWMF == kMetafile) kx = 3.5f, ky = 2.5f;
-    else if (dcorWMF == kPrinter && BorT == 1) kx = 0.65f, ky = 0.45f;
-    surface::Surface* measure = dcorWMF == kMetafile ? ob1 : ob2;
-    const float px = float(p->x - kx * measure->TextWidth(QStringLiteral("O")));
-    const float py = float(p->y - ky * measure->TextHeight(QStringLiteral("O")));
-
     if (dcorWMF == kPrinter) {
-      // The printer gets its own font back, so that the next marker is set
-      // off by the same "O" and the text after it keeps its face.
+      // The printer gets its own font back, so that the text after the
+      // marker keeps its face.
       const QString oldName = ob2->FontName();
       const double oldSize = ob2->FontSize();
       const ScopeExit restore([&] {
@@ -198,12 +189,22 @@ void DiagramCurves::DrawSymbChrFor256(surface::Surface* ob1, surface::Surface* o
       });
       ob2->setFontName(fontName);
       ob2->setFontSize(7);
-      ob2->setCurrentX(px);
-      ob2->setCurrentY(py);
+      // The character's cell is centred on the point, measured in the
+      // marker's own font: the fractions of an "O" of the screen centre it
+      // only for the screen's proportion of label font to marker font, and
+      // would leave it below its point on paper.
+      ob2->setCurrentX(p->x - ob2->TextWidth(chr) / 2);
+      ob2->setCurrentY(p->y - ob2->TextHeight(chr) / 2);
       ob2->Print(chr, surface::PrintEnd::Stay);
       return;
     }
+    // The character's cell is set off up and left by fractions of an "O",
+    // so that the glyph covers the point.
     const bool metafile = dcorWMF == kMetafile;
+    const float kx = metafile ? 3.5f : 0.35f, ky = metafile ? 2.5f : 0.25f;
+    surface::Surface* measure = metafile ? ob1 : ob2;
+    const float px = float(p->x - kx * measure->TextWidth(QStringLiteral("O")));
+    const float py = float(p->y - ky * measure->TextHeight(QStringLiteral("O")));
     const gdi::HDC dc = metafile ? mmDC : ob2->hDC();
     const gdi::HFONT font = gdi::CreateFontA(metafile ? -70 : -7, 0, 0, metafile ? 0 : 16, 0, 0, 0, 0, 1, 7, 0, 2, 4,
                                              fontName);
