@@ -69,8 +69,14 @@ void DiagramLabels::DrawVyInFor(surface::Surface* ob1, surface::Surface* ob2, gd
       const float H = float(ob1->TextHeight(QStringLiteral("H")));
       px -= 25 * H, py -= H;
     } else if (mode == kScreen || mode == kPrinter) {
-      px -= 6 * float(ob2->TextWidth(QStringLiteral("H")));
-      py += float(ob2->TextHeight(QStringLiteral("H")));
+      const float W = float(ob2->TextWidth(QStringLiteral("H"))), H = float(ob2->TextHeight(QStringLiteral("H")));
+      px -= 6 * W;
+      py += H;
+      // On paper the caption stays on the printable area: six letters of the
+      // printer's font can reach past the narrow margin of the alternative
+      // frame. The writer starts 1.2 W left of its point, and the caption
+      // keeps an H of room there for its superscripts.
+      if (mode == kPrinter) px = std::max(px, float(ob2->ScaleLeft() + 1.2 * W + H));
     }
     QString text = caption;
     LabelFontScope fonts(*this, ob2, mmDC, mode);

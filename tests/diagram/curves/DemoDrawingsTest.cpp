@@ -245,6 +245,16 @@ QList<Word> wordsOf(const QString& pdf) {
   return words;
 }
 
+// Whether every dark pixel of a page rendered at `dpi` lies inside `area` (in points).
+bool inkWithin(const QImage& page, double dpi, const QRectF& area) {
+  const QRectF pixels(area.left() * dpi / 72, area.top() * dpi / 72, area.width() * dpi / 72,
+                      area.height() * dpi / 72);
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 160 && !pixels.adjusted(-1, -1, 1, 1).contains(x + 0.5, y + 0.5)) return false;
+  return true;
+}
+
 TEST_F(DemoDrawings, OnAPrintedPageWithItsLabelsInPlace) {
   for (const Figure& f : demoFigures()) {
     SCOPED_TRACE(f.name().toStdString());
@@ -261,6 +271,11 @@ TEST_F(DemoDrawings, OnAPrintedPageWithItsLabelsInPlace) {
                             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                              QStringLiteral("-singlefile"), pdf,
                              curvetest::pictureFolder() + '/' + f.name() + QStringLiteral("-printed")});
+
+    // Nothing of the diagram lies off the printable area.
+    const QImage printed(curvetest::pictureFolder() + '/' + f.name() + QStringLiteral("-printed.png"));
+    ASSERT_FALSE(printed.isNull());
+    EXPECT_TRUE(inkWithin(printed, 60, page)) << "ink off the printable area";
 
     const QList<Word> words = wordsOf(pdf);
     bool figureLine = false;
@@ -294,6 +309,37 @@ TEST_F(DemoDrawings, OnAPrintedPageWithItsLabelsInPlace) {
   }
   EXPECT_TRUE(testsupport::messages().calls.empty());
   EXPECT_TRUE(curvetest::errorLogText().isEmpty()) << curvetest::errorLogText().toStdString();
+}
+
+TEST_F(DemoDrawings, ThePrintedYCaptionStaysOnThePageWhateverFontThePrinterHolds) {
+  // The caption of the vertical axis stands a few letter widths of the
+  // printer's font left of the frame; the alternative frame of a "Q" diagram
+  // leaves the least room for them.
+  const Figure q{QStringLiteral("01"), QStringLiteral("00104"), QStringLiteral("A")};
+  for (double points : {8.25, 14.0}) {
+    SCOPED_TRACE(points);
+    Pen pen;
+    auto canvas = curvetest::windowCanvas(kWidth, kHeight);
+    open(pen, q, canvas.get());
+    ASSERT_EQ(pen.fileTypeCheck(pen.fileTitleTmp), "Q");
+    const QString pdf = curvetest::pictureFolder() + QStringLiteral("/q-caption.pdf");
+    auto printer = testsupport::pdfPrinter(pdf);
+    printer->Scale(0, 0, 10000, 13000);
+    printer->setFontSize(points);
+    const QRectF page = printer->printer().pageLayout().paintRect(QPageLayout::Point);
+    drawWhole(pen, printer.get(), 0, diagram::kPrinter);
+    printer->EndDoc();
+    bool caption = false;
+    for (const Word& w : wordsOf(pdf)) {
+      caption |= w.text.contains(QLatin1String("perature"));
+      EXPECT_GE(w.x, page.left()) << w.text.toStdString();
+    }
+    EXPECT_TRUE(caption);
+    testsupport::runProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                         QStringLiteral("60"), QStringLiteral("-singlefile"), pdf,
+                                                         curvetest::pictureFolder() + QStringLiteral("/q-caption")});
+    EXPECT_TRUE(inkWithin(QImage(curvetest::pictureFolder() + QStringLiteral("/q-caption.png")), 60, page));
+  }
 }
 
 } // namespace
