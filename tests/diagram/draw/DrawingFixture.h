@@ -46,6 +46,9 @@ public:
   void setBoxes(const QList<std::array<float, 4>>& boxes);
 
   using DiagramDrawing::curLineLength;
+  using DiagramDrawing::numPoints;
+  using DiagramDrawing::pointX;
+  using DiagramDrawing::pointY;
   using DiagramDrawing::curPen;
   using DiagramDrawing::arrowPoints;
   using DiagramDrawing::bufX;
