@@ -4,9 +4,9 @@
 
 #include "diagram/curves/CurveTrap.h"
 #include "diagram/curves/CurveWalk.h"
-#include "diagram/draw/ScopeExit.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/ScopeExit.h"
 
 #include <cmath>
 
@@ -180,21 +180,20 @@ void DiagramCurves::drawWMFASLine(surface::Surface* ob1, gdi::HDC mmDC, int16_t 
     if (dcorWMF == kMetafile) {
       curPen = gdi::CreatePen(int(gdi::PS_SOLID), widthOf({9, 13, 8, 4}), 0);
       oldGdiObject = gdi::SelectObject(mmDC, curPen);
-      const ScopeExit release([&] {
+      const vb::ScopeExit release([&] {
         gdiResult = gdi::SelectObject(mmDC, oldGdiObject);
         gdiResult = gdi::DeleteObject(curPen);
         curPen = 0;
       });
-      gdi::POINT p = pixelPoint(ob1, xs(first), ys(first));
-      gdiResult = gdi::MoveToEx(mmDC, p.x, p.y, &lastPoint);
-      for (int k = first; k <= last; ++k) {
-        p = pixelPoint(ob1, xs(k), ys(k));
-        gdiResult = gdi::LineTo(mmDC, p.x, p.y);
-      }
+      // From the first sample a line to every sample, the first included.
+      pixelPolyline(ob1, mmDC, last - first + 2, [&](int k) {
+        const int i = std::max(first, first + k - 1);
+        return PlotPoint{xs(i), ys(i)};
+      });
     } else if (dcorWMF == kPrinter) {
       // The printer's drawing width is given back, as every styled line does.
       const int saved = ob1->DrawWidth();
-      const ScopeExit restore([&] { ob1->setDrawWidth(saved); });
+      const vb::ScopeExit restore([&] { ob1->setDrawWidth(saved); });
       if (const int width = widthOf({7, 10, 5, 4})) ob1->setDrawWidth(width);
       for (int k = first; k < last; ++k) ob1->Line(xs(k), ys(k), xs(k + 1), ys(k + 1), 0);
     }

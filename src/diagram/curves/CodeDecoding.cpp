@@ -5,9 +5,9 @@
 #include "diagram/curves/CurveTrap.h"
 #include "diagram/curves/DiagramCurves.h"
 #include "diagram/curves/PenCodes.h"
-#include "diagram/draw/ScopeExit.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/ScopeExit.h"
 
 #include <cmath>
 
@@ -183,7 +183,7 @@ void DiagramCurves::DrawSymbChrFor256(surface::Surface* ob1, surface::Surface* o
       // marker keeps its face.
       const QString oldName = ob2->FontName();
       const double oldSize = ob2->FontSize();
-      const ScopeExit restore([&] {
+      const vb::ScopeExit restore([&] {
         ob2->setFontName(oldName);
         ob2->setFontSize(oldSize);
       });
@@ -210,7 +210,7 @@ void DiagramCurves::DrawSymbChrFor256(surface::Surface* ob1, surface::Surface* o
                                              fontName);
     const gdi::HGDIOBJ oldFont = gdi::SelectObject(dc, font);
     const gdi::COLORREF oldColour = gdi::SetTextColor(dc, kMarkerBlue);
-    const ScopeExit restore([&] {
+    const vb::ScopeExit restore([&] {
       gdi::SetTextColor(dc, oldColour);
       gdi::SelectObject(dc, oldFont);
       gdi::DeleteObject(font);

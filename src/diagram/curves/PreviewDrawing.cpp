@@ -5,8 +5,8 @@
 #include "diagram/curves/CurveTrap.h"
 #include "diagram/curves/DiagramCurves.h"
 #include "diagram/curves/PreviewFrames.h"
-#include "diagram/draw/ScopeExit.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/vb/ScopeExit.h"
 
 #include <cmath>
 
@@ -181,7 +181,7 @@ void DiagramCurves::drawLineByPenPre(surface::Surface* ob1, float style, int cou
     DoPenUpdate(1, style, kPreviewBlue, 0);
     const gdi::HDC dc = ob1->hDC();
     oldGdiObject = gdi::SelectObject(dc, curPen);
-    const ScopeExit release([&] { deleteExtPen(ob1); });
+    const vb::ScopeExit release([&] { deleteExtPen(ob1); });
     const PixelScale pixels(ob1);
     auto moveTo = [&](double x, double y) { moveToPlot(pixels, dc, x, y); };
     auto lineTo = [&](double x, double y) { lineToPlot(pixels, dc, x, y); };

@@ -1,9 +1,9 @@
 // Arrowheads of curves and axes, and the label boxes of the box records.
 
 #include "diagram/draw/DiagramDrawing.h"
-#include "diagram/draw/ScopeExit.h"
 #include "diagram/model/PenTrap.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/vb/ScopeExit.h"
 
 namespace diagram {
 namespace {
@@ -66,7 +66,7 @@ void DiagramDrawing::drawArrowHead(surface::Surface* ob, gdi::HDC mmDC, int16_t 
   const gdi::HBRUSH brush = gdi::CreateSolidBrush(colour);
   const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, pen);
   const gdi::HGDIOBJ oldBrush = gdi::SelectObject(dc, brush);
-  const ScopeExit release([&] {
+  const vb::ScopeExit release([&] {
     gdi::SelectObject(dc, oldPen);
     gdi::DeleteObject(pen);
     gdi::SelectObject(dc, oldBrush);
@@ -121,7 +121,7 @@ void DiagramDrawing::drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi
 
     const int savedWidth = ob2->DrawWidth();
     if (dcorWMF == kPrinter) ob2->setDrawWidth(3);
-    const ScopeExit restore([&] { ob2->setDrawWidth(savedWidth); });
+    const vb::ScopeExit restore([&] { ob2->setDrawWidth(savedWidth); });
     const bool read = records == AxisCopy::Read;
     const vb::VbArray<float>& X1 = read ? boxX1 : boxX1Tmp;
     const vb::VbArray<float>& Y1 = read ? boxY1 : boxY1Tmp;
@@ -135,12 +135,7 @@ void DiagramDrawing::drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi
       y1 = float(y1 + 0.1 * measure->TextHeight(strM));
       const PlotPoint corners[5] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
       if (dcorWMF == kMetafile) {
-        gdi::POINT p = pixelPoint(ob1, x1, y1);
-        gdiResult = gdi::MoveToEx(mmDC, p.x, p.y, &lastPoint);
-        for (int c = 1; c < 5; ++c) {
-          p = pixelPoint(ob1, corners[c].x, corners[c].y);
-          gdiResult = gdi::LineTo(mmDC, p.x, p.y);
-        }
+        pixelPolyline(ob1, mmDC, 5, [&](int c) { return corners[c]; });
       } else {
         ob2->Line(x1, y1, x2, y1);
         for (int c = 2; c < 5; ++c) ob2->LineFromCurrent(corners[c].x, corners[c].y);

@@ -2,11 +2,11 @@
 
 #include "diagram/draw/DiagramDrawing.h"
 #include "diagram/draw/Rotator_CD.h"
-#include "diagram/draw/ScopeExit.h"
 #include "diagram/draw/TickRun.h"
 #include "diagram/model/PenTrap.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/ScopeExit.h"
 #include "platform/vb/Strings.h"
 
 #include <cmath>
@@ -54,7 +54,7 @@ void DiagramDrawing::WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob
                                   {myStartLTX, myEndLTY},
                                   {myStartLTX, myStartLTY}};
     bool framePenSelected = false;
-    const ScopeExit releaseFramePen([&] {
+    const vb::ScopeExit releaseFramePen([&] {
       if (!framePenSelected) return;
       gdiResult = gdi::SelectObject(mmDC, oldGdiObject);
       gdiResult = gdi::DeleteObject(curPen);
@@ -68,12 +68,7 @@ void DiagramDrawing::WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob
       curPen = gdi::CreatePen(int(gdi::PS_SOLID), kAxisPenWidth, 0);
       oldGdiObject = gdi::SelectObject(mmDC, curPen);
       framePenSelected = true;
-      gdi::POINT p = pixelPoint(ob1, corners[0].x, corners[0].y);
-      gdiResult = gdi::MoveToEx(mmDC, p.x, p.y, &lastPoint);
-      for (int c = 1; c < 5; ++c) {
-        p = pixelPoint(ob1, corners[c].x, corners[c].y);
-        gdiResult = gdi::LineTo(mmDC, p.x, p.y);
-      }
+      pixelPolyline(ob1, mmDC, 5, [&](int c) { return corners[c]; });
     } else {
       axisStrokes(ob2, dcorWMF, kPrinterFrameWidth, kScreenAxisColour,
                   {{corners[0], corners[1]}, {corners[1], corners[2]}, {corners[2], corners[3]}, {corners[3], corners[4]}});
@@ -132,15 +127,11 @@ void DiagramDrawing::drawTickMarks(surface::Surface* ob1, surface::Surface* ob2,
   if (mode == kMetafile) {
     const gdi::HPEN pen = gdi::CreatePen(int(gdi::PS_SOLID), kAxisPenWidth, 0);
     const gdi::HGDIOBJ previous = gdi::SelectObject(mmDC, pen);
-    const ScopeExit release([&] {
+    const vb::ScopeExit release([&] {
       gdiResult = gdi::SelectObject(mmDC, previous);
       gdiResult = gdi::DeleteObject(pen);
     });
-    for (const auto& mark : marks) {
-      const gdi::POINT a = pixelPoint(ob1, mark[0].x, mark[0].y), b = pixelPoint(ob1, mark[1].x, mark[1].y);
-      gdiResult = gdi::MoveToEx(mmDC, a.x, a.y, &lastPoint);
-      gdiResult = gdi::LineTo(mmDC, b.x, b.y);
-    }
+    for (const auto& mark : marks) pixelPolyline(ob1, mmDC, 2, [&](int end) { return mark[end]; });
   } else {
     axisStrokes(ob2, mode, kPrinterTickWidth, kScreenAxisColour,
                 {{marks[0][0], marks[0][1]}, {marks[1][0], marks[1][1]}});
@@ -151,7 +142,7 @@ void DiagramDrawing::axisStrokes(surface::Surface* ob2, int16_t mode, int printe
                                  std::optional<int32_t> screenColour, const Strokes& strokes) {
   if (mode != kScreen && mode != kPrinter) return;
   const int savedWidth = ob2->DrawWidth();
-  const ScopeExit restore([&] { ob2->setDrawWidth(savedWidth); });
+  const vb::ScopeExit restore([&] { ob2->setDrawWidth(savedWidth); });
   std::optional<int32_t> colour;
   if (mode == kScreen) colour = screenColour;
   else ob2->setDrawWidth(printerWidth);
@@ -215,7 +206,7 @@ void DiagramDrawing::drawTickNumber(surface::Surface* ob1, surface::Surface* ob2
   const gdi::HDC dc = mode == kMetafile ? mmDC : ob2->hDC();
   const gdi::HGDIOBJ previousFont = gdi::SelectObject(dc, font);
   const gdi::COLORREF previousColour = gdi::SetTextColor(dc, 0);
-  const ScopeExit release([&] {
+  const vb::ScopeExit release([&] {
     gdi::SetTextColor(dc, previousColour);
     gdi::SelectObject(dc, previousFont);
     gdi::DeleteObject(font);

@@ -21,6 +21,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -282,6 +283,9 @@ protected:
   // MoveToEx and LineTo on dc to a plot position, in the pixels of a box.
   void moveToPlot(const PixelScale& pixels, gdi::HDC dc, double x, double y);
   void lineToPlot(const PixelScale& pixels, gdi::HDC dc, double x, double y);
+  // A run of count plot positions on dc, in ob's pixels: MoveToEx to the
+  // first, LineTo each further one (point(0) .. point(count - 1)).
+  void pixelPolyline(surface::Surface* ob, gdi::HDC dc, int count, const std::function<PlotPoint(int)>& point);
   // Puts the object the current pen replaced back into obj's context and deletes the pen.
   void deleteExtPen(surface::Surface* obj);
   // A run of points drawn with a styled pen through obj's device context;

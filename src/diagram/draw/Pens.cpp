@@ -1,10 +1,10 @@
 // Pens of the picture box and the plain polylines and segments drawn with them.
 
 #include "diagram/draw/DiagramDrawing.h"
-#include "diagram/draw/ScopeExit.h"
 #include "diagram/model/PenTrap.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/ScopeExit.h"
 
 #include <algorithm>
 #include <vector>
@@ -80,7 +80,7 @@ void DiagramDrawing::drawLineByPen(surface::Surface* obj, int32_t width, float s
     DoPenUpdate(width, style, colour, 0);
     const gdi::HDC dc = obj->hDC();
     oldGdiObject = gdi::SelectObject(dc, curPen);
-    const ScopeExit release([&] { deleteExtPen(obj); });
+    const vb::ScopeExit release([&] { deleteExtPen(obj); });
     const PixelScale pixels(obj);
     auto moveTo = [&](double x, double y) { moveToPlot(pixels, dc, x, y); };
     auto lineTo = [&](double x, double y) { lineToPlot(pixels, dc, x, y); };
@@ -130,6 +130,16 @@ void DiagramDrawing::lineToPlot(const PixelScale& pixels, gdi::HDC dc, double x,
   gdiResult = gdi::LineTo(dc, p.x, p.y);
 }
 
+void DiagramDrawing::pixelPolyline(surface::Surface* ob, gdi::HDC dc, int count,
+                                   const std::function<PlotPoint(int)>& point) {
+  const PixelScale pixels(ob);
+  for (int k = 0; k < count; ++k) {
+    const PlotPoint p = point(k);
+    if (k == 0) moveToPlot(pixels, dc, p.x, p.y);
+    else lineToPlot(pixels, dc, p.x, p.y);
+  }
+}
+
 void DiagramDrawing::drawLineByPic(surface::Surface* obj, int32_t width, float style, int16_t colour, float count,
                                    float first, int16_t kind, float x0, float y0, float x1, float y1,
                                    const PointArray& X, const PointArray& Y, int16_t table) {
@@ -142,7 +152,7 @@ void DiagramDrawing::drawLineByPic(surface::Surface* obj, int32_t width, float s
     const int32_t lineColour = int32_t(penLogBrush.lbColor);
     const int savedWidth = obj->DrawWidth();
     obj->setDrawWidth(std::max(1, width));
-    const ScopeExit release([&] {
+    const vb::ScopeExit release([&] {
       obj->setDrawWidth(savedWidth);
       deleteExtPen(obj);
     });
@@ -169,22 +179,20 @@ void DiagramDrawing::drawSLineByTwoP(surface::Surface*, surface::Surface* obj, g
       DoPenUpdate(1, style, colour, 0);
       const gdi::HDC dc = obj->hDC();
       oldGdiObject = gdi::SelectObject(dc, curPen);
-      const ScopeExit release([&] { deleteExtPen(obj); });
+      const vb::ScopeExit release([&] { deleteExtPen(obj); });
       const auto a = plotPoint(AxisCopy::Working, table, xA, yA);
       const auto b = plotPoint(AxisCopy::Working, table, xB, yB);
       if (!a || !b) return;
       if (primitive == 1) return obj->Line(a->x, a->y, b->x, b->y);
-      const gdi::POINT pa = pixelPoint(obj, a->x, a->y), pb = pixelPoint(obj, b->x, b->y);
-      gdiResult = gdi::MoveToEx(dc, pa.x, pa.y, &lastPoint);
-      gdiResult = gdi::LineTo(dc, pb.x, pb.y);
+      pixelPolyline(obj, dc, 2, [&](int end) { return end == 0 ? *a : *b; });
     } else if (OutputMode == kMetafile) {
       const int saved = beginStyledLine(obj, mmDC, OutputMode, widthCode, {11, 13, 9, 5}, {}, gdi::RGB(0, 0, 255));
-      const ScopeExit restore([&] { endStyledLine(obj, mmDC, OutputMode, saved); });
+      const vb::ScopeExit restore([&] { endStyledLine(obj, mmDC, OutputMode, saved); });
       gdiResult = gdi::MoveToEx(mmDC, vb::CLng(xA), vb::CLng(yA), &lastPoint);
       gdiResult = gdi::LineTo(mmDC, vb::CLng(xB), vb::CLng(yB));
     } else if (OutputMode == kPrinter) {
       const int saved = beginStyledLine(obj, mmDC, OutputMode, widthCode, {}, {7, 10, 6, 4}, 0);
-      const ScopeExit restore([&] { endStyledLine(obj, mmDC, OutputMode, saved); });
+      const vb::ScopeExit restore([&] { endStyledLine(obj, mmDC, OutputMode, saved); });
       obj->Line(xA, yA, xB, yB);
     }
   });

@@ -4,10 +4,10 @@
 // straight stroke, every dot a small ellipse.
 
 #include "diagram/draw/DiagramDrawing.h"
-#include "diagram/draw/ScopeExit.h"
 #include "diagram/model/PenTrap.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/ScopeExit.h"
 
 namespace diagram {
 namespace {
@@ -22,7 +22,7 @@ void DiagramDrawing::drawWMFLine(surface::Surface* ob, int32_t LineWidth, gdi::H
   vb::trap(penTrap(QStringLiteral("drawWMFLine")), [&] {
     const gdi::COLORREF colour = colorV == 0 ? gdi::RGB(0, 0, 255) : 0;
     const int saved = beginStyledLine(ob, mmDC, dcorWMF, LineWidth, {11, 13, 6, 4}, {7, 10, 5, 4}, colour);
-    const ScopeExit restore([&] { endStyledLine(ob, mmDC, dcorWMF, saved); });
+    const vb::ScopeExit restore([&] { endStyledLine(ob, mmDC, dcorWMF, saved); });
 
     // The range forms draw plot positions: the metafile reads them from the
     // given lists, the printer from the work lists the curve drawing filled.
@@ -30,12 +30,7 @@ void DiagramDrawing::drawWMFLine(surface::Surface* ob, int32_t LineWidth, gdi::H
     const PointArray& ys = dcorWMF == kPrinter ? PointArray(bufY) : yp;
     auto polyline = [&](int from, int to) {
       if (dcorWMF == kMetafile) {
-        gdi::POINT p = pixelPoint(ob, xs(from), ys(from));
-        gdiResult = gdi::MoveToEx(mmDC, p.x, p.y, &lastPoint);
-        for (int k = from + 1; k <= to; ++k) {
-          p = pixelPoint(ob, xs(k), ys(k));
-          gdiResult = gdi::LineTo(mmDC, p.x, p.y);
-        }
+        pixelPolyline(ob, mmDC, to - from + 1, [&](int k) { return PlotPoint{xs(from + k), ys(from + k)}; });
       } else if (dcorWMF == kPrinter) {
         for (int k = from; k < to; ++k) ob->Line(xs(k), ys(k), xs(k + 1), ys(k + 1));
       }
@@ -98,7 +93,7 @@ void DiagramDrawing::drawPatternedRange(Pattern pattern, surface::Surface* ob, g
   const WidthTable printerWidths = pattern == Pattern::Dash ? WidthTable{7, 10, 0, 4} : WidthTable{7, 10, 4, 4};
   const int saved =
       beginStyledLine(ob, mmDC, dcorWMF, LineWidth, kRangePenWidths, printerWidths, styledLineColour(LineColor));
-  const ScopeExit restore([&] { endStyledLine(ob, mmDC, dcorWMF, saved); });
+  const vb::ScopeExit restore([&] { endStyledLine(ob, mmDC, dcorWMF, saved); });
   const int first = vb::CInt(firstPointInArray);
   if (pattern == Pattern::Dot) walkDots(ob, mmDC, dcorWMF, unit, first, arrayLen, xp, yp, pointSize);
   else walkDashes(ob, mmDC, dcorWMF, unit, first, vb::CInt(arrayLen), xp, yp, pointSize, pattern == Pattern::DashDot);
@@ -111,7 +106,7 @@ void DiagramDrawing::drawWMFAADashLine(surface::Surface* ob, gdi::HDC mmDC, int1
     const float unit = getWMFLineLen(0, vb::CInt(tryLen), LineType, 0, 0, xp, yp);
     if (unit == 0) return;
     const int saved = beginStyledLine(ob, mmDC, dcorWMF, LineWidth, kRangePenWidths, {7, 10, 0, 4}, 0);
-    const ScopeExit restore([&] { endStyledLine(ob, mmDC, dcorWMF, saved); });
+    const vb::ScopeExit restore([&] { endStyledLine(ob, mmDC, dcorWMF, saved); });
     walkDashes(ob, mmDC, dcorWMF, unit, 1, vb::CInt(arrayLen), xp, yp, 0, false);
   });
 }

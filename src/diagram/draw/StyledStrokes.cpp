@@ -48,9 +48,7 @@ void DiagramDrawing::endStyledLine(surface::Surface* ob, gdi::HDC mmDC, int16_t 
 void DiagramDrawing::styledStroke(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, float x1, float y1, float x2,
                                   float y2) {
   if (mode == kMetafile) {
-    const gdi::POINT a = pixelPoint(ob, x1, y1), b = pixelPoint(ob, x2, y2);
-    gdiResult = gdi::MoveToEx(mmDC, a.x, a.y, &lastPoint);
-    gdiResult = gdi::LineTo(mmDC, b.x, b.y);
+    pixelPolyline(ob, mmDC, 2, [&](int end) { return end == 0 ? PlotPoint{x1, y1} : PlotPoint{x2, y2}; });
   } else if (mode == kPrinter) {
     ob->Line(x1, y1, x2, y2);
   }

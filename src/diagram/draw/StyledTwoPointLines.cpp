@@ -6,9 +6,9 @@
 // cut there.
 
 #include "diagram/draw/DiagramDrawing.h"
-#include "diagram/draw/ScopeExit.h"
 #include "diagram/model/PenTrap.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/ScopeExit.h"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ void DiagramDrawing::drawTwoPointLine(const TwoPointStyle& style, surface::Surfa
   const float W = style.pattern == Pattern::DashDot ? T - u : T - u / 2;
   const int saved = beginStyledLine(ob, mmDC, dcorWMF, LineWidth, style.penWidths, style.printerWidths,
                                     style.colourByCode ? styledLineColour(LineColor) : 0);
-  const ScopeExit restore([&] { endStyledLine(ob, mmDC, dcorWMF, saved); });
+  const vb::ScopeExit restore([&] { endStyledLine(ob, mmDC, dcorWMF, saved); });
 
   const int curve = vb::CInt(i);
   const PlotPoint A = *plotPoint(AxisCopy::Read, BorT, xp(curve, 1), yp(curve, 1));

@@ -2,10 +2,10 @@
 // tick shapes that every ternary scale uses.
 
 #include "diagram/draw/DiagramDrawing.h"
-#include "diagram/draw/ScopeExit.h"
 #include "diagram/draw/TickRun.h"
 #include "diagram/model/PenTrap.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/ScopeExit.h"
 
 namespace diagram {
 namespace {
@@ -136,7 +136,7 @@ void DiagramDrawing::DrawTTXYaxis(surface::Surface* ob1, surface::Surface* ob2, 
       } else {
         {
           const int savedWidth = ob2->DrawWidth();
-          const ScopeExit restore([&] { ob2->setDrawWidth(savedWidth); });
+          const vb::ScopeExit restore([&] { ob2->setDrawWidth(savedWidth); });
           if (dcorWMF == kPrinter) ob2->setDrawWidth(3);
           ob2->Line(P1.x, P1.y, Q1.x, Q1.y);
           ob2->Line(P3.x, P3.y, Q2.x, Q2.y);

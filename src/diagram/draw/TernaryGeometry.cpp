@@ -3,8 +3,8 @@
 // ends by, and the numbering of a base that may be shifted.
 
 #include "diagram/draw/DiagramDrawing.h"
-#include "diagram/draw/ScopeExit.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/vb/ScopeExit.h"
 
 namespace diagram {
 namespace {
@@ -68,7 +68,7 @@ void DiagramDrawing::ternaryStrokes(surface::Surface* ob1, surface::Surface* ob2
   }
   curPen = gdi::CreatePen(int(gdi::PS_SOLID), 6, 0);
   oldGdiObject = gdi::SelectObject(mmDC, curPen);
-  const ScopeExit release([&] {
+  const vb::ScopeExit release([&] {
     gdiResult = gdi::SelectObject(mmDC, oldGdiObject);
     gdiResult = gdi::DeleteObject(curPen);
     curPen = 0;

@@ -59,7 +59,7 @@ StartShift startShift(int16_t mode, char shiftCase, bool freeAngle) {
 class DiagramLabels::AngleWriter : public LabelReader {
 public:
   AngleWriter(DiagramLabels& owner, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode)
-      : LabelReader(owner, false), ob1_(ob1), ob2_(ob2), mmDC_(mmDC), mode_(mode) {}
+      : LabelReader(owner, false, ob2, mode, mmDC), ob1_(ob1), ob2_(ob2) {}
 
   void write(QString& text, float x1, float y1, float& x2, float& y2, int32_t rotation, int16_t secondAnchor) {
     if (rotation == 0) {
@@ -82,7 +82,7 @@ public:
   }
 
 private:
-  bool fontModes() const { return mode_ == kMetafile || mode_ == kScreen; }
+  int32_t escapement() const override { return angle_; }
   surface::Surface* measureObject() const { return mode_ == kMetafile ? ob1_ : ob2_; }
 
   void takeMeasures() {
@@ -140,12 +140,6 @@ private:
     if (malformed) dropMalformedMarker(text);
   }
 
-  void makeFont(FontPair& pair, const QString& face, float sizeClass) {
-    if (fontModes()) o_.CreateFontOb(ob2_, mode_, angle_, face, sizeClass, pair.font, pair.previous, mmDC_);
-  }
-  void giveBack(FontPair& pair) {
-    if (fontModes()) o_.restoreFontOb(ob2_, mmDC_, mode_, pair.font, pair.previous);
-  }
 
   // Text at the pen in the font that is set.
   void putRaw(const QString& text, const QString& face) {
@@ -326,8 +320,6 @@ private:
 
   surface::Surface* ob1_;
   surface::Surface* ob2_;
-  gdi::HDC mmDC_;
-  int16_t mode_;
 
   float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
   float X_ = 0, Y_ = 0, lineX_ = 0, lineY_ = 0;

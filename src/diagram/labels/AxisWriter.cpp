@@ -43,7 +43,7 @@ class DiagramLabels::AxisWriter : public LabelReader {
 public:
   AxisWriter(DiagramLabels& owner, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
              bool vertical, int32_t angle)
-      : LabelReader(owner, true), ob1_(ob1), ob2_(ob2), mmDC_(mmDC), mode_(mode), vertical_(vertical),
+      : LabelReader(owner, true, ob2, mode, mmDC), ob1_(ob1), ob2_(ob2), vertical_(vertical),
         E_(!vertical ? 0 : angle == 2700 ? 2700 : 900), measure_(mode == kMetafile ? ob1 : ob2) {}
 
   void write(QString& text, float x, float y) {
@@ -61,8 +61,7 @@ public:
   }
 
 private:
-  bool fontModes() const { return mode_ == kMetafile || mode_ == kScreen; }
-  int32_t escapement() const { return vertical_ ? E_ : 0; }
+  int32_t escapement() const override { return vertical_ ? E_ : 0; }
   // +1 where the text runs towards larger coordinates.
   float forward() const { return !vertical_ || E_ == 2700 ? 1.f : -1.f; }
 
@@ -117,12 +116,6 @@ private:
     if (malformed) dropMalformedMarker(text);
   }
 
-  void makeFont(FontPair& pair, const QString& face, float sizeClass) {
-    if (fontModes()) o_.CreateFontOb(ob2_, mode_, escapement(), face, sizeClass, pair.font, pair.previous, mmDC_);
-  }
-  void giveBack(FontPair& pair) {
-    if (fontModes()) o_.restoreFontOb(ob2_, mmDC_, mode_, pair.font, pair.previous);
-  }
   gdi::COLORREF colour(gdi::COLORREF c) { return o_.setLabelColour(ob2_, mmDC_, mode_, c); }
 
   // Text at the pen in the font that is set (on the printer: set by the caller).
@@ -352,8 +345,6 @@ private:
 
   surface::Surface* ob1_;
   surface::Surface* ob2_;
-  gdi::HDC mmDC_;
-  int16_t mode_;
   bool vertical_;
   int32_t E_;
   surface::Surface* measure_;

@@ -8,8 +8,17 @@ namespace diagram {
 
 using namespace labels;
 
-DiagramLabels::LabelReader::LabelReader(DiagramLabels& owner, bool axisRules)
-    : o_(owner), face_(kArialNarrow), axisRules_(axisRules) {}
+DiagramLabels::LabelReader::LabelReader(DiagramLabels& owner, bool axisRules, surface::Surface* fontTarget,
+                                        int16_t mode, gdi::HDC mmDC)
+    : o_(owner), mode_(mode), mmDC_(mmDC), face_(kArialNarrow), axisRules_(axisRules), fontTarget_(fontTarget) {}
+
+void DiagramLabels::LabelReader::makeFont(FontPair& pair, const QString& face, float sizeClass) {
+  if (fontModes()) o_.CreateFontOb(fontTarget_, mode_, escapement(), face, sizeClass, pair.font, pair.previous, mmDC_);
+}
+
+void DiagramLabels::LabelReader::giveBack(FontPair& pair) {
+  if (fontModes()) o_.restoreFontOb(fontTarget_, mmDC_, mode_, pair.font, pair.previous);
+}
 
 void DiagramLabels::LabelReader::glyphMode(const QString& code) {
   if (code == QLatin1String("SY")) {

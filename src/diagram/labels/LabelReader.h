@@ -18,7 +18,9 @@ public:
   virtual ~LabelReader() = default;
 
 protected:
-  LabelReader(DiagramLabels& owner, bool axisRules);
+  // fontTarget: the object whose device context takes the label fonts on
+  // the screen (the metafile's context takes them on the metafile).
+  LabelReader(DiagramLabels& owner, bool axisRules, surface::Surface* fontTarget, int16_t mode, gdi::HDC mmDC);
 
   // Reads the label, which stays in text_ while it is read.
   void read(const QString& text);
@@ -39,7 +41,17 @@ protected:
   virtual void lineBreak(int position, int further) = 0;
   virtual void character(const QString& c) = 0;
 
+  // The fonts of the pieces: on the metafile and the screen a font is made
+  // in a pair at the text's escapement and given back; the printer takes a
+  // printer font for each piece instead.
+  bool fontModes() const { return mode_ == kMetafile || mode_ == kScreen; }
+  void makeFont(FontPair& pair, const QString& face, float sizeClass);
+  void giveBack(FontPair& pair);
+  virtual int32_t escapement() const { return 0; }
+
   DiagramLabels& o_;
+  int16_t mode_;
+  gdi::HDC mmDC_;
   QString text_;
   float size_ = 4;
   // The face of the pieces, and the one "{FCS", a glyph or a script saved.
@@ -62,6 +74,7 @@ private:
   void glyphMode(const QString& code);
   void scriptFace(const QString& code);
   bool axisRules_;
+  surface::Surface* fontTarget_;
 };
 
 } // namespace diagram

@@ -22,8 +22,7 @@ enum class Direction { X, Y, Angle };
 class DiagramLabels::Measurer : public LabelReader {
 public:
   Measurer(DiagramLabels& owner, surface::Surface* target, int16_t mode, gdi::HDC mmDC, Direction direction)
-      : LabelReader(owner, direction != Direction::Angle), target_(target), mode_(mode), mmDC_(mmDC),
-        direction_(direction) {}
+      : LabelReader(owner, direction != Direction::Angle, target, mode, mmDC), target_(target), direction_(direction) {}
 
   float measure(const QString& text) {
     if (mode_ != kMetafile && mode_ != kScreen && mode_ != kPrinter) return 0;
@@ -32,15 +31,6 @@ public:
   }
 
 private:
-  bool fontModes() const { return mode_ == kMetafile || mode_ == kScreen; }
-
-  void makeFont(FontPair& pair, const QString& face, float sizeClass) {
-    if (fontModes()) o_.CreateFontOb(target_, mode_, 0, face, sizeClass, pair.font, pair.previous, mmDC_);
-  }
-  void giveBack(FontPair& pair) {
-    if (fontModes()) o_.restoreFontOb(target_, mmDC_, mode_, pair.font, pair.previous);
-  }
-
   // The width of one piece in face F: with a font of its own where the
   // writer switches fonts, else in the font that is selected; on the
   // printer always in its printer font.
@@ -141,8 +131,6 @@ private:
   }
 
   surface::Surface* target_;
-  int16_t mode_;
-  gdi::HDC mmDC_;
   Direction direction_;
 
   float length_ = 0;

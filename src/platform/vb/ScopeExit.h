@@ -1,12 +1,12 @@
 #pragma once
-// Puts back what a drawing routine changed on its target (a pen selected into
-// a device context, a drawing width) when the routine ends, also when its
-// drawing fails half-way. The clean-up's own failure is dropped: the error
-// that ended the drawing is the one the routine's trap reports.
+// Puts back what a routine changed (a pen selected into a device context, a
+// drawing width, a printer font) when the routine ends, also when it fails
+// half-way. The clean-up's own failure is dropped: the error that ended the
+// routine is the one its trap reports.
 
 #include <utility>
 
-namespace diagram {
+namespace vb {
 
 template <class CleanUp>
 class ScopeExit {
@@ -25,4 +25,4 @@ private:
   CleanUp cleanUp_;
 };
 
-} // namespace diagram
+} // namespace vb
