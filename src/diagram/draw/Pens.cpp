@@ -30,7 +30,7 @@ bool isPieceKind(int16_t kind) { return kind == 2 || kind == 3 || kind == 4; }
 
 } // namespace
 
-void DiagramDrawing::DoPenUpdate(int32_t width, float style, int16_t colour, int16_t patternSet) {
+void PlotTargets::DoPenUpdate(int32_t width, float style, int16_t colour, int16_t patternSet) {
   vb::trap(penTrap(QStringLiteral("DoPenUpdate")), [&] {
     if (curPen) {
       gdiResult = gdi::DeleteObject(curPen);
@@ -63,7 +63,7 @@ void DiagramDrawing::DoPenUpdate(int32_t width, float style, int16_t colour, int
   });
 }
 
-void DiagramDrawing::deleteExtPen(surface::Surface* obj) {
+void PlotTargets::deleteExtPen(surface::Surface* obj) {
   vb::trap(penTrap(QStringLiteral("deleteExtPen")), [&] {
     gdiResult = gdi::SelectObject(obj->hDC(), oldGdiObject);
     if (curPen) {
@@ -120,17 +120,17 @@ void DiagramDrawing::drawLineByPen(surface::Surface* obj, int32_t width, float s
   });
 }
 
-void DiagramDrawing::moveToPlot(const PixelScale& pixels, gdi::HDC dc, double x, double y) {
+void PlotTargets::moveToPlot(const PixelScale& pixels, gdi::HDC dc, double x, double y) {
   const gdi::POINT p = pixels(x, y);
   gdiResult = gdi::MoveToEx(dc, p.x, p.y, &lastPoint);
 }
 
-void DiagramDrawing::lineToPlot(const PixelScale& pixels, gdi::HDC dc, double x, double y) {
+void PlotTargets::lineToPlot(const PixelScale& pixels, gdi::HDC dc, double x, double y) {
   const gdi::POINT p = pixels(x, y);
   gdiResult = gdi::LineTo(dc, p.x, p.y);
 }
 
-void DiagramDrawing::pixelPolyline(surface::Surface* ob, gdi::HDC dc, int count,
+void PlotTargets::pixelPolyline(surface::Surface* ob, gdi::HDC dc, int count,
                                    const std::function<PlotPoint(int)>& point) {
   const PixelScale pixels(ob);
   for (int k = 0; k < count; ++k) {

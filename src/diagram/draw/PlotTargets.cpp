@@ -1,4 +1,4 @@
-#include "diagram/draw/DiagramDrawing.h"
+#include "diagram/draw/PlotTargets.h"
 
 #include "diagram/model/PenTrap.h"
 #include "platform/gdi/Gdi.h"
@@ -16,7 +16,7 @@ namespace {
 void tell(const QString& message) { ui::MsgBox(message, ui::vbExclamation, QStringLiteral("Veduz CD-Rom")); }
 } // namespace
 
-float DiagramDrawing::GetA(float StartV, float EndV, float realStartV, float realEndV) {
+float PlotTargets::GetA(float StartV, float EndV, float realStartV, float realEndV) {
   float a = 0;
   vb::trap(penTrap(QStringLiteral("GetA")), [&] {
     if (realEndV == realStartV) return;
@@ -25,7 +25,7 @@ float DiagramDrawing::GetA(float StartV, float EndV, float realStartV, float rea
   return a;
 }
 
-float DiagramDrawing::GetB(float StartV, float EndV, float realStartV, float realEndV) {
+float PlotTargets::GetB(float StartV, float EndV, float realStartV, float realEndV) {
   float b = 0;
   vb::trap(penTrap(QStringLiteral("GetB")), [&] {
     if (realEndV == realStartV) return;
@@ -35,7 +35,7 @@ float DiagramDrawing::GetB(float StartV, float EndV, float realStartV, float rea
   return b;
 }
 
-float DiagramDrawing::GetRelatiV(float realV, float StartV, float EndV, float realStartV, float realEndV) {
+float PlotTargets::GetRelatiV(float realV, float StartV, float EndV, float realStartV, float realEndV) {
   float v = 0;
   vb::trap(penTrap(QStringLiteral("GetRelatiV")), [&] {
     const float a = GetA(StartV, EndV, realStartV, realEndV);
@@ -45,7 +45,7 @@ float DiagramDrawing::GetRelatiV(float realV, float StartV, float EndV, float re
   return v;
 }
 
-float DiagramDrawing::GetRealV(double value, float StartV, float EndV, float realStartV, float realEndV) {
+float PlotTargets::GetRealV(double value, float StartV, float EndV, float realStartV, float realEndV) {
   float v = 0;
   vb::trap(penTrap(QStringLiteral("GetRealV")), [&] {
     const float a = GetA(StartV, EndV, realStartV, realEndV);
@@ -56,7 +56,7 @@ float DiagramDrawing::GetRealV(double value, float StartV, float EndV, float rea
   return v;
 }
 
-DiagramDrawing::LinearMap DiagramDrawing::linearMap(float StartV, float EndV, float realStartV, float realEndV) {
+PlotTargets::LinearMap PlotTargets::linearMap(float StartV, float EndV, float realStartV, float realEndV) {
   LinearMap map;
   map.owner_ = this;
   map.StartV_ = StartV, map.EndV_ = EndV, map.realStartV_ = realStartV, map.realEndV_ = realEndV;
@@ -65,7 +65,7 @@ DiagramDrawing::LinearMap DiagramDrawing::linearMap(float StartV, float EndV, fl
   return map;
 }
 
-float DiagramDrawing::LinearMap::operator()(double value) const {
+float PlotTargets::LinearMap::operator()(double value) const {
   if (a_ == 0) return 0;
   const double v = (value - b_) / a_;
   // Out of the single range GetRealV reports the overflow and gives 0.
@@ -75,46 +75,46 @@ float DiagramDrawing::LinearMap::operator()(double value) const {
 
 // A pixel is one unit of the pixel scale, so converting 1 pixel gives the
 // units per pixel, and x divided by them is exactly what ScaleX gives for x.
-DiagramDrawing::PixelScale::PixelScale(surface::Surface* ob)
+PlotTargets::PixelScale::PixelScale(surface::Surface* ob)
     : unitsX(ob->ScaleX(1, surface::vbPixels, ob->ScaleMode())),
       unitsY(ob->ScaleY(1, surface::vbPixels, ob->ScaleMode())) {}
 
-gdi::POINT DiagramDrawing::PixelScale::operator()(double x, double y) const {
+gdi::POINT PlotTargets::PixelScale::operator()(double x, double y) const {
   return {vb::CLng(x / unitsX), vb::CLng(y / unitsY)};
 }
 
-int32_t DiagramDrawing::pixelX(surface::Surface* ob, double x) { return vb::CLng(x / PixelScale(ob).unitsX); }
+int32_t PlotTargets::pixelX(surface::Surface* ob, double x) { return vb::CLng(x / PixelScale(ob).unitsX); }
 
-int32_t DiagramDrawing::pixelY(surface::Surface* ob, double y) { return vb::CLng(y / PixelScale(ob).unitsY); }
+int32_t PlotTargets::pixelY(surface::Surface* ob, double y) { return vb::CLng(y / PixelScale(ob).unitsY); }
 
-gdi::POINT DiagramDrawing::pixelPoint(surface::Surface* ob, double x, double y) { return PixelScale(ob)(x, y); }
+gdi::POINT PlotTargets::pixelPoint(surface::Surface* ob, double x, double y) { return PixelScale(ob)(x, y); }
 
-DiagramDrawing::AxisCopy DiagramDrawing::copyDrawnBy(int16_t OutputMode) {
+PlotTargets::AxisCopy PlotTargets::copyDrawnBy(int16_t OutputMode) {
   return OutputMode == kScreen || OutputMode == 3 ? AxisCopy::Working : AxisCopy::Read;
 }
 
-void DiagramDrawing::startDrawing(int16_t OutputMode) {
+void PlotTargets::startDrawing(int16_t OutputMode) {
   const bool read = copyDrawnBy(OutputMode) == AxisCopy::Read;
   windowOf(copyDrawnBy(OutputMode)) =
       read ? CornerWindow{fileLeftX, fileLeftY, fileRightX, fileRightY, fileTopX, fileTopY}
            : CornerWindow{fileLeftXTmp, fileLeftYTmp, fileRightXTmp, fileRightYTmp, fileTopXTmp, fileTopYTmp};
 }
 
-const DiagramDrawing::CornerWindow& DiagramDrawing::drawnWindow(AxisCopy copy) const {
+const PlotTargets::CornerWindow& PlotTargets::drawnWindow(AxisCopy copy) const {
   return copy == AxisCopy::Read ? readWindow_ : workingWindow_;
 }
 
-DiagramDrawing::CornerWindow& DiagramDrawing::windowOf(AxisCopy copy) {
+PlotTargets::CornerWindow& PlotTargets::windowOf(AxisCopy copy) {
   return copy == AxisCopy::Read ? readWindow_ : workingWindow_;
 }
 
-std::optional<float> DiagramDrawing::yAxisEnd(AxisCopy copy, int16_t table) const {
+std::optional<float> PlotTargets::yAxisEnd(AxisCopy copy, int16_t table) const {
   if (table == 0) return drawnWindow(copy).rightY;
   if (table == 1) return drawnWindow(copy).topY;
   return std::nullopt;
 }
 
-std::optional<DiagramDrawing::PlotPoint> DiagramDrawing::plotPoint(AxisCopy copy, int16_t table, double x, double y) {
+std::optional<PlotTargets::PlotPoint> PlotTargets::plotPoint(AxisCopy copy, int16_t table, double x, double y) {
   const std::optional<float> yEnd = yAxisEnd(copy, table);
   if (!yEnd) return std::nullopt;
   const CornerWindow& w = drawnWindow(copy);
@@ -122,7 +122,7 @@ std::optional<DiagramDrawing::PlotPoint> DiagramDrawing::plotPoint(AxisCopy copy
                    GetRealV(y, w.leftY, *yEnd, myStartLTY, myEndLTY)};
 }
 
-gdi::HDC DiagramDrawing::createWMFObject(const QString& fName, surface::Surface* obj) {
+gdi::HDC PlotTargets::createWMFObject(const QString& fName, surface::Surface* obj) {
   gdi::HDC dc = 0;
   vb::trap(penTrap(QStringLiteral("createWMFObject")), [&] {
     const gdi::HDC created = gdi::CreateMetaFileA(fName);
@@ -134,7 +134,7 @@ gdi::HDC DiagramDrawing::createWMFObject(const QString& fName, surface::Surface*
   return dc;
 }
 
-void DiagramDrawing::deleteWMFObject(gdi::HDC mmDC) {
+void PlotTargets::deleteWMFObject(gdi::HDC mmDC) {
   vb::trap(penTrap(QStringLiteral("deleteWMFObject")), [&] {
     wmfHandle = gdi::CloseMetaFile(mmDC);
     if (!wmfHandle) tell(QStringLiteral("Error exists in closing the metafile."));
@@ -142,7 +142,7 @@ void DiagramDrawing::deleteWMFObject(gdi::HDC mmDC) {
   });
 }
 
-void DiagramDrawing::SetPrinterScale(surface::Surface* printer, surface::Surface* box) {
+void PlotTargets::SetPrinterScale(surface::Surface* printer, surface::Surface* box) {
   vb::trap(penTrap(QStringLiteral("SetPrinterScale")), [&] {
     printer->setScaleLeft(box->ScaleLeft());
     printer->setScaleTop(box->ScaleTop());
@@ -151,7 +151,7 @@ void DiagramDrawing::SetPrinterScale(surface::Surface* printer, surface::Surface
   });
 }
 
-void DiagramDrawing::AvalTwipToPixel(surface::Surface* obj, int count, const vb::VbArray<float>& X,
+void PlotTargets::AvalTwipToPixel(surface::Surface* obj, int count, const vb::VbArray<float>& X,
                                      const vb::VbArray<float>& Y) {
   vb::trap(penTrap(QStringLiteral("AvalTwipToPixel")), [&] {
     bufX.ReDim(1, count);
