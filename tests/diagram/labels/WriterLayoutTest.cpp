@@ -105,6 +105,9 @@ TEST_F(Writers, ScreenHorizontalPieces) {
         {"c", x0 + 18, y0, AN, -11, 3600, kBlack}}},
       // Symbol mode: the glyph from the second table in blue, its offset taken
       // back after it, then the colour back; plain characters in the label face, black.
+      // The pen steps on by the width the glyph printed from where it stood
+      // before the offset, not to where the box's pen ended: that would carry
+      // the glyph's offset on into the rest of the label.
       {"{fSY{g16 A",
        {{chr(151), x0 - 0.1 * H, y0 + 0.15 * H, WD2, -10, 3600, kBlue},
         {" ", x0 + 5, y0, AN, -11, 3600, kBlack},
@@ -271,6 +274,39 @@ TEST_F(Writers, TheLinesOfARotatedLabelStackOnEveryTarget) {
         const double across = (second->x - first.x) * std::sin(angle) + (second->y - first.y) * std::cos(angle);
         EXPECT_GT(across, 0.5 * std::abs(first.height)) << across;
       }
+}
+
+} // namespace
+
+namespace {
+
+// Where the writers depart from the letter of their rules on purpose.
+TEST_F(Writers, DeliberateDeparturesOfTheWriters) {
+  // A glyph of the slanted writer that no position correction moves past
+  // (the screen corrects only size classes 3 and 5) is stepped past like a
+  // character, 1.1 of its width along the line: without the step the next
+  // character would be written over it.
+  const QList<Piece> slanted = write(1, {"a{g01b"}, {{100, 300, 400, 0}});
+  ASSERT_EQ(slanted.size(), 3);
+  const double along = ((slanted[2].x - slanted[1].x) - (slanted[2].y - slanted[1].y)) * std::sqrt(0.5);
+  EXPECT_GT(along, 0.5 * 11) << "past the glyph's half em";
+  EXPECT_NEAR(slanted[2].x - slanted[1].x, -(slanted[2].y - slanted[1].y), 0.01) << "along the line";
+
+  // "{FSR" with no face saved before it keeps the face in force, where a
+  // saved face that is still empty would leave the pieces without a face.
+  labeltest::expectPieces(horizontal(1, "x{FSRy"),
+                          {{"x", x0, y0, AN, -11, 3600, kBlack}, {"y", x0 + 6, y0, AN, -11, 3600, kBlack}});
+
+  // Measuring a label leaves the glyph mode as it found it, so the writer
+  // that measured draws the label from the same mode: the first glyph of
+  // this right-aligned label comes from the first table, the second (after
+  // "{fSY") from the second, in blue; and the label ends at its anchor.
+  const QList<Piece> right = write(1, {"{r{g16{fSY{g16"}, {{100, 200, 300, 200}});
+  ASSERT_EQ(right.size(), 2);
+  EXPECT_EQ(right[0].face, SY);
+  EXPECT_EQ(right[0].text, "p");
+  EXPECT_EQ(right[1].face, WD2);
+  EXPECT_EQ(right[1].colour, kBlue);
 }
 
 } // namespace
