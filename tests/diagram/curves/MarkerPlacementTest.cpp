@@ -83,7 +83,7 @@ TEST_P(MarkerPlacement, EachGlyphCoversItsPointOnTheScreenAndOnPaper) {
   const QImage screen = canvas->Image();
   const QList<QPointF> onScreen = plotted(1);
 
-  // Paper: A4 at 10000 by 13000 units, read back from the PDF at 300 dpi.
+  // Paper: A4 at 10000 by 13000 units, read back from the PDF at 200 dpi.
   const QString name = QStringLiteral("markers-") + title();
   const QString pdf = curvetest::pictureFolder() + '/' + name + QStringLiteral(".pdf");
   auto printer = testsupport::pdfPrinter(pdf);
@@ -92,7 +92,7 @@ TEST_P(MarkerPlacement, EachGlyphCoversItsPointOnTheScreenAndOnPaper) {
   draw(printer.get(), 2);
   printer->EndDoc();
   const QList<QPointF> onPaper = plotted(2);
-  constexpr double dpi = 300;
+  constexpr double dpi = 200;
   testsupport::runProgram(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
                            QStringLiteral("-singlefile"), pdf, curvetest::pictureFolder() + '/' + name});
