@@ -19,6 +19,10 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(bytes);
 }
 
+QString errorLogText() { return QString::fromUtf8(readFile(appFolder() + QStringLiteral("/Log/ErrorLog.txt"))); }
+
+void clearErrorLog() { QFile::remove(appFolder() + QStringLiteral("/Log/ErrorLog.txt")); }
+
 QString sourcePath(const QString& relative) {
   return QStringLiteral(VEDUZ_SOURCE_DIR) + QLatin1Char('/') + relative;
 }

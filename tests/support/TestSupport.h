@@ -31,6 +31,10 @@ int errorOf(Call&& call) {
   return 0;
 }
 
+// The error log of the test's application folder, and emptying it.
+QString errorLogText();
+void clearErrorLog();
+
 // A file of the source tree (tests/data/... fixtures).
 QString sourcePath(const QString& relative);
 

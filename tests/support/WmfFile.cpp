@@ -92,11 +92,13 @@ void expectHeaderMatchesRecords(const File& f) {
   EXPECT_EQ(f.objects, slotsNeeded(f));
 }
 
-QByteArray toSvg(const QString& wmfPath) {
+QByteArray toSvg(const QString& wmfPath, QString* warnings) {
   const QString svgPath = wmfPath + QStringLiteral(".svg");
   QProcess reader;
   reader.start(QStringLiteral("wmf2svg"), {QStringLiteral("-o"), svgPath, wmfPath});
-  if (!reader.waitForFinished(30000) || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) return {};
+  const bool finished = reader.waitForFinished(30000);
+  if (warnings) *warnings = QString::fromUtf8(reader.readAllStandardError());
+  if (!finished || reader.exitStatus() != QProcess::NormalExit || reader.exitCode() != 0) return {};
   return testsupport::readFile(svgPath);
 }
 

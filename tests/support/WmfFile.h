@@ -37,6 +37,7 @@ File read(const QString& path);
 void expectHeaderMatchesRecords(const File& f);
 
 // Runs wmf2svg on the file; the SVG text, empty when the reader failed.
-QByteArray toSvg(const QString& wmfPath);
+// What the reader wrote to its error output goes to `warnings` when asked.
+QByteArray toSvg(const QString& wmfPath, QString* warnings = nullptr);
 
 } // namespace wmftest

@@ -2,6 +2,8 @@
 
 #include "platform/vb/VbError.h"
 
+#include <QFile>
+
 namespace gdi {
 
 namespace {
@@ -36,6 +38,15 @@ void PrinterDC::newPage() {
 void PrinterDC::endDoc() {
   flushLines();
   if (painter_.isActive()) painter_.end();
+}
+
+void PrinterDC::abortDoc() {
+  flushLines(); // nothing of this document may reach the next one
+  if (!painter_.isActive()) return;
+  // A print engine that cannot abort finishes its file, which goes then.
+  const bool aborted = printer_->abort();
+  painter_.end();
+  if (!aborted && !printer_->outputFileName().isEmpty()) QFile::remove(printer_->outputFileName());
 }
 
 } // namespace gdi

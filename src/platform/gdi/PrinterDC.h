@@ -1,7 +1,7 @@
 #pragma once
 // A device context on a printer: the first drawing call starts the document
 // (and its first page), NewPage moves to the next page, EndDoc finishes the
-// document and sends it. Coordinates are device pixels of the printer's
+// document and sends it, KillDoc drops it. Coordinates are device pixels of the printer's
 // printable area. A printer that cannot start a document raises error 482.
 
 #include "platform/gdi/PainterDC.h"
@@ -23,6 +23,9 @@ public:
   QSize pageSizePixels() const; // the printable area
   void newPage();
   void endDoc();
+  // Ends the document without sending it: the printer drops the job, and a
+  // file being printed to is removed.
+  void abortDoc();
 
 protected:
   QPainter& activePainter() override;

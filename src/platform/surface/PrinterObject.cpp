@@ -58,6 +58,12 @@ void PrinterObject::EndDoc() {
   setPositionPixels({0, 0});
 }
 
+void PrinterObject::KillDoc() {
+  log(QStringLiteral("KillDoc"), {});
+  printerDC().abortDoc();
+  setPositionPixels({0, 0});
+}
+
 void PrinterObject::roomForLine(double heightPixels) {
   const QPointF at = positionPixels();
   if (at.y() > 0 && at.y() + heightPixels > devicePixels().height()) {

@@ -1,7 +1,7 @@
 #pragma once
 // The printer object: the shared drawing members over a QPrinter, in its
 // printable area. The first output starts the document; NewPage moves to the
-// next page, EndDoc finishes the document and sends it. Print starts a new
+// next page, EndDoc finishes the document and sends it, KillDoc drops it. Print starts a new
 // page when the next line does not fit. A printer that cannot start a
 // document raises error 482.
 //
@@ -32,6 +32,8 @@ public:
   QString DeviceName() const;
   void NewPage();
   void EndDoc();
+  // Drops the document being printed; nothing of it is sent.
+  void KillDoc();
 
   QPrinter& printer() { return printerDC().printer(); }
 

@@ -8,6 +8,7 @@
 namespace vb {
 namespace {
 ErrorLogWriter logWriter = nullptr;
+TrapWatch* innermostWatch = nullptr;
 
 QString firstLineOf(const TrapSite& site, bool withOwner) {
   if (!site.firstLine.isEmpty()) return site.firstLine;
@@ -80,7 +81,12 @@ QString trapLogText(const TrapSite& site, const VbError& e) {
   return firstLineOf(site, true) + QStringLiteral("\r\n") + standardLines(e);
 }
 
+TrapWatch::TrapWatch() : outer_(innermostWatch) { innermostWatch = this; }
+
+TrapWatch::~TrapWatch() { innermostWatch = outer_; }
+
 void reportTrap(const TrapSite& site, const VbError& e) {
+  if (innermostWatch && !innermostWatch->first_) innermostWatch->first_ = e;
   if (site.showMessage) ui::MsgBox(trapMessageText(site, e), site.style, site.caption);
   if (site.writeLog) writeErrorLog(trapLogText(site, e));
 }

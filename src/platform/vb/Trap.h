@@ -15,6 +15,7 @@
 #include <QString>
 #include <functional>
 #include <new>
+#include <optional>
 #include <type_traits>
 
 namespace vb {
@@ -57,6 +58,27 @@ void writeErrorLog(const QString& message);
 
 // Turns any exception that escaped a body into the error the trap reports.
 VbError currentError();
+
+// While it lives, the first error that any trap reports (however the trap
+// reports it) is kept here, so the caller of a procedure whose steps trap
+// their own errors can tell that it failed. Watches nest: a report reaches
+// the innermost one only.
+class TrapWatch {
+public:
+  TrapWatch();
+  ~TrapWatch();
+  TrapWatch(const TrapWatch&) = delete;
+  TrapWatch& operator=(const TrapWatch&) = delete;
+
+  bool failed() const { return first_.has_value(); }
+  // The first error reported; only when failed().
+  const VbError& firstError() const { return *first_; }
+
+private:
+  friend void reportTrap(const TrapSite& site, const VbError& e);
+  TrapWatch* outer_;
+  std::optional<VbError> first_;
+};
 
 template <class Body>
 bool trap(const TrapSite& site, Body&& body) {

@@ -162,11 +162,9 @@ QStringList textsOf(const gdi::CallLog& log) {
   return out;
 }
 
-QString errorLogText() {
-  return QString::fromUtf8(testsupport::readFile(testsupport::appFolder() + QStringLiteral("/Log/ErrorLog.txt")));
-}
+QString errorLogText() { return testsupport::errorLogText(); }
 
-void clearErrorLog() { QFile::remove(testsupport::appFolder() + QStringLiteral("/Log/ErrorLog.txt")); }
+void clearErrorLog() { testsupport::clearErrorLog(); }
 
 QString pictureFolder() {
   const QString folder = QStringLiteral(VEDUZ_PICTURE_DIR);

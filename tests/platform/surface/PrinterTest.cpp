@@ -95,6 +95,22 @@ TEST(Printer, NothingPrintedWritesNothingAndAnUnwritableOutputRaises482) {
   EXPECT_EQ(errorOf([&] { broken->Print(QStringLiteral("x")); }), 482);
 }
 
+TEST(Printer, AKilledDocumentLeavesNothingAndTheNextOneStartsAfresh) {
+  const QString pdf = pathOf(QStringLiteral("killed.pdf"));
+  auto printer = pdfPrinter(pdf);
+  printer->Print(QStringLiteral("dropped"));
+  printer->Line(0, 0, 1000, 1000);
+  printer->KillDoc();
+  EXPECT_FALSE(QFile::exists(pdf));
+
+  printer->Print(QStringLiteral("kept"));
+  printer->EndDoc();
+  EXPECT_EQ(pageCount(pdf), 1);
+  const QString text = runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  EXPECT_TRUE(text.contains(QStringLiteral("kept")));
+  EXPECT_FALSE(text.contains(QStringLiteral("dropped")));
+}
+
 TEST(Printer, TheApplicationPrinterIsTheOneInstalled) {
   setPrinter(nullptr);
   EXPECT_EQ(Printer(), nullptr);

@@ -68,3 +68,20 @@ TEST_F(TrapTest, NegativeProviderNumbersKeepTheirSign) {
   trap(TrapSite::module(QStringLiteral("DB_GetLookup")), [] { Raise(-2147217900, QStringLiteral("syntax")); });
   EXPECT_TRUE(logged[0].contains("err No.: -2147217900\r\n"));
 }
+
+TEST_F(TrapTest, AWatchKeepsTheFirstErrorReportedInsideIt) {
+  TrapWatch outer;
+  {
+    TrapWatch inner;
+    EXPECT_FALSE(inner.failed());
+    trap(TrapSite::module(QStringLiteral("drawBBDiagram")).logOnly(), [] { Raise(9); });
+    trap(TrapSite::module(QStringLiteral("drawBoxBT")).silent(), [] { Raise(6); });
+    ASSERT_TRUE(inner.failed());
+    EXPECT_EQ(inner.firstError().number(), 9);
+  }
+  EXPECT_FALSE(outer.failed()) << "a report reaches the innermost watch only";
+  trap(TrapSite::module(QStringLiteral("x")).silent(), [] { Raise(11); });
+  ASSERT_TRUE(outer.failed());
+  EXPECT_EQ(outer.firstError().number(), 11);
+  EXPECT_EQ(logged.size(), 1) << "watching changes nothing of the report";
+}
