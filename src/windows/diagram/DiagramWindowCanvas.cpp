@@ -1,6 +1,7 @@
 // The diagram window's canvas under the mouse and the arrow keys, by the
 // tool that is on: the pointer read-out everywhere, curve following, the
-// lever rule, and the zoom box dragged with the button down.
+// lever rule, and the zoom box dragged with the button down; the right
+// button opens the pop-up menu.
 
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 
@@ -53,7 +54,7 @@ diagramwindow::LeverRule::Search MainQORGUIFrm_CD::leverSearch() const {
 }
 
 void MainQORGUIFrm_CD::picCanvas_MouseDown(Qt::MouseButton button, QPointF at) {
-  if (button == Qt::RightButton) return;
+  if (button == Qt::RightButton) return PopupMenu(mnuClipBoard, at);
   switch (modes_->interactionMode) {
   case diagramwindow::kCurveFollow: {
     float x = float(at.x()), y = float(at.y());

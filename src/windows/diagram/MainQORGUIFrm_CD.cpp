@@ -16,6 +16,7 @@
 #include "windows/diagram/FigureTree.h"
 #include "windows/diagram/WindowTrap.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +53,7 @@ constexpr ButtonDesign kButtons[] = {
 MainQORGUIFrm_CD::MainQORGUIFrm_CD(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MainQORGUIFrm_CD"));
   buildControls();
+  buildMenus();
 }
 
 // Form_Unload: the diagram object and its data go with the window.
@@ -185,7 +187,9 @@ void MainQORGUIFrm_CD::updateTree(const QString& figNum, QString figOrders, cons
 QString MainQORGUIFrm_CD::diagramPath() const {
   // An order that is not in the list leaves the path empty, so the database is read.
   const QString file = diagramwindow::diagramFileOf(FilePaths, myPen->GetIndex(FigOrders, SelectedFigOrder));
-  return file.isEmpty() ? QString() : Reg_CD::GetDiagramPath() + file;
+  // The diagram file check window names the file it opens by its full path.
+  if (file.isEmpty() || QDir::isAbsolutePath(file)) return file;
+  return Reg_CD::GetDiagramPath() + file;
 }
 
 void MainQORGUIFrm_CD::selectNode(int k) {

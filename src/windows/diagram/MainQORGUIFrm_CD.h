@@ -8,13 +8,15 @@
 // The window's procedures are spread over files by what they do: this
 // class's load, tree and unload (MainQORGUIFrm_CD.cpp), layout and redraw
 // (DiagramWindowLayout.cpp), zoom and scrolling (DiagramWindowZoom.cpp),
-// the canvas's mouse (DiagramWindowCanvas.cpp) and the toolbar
-// (DiagramWindowToolbar.cpp). The rules behind them are plain code beside
-// them (FigureTree, DiagramLayout, ScreenFrames, WorldWindow,
-// InteractionModes).
+// the canvas's mouse (DiagramWindowCanvas.cpp), the toolbar
+// (DiagramWindowToolbar.cpp), the menus (DiagramWindowMenus.cpp) and the
+// export and printing (DiagramWindowExport.cpp). The rules behind them are
+// plain code beside them (FigureTree, DiagramLayout, ScreenFrames,
+// WorldWindow, InteractionModes, DiagramExport).
 
 #include "diagram/curves/OpeningLinks.h"
 #include "diagram/curves/userPen_CD.h"
+#include "platform/controls/CommonDialog.h"
 #include "windows/diagram/InteractionModes.h"
 #include "windows/diagram/ReadOuts.h"
 #include "windows/diagram/WorldWindow.h"
@@ -24,9 +26,12 @@
 #include <memory>
 #include <vector>
 
+class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QStatusBar;
 
 namespace controls {
@@ -181,4 +186,47 @@ private:
   // The triangle is shown in a rotated corner order.
   bool rotatedView = false;
   diagramwindow::LeverShares leverShares_;
+
+  // === Menus, export and printing (DiagramWindowMenus.cpp, DiagramWindowExport.cpp) ===
+public:
+  // The menu bar that the frame shows while this window is active; the
+  // items' names are the menus' names. mnuFileMag and mnuHelpMag are the
+  // indexed items (from 1) of the File and Help menus.
+  QMenuBar* mnuBar;
+  QMenu* mnuFile;
+  QAction* mnuFile_Search;
+  std::array<QAction*, 6> mnuFileMag{}; // [1] to [5]
+  QMenu* mnuEdit;
+  QAction* mnuCopyImage;
+  QAction* mnuPrintScreen;
+  QMenu* mnuWindow;
+  QAction* mnuCascade;
+  QAction* mnuTileHorizontally;
+  QAction* mnuTileVertically;
+  QAction* mnuArrange;
+  QMenu* mnuHelp;
+  std::array<QAction*, 4> mnuHelpMag{}; // [1] to [3]
+  QAction* mnuDisclaimer;
+  QAction* mnuAbout;
+  // The canvas's pop-up menu ("Popup"), never on the bar.
+  QMenu* mnuClipBoard;
+  QAction* mnuCopyImage1;
+  QAction* mnuPrintScreen1;
+  // The common dialog of the exports and the printing.
+  controls::CommonDialog FileDialog;
+
+private:
+  void buildMenus();
+  void PopupMenu(QMenu* menu, QPointF at);
+  void mnuFile_Search_Click();
+  void mnuFileMag_Click(int16_t index);
+  void mnuCopyImage_Click();
+  void mnuPrintScreen_Click();
+  void mnuHelpMag_Click(int16_t index);
+  void mnuDisclaimer_Click();
+  void mnuAbout_Click();
+  void arrangeFrame(int code);
+  void saveDiagramAsWMF();
+  void saveDiagramAsBitmap();
+  void printDiagram();
 };

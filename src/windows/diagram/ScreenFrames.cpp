@@ -33,16 +33,24 @@ bool setScreenFrames(diagram::userPen_CD& pen, const QString& typeLetter) {
   return true;
 }
 
+bool drawByTypeLetter(diagram::userPen_CD& pen, const QString& letter, surface::Surface* ob1, surface::Surface* ob2,
+                      int16_t zoomLevel, bool overlay, gdi::HDC mmDC, int16_t outputMode, bool ternaryBoxes) {
+  const int16_t withOverlay = overlay ? 1 : 0;
+  if (letter == QLatin1String("B") || letter == QLatin1String("P") || letter == QLatin1String("Q"))
+    pen.drawBBDiagram(ob1, ob2, zoomLevel, withOverlay, mmDC, outputMode, letter == QLatin1String("Q") ? 1 : 0);
+  else if (letter == QLatin1String("T"))
+    pen.drawTTDiagram(ob1, ob2, zoomLevel, withOverlay, mmDC, outputMode, ternaryBoxes ? 0 : -1);
+  else if (letter == QLatin1String("S")) pen.drawSSDiagram(ob1, ob2, zoomLevel, withOverlay, mmDC, outputMode);
+  else return false;
+  return true;
+}
+
 void drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay,
                   bool ternaryBoxes) {
   const QString letter = pen.fileTypeCheck(pen.fileTitle);
   if (!setScreenFrames(pen, letter)) return;
   canvas.Cls();
-  const int16_t withOverlay = overlay ? 1 : 0;
-  if (letter == QLatin1String("T"))
-    pen.drawTTDiagram(&canvas, &canvas, zoomLevel, withOverlay, 0, diagram::kScreen, ternaryBoxes ? 0 : -1);
-  else if (letter == QLatin1String("S")) pen.drawSSDiagram(&canvas, &canvas, zoomLevel, withOverlay, 0, diagram::kScreen);
-  else pen.drawBBDiagram(&canvas, &canvas, zoomLevel, withOverlay, 0, diagram::kScreen, letter == QLatin1String("Q") ? 1 : 0);
+  drawByTypeLetter(pen, letter, &canvas, &canvas, zoomLevel, overlay, 0, diagram::kScreen, ternaryBoxes);
 }
 
 } // namespace diagramwindow

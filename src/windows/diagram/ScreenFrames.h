@@ -1,6 +1,7 @@
 #pragma once
 // The diagram window's plot frames on the canvas, per type letter, and the
-// drawing of the diagram on the canvas by the driver of its type letter.
+// drawing of the diagram by the driver of its type letter, on the canvas or
+// (export and printing) on another target.
 
 #include "diagram/curves/userPen_CD.h"
 
@@ -15,6 +16,13 @@ void setStandardFrame(diagram::userPen_CD& pen);
 // the triangle and its second frame); another letter sets none. Returns
 // whether the letter is one of them.
 bool setScreenFrames(diagram::userPen_CD& pen, const QString& typeLetter);
+
+// Draws with the driver of the type letter: "B" and "P" in the standard
+// frame, "Q" in the alternative one, "T" (without its box records when
+// `ternaryBoxes` is false) and "S" with their own drivers; false, drawing
+// nothing, for any other letter.
+bool drawByTypeLetter(diagram::userPen_CD& pen, const QString& letter, surface::Surface* ob1, surface::Surface* ob2,
+                      int16_t zoomLevel, bool overlay, gdi::HDC mmDC, int16_t outputMode, bool ternaryBoxes = true);
 
 // Sets the frames, clears the canvas and draws the working copy (with the
 // overlay when `overlay`) at the zoom level; a ternary diagram without its

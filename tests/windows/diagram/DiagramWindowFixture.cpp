@@ -36,10 +36,14 @@ QStringList nodeTexts(const controls::TreeView* tree) {
   return texts;
 }
 
-void saveScreenshot(QWidget& window, const QString& name) {
+QString pictureFolder() {
   const QString folder = QStringLiteral(VEDUZ_PICTURE_DIR);
   QDir().mkpath(folder);
-  window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+  return folder;
+}
+
+void saveScreenshot(QWidget& window, const QString& name) {
+  window.grab().save(pictureFolder() + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 void DiagramWindow::SetUp() {

@@ -24,6 +24,8 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
 // A user's click on a node of the tree.
 void clickNode(controls::TreeView* tree, controls::TreeNode* node);
 QStringList nodeTexts(const controls::TreeView* tree);
+// The folder the pictures are left in: tests/windows of the build.
+QString pictureFolder();
 // Leaves the picture in tests/windows/`name`.png.
 void saveScreenshot(QWidget& window, const QString& name);
 

@@ -1,0 +1,117 @@
+#include "windows/diagram/DiagramExport.h"
+
+#include "diagram/draw/DiagramDrawing.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/vb/VbError.h"
+#include "windows/diagram/ScreenFrames.h"
+#include "windows/diagram/WindowTrap.h"
+
+#include <QFile>
+
+namespace diagramwindow {
+namespace {
+
+constexpr int kPathFileAccessError = 75;
+
+// The type letter of the working copy, which selects the driver.
+QString typeLetterOf(diagram::userPen_CD& pen) { return pen.fileTypeCheck(pen.fileTitleTmp); }
+
+} // namespace
+
+bool setScaleForWMF(surface::Surface& target, float xLeft, float xRight, float yBottom, float yTop,
+                    SavedScale& saved) {
+  return vb::trap(windowTrapCD(QStringLiteral("setScaleForWMF")), [&] {
+    saved = {target.ScaleLeft(), target.ScaleTop(), target.ScaleWidth(), target.ScaleHeight()};
+    target.setScaleLeft(xLeft);
+    target.setScaleTop(yTop);
+    target.setScaleWidth(xRight - xLeft);
+    target.setScaleHeight(yBottom - yTop);
+  });
+}
+
+void setWMFScaleBack(surface::Surface& target, const SavedScale& saved) {
+  vb::trap(windowTrapCD(QStringLiteral("setWMFScaleBack")), [&] {
+    target.setScaleLeft(saved.left);
+    target.setScaleTop(saved.top);
+    target.setScaleWidth(saved.width);
+    target.setScaleHeight(saved.height);
+  });
+}
+
+AsReadDrawing::AsReadDrawing(diagram::userPen_CD& pen)
+    : pen_(pen), plotFrame_{pen.myStartLTX, pen.myEndLTX, pen.myStartLTY, pen.myEndLTY}, switchV_(pen.gSwitchV),
+      signV_(pen.gSignV), flags_{pen.LEVERRULEF, pen.ROTATEF,       pen.MOLTOWTF, pen.WTTOMOLF,
+                                 pen.MIRRORF,    pen.NOCHANGEMOLWT, pen.IsMolPer, pen.IsWtPer} {
+  diagram::copySet(pen.tmpSet(), working_.tmpSet(), true);
+  pen.setOrgAraToTemAra();
+  pen.gSwitchV = pen.HAxStartX;
+  pen.gSignV = 1;
+}
+
+AsReadDrawing::~AsReadDrawing() {
+  diagram::copySet(working_.tmpSet(), pen_.tmpSet(), true);
+  pen_.myStartLTX = plotFrame_[0], pen_.myEndLTX = plotFrame_[1];
+  pen_.myStartLTY = plotFrame_[2], pen_.myEndLTY = plotFrame_[3];
+  pen_.gSwitchV = switchV_;
+  pen_.gSignV = signV_;
+  pen_.LEVERRULEF = flags_[0], pen_.ROTATEF = flags_[1], pen_.MOLTOWTF = flags_[2], pen_.WTTOMOLF = flags_[3];
+  pen_.MIRRORF = flags_[4], pen_.NOCHANGEMOLWT = flags_[5], pen_.IsMolPer = flags_[6], pen_.IsWtPer = flags_[7];
+}
+
+MetafileCanvas::MetafileCanvas() {
+  setObjectName(QStringLiteral("MetafileCanvas"));
+  resize(kWidth, kHeight);
+}
+
+DrawingResult writeMetafile(diagram::userPen_CD& pen, MetafileCanvas& canvas, const QString& path) {
+  DrawingResult result;
+  SavedScale saved;
+  if (!setScaleForWMF(canvas, 0, 80000, 80000, 0, saved)) return result;
+  const gdi::HDC dc = pen.createWMFObject(path, &canvas);
+  if (dc) {
+    result.made = true;
+    vb::TrapWatch watch;
+    {
+      AsReadDrawing asRead(pen);
+      vb::trap(windowTrap(QStringLiteral("drawWMFDiagram")).shortForm().logOnly(), [&] {
+        drawByTypeLetter(pen, typeLetterOf(pen), &canvas, &canvas, 0, false, dc, diagram::kMetafile);
+      });
+    }
+    if (watch.failed()) result.failure = watch.firstError();
+  }
+  setWMFScaleBack(canvas, saved);
+  if (dc) pen.deleteWMFObject(dc);
+  return result;
+}
+
+DrawingResult printPage(diagram::userPen_CD& pen, surface::PrinterObject& printer) {
+  DrawingResult result;
+  printer.PSet(0, 0, 0xFFFFFF);
+  result.made = true;
+  // The drivers leave the printer's font changed; every printout starts alike.
+  const QString fontName = printer.FontName();
+  const double fontSize = printer.FontSize();
+  {
+    vb::TrapWatch watch;
+    {
+      AsReadDrawing asRead(pen);
+      const QString letter = typeLetterOf(pen);
+      setScreenFrames(pen, letter);
+      drawByTypeLetter(pen, letter, &printer, &printer, 0, false, 0, diagram::kPrinter);
+    }
+    if (watch.failed()) result.failure = watch.firstError();
+  }
+  printer.setFontName(fontName);
+  printer.setFontSize(fontSize);
+  if (result.failure) printer.KillDoc();
+  else printer.EndDoc();
+  return result;
+}
+
+void saveBitmap(const QImage& picture, const QString& path) {
+  // Qt writes every picture without a palette at 24 bits per pixel.
+  if (!picture.convertToFormat(QImage::Format_RGB32).save(path, "BMP"))
+    vb::Raise(kPathFileAccessError);
+}
+
+} // namespace diagramwindow

@@ -1,0 +1,191 @@
+// The diagram file check window on a fixture folder: the volume folders in
+// the tree, the ".PD" files of one of them in the list, and the chosen file
+// opened in a diagram window; and the rules behind the lists.
+
+#include "DiagramWindowFixture.h"
+
+#include "platform/controls/ListView.h"
+#include "platform/controls/TreeView.h"
+#include "platform/registry/AppSettings.h"
+#include "platform/ui/CommonDialog.h"
+#include "support/TestSupport.h"
+#include "windows/diagram/TorveFiles.h"
+#include "windows/diagram/frmChkTORVEs_CD.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+using windowtest::clickNode;
+using windowtest::settle;
+
+TEST(TorveFiles, SizesInKilobytes) {
+  const std::pair<qint64, const char*> cases[] = {
+      {512, ".50"}, {2048, "2.00"}, {0, ".00"}, {1536, "1.50"}, {10 * 1024 * 1024, "10240.00"}};
+  for (const auto& [bytes, text] : cases) EXPECT_EQ(diagramwindow::kilobytesText(bytes), text) << bytes;
+}
+
+TEST(TorveFiles, TheFolderOfAChosenFile) {
+  EXPECT_EQ(diagramwindow::folderOfFileName("/data/torve/VOL1/7.PD"), "/data/torve/VOL1/");
+  EXPECT_EQ(diagramwindow::folderOfFileName("C:\\torve\\list.txt"), "C:\\torve\\");
+  EXPECT_EQ(diagramwindow::folderOfFileName("list.txt"), "");
+  EXPECT_EQ(diagramwindow::folderOfFileName(""), "");
+}
+
+class TorveCheck : public windowtest::DiagramWindow {
+protected:
+  void SetUp() override {
+    DiagramWindow::SetUp();
+    previousDialogs = ui::setCommonDialogService(&dialogs);
+    // VOL1 holds two diagram files, one named in lower case and a text;
+    // VOL2 none; a file beside the folders is no volume.
+    root = folder.path();
+    QDir(root).mkpath(QStringLiteral("VOL2"));
+    QDir(root).mkpath(QStringLiteral("VOL1"));
+    diagram = root + QStringLiteral("/VOL1/7.PD");
+    // A demo diagram under a title of its own: what the window shows comes from this file.
+    QByteArray text = testsupport::readFile(testsupport::sourcePath(QStringLiteral("data/demo/diagrams/03-00302-A.PD")));
+    text.replace(0, text.indexOf('\n'), "B Pb-Sn (the file checked)");
+    testsupport::writeFile(diagram, text);
+    testsupport::writeFile(root + QStringLiteral("/VOL1/half.PD"), QByteArray(512, 'x'));
+    testsupport::writeFile(root + QStringLiteral("/VOL1/9.pd"), QByteArray(10, 'x'));
+    testsupport::writeFile(root + QStringLiteral("/VOL1/notes.txt"), QByteArray(10, 'x'));
+    testsupport::writeFile(root + QStringLiteral("/loose.PD"), QByteArray(10, 'x'));
+    reg::SaveSetting(QStringLiteral("RUZOZE"), QStringLiteral("Database"), QStringLiteral("DiagramPath"),
+                     root + QLatin1Char('/'));
+    check = frmChkTORVEs_CD::ShowCheckWindow();
+    settle();
+  }
+  void TearDown() override {
+    reg::DeleteSetting(QStringLiteral("RUZOZE"), QStringLiteral("Database"), QStringLiteral("DiagramPath"));
+    ui::setCommonDialogService(previousDialogs);
+    DiagramWindow::TearDown();
+  }
+
+  QStringList treeTexts() const {
+    QStringList texts;
+    for (int i = 1; i <= check->trwVolumes->NodeCount(); ++i) texts << check->trwVolumes->Node(i)->Text();
+    return texts;
+  }
+  QStringList fileNames() const {
+    QStringList names;
+    for (int i = 1; i <= check->lstWFigNums->ItemCount(); ++i) names << check->lstWFigNums->Item(i)->SubItems(1);
+    return names;
+  }
+
+  QTemporaryDir folder;
+  QString root, diagram;
+  frmChkTORVEs_CD* check = nullptr;
+  ui::RecordingCommonDialogService dialogs;
+  ui::CommonDialogService* previousDialogs = nullptr;
+};
+
+TEST_F(TorveCheck, ListsTheVolumeFoldersAndTheDiagramFilesOfOne) {
+  EXPECT_EQ(check->windowTitle(), "Torve File Checking");
+  EXPECT_EQ(check->txtFileRoot->text(), root + '/') << "the diagram folder";
+  EXPECT_EQ(check->trwVolumes->NodeCount(), 0) << "empty until Load";
+  check->cmdLoad->click();
+  EXPECT_EQ(treeTexts(), (QStringList{"Volumes", "VOL1", "VOL2"}));
+  EXPECT_EQ(check->trwVolumes->Node(1)->Key(), "Key_0");
+  EXPECT_EQ(check->trwVolumes->Node(2)->Key(), "Key_VOL1");
+  EXPECT_TRUE(check->trwVolumes->Node(1)->isExpanded());
+
+  clickNode(check->trwVolumes, check->trwVolumes->Node(2));
+  EXPECT_EQ(fileNames(), (QStringList{"7.PD", "half.PD"})) << "the upper-case extension only";
+  const controls::ListItem* half = check->lstWFigNums->Item(2);
+  EXPECT_EQ(half->Key(), "KEY_" + root + "/VOL1/half.PD");
+  EXPECT_EQ(half->Text(), root + "/VOL1/half.PD");
+  EXPECT_EQ(half->SubItems(2), ".50");
+  EXPECT_EQ(half->SubItems(3), "PD");
+  EXPECT_EQ(check->sbStatusPanel1->text(), "Record(s): 2");
+  EXPECT_TRUE(check->lstWFigNums->isColumnHidden(0)) << "the full path";
+  EXPECT_EQ(check->lstWFigNums->Column(2).Text, "File Name");
+  windowtest::saveScreenshot(*check, QStringLiteral("torve-check"));
+
+  clickNode(check->trwVolumes, check->trwVolumes->Node(3));
+  EXPECT_TRUE(fileNames().isEmpty());
+  EXPECT_EQ(check->sbStatusPanel1->text(), "No Record Found");
+
+  clickNode(check->trwVolumes, check->trwVolumes->Node(2));
+  clickNode(check->trwVolumes, check->trwVolumes->Node(1));
+  EXPECT_EQ(fileNames().size(), 2) << "the root lists nothing";
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+TEST_F(TorveCheck, ABlankOrMissingRootLeavesTheTreeAsItWas) {
+  check->cmdLoad->click();
+  for (const QString& blank : {QString(), QStringLiteral("   ")}) {
+    testsupport::messages().clear();
+    check->txtFileRoot->setText(blank);
+    check->cmdLoad->click();
+    ASSERT_EQ(testsupport::messages().calls.size(), 1u);
+    EXPECT_EQ(testsupport::messages().calls[0].prompt, "Please select a path for TORVE files!");
+    EXPECT_EQ(testsupport::messages().calls[0].style, ui::vbInformation);
+    EXPECT_EQ(testsupport::messages().calls[0].caption, "Diagram Overlay");
+    EXPECT_EQ(treeTexts(), (QStringList{"Volumes", "VOL1", "VOL2"}));
+  }
+  testsupport::messages().clear();
+  check->txtFileRoot->setText(root + "/no such folder");
+  check->cmdLoad->click();
+  ASSERT_EQ(testsupport::messages().calls.size(), 1u);
+  EXPECT_TRUE(testsupport::messages().calls[0].prompt.startsWith("error in LoadFoldersToTreeView() \r\nerr No.: 76"));
+  EXPECT_EQ(testsupport::messages().calls[0].caption, "Veduz CD-Rom");
+  EXPECT_EQ(treeTexts(), (QStringList{"Volumes", "VOL1", "VOL2"}));
+}
+
+TEST_F(TorveCheck, BrowseTakesTheFolderOfTheFileChosen) {
+  ui::RecordingCommonDialogService::Answer chosen;
+  chosen.fileName = root + "/VOL1/notes.txt";
+  dialogs.answers.push_back(chosen);
+  check->cmdPull->click();
+  ASSERT_EQ(dialogs.calls.size(), 1u);
+  EXPECT_EQ(dialogs.calls[0].kind, ui::DialogKind::Open);
+  EXPECT_EQ(dialogs.calls[0].settings.Filter, "All Files (*.*)|*.*|Text Files(*.txt)|*.txt");
+  EXPECT_EQ(dialogs.calls[0].settings.Flags, 4);
+  EXPECT_FALSE(dialogs.calls[0].settings.CancelError);
+  EXPECT_EQ(check->txtFileRoot->text(), root + "/VOL1/");
+  EXPECT_EQ(check->rootPath, root + "/VOL1/");
+
+  // Cancel keeps the root that was there.
+  ui::RecordingCommonDialogService::Answer cancel;
+  cancel.accept = false;
+  dialogs.answers.push_back(cancel);
+  check->cmdPull->click();
+  EXPECT_EQ(check->txtFileRoot->text(), root + "/VOL1/");
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+TEST_F(TorveCheck, OkOpensTheChosenFileItselfInADiagramWindow) {
+  check->cmdLoad->click();
+  clickNode(check->trwVolumes, check->trwVolumes->Node(2));
+  check->cmdOK->click();
+  EXPECT_TRUE(windows().isEmpty()) << "no row chosen";
+
+  check->lstWFigNums->setCurrentItem(check->lstWFigNums->Item(1));
+  check->cmdOK->click();
+  settle();
+  ASSERT_EQ(windows().size(), 1);
+  MainQORGUIFrm_CD* w = windows().first();
+  EXPECT_EQ(w->windowTitle(), "Diagram(s) For Fig. No. " + diagram);
+  EXPECT_EQ(w->VolNum, "TORVE Check");
+  EXPECT_TRUE(w->ViewTORVE);
+  EXPECT_EQ(w->myPen->fileTitle, "B Pb-Sn (the file checked)") << "read from the file";
+  EXPECT_EQ(w->fileTree->Node(2)->Text(), diagram);
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+
+  // The same file again: its window comes forward, the check window stays.
+  emit check->lstWFigNums->itemDoubleClicked(check->lstWFigNums->Item(1), 1);
+  settle();
+  EXPECT_EQ(windows().size(), 1);
+  EXPECT_TRUE(check->isVisible());
+  check->cmdCancel->click();
+  settle();
+  EXPECT_FALSE(frame->mdiArea->findChild<frmChkTORVEs_CD*>());
+}
+
+} // namespace
