@@ -1,5 +1,6 @@
 #include "data/ErrorLog.h"
 #include "platform/surface/PrinterChoice.h"
+#include "platform/surface/PrinterObject.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/MousePointer.h"
@@ -10,6 +11,7 @@
 #include "windows/search/SearchWindow.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -29,6 +31,7 @@ int main(int argc, char* argv[]) {
   ui::setCommonDialogService(&commonDialogs);
   ui::QtClipboardService clipboard;
   ui::setClipboardService(&clipboard);
+  surface::installDefaultPrinter(QDir::homePath() + QStringLiteral("/QORCDRom.pdf"));
   shell::HelpWindowService help;
   ui::setHelpService(&help);
   Module_Main_CD::installErrorLog();

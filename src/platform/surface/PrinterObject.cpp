@@ -76,11 +76,16 @@ PrinterObject* Printer() { return applicationPrinter().get(); }
 
 void setPrinter(std::unique_ptr<PrinterObject> printer) { applicationPrinter() = std::move(printer); }
 
-bool installDefaultPrinter() {
+void installDefaultPrinter(const QString& pdfFile) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return false;
-  setPrinter(std::make_unique<PrinterObject>(std::make_unique<QPrinter>(info, QPrinter::HighResolution)));
-  return true;
+  if (!info.isNull()) {
+    setPrinter(std::make_unique<PrinterObject>(std::make_unique<QPrinter>(info, QPrinter::HighResolution)));
+    return;
+  }
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(pdfFile);
+  setPrinter(std::make_unique<PrinterObject>(std::move(printer)));
 }
 
 } // namespace surface

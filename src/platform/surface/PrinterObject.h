@@ -6,8 +6,8 @@
 // document raises error 482.
 //
 // Printer() is the application's printer object: none until one is installed
-// (the program installs the system's default printer when there is one, tests
-// a PDF printer).
+// (the program installs the system's default printer, or a PDF printer where
+// there is none; tests a PDF printer).
 
 #include "platform/gdi/PrinterDC.h"
 #include "platform/surface/Surface.h"
@@ -50,7 +50,9 @@ private:
 
 PrinterObject* Printer();
 void setPrinter(std::unique_ptr<PrinterObject> printer);
-// Installs the system's default printer as Printer(); false when there is none.
-bool installDefaultPrinter();
+// Installs the system's default printer as Printer(), or, where the system
+// has no printer, one that prints into a PDF file (`pdfFile` until a
+// printer dialog names another): a desktop can always print to a file.
+void installDefaultPrinter(const QString& pdfFile);
 
 } // namespace surface

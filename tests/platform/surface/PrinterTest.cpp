@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 
 using namespace surface;
@@ -117,5 +118,14 @@ TEST(Printer, TheApplicationPrinterIsTheOneInstalled) {
   setPrinter(pdfPrinter(pathOf(QStringLiteral("app.pdf"))));
   ASSERT_NE(Printer(), nullptr);
   EXPECT_EQ(Printer()->ScaleMode(), vbTwips);
+  setPrinter(nullptr);
+
+  // Without a printer queue the program prints into a PDF file.
+  installDefaultPrinter(pathOf(QStringLiteral("default.pdf")));
+  ASSERT_NE(Printer(), nullptr);
+  if (QPrinterInfo::defaultPrinter().isNull()) {
+    EXPECT_EQ(Printer()->printer().outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(Printer()->printer().outputFileName(), pathOf(QStringLiteral("default.pdf")));
+  }
   setPrinter(nullptr);
 }

@@ -130,12 +130,9 @@ protected:
     return QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
   }
   static void mirror(MainQORGUIFrm_CD* w) {
-    w->myPen->changeDataForMirror();
-    w->myPen->gSwitchV = w->myPen->HAxEndXTmp;
-    w->myPen->gSignV = -1;
-    w->mirrorClicked = true;
-    w->asxToolbar1->SetButtonPressed(6, true);
-    w->reDrawDiagram(w->clickZoomInTimes);
+    press(w, 6);
+    ASSERT_TRUE(w->mirrorClicked);
+    ASSERT_EQ(w->myPen->gSignV, -1);
   }
   static void overlay(MainQORGUIFrm_CD* w, const QString& volume, const QString& figure) {
     bool asOverlay = true;
@@ -184,6 +181,10 @@ TEST_F(DiagramMenus, TheWindowsMenusAreOnTheFramesBarWhileItIsActive) {
   EXPECT_EQ(texts(first->mnuClipBoard->actions()), (QStringList{"Copy Screen to ClipBoard", "Print Screen"}));
   EXPECT_FALSE(frame->menuBar()->actions().contains(first->mnuClipBoard->menuAction())) << "the pop-up is hidden";
   EXPECT_FALSE(first->mnuBar->isVisible()) << "the window shows no bar of its own";
+  windowtest::saveScreenshot(*frame, QStringLiteral("diagram-window-menus"));
+  first->mnuFile->popup(frame->mapToGlobal(QPoint(0, 0)));
+  windowtest::saveScreenshot(*first->mnuFile, QStringLiteral("diagram-window-file-menu"));
+  first->mnuFile->close();
 
   MainQORGUIFrm_CD* second = open("02", "00201", "A", "A");
   EXPECT_EQ(frame->menuBar()->actions().first()->menu(), second->mnuFile);
