@@ -7,7 +7,9 @@
 
 #include "DiagramWindowFixture.h"
 
+#include "data/Database.h"
 #include "platform/controls/ScrollBar.h"
+#include "platform/db/Connection.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/surface/PrinterObject.h"
 #include "platform/ui/Clipboard.h"
@@ -552,6 +554,34 @@ TEST_F(DiagramMenus, TheExportsOfEachTypeLetterAreReadBack) {
     EXPECT_FALSE(printedWords(printed).filter(QRegularExpression(QStringLiteral("^%1@").arg(c.label))).isEmpty());
     EXPECT_FALSE(pageImage(printed, stem + QStringLiteral("-printed")).isNull());
   }
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+  EXPECT_TRUE(testsupport::errorLogText().isEmpty()) << testsupport::errorLogText().toStdString();
+}
+
+TEST_F(DiagramMenus, EveryDemoDiagramsMetafileIsReadWithoutAWarning) {
+  const auto rows = Module_Main_CD::gDBConnection->OpenRecordset(
+      QStringLiteral("SELECT VolumeNo, FigNo, FigOrder FROM DiagramFile ORDER BY DiagramID"));
+  int exported = 0;
+  for (; !rows->eof(); rows->MoveNext()) {
+    const QString volume = db::fieldText(rows->field(QStringLiteral("VolumeNo")));
+    const QString figure = db::fieldText(rows->field(QStringLiteral("FigNo")));
+    const QString order = db::fieldText(rows->field(QStringLiteral("FigOrder")));
+    SCOPED_TRACE((volume + '-' + figure + '-' + order).toStdString());
+    MainQORGUIFrm_CD* w = open(volume, figure, order, order);
+    const QString file = path(volume + '-' + figure + '-' + order + QStringLiteral(".wmf"));
+    answerFile(file);
+    w->mnuFileMag[1]->trigger();
+    const wmftest::File wmf = wmftest::read(file);
+    wmftest::expectHeaderMatchesRecords(wmf);
+    QString warnings;
+    const QByteArray svg = wmftest::toSvg(file, &warnings);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.toStdString();
+    EXPECT_EQ(svg.count("<text"), wmf.withFunction(kTextOut).size());
+    w->mnuFileMag[5]->trigger();
+    settle();
+    ++exported;
+  }
+  EXPECT_GT(exported, 20);
   EXPECT_TRUE(testsupport::messages().calls.empty());
   EXPECT_TRUE(testsupport::errorLogText().isEmpty()) << testsupport::errorLogText().toStdString();
 }
