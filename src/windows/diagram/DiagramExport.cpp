@@ -1,12 +1,8 @@
 #include "windows/diagram/DiagramExport.h"
 
 #include "diagram/draw/DiagramDrawing.h"
-#include "platform/gdi/Gdi.h"
-#include "platform/vb/VbError.h"
 #include "windows/diagram/ScreenFrames.h"
 #include "windows/diagram/WindowTrap.h"
-
-#include <QFile>
 
 namespace diagramwindow {
 namespace {
@@ -63,13 +59,12 @@ MetafileCanvas::MetafileCanvas() {
   resize(kWidth, kHeight);
 }
 
-DrawingResult writeMetafile(diagram::userPen_CD& pen, MetafileCanvas& canvas, const QString& path) {
-  DrawingResult result;
+std::optional<vb::VbError> writeMetafile(diagram::userPen_CD& pen, MetafileCanvas& canvas, const QString& path) {
+  std::optional<vb::VbError> failure;
   SavedScale saved;
-  if (!setScaleForWMF(canvas, 0, 80000, 80000, 0, saved)) return result;
+  if (!setScaleForWMF(canvas, 0, 80000, 80000, 0, saved)) return failure;
   const gdi::HDC dc = pen.createWMFObject(path, &canvas);
   if (dc) {
-    result.made = true;
     vb::TrapWatch watch;
     {
       AsReadDrawing asRead(pen);
@@ -77,21 +72,24 @@ DrawingResult writeMetafile(diagram::userPen_CD& pen, MetafileCanvas& canvas, co
         drawByTypeLetter(pen, typeLetterOf(pen), &canvas, &canvas, 0, false, dc, diagram::kMetafile);
       });
     }
-    if (watch.failed()) result.failure = watch.firstError();
+    if (watch.failed()) failure = watch.firstError();
   }
   setWMFScaleBack(canvas, saved);
   if (dc) pen.deleteWMFObject(dc);
-  return result;
+  return failure;
 }
 
-DrawingResult printPage(diagram::userPen_CD& pen, surface::PrinterObject& printer) {
-  DrawingResult result;
+std::optional<vb::VbError> printPage(diagram::userPen_CD& pen, surface::PrinterObject& printer) {
   printer.PSet(0, 0, 0xFFFFFF);
-  result.made = true;
   // The drivers leave the printer's font changed; every printout starts alike.
   const QString fontName = printer.FontName();
   const double fontSize = printer.FontSize();
-  {
+  auto restoreFont = [&] {
+    printer.setFontName(fontName);
+    printer.setFontSize(fontSize);
+  };
+  std::optional<vb::VbError> failure;
+  try {
     vb::TrapWatch watch;
     {
       AsReadDrawing asRead(pen);
@@ -99,13 +97,16 @@ DrawingResult printPage(diagram::userPen_CD& pen, surface::PrinterObject& printe
       setScreenFrames(pen, letter);
       drawByTypeLetter(pen, letter, &printer, &printer, 0, false, 0, diagram::kPrinter);
     }
-    if (watch.failed()) result.failure = watch.firstError();
+    if (watch.failed()) failure = watch.firstError();
+  } catch (...) {
+    restoreFont();
+    printer.KillDoc();
+    throw;
   }
-  printer.setFontName(fontName);
-  printer.setFontSize(fontSize);
-  if (result.failure) printer.KillDoc();
+  restoreFont();
+  if (failure) printer.KillDoc();
   else printer.EndDoc();
-  return result;
+  return failure;
 }
 
 void saveBitmap(const QImage& picture, const QString& path) {

@@ -9,6 +9,7 @@
 #include "diagram/model/DiagramModel.h"
 #include "platform/surface/PictureBox.h"
 #include "platform/surface/PrinterObject.h"
+#include "platform/vb/VbError.h"
 
 #include <QImage>
 #include <QString>
@@ -65,26 +66,20 @@ protected:
   double dpiY() const override { return 96; }
 };
 
-// How an export or a printout ended: made (the metafile could be created;
-// a printout always is) and the first error a step of the drawing trapped
-// and logged, if one did.
-struct DrawingResult {
-  bool made = false;
-  std::optional<vb::VbError> failure;
-};
-
 // The diagram as read drawn into a new metafile at `path` by the driver of
 // the working copy's type letter, on the reference canvas under the scale
 // 80000 by 80000. When the metafile cannot be created the drawing layer
-// says so and nothing more happens.
-DrawingResult writeMetafile(diagram::userPen_CD& pen, MetafileCanvas& canvas, const QString& path);
+// says so and nothing more happens. The first error a step of the drawing
+// trapped (and logged), if one did.
+std::optional<vb::VbError> writeMetafile(diagram::userPen_CD& pen, MetafileCanvas& canvas, const QString& path);
 
 // The diagram as read drawn on the printer's page by the driver of the type
 // letter, in the frame the screen uses for it: a white point at (0, 0)
-// starts the page, and the printer keeps its font name and size. The page is sent
-// when the drawing succeeded and discarded when it failed. Errors that no
-// drawing step traps (a printer that cannot start, 482) are raised.
-DrawingResult printPage(diagram::userPen_CD& pen, surface::PrinterObject& printer);
+// starts the page, and the printer keeps its font name and size. The page
+// is sent when the drawing succeeded and dropped when it failed; the first
+// error a step of the drawing trapped (and logged), if one did. Errors that
+// no drawing step traps (a printer that cannot start, 482) are raised.
+std::optional<vb::VbError> printPage(diagram::userPen_CD& pen, surface::PrinterObject& printer);
 
 // The picture as a Windows bitmap (24 bits per pixel) under exactly that
 // name; raises 75 when it cannot be written.

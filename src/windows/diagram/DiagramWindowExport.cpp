@@ -104,11 +104,11 @@ void MainQORGUIFrm_CD::saveDiagramAsWMF() {
   if (!userChose([&] { FileDialog.ShowSave(); }, QStringLiteral(" selecting file"), ui::vbExclamation)) return;
   const QString path = FileDialog.FileName;
   diagramwindow::MetafileCanvas canvas;
-  const diagramwindow::DrawingResult result = diagramwindow::writeMetafile(*myPen, canvas, path);
-  if (!result.failure) return;
+  const std::optional<vb::VbError> failure = diagramwindow::writeMetafile(*myPen, canvas, path);
+  if (!failure) return;
   // Half a diagram is no export: the file goes, and the user is told.
   QFile::remove(path);
-  tellFailedDrawing(QStringLiteral("drawWMFDiagram"), *result.failure);
+  tellFailedDrawing(QStringLiteral("drawWMFDiagram"), *failure);
 }
 
 // Exactly what the canvas shows: the zoom, the scroll position, an overlay,
@@ -139,8 +139,8 @@ void MainQORGUIFrm_CD::printDiagram() {
   diagramwindow::SavedScale saved;
   if (!diagramwindow::setScaleForWMF(*printer, 0, 10000, 13000, 0, saved)) return;
   fileMenuTrap(QStringLiteral("printDiagram"), [&] {
-    const diagramwindow::DrawingResult result = diagramwindow::printPage(*myPen, *printer);
-    if (result.failure) tellFailedDrawing(QStringLiteral("printDiagram"), *result.failure);
+    const std::optional<vb::VbError> failure = diagramwindow::printPage(*myPen, *printer);
+    if (failure) tellFailedDrawing(QStringLiteral("printDiagram"), *failure);
   });
   diagramwindow::setWMFScaleBack(*printer, saved);
 }

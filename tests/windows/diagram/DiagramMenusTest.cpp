@@ -9,15 +9,15 @@
 
 #include "data/Database.h"
 #include "platform/controls/ScrollBar.h"
-#include "platform/db/Connection.h"
 #include "platform/controls/Toolbar.h"
+#include "platform/db/Connection.h"
 #include "platform/surface/PrinterObject.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/HelpLauncher.h"
 #include "shell/AboutWindow.h"
-#include "shell/DisclaimerWindow.h"
 #include "shell/SearchWindowProvider.h"
+#include "support/ModalWindows.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
 #include "support/WmfFile.h"
@@ -29,9 +29,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPageLayout>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -85,16 +85,6 @@ QStringList texts(const QList<QAction*>& actions) {
   QStringList list;
   for (const QAction* a : actions) list << a->text();
   return list;
-}
-
-// Closes the next modal window that opens, noting its title.
-void closeModalWhenShown(QString* title) {
-  QTimer::singleShot(0, [title] {
-    if (QWidget* shown = QApplication::activeModalWidget()) {
-      *title = shown->windowTitle();
-      shown->close();
-    }
-  });
 }
 
 class DiagramMenus : public windowtest::DiagramWindow {
@@ -480,10 +470,13 @@ TEST_F(DiagramMenus, HelpWindowAndNewSearchCommands) {
   EXPECT_EQ(help.calls[1].command, ui::HH_DISPLAY_INDEX);
   EXPECT_EQ(help.calls[2].command, ui::HH_DISPLAY_INDEX) << "search shows the index";
 
-  QString shown;
-  closeModalWhenShown(&shown);
+  bool aboutShown = false;
+  testsupport::whenShown<frmAbout_CD>([&](frmAbout_CD& about) {
+    aboutShown = true;
+    about.cmdOK->click();
+  });
   w->mnuAbout->trigger();
-  EXPECT_EQ(shown, "About Veduz Diagrams CD-ROM");
+  EXPECT_TRUE(aboutShown);
 
   // The Window menu arranges the frame's windows.
   MainQORGUIFrm_CD* other = open("02", "00201", "A", "A");
