@@ -33,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QTextDocument document;
   const richtext::PageGeometry page =
       richtext::readRtf(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)), document);
-  richtext::applyPageGeometry(document, page, true);
-  document.pageCount();
+  richtext::PagedDocument(document, page).pageCount();
 
   QTextDocument again;
   richtext::readRtf(richtext::writeRtf(document, page), again);

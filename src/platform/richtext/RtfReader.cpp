@@ -161,6 +161,9 @@ public:
 
   PageGeometry read(QByteArrayView rtf) {
     RtfTokenizer tokens(rtf);
+    // One edit for the whole text: outside an edit block every insertion
+    // would lay out its paragraph again to place the cursor.
+    cursor_.beginEditBlock();
     stack_.push_back(Group{});
     for (RtfToken t = tokens.next(); t.kind != RtfToken::End; t = tokens.next()) {
       if (t.kind == RtfToken::ControlWord && t.word == "bin") {
@@ -177,6 +180,7 @@ public:
       }
     }
     finish();
+    cursor_.endEditBlock();
     return page_;
   }
 
