@@ -157,7 +157,7 @@ void sanitize(QString& text) {
 
 class Reader {
 public:
-  explicit Reader(QTextDocument& document) : doc_(document), cursor_(&document) {}
+  explicit Reader(QTextDocument& document) : cursor_(&document) {}
 
   PageGeometry read(QByteArrayView rtf) {
     RtfTokenizer tokens(rtf);
@@ -581,7 +581,6 @@ private:
     skip_ = group().uc;
   }
 
-  QTextDocument& doc_;
   QTextCursor cursor_;
   std::vector<Group> stack_;
   std::size_t overflow_ = 0;

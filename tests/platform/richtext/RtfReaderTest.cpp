@@ -13,7 +13,7 @@ using namespace richtext::testing;
 
 namespace {
 
-const QString kLineBreak(QChar(QChar::LineSeparator));
+const QString kLineBreak{QChar(QChar::LineSeparator)};
 
 // The header the database supplies when it holds none.
 const QByteArray kHeader = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033";
