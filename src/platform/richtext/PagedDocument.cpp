@@ -194,9 +194,13 @@ PagedDocument::PagedDocument(const QTextDocument& document, const PageGeometry& 
     pageCounts_.push_back(-1);
     return;
   }
-  // Pieces are cut from a copy without a layout: a cursor that moves in a
-  // laid out text lays it out up to itself.
-  const std::unique_ptr<QTextDocument> whole = copyOf(document, 0, document.blockCount() - 1);
+  // Pieces are cut from a text without a layout: a cursor that moves in a
+  // text with a layout lays it out up to itself. A document with one (on
+  // the screen) is copied first.
+  std::unique_ptr<QTextDocument> copy;
+  if (document.findChild<QAbstractTextDocumentLayout*>())
+    copy = copyOf(document, 0, document.blockCount() - 1);
+  const QTextDocument* whole = copy ? copy.get() : &document;
   const int blocks = whole->blockCount();
   std::size_t planned = 1;
   for (int first = 0; first < blocks;) {
