@@ -7,7 +7,6 @@
 #include "platform/richtext/PagedDocument.h"
 #include "platform/richtext/RtfReader.h"
 
-#include <QApplication>
 #include <QTextDocument>
 #include <benchmark/benchmark.h>
 
@@ -58,12 +57,3 @@ BENCHMARK(plainTextBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(readAndPaginate)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
