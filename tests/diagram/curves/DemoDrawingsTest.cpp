@@ -319,7 +319,7 @@ TEST_F(DemoDrawings, ThePrintedYCaptionStaysOnThePageWhateverFontThePrinterHolds
     printer->Scale(0, 0, 10000, 13000);
     printer->setFontSize(points);
     const QRectF page = printer->printer().pageLayout().paintRect(QPageLayout::Point);
-    drawWhole(pen, printer.get(), 0, diagram::kPrinter);
+    testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::kPrinter);
     printer->EndDoc();
     bool caption = false;
     for (const Word& w : wordsOf(pdf)) {
