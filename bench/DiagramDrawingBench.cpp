@@ -154,7 +154,45 @@ void screenPart(benchmark::State& state) {
   state.SetLabel(state.range(0) == 0 ? "curves" : "labels");
 }
 
+// 40,000 font codes in one label, and spread over 400 labels: each step of
+// a label costs the same however many came before. Budget: the one label
+// within twice the 400.
+QString labelDiagram(int labels, int codesPerLabel) {
+  QStringList lines{QStringLiteral("B labels"), QStringLiteral("0,0,100,100,0,0"), QStringLiteral("0,0"),
+                    QString::number(labels)};
+  // Face switches with little text between them, so that even the one long
+  // label stays inside the metafile's 16-bit coordinates.
+  const QString codes = QStringLiteral("{FCS{FSR").repeated(codesPerLabel / 2) + QLatin1Char('x');
+  for (int i = 0; i < labels; ++i) lines << QStringLiteral("10,%1,0,0,").arg(5 + (i % 90)) + codes;
+  lines << QStringLiteral("0,0,100,20,1,0,50,X") << QStringLiteral("0,0,100,20,1,0,50,Y") << QStringLiteral("0");
+  return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+void labelCodes(benchmark::State& state) {
+  const int labels = int(state.range(0));
+  auto pen = std::make_unique<Pen>();
+  pen->readDatabaseText(labelDiagram(labels, 40000 / labels), Pen::TextTarget::ReadCopy);
+  pen->gSwitchV = pen->HAxStartXTmp;
+  pen->gSignV = 1;
+  pen->myStartX = 1250, pen->myEndX = 6750, pen->myStartY = 7080, pen->myEndY = 700;
+  const bool metafile = state.range(1) == 1;
+  auto box = screenCanvas(metafile ? 80000 : 8000);
+  const QString path = QDir::temp().filePath(QStringLiteral("veduz-bench-labels.wmf"));
+  for (auto _ : state) {
+    if (metafile) {
+      const gdi::HDC dc = pen->createWMFObject(path, box.get());
+      pen->drawBBDiagram(box.get(), box.get(), 0, 0, dc, diagram::kMetafile, 0);
+      pen->deleteWMFObject(dc);
+    } else {
+      box->Cls();
+      pen->drawBBDiagram(box.get(), box.get(), 0, 0, 0, diagram::kScreen, 0);
+    }
+  }
+  state.SetLabel(QStringLiteral("%1 label(s), %2").arg(labels).arg(metafile ? "metafile" : "screen").toStdString());
+}
+
 BENCHMARK(bareQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK(labelCodes)->Args({400, 0})->Args({1, 0})->Args({400, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(screenDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(screenPart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(metafileExport)->Unit(benchmark::kMillisecond);

@@ -6,9 +6,10 @@
 
 namespace shell {
 
-// Opens a web or mail link or a document with the desktop's program (never
-// starts a program). When nothing opened it, a message box with the
-// exclamation icon says what could not be opened and why. False then.
+// Opens a web or mail link, or a document of the application folder, with
+// the desktop's program (never starts a program, never opens a path out of
+// that folder). When nothing opened it, a message box with the exclamation
+// icon says what could not be opened and why. False then.
 bool openLink(const QString& target);
 
 } // namespace shell

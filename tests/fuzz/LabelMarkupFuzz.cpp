@@ -3,6 +3,7 @@
 // as an axis caption, without a crash, a hang, a message box, or a label
 // font left alive or selected afterwards.
 
+#include "FuzzApplication.h"
 #include "diagram/labels/DiagramLabels.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/FixedTextMetrics.h"
@@ -12,7 +13,6 @@
 #include "platform/surface/PrinterObject.h"
 #include "platform/ui/MessageBox.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QPrinter>
 #include <cstdint>
@@ -67,11 +67,7 @@ struct Targets {
 
 Targets& targets() {
   static Targets* t = [] {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "label_markup_fuzz";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
+    fuzzing::ensureApplication();
     static NoMessageBoxes noBoxes;
     ui::setMessageBoxService(&noBoxes);
     gdi::setFixedTextMetrics(gdi::FixedTextMetrics{});

@@ -158,12 +158,15 @@ TEST_F(DisclaimerTest, MissingDocumentIsReportedAndTheWindowStillOpens) {
 }
 
 TEST_F(DisclaimerTest, LinksOpenAsDocumentsOrWebLinksNeverAsProgramsAndFailuresAreTold) {
-  QTemporaryDir folder;
-  const QString program = folder.path() + QStringLiteral("/setup.sh");
+  const QString folder = testsupport::appFolder();
+  const QString program = folder + QStringLiteral("/setup.sh");
   testsupport::writeFile(program, "#!/bin/sh\n");
-  const QString document = folder.path() + QStringLiteral("/terms.pdf");
+  const QString document = folder + QStringLiteral("/terms.pdf");
   testsupport::writeFile(document, "%PDF-");
-  const QString missing = folder.path() + QStringLiteral("/missing.exe");
+  const QString missing = folder + QStringLiteral("/missing.exe");
+  QTemporaryDir elsewhere;
+  const QString outside = elsewhere.path() + QStringLiteral("/terms.pdf");
+  testsupport::writeFile(outside, "%PDF-");
   struct Case {
     QString target;
     bool desktopOpens; // the desktop has a program for it
@@ -183,6 +186,10 @@ TEST_F(DisclaimerTest, LinksOpenAsDocumentsOrWebLinksNeverAsProgramsAndFailuresA
        QStringLiteral("Could not open mailto:support@example.org")},
       {program, true, {}, QStringLiteral("Could not open ") + program},
       {missing, true, {}, QStringLiteral("Could not open ") + missing},
+      // Paths out of the application folder stay closed.
+      {outside, true, {}, QStringLiteral("Could not open ") + outside},
+      {QStringLiteral("../../etc/passwd"), true, {}, QStringLiteral("Could not open ../../etc/passwd")},
+      {QStringLiteral("file:///etc/shadow"), true, {}, QStringLiteral("Could not open file:///etc/shadow")},
   };
   frmTip_CD tip;
   richtext::TXTextControl& text = *tip.TXTextControl1;

@@ -1,6 +1,9 @@
 #include "support/TestSupport.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 
 namespace testsupport {
 
@@ -25,6 +28,17 @@ void clearErrorLog() { QFile::remove(appFolder() + QStringLiteral("/Log/ErrorLog
 
 QString sourcePath(const QString& relative) {
   return QStringLiteral(VEDUZ_SOURCE_DIR) + QLatin1Char('/') + relative;
+}
+
+bool processEventsUntil(const std::function<bool()>& done, int milliseconds) {
+  QElapsedTimer clock;
+  clock.start();
+  while (!done()) {
+    if (clock.elapsed() > milliseconds) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QThread::msleep(1);
+  }
+  return true;
 }
 
 } // namespace testsupport

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <ostream>
 
 namespace testsupport {
@@ -37,6 +38,10 @@ void clearErrorLog();
 
 // A file of the source tree (tests/data/... fixtures).
 QString sourcePath(const QString& relative);
+
+// Runs the event loop, as the program does while it waits for input, until
+// `done` holds or the time is up; whether it holds.
+bool processEventsUntil(const std::function<bool()>& done, int milliseconds = 10000);
 
 } // namespace testsupport
 

@@ -67,7 +67,8 @@ void DiagramCurves::drawAttributeLL(surface::Surface* ob1, surface::Surface* ob2
     for (int k = 1; k <= count; ++k) {
       const bool first = k == 1;
       const int s = indexOf(k);
-      const auto [px, py] = pointOf(k, 0);
+      // Plain names, not a structured binding: the lambdas below capture them.
+      const float px = pointOf(k, 0).first, py = pointOf(k, 0).second;
       // The piece from the previous end (the curve's start for the first
       // attribute) up to sample `last`, joined to P on the screen.
       auto pieceUpToP = [&](int16_t style, int last) {

@@ -26,6 +26,10 @@ Branch branchOf(int16_t zoom, int16_t mode) {
   }
 }
 
+// A drawing reports its first fault only; the screen is painted without a
+// message box.
+bool showsMessages(int16_t zoom, int16_t mode) { return branchOf(zoom, mode) != Branch::Screen; }
+
 } // namespace
 
 void DiagramCurves::useFrame(const Frame& frame) {
@@ -34,6 +38,7 @@ void DiagramCurves::useFrame(const Frame& frame) {
 
 void DiagramCurves::drawBBDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked,
                                   int16_t overlayClicked, gdi::HDC mmDC, int16_t dcorWMF, int16_t diagramType) {
+  const vb::ReportOnce once(showsMessages(zoomClicked, dcorWMF));
   vb::trap(curveTrap("drawBBDiagram"), [&] {
     if (diagramType == 0 || diagramType == 1) {
       const bool standard = diagramType == 0;
@@ -81,6 +86,7 @@ void DiagramCurves::drawBBDiagram(surface::Surface* ob1, surface::Surface* ob2, 
 
 void DiagramCurves::drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked,
                                   int16_t overlayClicked, gdi::HDC mmDC, int16_t dcorWMF, int16_t rotateOrNot) {
+  const vb::ReportOnce once(showsMessages(zoomClicked, dcorWMF));
   vb::trap(curveTrap("drawTTDiagram"), [&] {
     const Branch branch = branchOf(zoomClicked, dcorWMF);
     if (branch == Branch::None) return;
@@ -122,6 +128,7 @@ void DiagramCurves::drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, 
 
 void DiagramCurves::drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked,
                                   int16_t overlayClicked, gdi::HDC mmDC, int16_t dcorWMF) {
+  const vb::ReportOnce once(showsMessages(zoomClicked, dcorWMF));
   vb::trap(curveTrap("drawSSDiagram"), [&] {
     useFrame(dcorWMF == kMetafile ? kMetafileFrameS : Frame{myStartSX, myEndSX, myStartSY, myEndSY});
     const Branch branch = branchOf(zoomClicked, dcorWMF);

@@ -19,6 +19,7 @@ constexpr int16_t kPreviewBlue = 2;
 } // namespace
 
 void DiagramCurves::drawBBDiagramPre(surface::Surface* ob1, int16_t FrameSelector) {
+  const vb::ReportOnce once(false); // the preview is a picture on the screen
   vb::trap(curveTrap("drawBBDiagramPre"), [&] {
     if (FrameSelector == 0 || FrameSelector == 1) {
       const PreviewFrame& f = FrameSelector == 0 ? PreviewFrames.previewFrameStd : PreviewFrames.previewFrameAlt;
@@ -30,6 +31,7 @@ void DiagramCurves::drawBBDiagramPre(surface::Surface* ob1, int16_t FrameSelecto
 }
 
 void DiagramCurves::drawTTDiagramPre(surface::Surface* ob1) {
+  const vb::ReportOnce once(false); // the preview is a picture on the screen
   vb::trap(curveTrap("drawTTDiagramPre"), [&] {
     drawTernaryXYAxisPre(ob1);
     DrawWINCurvePre(ob1, readCurves(), 1);
@@ -37,6 +39,7 @@ void DiagramCurves::drawTTDiagramPre(surface::Surface* ob1) {
 }
 
 void DiagramCurves::drawSSDiagramPre(surface::Surface* ob1) {
+  const vb::ReportOnce once(false); // the preview is a picture on the screen
   vb::trap(curveTrap("drawSSDiagramPre"), [&] {
     const PreviewFrame& f = PreviewFrames.previewFrameS;
     useFrame({f.startX, f.endX, f.startY, f.endY});

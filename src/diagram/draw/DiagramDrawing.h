@@ -294,6 +294,10 @@ private:
   int beginStyledLine(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int32_t widthCode,
                       const WidthTable& penWidths, const WidthTable& printerWidths, gdi::COLORREF colour);
   void endStyledLine(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int savedDrawWidth);
+  // A styled line is walked step by step: a point beyond what any target
+  // shows (16-bit pixels) raises the overflow error before the walk
+  // starts, so that a walk has as many steps as the line has pixels.
+  static void refuseBeyondTarget(surface::Surface* ob, float x, float y);
   // One stroke in plot units: converted to pixels on mmDC (mode 0), with
   // ob's Line on the printer (mode 2); nothing on the screen.
   void styledStroke(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, float x1, float y1, float x2, float y2);

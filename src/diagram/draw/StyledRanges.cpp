@@ -90,6 +90,7 @@ void DiagramDrawing::drawPatternedRange(Pattern pattern, surface::Surface* ob, g
                                         const PointArray& xp, const PointArray& yp, int16_t BorT) {
   const float unit = getLLine(firstPointInArray, arrayLen, tryLen, LineType, 0, j, xp, yp, BorT);
   if (unit == 0) return;
+  for (int k = vb::CInt(firstPointInArray); k <= vb::CInt(arrayLen); ++k) refuseBeyondTarget(ob, xp(k), yp(k));
   const WidthTable printerWidths = pattern == Pattern::Dash ? WidthTable{7, 10, 0, 4} : WidthTable{7, 10, 4, 4};
   const int saved =
       beginStyledLine(ob, mmDC, dcorWMF, LineWidth, kRangePenWidths, printerWidths, styledLineColour(LineColor));
@@ -105,6 +106,7 @@ void DiagramDrawing::drawWMFAADashLine(surface::Surface* ob, gdi::HDC mmDC, int1
   vb::trap(penTrap(QStringLiteral("drawWMFAADashLine")), [&] {
     const float unit = getWMFLineLen(0, vb::CInt(tryLen), LineType, 0, 0, xp, yp);
     if (unit == 0) return;
+    for (int k = 1; k <= vb::CInt(arrayLen); ++k) refuseBeyondTarget(ob, xp(k), yp(k));
     const int saved = beginStyledLine(ob, mmDC, dcorWMF, LineWidth, kRangePenWidths, {7, 10, 0, 4}, 0);
     const vb::ScopeExit restore([&] { endStyledLine(ob, mmDC, dcorWMF, saved); });
     walkDashes(ob, mmDC, dcorWMF, unit, 1, vb::CInt(arrayLen), xp, yp, 0, false);

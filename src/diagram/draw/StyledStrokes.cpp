@@ -3,6 +3,9 @@
 
 #include "diagram/draw/DiagramDrawing.h"
 #include "platform/gdi/Gdi.h"
+#include "platform/vb/VbError.h"
+
+#include <cmath>
 
 namespace diagram {
 
@@ -43,6 +46,14 @@ void DiagramDrawing::endStyledLine(surface::Surface* ob, gdi::HDC mmDC, int16_t 
     gdiResult = gdi::DeleteObject(curPen);
     curPen = 0;
   }
+}
+
+void DiagramDrawing::refuseBeyondTarget(surface::Surface* ob, float x, float y) {
+  constexpr double kMostPixels = 32767;
+  const PixelScale pixels(ob);
+  const double px = x / pixels.unitsX, py = y / pixels.unitsY;
+  if (std::isfinite(px) && std::isfinite(py) && std::abs(px) <= kMostPixels && std::abs(py) <= kMostPixels) return;
+  vb::Raise(vb::err::Overflow, QStringLiteral("The point (%1, %2) lies beyond what the target can show.").arg(x).arg(y));
 }
 
 void DiagramDrawing::styledStroke(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, float x1, float y1, float x2,

@@ -35,6 +35,8 @@ void DiagramDrawing::drawTwoPointLine(const TwoPointStyle& style, surface::Surfa
   const int curve = vb::CInt(i);
   const PlotPoint A = *plotPoint(AxisCopy::Read, BorT, xp(curve, 1), yp(curve, 1));
   const PlotPoint B = *plotPoint(AxisCopy::Read, BorT, xp(curve, 2), yp(curve, 2));
+  refuseBeyondTarget(ob, A.x, A.y);
+  refuseBeyondTarget(ob, B.x, B.y);
   const bool alongY = xp(curve, 1) == xp(curve, 2);
   float sine = 0, cosine = 0;
   if (style.course == Course::Sloped) {

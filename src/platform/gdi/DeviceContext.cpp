@@ -39,7 +39,7 @@ bool DeviceContext::isSelectedAnywhere(HGDIOBJ object) {
 
 void DeviceContext::objectDeleted(HGDIOBJ object) {
   for (DeviceContext* dc : registry()) {
-    if (!dc->used_.removeOne(object)) continue;
+    if (!dc->used_.remove(object)) continue;
     dc->onObjectDeleted(object);
     if (!dc->log_) continue;
     if (const GdiObject* o = objects::find(object)) dc->log(QStringLiteral("DeleteObject"), {}, objects::describe(*o));
@@ -55,7 +55,7 @@ HGDIOBJ DeviceContext::selectObject(HGDIOBJ object) {
   if (!o) return 0;
   onSelect(object, *o);
   if (log_) log(QStringLiteral("SelectObject"), {}, objects::describe(*o));
-  if (!used_.contains(object)) used_.append(object);
+  used_.insert(object);
   HGDIOBJ* slot = o->kind == ObjectKind::Pen ? &pen_ : o->kind == ObjectKind::Brush ? &brush_ : &font_;
   const HGDIOBJ previous = *slot;
   *slot = object;

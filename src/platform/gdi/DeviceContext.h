@@ -18,6 +18,7 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QList>
+#include <QSet>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -124,7 +125,7 @@ private:
   int bkMode_;
   SIZE windowExt_{1, 1};
   CallLog* log_ = nullptr;
-  QList<HGDIOBJ> used_; // objects selected here and not yet deleted
+  QSet<HGDIOBJ> used_; // objects selected here and not yet deleted
 };
 
 } // namespace gdi

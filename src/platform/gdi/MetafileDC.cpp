@@ -81,25 +81,30 @@ wmf::Record MetafileDC::creationRecord(const GdiObject& o) const {
 }
 
 void MetafileDC::onSelect(HGDIOBJ handle, const GdiObject& object) {
-  qsizetype slot = slots_.indexOf(handle);
-  if (slot < 0) {
+  auto known = slots_.constFind(handle);
+  if (known == slots_.constEnd()) {
     const wmf::Record create = creationRecord(object); // checks the values before the table changes
-    slot = slots_.indexOf(0);
-    if (slot < 0) {
-      slot = slots_.size();
-      slots_.append(0);
+    int slot = tableSize_;
+    if (!freeSlots_.empty()) {
+      slot = freeSlots_.top();
+      freeSlots_.pop();
+    } else {
+      checked(tableSize_ + 1, "object count");
+      ++tableSize_;
     }
-    slots_[slot] = handle;
+    known = slots_.insert(handle, uint16_t(slot));
     append(create);
   }
-  append(wmf::Record(wmf::META_SELECTOBJECT).word(uint16_t(slot)));
+  append(wmf::Record(wmf::META_SELECTOBJECT).word(*known));
 }
 
 void MetafileDC::onObjectDeleted(HGDIOBJ handle) {
-  const qsizetype slot = slots_.indexOf(handle);
-  if (slot < 0 || closed_) return;
-  slots_[slot] = 0;
-  append(wmf::Record(wmf::META_DELETEOBJECT).word(uint16_t(slot)));
+  const auto known = slots_.constFind(handle);
+  if (known == slots_.constEnd() || closed_) return;
+  const uint16_t slot = *known;
+  slots_.erase(known);
+  freeSlots_.push(slot);
+  append(wmf::Record(wmf::META_DELETEOBJECT).word(slot));
 }
 
 void MetafileDC::onMoveTo(POINT p) { append(wmf::Record(wmf::META_MOVETO).word(x16(p.y)).word(x16(p.x))); }
@@ -136,7 +141,7 @@ bool MetafileDC::close() {
   closed_ = true;
   append(wmf::Record(wmf::META_EOF));
   const uint32_t words = wmf::kHeaderWords + uint32_t(body_.size() / 2);
-  const QByteArray head = wmf::header(words, uint16_t(slots_.size()), maxRecordWords_);
+  const QByteArray head = wmf::header(words, uint16_t(tableSize_), maxRecordWords_);
   const bool written = file_.write(head) == head.size() && file_.write(body_) == body_.size();
   file_.close();
   return written && file_.error() == QFileDevice::NoError;

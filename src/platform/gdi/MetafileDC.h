@@ -15,7 +15,10 @@
 #include "platform/gdi/WmfFormat.h"
 
 #include <QFile>
+#include <QHash>
 #include <memory>
+#include <queue>
+#include <vector>
 
 namespace gdi {
 
@@ -49,7 +52,11 @@ private:
 
   QFile file_;
   QByteArray body_;
-  QList<HGDIOBJ> slots_;  // object table: the handle in each slot, 0 when free
+  // The object table: the slot of each object in it, the free slots (a new
+  // object takes the lowest, as GDI does) and the table's size.
+  QHash<HGDIOBJ, uint16_t> slots_;
+  std::priority_queue<int, std::vector<int>, std::greater<int>> freeSlots_;
+  int tableSize_ = 0;
   uint32_t maxRecordWords_ = 0;
   bool closed_ = false;
 };

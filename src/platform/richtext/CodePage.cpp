@@ -18,18 +18,24 @@ constexpr char16_t k1252High[32] = {
     0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
 
-bool isSingleBytePage(int number) {
-  return number == 874 || (number >= 1250 && number <= 1258);
+// A decoder of the page by its Windows name or its IBM one.
+QStringDecoder decoderOf(int number) {
+  QStringDecoder windows(("windows-" + QByteArray::number(number)).constData());
+  if (windows.isValid()) return windows;
+  return QStringDecoder(("cp" + QByteArray::number(number)).constData());
 }
 
 } // namespace
 
+bool isMultiBytePage(int number) {
+  return number == 932 || number == 936 || number == 949 || number == 950 || number == 1361;
+}
+
 CodePage::CodePage(int number) {
   for (int b = 0; b < 256; ++b) toUnicode_[b] = char16_t(b);
   for (int b = 0; b < 32; ++b) toUnicode_[0x80 + b] = k1252High[b];
-  if (number == 1252 || !isSingleBytePage(number)) return;
-  QStringDecoder decoder(QByteArray("windows-") + QByteArray::number(number));
-  if (!decoder.isValid()) return;
+  if (number == 1252) return;
+  QStringDecoder decoder = decoderOf(number);
   for (int b = 0x80; b < 256; ++b) {
     const char byte = char(b);
     const QString s = decoder.decode(QByteArrayView(&byte, 1));
@@ -37,14 +43,19 @@ CodePage::CodePage(int number) {
   }
 }
 
-const CodePage& CodePage::get(int number) {
+const CodePage* CodePage::find(int number) {
   static std::mutex mutex;
-  static std::map<int, std::unique_ptr<CodePage>> pages;
-  if (!isSingleBytePage(number)) number = 1252;
+  static std::map<int, std::unique_ptr<CodePage>> pages; // nullptr for a page without a table
   std::lock_guard lock(mutex);
-  auto& page = pages[number];
-  if (!page) page.reset(new CodePage(number));
-  return *page;
+  const auto [page, added] = pages.try_emplace(number);
+  if (added && (number == 1252 || (!isMultiBytePage(number) && number > 0 && decoderOf(number).isValid())))
+    page->second.reset(new CodePage(number));
+  return page->second.get();
+}
+
+const CodePage& CodePage::get(int number) {
+  const CodePage* page = find(number);
+  return page ? *page : *find(1252);
 }
 
 int CodePage::encode(QChar c) const {
@@ -57,6 +68,11 @@ int CodePage::encode(QChar c) const {
 
 int codePageOfCharset(int charset) {
   switch (charset) {
+  case 128: return 932;  // Japanese
+  case 129: return 949;  // Korean
+  case 130: return 1361; // Korean (Johab)
+  case 134: return 936;  // Simplified Chinese
+  case 136: return 950;  // Traditional Chinese
   case 161: return 1253; // Greek
   case 162: return 1254; // Turkish
   case 163: return 1258; // Vietnamese

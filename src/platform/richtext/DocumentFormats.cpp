@@ -22,8 +22,8 @@ QByteArray pdf(const QTextDocument& document, const PageGeometry& page) {
   {
     QPdfWriter writer(&buffer);
     writer.setCreator(QStringLiteral("Veduz"));
-    const auto paged = pagedCopy(document, page);
-    printPages(writer, *paged, page, 1, paged->pageCount(), 1);
+    const PagedDocument paged(document, page);
+    printPages(writer, paged, page, 1, paged.pageCount(), 1);
   }
   return buffer.data();
 }

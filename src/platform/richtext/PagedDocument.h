@@ -2,11 +2,22 @@
 // Pagination of a QTextDocument by a page geometry, and drawing of its
 // pages. The screen, the print preview, the printer and PDF all draw from
 // the same layout, so a page breaks at the same line everywhere.
+//
+// Qt lays a document out in 26.6 fixed point, which holds about 33 million
+// pixels: some 31,000 letter pages, fewer of a taller paper. Past that its
+// layout never ends. A document whose pages might reach that far is
+// therefore paginated in pieces, each a copy of a run of paragraphs that
+// starts on a new page: at a page break wherever the text has one, else at
+// a paragraph that begins a page, so that the pages are those of one
+// layout. Only a single paragraph of that length is cut in a line, which
+// then starts a page.
 
 #include "platform/richtext/PageGeometry.h"
 
 #include <QRectF>
+#include <QTextBlock>
 #include <memory>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -18,18 +29,52 @@ namespace richtext {
 // endless page of the same text width (not paginated: the normal view).
 void applyPageGeometry(QTextDocument& document, const PageGeometry& page, bool paginate);
 
-// A paginated copy of the document.
-std::unique_ptr<QTextDocument> pagedCopy(const QTextDocument& document, const PageGeometry& page);
-
-// Draws page `index` (from 0) of a paginated document into the target
-// rectangle, scaled to fill it.
+// Draws page `index` (from 0) of a document laid out on pages by
+// applyPageGeometry into the target rectangle, scaled to fill it.
 void drawPage(QPainter& painter, const QTextDocument& paged, int index, const QRectF& target);
+
+// Whether the document can be paginated in one layout: its pages cannot
+// come near the range of the layout's numbers.
+bool paginatesInOneLayout(const QTextDocument& document, const PageGeometry& page);
+
+// A paginated copy of a document. Pieces are laid out as their pages are
+// asked for.
+class PagedDocument {
+public:
+  PagedDocument(const QTextDocument& document, const PageGeometry& page);
+  ~PagedDocument();
+  PagedDocument(const PagedDocument&) = delete;
+  PagedDocument& operator=(const PagedDocument&) = delete;
+
+  int pageCount() const;
+
+  // Draws page `index` (from 0) into the target rectangle, scaled to fill it.
+  void drawPage(QPainter& painter, int index, const QRectF& target) const;
+
+  // Where a paragraph of the source (by its number) lies in the copy: its
+  // block in the piece that holds it, and the pages before that piece.
+  struct Place {
+    QTextBlock block;
+    int pagesBefore = 0;
+  };
+  Place locate(int blockNumber) const;
+
+private:
+  struct Piece {
+    std::unique_ptr<QTextDocument> document;
+    int firstBlock = 0;
+  };
+  int pagesBefore(std::size_t piece) const;
+
+  std::vector<Piece> pieces_;
+  mutable std::vector<int> pageCounts_; // of each piece once known; -1 before
+};
 
 // Prints pages `from` to `to` (from 1, clamped to the document) `copies`
 // times onto a printer or PDF writer, one page per sheet of the geometry's
 // paper size, each copy in page order. Raises error 75 when the device
 // cannot be painted on.
-void printPages(QPagedPaintDevice& device, const QTextDocument& paged, const PageGeometry& page, int from, int to,
+void printPages(QPagedPaintDevice& device, const PagedDocument& paged, const PageGeometry& page, int from, int to,
                 int copies);
 
 } // namespace richtext

@@ -7,6 +7,7 @@
 #include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/LinkFields.h"
 #include "platform/richtext/RtfTokenizer.h"
+#include "platform/richtext/TextDecoder.h"
 
 #include <QColor>
 #include <QHash>
@@ -157,10 +158,13 @@ void sanitize(QString& text) {
 
 class Reader {
 public:
-  explicit Reader(QTextDocument& document) : doc_(document), cursor_(&document) {}
+  explicit Reader(QTextDocument& document) : cursor_(&document) {}
 
   PageGeometry read(QByteArrayView rtf) {
     RtfTokenizer tokens(rtf);
+    // One edit for the whole text: outside an edit block every insertion
+    // would lay out its paragraph again to place the cursor.
+    cursor_.beginEditBlock();
     stack_.push_back(Group{});
     for (RtfToken t = tokens.next(); t.kind != RtfToken::End; t = tokens.next()) {
       if (t.kind == RtfToken::ControlWord && t.word == "bin") {
@@ -177,6 +181,7 @@ public:
       }
     }
     finish();
+    cursor_.endEditBlock();
     return page_;
   }
 
@@ -217,12 +222,17 @@ private:
     switch (t.kind) {
     case RtfToken::Text: text(t.text); break;
     case RtfToken::HexChar:
-      if (!consumeSkipped()) addChar(decodeByte(t.byte));
+      if (!consumeSkipped()) addByte(t.byte);
       break;
     case RtfToken::ControlSymbol:
       if (!consumeSkipped()) symbol(t.symbol);
       break;
     case RtfToken::ControlWord:
+      if (decoder_.waiting()) {
+        QString broken;
+        decoder_.dropLead(broken);
+        addText(broken);
+      }
       if (!consumeSkipped()) word(t);
       break;
     default: break;
@@ -236,13 +246,23 @@ private:
   }
 
   // A byte of text in the current font: its code page, or the picture of a symbol face.
-  QChar decodeByte(unsigned char b) {
+  void decodeByte(unsigned char b, QString& out) {
     const FontEntry* font = currentFont();
     if (font && font->encoding != gdi::FaceEncoding::Ansi && b >= 0x20) {
       const char32_t u = gdi::symbolToUnicode(font->encoding, b);
-      if (u <= 0xFFFF) return QChar(char16_t(u));
+      if (u <= 0xFFFF) {
+        decoder_.dropLead(out);
+        out += QChar(char16_t(u));
+        return;
+      }
     }
-    return CodePage::get(font && font->codePage != 0 ? font->codePage : docCodePage_).decode(b);
+    decoder_.decode(font && font->codePage != 0 ? font->codePage : docCodePage_, b, out);
+  }
+
+  void addByte(unsigned char b) {
+    QString decoded;
+    decodeByte(b, decoded);
+    addText(decoded);
   }
 
   void text(QByteArrayView bytes) {
@@ -255,14 +275,18 @@ private:
       }
       const auto b = static_cast<unsigned char>(byte);
       if (b == '\t') decoded += QLatin1Char('\t');
-      else if (b >= 0x20) decoded += decodeByte(b);
+      else if (b >= 0x20) decodeByte(b, decoded);
     }
     addText(decoded);
   }
 
   void symbol(char c) {
     switch (c) {
-    case '\\': case '{': case '}': addChar(QLatin1Char(c)); break;
+    case '\\': case '{': case '}':
+      // The trail byte of a two-byte character may be one of these.
+      if (decoder_.waiting()) addByte(static_cast<unsigned char>(c));
+      else addChar(QLatin1Char(c));
+      break;
     case '~': addChar(QChar(0x00A0)); break;
     case '-': addChar(QChar(0x00AD)); break;
     case '_': addChar(QChar(0x2011)); break;
@@ -577,7 +601,6 @@ private:
     skip_ = group().uc;
   }
 
-  QTextDocument& doc_;
   QTextCursor cursor_;
   std::vector<Group> stack_;
   std::size_t overflow_ = 0;
@@ -585,6 +608,7 @@ private:
 
   PageGeometry page_ = kRtfDefaultPage;
   int docCodePage_ = 1252;
+  TextDecoder decoder_;
   int defaultFont_ = 0;
   QHash<int, FontEntry> fonts_;
   static constexpr int kNoFont = -2147483647 - 1;

@@ -59,26 +59,37 @@ private:
       const bool link = format.isAnchor() && !format.anchorHref().isEmpty();
       const int mark = format.intProperty(kLinkFieldProperty);
       if (inField && (!link || format.anchorHref() != fieldTarget || mark != fieldMark)) {
-        body_ += "}}}";
+        body_ += "}}";
         inField = false;
       }
       if (link && !inField) {
         fieldTarget = format.anchorHref();
         fieldMark = mark;
         inField = true;
-        QString target = fieldTarget;
-        target.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("%22"));
-        body_ += "{\\field{\\*\\fldinst{HYPERLINK \"";
-        escape(body_, target);
-        body_ += "\"}}{\\fldrslt{";
+        fieldStart(fieldTarget);
       }
       characterFormat(format);
       body_ += ' ';
       escape(body_, fragment.text(), isSymbolFace(format));
     }
-    if (inField) body_ += "}}}";
+    if (inField) body_ += "}}";
     characterFormat(block.charFormat());
     body_ += "\\par\n";
+  }
+
+  // A link field as word processors write it and other readers keep: the
+  // instruction as plain text of its destination, the shown text as the
+  // result. A place in the document is named by the \\l switch; a blank in
+  // a web address is written %20, since readers split the instruction at
+  // blanks.
+  void fieldStart(const QString& href) {
+    const bool place = href.startsWith(QLatin1Char('#'));
+    QString target = place ? href.mid(1) : href;
+    if (!place && target.contains(QLatin1String("://"))) target.replace(QLatin1Char(' '), QLatin1String("%20"));
+    target.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("%22"));
+    body_ += place ? "{\\field{\\*\\fldinst HYPERLINK \\\\l \"" : "{\\field{\\*\\fldinst HYPERLINK \"";
+    escape(body_, target);
+    body_ += "\"}{\\fldrslt";
   }
 
   static QByteArray twips(double units) { return QByteArray::number(layoutToTwips(units)); }

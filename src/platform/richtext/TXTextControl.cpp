@@ -28,6 +28,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <array>
+#include <cmath>
 
 namespace richtext {
 namespace {
@@ -90,8 +91,12 @@ TXTextControl::TXTextControl(QWidget* parent)
   saveAttributes_ = page_;
   QTextDocument* doc = item_->document();
   doc->setDefaultFont(font());
-  connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
-          &TXTextControl::updateSceneRect);
+  // The layout proceeds in steps while the program waits for input; the
+  // view follows the size laid out so far and never waits for the rest.
+  connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this](const QSizeF& size) {
+    laidOutSize_ = size;
+    updateSceneRect();
+  });
   connect(doc, &QTextDocument::contentsChanged, this, [this] {
     paged_.reset();
     if (!loading_) updateBars();
@@ -114,6 +119,7 @@ void TXTextControl::setTextCursor(const QTextCursor& cursor) {
 QString TXTextControl::Text() const { return document()->toPlainText(); }
 
 void TXTextControl::setText(const QString& text) {
+  suspendLayout();
   document()->setPlainText(text);
   relayout();
 }
@@ -121,6 +127,7 @@ void TXTextControl::setText(const QString& text) {
 void TXTextControl::replaceDocument(QByteArrayView data, int format, bool selection) {
   // The bars follow once the whole text is in, not at every piece of it.
   const QScopedValueRollback<bool> loading(loading_, true);
+  suspendLayout();
   std::optional<PageGeometry> page;
   if (selection) {
     QTextDocument loaded;
@@ -128,13 +135,12 @@ void TXTextControl::replaceDocument(QByteArrayView data, int format, bool select
     page = decodeDocument(data, format, loaded);
     QTextCursor c = textCursor();
     c.insertFragment(QTextDocumentFragment(&loaded));
-    setTextCursor(c);
+    item_->setTextCursor(c);
   } else {
     page = decodeDocument(data, format, *document());
-    setTextCursor(QTextCursor(document()));
+    item_->setTextCursor(QTextCursor(document()));
   }
   if (page) saveAttributes_ = *page;
-  loading_ = false;
   relayout();
 }
 
@@ -333,8 +339,8 @@ void TXTextControl::setLoadSaveAttribute(int index, int twips) {
   saveAttributes_.*kAttributeSides[index] = twips;
 }
 
-const QTextDocument& TXTextControl::paged() const {
-  if (!paged_) paged_ = pagedCopy(*document(), page_);
+const PagedDocument& TXTextControl::paged() const {
+  if (!paged_) paged_ = std::make_unique<PagedDocument>(*document(), page_);
   return *paged_;
 }
 
@@ -358,7 +364,7 @@ void TXTextControl::PrintPage(int page) const {
   const QPaintDevice* device = printDevice_->device();
   const double scale = printZoom_ / 100.0 / 1440.0;
   const QSizeF size(page_.width * scale * device->logicalDpiX(), page_.height * scale * device->logicalDpiY());
-  drawPage(*printDevice_, paged(), page - 1, QRectF(QPointF(0, 0), size));
+  paged().drawPage(*printDevice_, page - 1, QRectF(QPointF(0, 0), size));
 }
 
 int TXTextControl::FieldNext(int fieldId, int group) const {
@@ -400,41 +406,61 @@ void TXTextControl::setStatusBar(TXStatusBar* bar) {
   updateBars();
 }
 
+void TXTextControl::suspendLayout() { document()->setPageSize(QSizeF(0, 0)); }
+
+// A document too long for one paginated layout is shown as in the normal
+// view; its pages are still counted, printed and previewed.
 void TXTextControl::relayout() {
   QTextDocument* doc = document();
-  doc->setDefaultFont(font());
-  applyPageGeometry(*doc, page_, viewMode_ != ViewNormal);
-  if (wrapsAtWindow()) {
-    int width = contentsRect().width();
-    if (scrollBars_ & txVertical) width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    doc->setPageSize(QSizeF(std::max(1.0, width / (zoom_ / 100.0)), -1));
+  {
+    // The new page changes the document's frame: the bars follow once, below.
+    const QScopedValueRollback<bool> loading(loading_, true);
+    doc->setDefaultFont(font());
+    paginated_ = viewMode_ != ViewNormal && paginatesInOneLayout(*doc, page_);
+    laidOutSize_ = QSizeF();
+    applyPageGeometry(*doc, page_, paginated_);
+    if (wrapsAtWindow()) {
+      int width = contentsRect().width();
+      if (scrollBars_ & txVertical) width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+      doc->setPageSize(QSizeF(std::max(1.0, width / (zoom_ / 100.0)), -1));
+    }
   }
   paged_.reset();
   setAlignment(viewMode_ == ViewCenteredPage ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop));
-  setBackgroundBrush(viewMode_ == ViewNormal ? QBrush(Qt::white) : palette().dark());
+  setBackgroundBrush(paginated_ ? palette().dark() : QBrush(Qt::white));
   updateSceneRect();
   viewport()->update();
   updateBars();
 }
 
+// Until the layout reports a size, that of the page (or of its width).
+QSizeF TXTextControl::viewSize() const {
+  const QSizeF page = document()->pageSize();
+  if (laidOutSize_.isValid()) return laidOutSize_;
+  return QSizeF(page.width(), std::max(0.0, page.height()));
+}
+
+int TXTextControl::viewPages() const {
+  const double height = document()->pageSize().height();
+  return std::max(1, int(std::ceil(viewSize().height() / height - 1e-9)));
+}
+
 void TXTextControl::updateSceneRect() {
-  QTextDocument* doc = document();
-  const QSizeF size = doc->documentLayout()->documentSize();
-  if (viewMode_ == ViewNormal) {
-    scene_->setSceneRect(QRectF(QPointF(0, 0), size));
+  if (!paginated_) {
+    scene_->setSceneRect(QRectF(QPointF(0, 0), viewSize()));
   } else {
-    const QSizeF page = doc->pageSize();
-    scene_->setSceneRect(-kPageGap, -kPageGap, page.width() + 2 * kPageGap, doc->pageCount() * page.height() + kPageGap);
+    const QSizeF page = document()->pageSize();
+    scene_->setSceneRect(-kPageGap, -kPageGap, page.width() + 2 * kPageGap, viewPages() * page.height() + kPageGap);
   }
 }
 
 void TXTextControl::drawBackground(QPainter* painter, const QRectF& rect) {
   QGraphicsView::drawBackground(painter, rect);
-  if (viewMode_ == ViewNormal) return;
+  if (!paginated_) return;
   // Each page is a white sheet; the last stretch of its bottom margin shows
   // the grey gap to the next one.
   const QSizeF page = document()->pageSize();
-  const int pages = document()->pageCount();
+  const int pages = viewPages();
   const int first = std::max(0, int(rect.top() / page.height()));
   const int last = std::min(pages - 1, int(rect.bottom() / page.height()));
   painter->setPen(QPen(palette().shadow().color(), 0));
@@ -494,7 +520,7 @@ void TXTextControl::contextMenuEvent(QContextMenuEvent* event) { event->accept()
 
 void TXTextControl::scrollContentsBy(int dx, int dy) {
   QGraphicsView::scrollContentsBy(dx, dy);
-  if (dx != 0) updateBars();
+  if (dx != 0 && !loading_) updateBars();
 }
 
 void TXTextControl::resizeEvent(QResizeEvent* event) {
@@ -521,23 +547,25 @@ void TXTextControl::updateBars() {
   }
   if (statusBar_) {
     // Page, line on the page and column as printed: counted in the paginated copy.
-    const QTextDocument& pages = paged();
-    const QTextBlock block = pages.findBlockByNumber(c.blockNumber());
+    const PagedDocument::Place place = paged().locate(c.blockNumber());
+    const QTextBlock block = place.block;
+    const QAbstractTextDocumentLayout* layout = block.document()->documentLayout();
+    const double pageHeight = block.document()->pageSize().height();
     const int inBlock = c.positionInBlock();
-    const double top = pages.documentLayout()->blockBoundingRect(block).top(); // lays the block out
+    const double top = layout->blockBoundingRect(block).top(); // lays the piece out up to the block
     const QTextLine line = block.layout()->lineForTextPosition(inBlock);
     const int lineIndex = line.isValid() ? line.lineNumber() : 0;
-    const int page = int((top + (line.isValid() ? line.y() : 0)) / pages.pageSize().height());
-    const double pageTop = page * pages.pageSize().height();
+    const int page = int((top + (line.isValid() ? line.y() : 0)) / pageHeight);
+    const double pageTop = page * pageHeight;
     int lineOnPage = 1;
     for (QTextBlock b = block; b.isValid(); b = b.previous()) {
-      const double blockTop = pages.documentLayout()->blockBoundingRect(b).top();
+      const double blockTop = layout->blockBoundingRect(b).top();
       const QTextLayout* layout = b.layout();
       int i = b == block ? lineIndex - 1 : layout->lineCount() - 1;
       for (; i >= 0 && blockTop + layout->lineAt(i).y() >= pageTop; --i) ++lineOnPage;
       if (i >= 0) break;
     }
-    statusBar_->showPosition(page + 1, lineOnPage, inBlock - (line.isValid() ? line.textStart() : 0) + 1);
+    statusBar_->showPosition(place.pagesBefore + page + 1, lineOnPage, inBlock - (line.isValid() ? line.textStart() : 0) + 1);
   }
 }
 

@@ -23,6 +23,7 @@ class QTextDocument;
 namespace richtext {
 
 class FindDialog;
+class PagedDocument;
 class TXButtonBar;
 class TXRuler;
 class TXStatusBar;
@@ -197,9 +198,14 @@ private:
   void setPage(int PageGeometry::*side, int twips);
   void relayout();
   bool wrapsAtWindow() const;
+  // Empties the page size while the document is refilled, so that no
+  // layout runs over it before relayout() sets the page again.
+  void suspendLayout();
   void updateSceneRect();
+  QSizeF viewSize() const;
+  int viewPages() const;
   void updateBars();
-  const QTextDocument& paged() const;
+  const PagedDocument& paged() const;
   int positionAt(const QPoint& viewportPosition) const;
   int pointerAt(const QPoint& viewportPosition);
   void applyPointer(int pointer);
@@ -218,7 +224,9 @@ private:
   int fieldCurrent_ = 0;
   int pressedField_ = 0;
   bool loading_ = false;
-  mutable std::unique_ptr<QTextDocument> paged_;
+  bool paginated_ = false; // the view shows pages
+  QSizeF laidOutSize_;      // of the view's layout so far
+  mutable std::unique_ptr<PagedDocument> paged_;
   FindDialog* findDialog_ = nullptr;
   QPointer<TXButtonBar> buttonBar_;
   QPointer<TXRuler> ruler_;

@@ -1,6 +1,7 @@
 #include "platform/ui/ShellLauncher.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <cstdio>
@@ -71,6 +72,27 @@ ShellResult ShellOpen(const QString& target) {
   const QUrl url(target, QUrl::TolerantMode);
   if (!url.isValid()) return ShellResult::Failed;
   return current->openUrl(url) ? ShellResult::Opened : ShellResult::Failed;
+}
+
+ShellResult OpenDocumentLink(const QString& target, const QString& folder) {
+  QString scheme, path = target;
+  if (hasScheme(target, scheme)) {
+    if (scheme != QLatin1String("file")) return ShellOpen(target);
+    const QUrl url(target);
+    if (!url.isValid() || !url.isLocalFile()) return ShellResult::Refused;
+    path = url.toLocalFile();
+  }
+  if (path.isEmpty()) return ShellResult::Failed;
+  // Links are followed within the folder only, however they climb out
+  // (.. steps, symbolic links).
+  auto resolved = [](const QString& p) {
+    const QFileInfo info(p);
+    return info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+  };
+  const QString root = resolved(folder);
+  const QString full = resolved(QDir(folder).absoluteFilePath(path));
+  if (full != root && !full.startsWith(root + QLatin1Char('/'))) return ShellResult::OutsideFolder;
+  return openLocalFile(full);
 }
 
 bool StartProgram(const QString& program) {

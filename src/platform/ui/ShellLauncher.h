@@ -14,6 +14,7 @@ enum class ShellResult {
   Opened,
   NotFound, // a local file that does not exist
   Refused,  // a program, or a kind of link that could start one
+  OutsideFolder, // a document link to a local path outside the folder it may reach
   Failed,   // empty target, or the desktop could not open it
 };
 
@@ -30,6 +31,12 @@ public:
 // a path of a document. Programs, scripts and links of any other scheme are
 // refused.
 ShellResult ShellOpen(const QString& target);
+
+// Opens the target of a link in a document the program ships or stores: a
+// web or mail link as ShellOpen does, a local document only inside
+// `folder` (the application folder; a relative path is taken from there).
+// Any other local path is not opened: OutsideFolder.
+ShellResult OpenDocumentLink(const QString& target, const QString& folder);
 
 // Whether a local file is a program or script that opening would run.
 bool isProgramFile(const QString& path);

@@ -9,6 +9,7 @@ namespace vb {
 namespace {
 ErrorLogWriter logWriter = nullptr;
 TrapWatch* innermostWatch = nullptr;
+ReportOnce* onceRun = nullptr; // the outermost scope alive
 
 QString firstLineOf(const TrapSite& site, bool withOwner) {
   if (!site.firstLine.isEmpty()) return site.firstLine;
@@ -87,8 +88,22 @@ TrapWatch::~TrapWatch() { innermostWatch = outer_; }
 
 void reportTrap(const TrapSite& site, const VbError& e) {
   if (innermostWatch && !innermostWatch->first_) innermostWatch->first_ = e;
-  if (site.showMessage) ui::MsgBox(trapMessageText(site, e), site.style, site.caption);
+  bool show = site.showMessage;
+  if (onceRun) {
+    if (onceRun->reported_) return;
+    onceRun->reported_ = show || site.writeLog;
+    show = show && onceRun->showMessages_;
+  }
+  if (show) ui::MsgBox(trapMessageText(site, e), site.style, site.caption);
   if (site.writeLog) writeErrorLog(trapLogText(site, e));
+}
+
+ReportOnce::ReportOnce(bool showMessages) : showMessages_(showMessages), owner_(onceRun == nullptr) {
+  if (owner_) onceRun = this;
+}
+
+ReportOnce::~ReportOnce() {
+  if (owner_) onceRun = nullptr;
 }
 
 void setErrorLogWriter(ErrorLogWriter writer) { logWriter = writer; }

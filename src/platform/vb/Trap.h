@@ -51,6 +51,24 @@ QString trapLogText(const TrapSite& site, const VbError& e);
 // Shows and logs one trapped error as the site says.
 void reportTrap(const TrapSite& site, const VbError& e);
 
+// While one is alive, a run of work (a drawing, an export, a printout)
+// reports the first error its traps catch and no other: shown when the run
+// shows messages and the trap would, logged when the trap would. A run on
+// the screen shows none. A scope inside another joins the outer run.
+class ReportOnce {
+public:
+  explicit ReportOnce(bool showMessages);
+  ~ReportOnce();
+  ReportOnce(const ReportOnce&) = delete;
+  ReportOnce& operator=(const ReportOnce&) = delete;
+
+private:
+  friend void reportTrap(const TrapSite& site, const VbError& e);
+  bool showMessages_;
+  bool reported_ = false;
+  bool owner_;
+};
+
 // Where trap entries are logged; the data layer installs the error-log writer.
 using ErrorLogWriter = void (*)(const QString& message);
 void setErrorLogWriter(ErrorLogWriter writer);

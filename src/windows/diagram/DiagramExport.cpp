@@ -65,6 +65,8 @@ std::optional<vb::VbError> writeMetafile(diagram::userPen_CD& pen, MetafileCanva
   if (!setScaleForWMF(canvas, 0, 80000, 80000, 0, saved)) return failure;
   const gdi::HDC dc = pen.createWMFObject(path, &canvas);
   if (dc) {
+    // The drawing logs its first fault; the export itself tells the user.
+    const vb::ReportOnce logOnly(false);
     vb::TrapWatch watch;
     {
       AsReadDrawing asRead(pen);
@@ -90,6 +92,8 @@ std::optional<vb::VbError> printPage(diagram::userPen_CD& pen, surface::PrinterO
   };
   std::optional<vb::VbError> failure;
   try {
+    // The drawing logs its first fault; the printout itself tells the user.
+    const vb::ReportOnce logOnly(false);
     vb::TrapWatch watch;
     {
       AsReadDrawing asRead(pen);

@@ -1,4 +1,5 @@
 #include "CurveFixture.h"
+#include "support/DiagramWindow.h"
 
 #include "platform/vb/Strings.h"
 #include <gtest/gtest.h>
@@ -79,16 +80,7 @@ void setDiagram(Pen& pen, const QString& title, float leftX, float rightX, float
   read(pen, text);
 }
 
-void setWindowFrames(Pen& pen) {
-  pen.myStartX = 1250, pen.myEndX = 6750, pen.myStartY = 7080, pen.myEndY = 700;
-  pen.myStartQX = pen.myStartSX = pen.myStartSTX = 68630.0f / 64;
-  pen.myEndQX = pen.myEndSX = pen.myEndSTX = float(68630.0 / 9.8);
-  pen.myStartQY = pen.myStartSY = pen.myStartSTY = float(89550.0 / 13.5);
-  pen.myEndQY = pen.myEndSY = pen.myEndSTY = 89550.0f / 100;
-  pen.myStartTX = float(68630.0 / 68);
-  pen.myStartTY = float(89550.0 / 14);
-  pen.myEndTY = 89550.0f / 80;
-}
+void setWindowFrames(Pen& pen) { testsupport::setDiagramWindowFrames(pen); }
 
 std::unique_ptr<surface::PictureBox> windowCanvas(int width, int height) {
   auto box = std::make_unique<surface::PictureBox>();

@@ -10,6 +10,7 @@
 #include "data/Database.h"
 #include "platform/db/Connection.h"
 #include "support/DatabaseFixture.h"
+#include "support/DiagramWindow.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
 #include "support/WmfFile.h"
@@ -39,15 +40,6 @@ QList<Figure> demoFigures() {
                     db::fieldText(rs->field(QStringLiteral("FigNo"))),
                     db::fieldText(rs->field(QStringLiteral("FigOrder")))});
   return figures;
-}
-
-// Draws the diagram the pen holds with the driver of its type letter.
-void drawWhole(Pen& pen, surface::Surface* target, gdi::HDC mmDC, int16_t mode) {
-  const QString letter = pen.fileTypeCheck(pen.fileTitleTmp);
-  if (letter == "B" || letter == "P") pen.drawBBDiagram(target, target, 0, 0, mmDC, mode, 0);
-  else if (letter == "Q") pen.drawBBDiagram(target, target, 0, 0, mmDC, mode, 1);
-  else if (letter == "T") pen.drawTTDiagram(target, target, 0, 0, mmDC, mode, 0);
-  else if (letter == "S") pen.drawSSDiagram(target, target, 0, 0, mmDC, mode);
 }
 
 constexpr int kWidth = 900, kHeight = 700;
@@ -97,7 +89,7 @@ protected:
   }
   QImage screenImage(Pen& pen) {
     auto canvas = curvetest::windowCanvas(kWidth, kHeight);
-    drawWhole(pen, canvas.get(), 0, diagram::kScreen);
+    testsupport::drawWholeDiagram(pen, canvas.get(), 0, diagram::kScreen);
     return canvas->Image();
   }
   curvetest::FakeWindow window;
@@ -210,7 +202,7 @@ TEST_F(DemoDrawings, IntoAMetafileThatWmf2svgReads) {
     const QString path = curvetest::pictureFolder() + '/' + f.name() + QStringLiteral(".wmf");
     const gdi::HDC dc = pen.createWMFObject(path, canvas.get());
     ASSERT_NE(dc, 0);
-    drawWhole(pen, canvas.get(), dc, diagram::kMetafile);
+    testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::kMetafile);
     pen.deleteWMFObject(dc);
     const wmftest::File wmf = wmftest::read(path);
     wmftest::expectHeaderMatchesRecords(wmf);
@@ -265,7 +257,7 @@ TEST_F(DemoDrawings, OnAPrintedPageWithItsLabelsInPlace) {
     auto printer = testsupport::pdfPrinter(pdf);
     printer->Scale(0, 0, 10000, 13000);
     const QRectF page = printer->printer().pageLayout().paintRect(QPageLayout::Point);
-    drawWhole(pen, printer.get(), 0, diagram::kPrinter);
+    testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::kPrinter);
     printer->EndDoc();
     testsupport::runProgram(QStringLiteral("pdftoppm"),
                             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
@@ -327,7 +319,7 @@ TEST_F(DemoDrawings, ThePrintedYCaptionStaysOnThePageWhateverFontThePrinterHolds
     printer->Scale(0, 0, 10000, 13000);
     printer->setFontSize(points);
     const QRectF page = printer->printer().pageLayout().paintRect(QPageLayout::Point);
-    drawWhole(pen, printer.get(), 0, diagram::kPrinter);
+    testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::kPrinter);
     printer->EndDoc();
     bool caption = false;
     for (const Word& w : wordsOf(pdf)) {

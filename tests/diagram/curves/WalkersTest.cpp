@@ -13,9 +13,6 @@ using curvetest::Pen;
 
 namespace {
 
-constexpr const char* kBlueLine = "line &HFF0000";
-constexpr const char* kCanvasLine = "line &HF5F5F5";
-
 class Walkers : public testing::Test {
 protected:
   void SetUp() override {

@@ -2,6 +2,7 @@
 
 #include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/LinkFields.h"
+#include "platform/vb/Trap.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -13,7 +14,7 @@ using namespace richtext::testing;
 
 namespace {
 
-const QString kLineBreak(QChar(QChar::LineSeparator));
+const QString kLineBreak{QChar(QChar::LineSeparator)};
 
 // The header the database supplies when it holds none.
 const QByteArray kHeader = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033";
@@ -252,6 +253,41 @@ TEST(RtfReader, ReadsCharactersInEveryEscape) {
              c.rtf + "}");
     EXPECT_EQ(doc->toRawText(), c.text);
   }
+}
+
+// Texts of the multi-byte code pages, by the document's page or a font's
+// character set; a trail byte may come as text or as an escaped symbol. A
+// page this build cannot decode is read as 1252 and logged once.
+TEST(RtfReader, ReadsMultiByteCodePages) {
+  struct Case {
+    const char* head;
+    const char* body;
+    QString text;
+  };
+  const Case cases[] = {
+      {"\\ansicpg932 ", "\\'82\\'a0\\'88\\'9f", QStringLiteral("\u3042\u4e9c")}, // Shift-JIS hiragana a, kanji a
+      {"\\ansicpg932 ", "\\'83A \\'95\\\\", QStringLiteral("\u30a2 \u8868")},     // trail bytes A and backslash
+      {"\\ansicpg936 ", "\\'d6\\'d0\\'ce\\'c4", QStringLiteral("\u4e2d\u6587")},
+      {"\\ansicpg949 ", "\\'c7\\'d1 x", QStringLiteral("\ud55c x")},
+      {"\\ansicpg950 ", "\\'a4\\'a4", QStringLiteral("\u4e2d")},
+      {"\\ansicpg1252{\\fonttbl{\\f1\\fcharset128 MS Mincho;}}", "a{\\f1\\'82\\'a0}\\'e9",
+       QStringLiteral("a\u3042\u00e9")},
+      {"\\ansicpg932 ", "\\'82\\par x", QStringLiteral("\ufffd") + QChar(QChar::ParagraphSeparator) + "x"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    EXPECT_EQ(read(QByteArray("{\\rtf1\\ansi") + c.head + c.body + "}")->toRawText(), c.text);
+  }
+
+  QStringList logged;
+  static QStringList* log = nullptr;
+  log = &logged;
+  vb::setErrorLogWriter([](const QString& entry) { *log << entry; });
+  const auto johab = read("{\\rtf1\\ansi\\ansicpg1361 \\'e9 \\'e9\\'80}");
+  vb::setErrorLogWriter(nullptr);
+  EXPECT_EQ(johab->toRawText(), QStringLiteral("\u00e9 \u00e9\u20ac"));
+  ASSERT_EQ(logged.size(), 1);
+  EXPECT_TRUE(logged[0].contains(QStringLiteral("code page 1361"))) << logged[0].toStdString();
 }
 
 TEST(RtfReader, SkipsWhatIsNotShown) {

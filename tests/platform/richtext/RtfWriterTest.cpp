@@ -114,3 +114,33 @@ TEST(RtfWriter, IsReadByUnrtf) {
         "second line"})
     EXPECT_TRUE(html.contains(QString::fromUtf8(expected))) << expected << "\n" << qPrintable(html);
 }
+
+// Link fields keep their shown text in unrtf, a place in the document keeps
+// its switch, and a web address with a blank stays one address.
+TEST(RtfWriter, WritesLinkFieldsOtherReadersKeep) {
+  PageGeometry page;
+  const auto doc = read(fixture(QStringLiteral("disclaimer.rtf")), &page);
+  QTextCursor end(doc.get());
+  end.movePosition(QTextCursor::End);
+  QTextCharFormat spaced;
+  spaced.setAnchor(true);
+  spaced.setAnchorHref(QStringLiteral("http://example.org/phase diagrams.html"));
+  end.insertText(QStringLiteral(" See the spaced link."), QTextCharFormat());
+  end.insertText(QStringLiteral("spaced link"), spaced);
+  const QByteArray rtf = writeRtf(*doc, page);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("links.rtf"));
+  testsupport::writeFile(path, rtf);
+
+  const QString text = run(QStringLiteral("unrtf"), {QStringLiteral("--text"), path});
+  for (const char* shown : {"info@example.org", "our web site", "the terms below", "spaced link"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown << "\n" << qPrintable(text);
+  EXPECT_FALSE(text.contains(QStringLiteral("HYPERLINK"))) << qPrintable(text);
+  EXPECT_FALSE(text.contains(QStringLiteral("http://"))) << qPrintable(text);
+
+  const QList<LinkField> fields = linkFields(*read(rtf));
+  ASSERT_EQ(fields.size(), 4);
+  EXPECT_EQ(fields[2].target, QStringLiteral("#terms"));
+  EXPECT_EQ(fields[3].target, QStringLiteral("http://example.org/phase%20diagrams.html"));
+  EXPECT_TRUE(rtf.contains("HYPERLINK \\\\l \"terms\""));
+}

@@ -143,8 +143,10 @@ TEST(TXTextControl, TakesViewModesAndZoomsInTheirRange) {
     control.setViewMode(mode);
     EXPECT_EQ(control.ViewMode(), mode);
   }
-  // Page views show every page one below the other.
-  EXPECT_GE(control.sceneRect().height(), control.CurrentPages() * control.document()->pageSize().height());
+  // Page views show every page one below the other, once the layout that
+  // runs while the program waits for input has reached the end.
+  const double allPages = control.CurrentPages() * control.document()->pageSize().height();
+  EXPECT_TRUE(testsupport::processEventsUntil([&] { return control.sceneRect().height() >= allPages; }));
   for (int zoom : {20, 150, 400}) {
     control.setZoomFactor(zoom);
     EXPECT_DOUBLE_EQ(control.transform().m11(), zoom / 100.0);

@@ -89,3 +89,40 @@ TEST_F(ShellLauncherTest, StartProgramNeedsAnExistingFile) {
   ASSERT_EQ(shell.started.size(), 1u);
   EXPECT_EQ(shell.started[0], program);
 }
+
+// A link in a shipped or stored document opens web and mail addresses and
+// the documents of the application folder; any other local path stays
+// closed, however it is written.
+TEST_F(ShellLauncherTest, DocumentLinksStayInsideTheApplicationFolder) {
+  const QString app = folder.path() + QStringLiteral("/app");
+  QDir().mkpath(app + QStringLiteral("/docs"));
+  const QString inside = app + QStringLiteral("/docs/terms.pdf");
+  testsupport::writeFile(inside, "%PDF-");
+  const QString outside = file(QStringLiteral("secret.pdf"));
+  QFile::link(outside, app + QStringLiteral("/docs/shortcut.pdf"));
+  struct Case {
+    QString target;
+    ShellResult result;
+  };
+  const Case cases[] = {
+      {QStringLiteral("https://example.org/veduz"), ShellResult::Opened},
+      {QStringLiteral("mailto:support@example.org"), ShellResult::Opened},
+      {inside, ShellResult::Opened},
+      {QStringLiteral("docs/terms.pdf"), ShellResult::Opened},
+      {QUrl::fromLocalFile(inside).toString(), ShellResult::Opened},
+      {QStringLiteral("docs/missing.pdf"), ShellResult::NotFound},
+      {QStringLiteral("../../etc/passwd"), ShellResult::OutsideFolder},
+      {QStringLiteral("docs/../../secret.pdf"), ShellResult::OutsideFolder},
+      {QStringLiteral("file:///etc/shadow"), ShellResult::OutsideFolder},
+      {QStringLiteral("/etc/passwd"), ShellResult::OutsideFolder},
+      {outside, ShellResult::OutsideFolder},
+      {QStringLiteral("docs/shortcut.pdf"), ShellResult::OutsideFolder},
+      {QStringLiteral("javascript:alert(1)"), ShellResult::Refused},
+  };
+  for (const Case& c : cases) {
+    shell.clear();
+    EXPECT_EQ(ui::OpenDocumentLink(c.target, app), c.result) << qPrintable(c.target);
+    EXPECT_EQ(shell.opened.size(), c.result == ShellResult::Opened ? 1u : 0u) << qPrintable(c.target);
+  }
+  EXPECT_TRUE(shell.started.empty());
+}

@@ -85,3 +85,33 @@ TEST_F(TrapTest, AWatchKeepsTheFirstErrorReportedInsideIt) {
   EXPECT_EQ(outer.firstError().number(), 11);
   EXPECT_EQ(logged.size(), 1) << "watching changes nothing of the report";
 }
+
+// A drawing whose every step fails reports the first failure once: on
+// paper and in a metafile with its message box, on the screen in the log
+// alone. An inner run joins the outer one; after the run, traps report again.
+TEST_F(TrapTest, ARunReportsItsFirstErrorOnce) {
+  auto failing = [](const char* name) {
+    trap(TrapSite::member(QStringLiteral("userPen_CD"), QString::fromLatin1(name)).shortForm(), [] { Raise(6); });
+  };
+  for (bool showMessages : {true, false}) {
+    SCOPED_TRACE(showMessages);
+    testsupport::messages().calls.clear();
+    logged.clear();
+    {
+      const ReportOnce run(showMessages);
+      failing("GetRealV");
+      {
+        const ReportOnce inner(true);
+        failing("drawLineByPen");
+      }
+      failing("drawLineByPen");
+    }
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].startsWith("error in userPen_CD.GetRealV() \r\nerr No.: 6")) << logged[0].toStdString();
+    ASSERT_EQ(testsupport::messages().calls.size(), showMessages ? 1u : 0u);
+    if (showMessages)
+      EXPECT_EQ(testsupport::messages().calls[0].prompt, "error in GetRealV() \r\nerror No.6 \r\nerror description: Overflow");
+  }
+  failing("GetRealV");
+  EXPECT_EQ(logged.size(), 2);
+}

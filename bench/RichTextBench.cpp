@@ -1,0 +1,59 @@
+// A generated RTF text of about 5 MB (one paragraph of many runs, many link
+// fields, many paragraphs, many page breaks) read and laid out on pages,
+// beside the same text loaded as plain text into a QTextDocument and laid
+// out on the same pages. Budget: within three times the plain text and
+// under one second.
+
+#include "platform/richtext/PagedDocument.h"
+#include "platform/richtext/RtfReader.h"
+
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+QByteArray generatedRtf() {
+  QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Times New Roman;}{\\f1 Arial;}}"
+                   "{\\colortbl;\\red0\\green0\\blue255;}\\paperw12240\\paperh15840\\margl2160\\margr2160\n";
+  const int quarter = 5 * 1024 * 1024 / 4;
+  for (int n = 0; rtf.size() < quarter; ++n)
+    rtf += "{\\b run " + QByteArray::number(n) + " }{\\i\\cf1 italic }{\\f1 face }";
+  rtf += "\\par\n";
+  for (int n = 0; rtf.size() < 2 * quarter; ++n)
+    rtf += "{\\field{\\*\\fldinst HYPERLINK \"http://example.org/" + QByteArray::number(n) +
+           "\"}{\\fldrslt link " + QByteArray::number(n) + "}} and ";
+  rtf += "\\par\n";
+  for (int n = 0; rtf.size() < 3 * quarter; ++n)
+    rtf += "\\pard\\sa120 Paragraph " + QByteArray::number(n) + " of the commentary, with some words.\\par\n";
+  for (int n = 0; rtf.size() < 4 * quarter; ++n) rtf += "Page " + QByteArray::number(n) + "\\page\n";
+  return rtf + "}";
+}
+
+const richtext::PageGeometry kPage{12240, 15840, 2160, 2160, 2160, 2160};
+
+void readAndPaginate(benchmark::State& state) {
+  const QByteArray rtf = generatedRtf();
+  for (auto _ : state) {
+    QTextDocument document;
+    richtext::readRtf(rtf, document);
+    benchmark::DoNotOptimize(richtext::PagedDocument(document, kPage).pageCount());
+  }
+  state.counters["MB"] = rtf.size() / 1048576.0;
+}
+
+void plainTextBaseline(benchmark::State& state) {
+  QTextDocument read;
+  richtext::readRtf(generatedRtf(), read);
+  const QString text = read.toPlainText();
+  for (auto _ : state) {
+    QTextDocument document;
+    document.setPlainText(text);
+    richtext::applyPageGeometry(document, kPage, true);
+    benchmark::DoNotOptimize(document.pageCount());
+  }
+}
+
+BENCHMARK(plainTextBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(readAndPaginate)->Unit(benchmark::kMillisecond);
+
+} // namespace

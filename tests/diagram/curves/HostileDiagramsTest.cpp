@@ -1,0 +1,78 @@
+// Diagram texts that no target can show whole (the drawing fuzz harness's
+// regressions): styled two-point curves to far points, binary and ternary,
+// coordinates near the float limit, one label of 40,000 font codes. Every
+// drawing ends; painting the screen opens no message box; an export and a
+// printout report a fault once, with the trap's message, and log it once.
+
+#include "CurveFixture.h"
+#include "support/DiagramWindow.h"
+#include "support/PdfPrinter.h"
+#include "support/TestSupport.h"
+#include "support/WmfFile.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using curvetest::Pen;
+
+namespace {
+
+struct Reports {
+  qsizetype boxes;
+  qsizetype entries;
+};
+
+// What one drawing showed and logged.
+template <class Draw>
+Reports reportsOf(Draw draw) {
+  testsupport::messages().calls.clear();
+  curvetest::clearErrorLog();
+  draw();
+  return {qsizetype(testsupport::messages().calls.size()), curvetest::errorLogText().count(QStringLiteral("error in "))};
+}
+
+} // namespace
+
+TEST(HostileDiagrams, DrawingsEndAndReportAFaultOnce) {
+  QTemporaryDir dir;
+  for (const char* file : {"styled-two-point-curves-to-far-points.txt", "sloped-ternary-line-to-a-far-point.txt",
+                           "coordinates-near-the-float-limit.txt", "one-label-of-forty-thousand-font-codes.txt"}) {
+    SCOPED_TRACE(file);
+    Pen pen;
+    const QByteArray text =
+        testsupport::readFile(testsupport::sourcePath(QStringLiteral("tests/data/diagram-text/regressions/") + file));
+    ASSERT_TRUE(pen.readDatabaseText(QString::fromUtf8(text), Pen::TextTarget::ReadCopy));
+    pen.gSwitchV = pen.HAxStartXTmp;
+    pen.gSignV = 1;
+    curvetest::setWindowFrames(pen);
+
+    auto canvas = curvetest::windowCanvas();
+    const Reports screen =
+        reportsOf([&] { testsupport::drawWholeDiagram(pen, canvas.get(), 0, diagram::kScreen); });
+    EXPECT_EQ(screen.boxes, 0);
+    EXPECT_LE(screen.entries, 1);
+
+    canvas->Scale(0, 0, 80000, 80000);
+    const QString wmf = dir.filePath(QStringLiteral("hostile.wmf"));
+    const Reports metafile = reportsOf([&] {
+      const gdi::HDC dc = pen.createWMFObject(wmf, canvas.get());
+      ASSERT_NE(dc, 0);
+      testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::kMetafile);
+      pen.deleteWMFObject(dc);
+    });
+    EXPECT_LE(metafile.boxes, 1);
+    EXPECT_LE(metafile.entries, 1);
+    wmftest::expectHeaderMatchesRecords(wmftest::read(wmf));
+    EXPECT_FALSE(wmftest::toSvg(wmf).isEmpty());
+
+    const QString pdf = dir.filePath(QStringLiteral("hostile.pdf"));
+    const Reports paper = reportsOf([&] {
+      auto printer = testsupport::pdfPrinter(pdf);
+      printer->Scale(0, 0, 10000, 13000);
+      testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::kPrinter);
+      printer->EndDoc();
+    });
+    EXPECT_LE(paper.boxes, 1);
+    EXPECT_LE(paper.entries, 1);
+  }
+}

@@ -1,0 +1,152 @@
+// Documents of a size no commentary has, read, paginated and shown in the
+// time one commentary takes: runs and fields by the ten thousand in one
+// paragraph, more pages than one layout holds, and a view that opens them
+// without waiting for their layout.
+
+#include "RichTextTesting.h"
+
+#include "platform/richtext/LayoutUnits.h"
+#include "platform/richtext/LinkFields.h"
+#include "platform/richtext/PagedDocument.h"
+#include "platform/richtext/TXStatusBar.h"
+#include "platform/richtext/TXTextControl.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QImage>
+#include <QTextLayout>
+#include <QPainter>
+#include <QTextCursor>
+#include <gtest/gtest.h>
+
+using namespace richtext;
+using namespace richtext::testing;
+
+namespace {
+
+QByteArray repeated(const QByteArray& head, const QByteArray& piece, int times) {
+  QByteArray rtf = head;
+  rtf.reserve(head.size() + piece.size() * times + 1);
+  for (int i = 0; i < times; ++i) rtf += piece;
+  return rtf + '}';
+}
+
+const QByteArray kHead = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}";
+
+// Page `index` of a paginated document drawn on a small image.
+template <class Draw>
+QImage pageImage(Draw draw) {
+  QImage image(200, 260, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  draw(painter, QRectF(image.rect()));
+  return image;
+}
+
+QImage pageImage(const PagedDocument& pages, int index) {
+  return pageImage([&](QPainter& painter, const QRectF& target) { pages.drawPage(painter, index, target); });
+}
+
+bool hasInk(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
+  return false;
+}
+
+} // namespace
+
+TEST(LongDocuments, ReadRunsAndFieldsOfOneParagraphInLinearTime) {
+  // 16,000 runs once took seconds, 100,000 fields minutes: every piece of
+  // text laid its paragraph out again.
+  const auto runs = read(repeated(kHead, "{\\b bold }{\\i italic }", 8000));
+  EXPECT_EQ(runs->blockCount(), 1);
+  EXPECT_EQ(runs->toPlainText().size(), 8000 * 12);
+  EXPECT_TRUE(formatOf(*runs, QStringLiteral("bold")).fontWeight() == QFont::Bold);
+
+  const auto links = read(repeated(kHead, "{\\field{\\*\\fldinst HYPERLINK \"http://example.org/\"}{\\fldrslt link}} ",
+                                   100000));
+  const QList<LinkField> fields = linkFields(*links);
+  ASSERT_EQ(fields.size(), 100000);
+  EXPECT_EQ(fields.last().target, QStringLiteral("http://example.org/"));
+  EXPECT_EQ(links->toPlainText().mid(fields.last().start, 4), QStringLiteral("link"));
+}
+
+TEST(LongDocuments, PaginatePastTheRangeOfOneLayout) {
+  // 40,000 page breaks: one layout of them never ended.
+  const auto doc = read(repeated(kHead, "x\\page ", 40000));
+  const PageGeometry page = kRtfDefaultPage;
+  EXPECT_FALSE(paginatesInOneLayout(*doc, page));
+  const PagedDocument pages(*doc, page);
+  EXPECT_EQ(pages.pageCount(), 40000);
+  EXPECT_TRUE(hasInk(pageImage(pages, 39999)));
+  EXPECT_FALSE(hasInk(pageImage(pages, 40000)));
+  const PagedDocument::Place last = pages.locate(39999);
+  EXPECT_EQ(last.block.text(), QStringLiteral("x"));
+  EXPECT_GT(last.pagesBefore, 0);
+}
+
+// Pieces are cut where a page begins anyway, so their pages are those of
+// one layout: texts long enough to be paginated in pieces, yet short
+// enough for one layout to compare with.
+TEST(LongDocuments, PiecesPaginateAsOneLayout) {
+  struct Case {
+    const char* name;
+    PageGeometry page;
+    QByteArray rtf;
+  };
+  const PageGeometry tallPaper{12240, 4 * kMaxPageTwips, 1800, 1440, 1800, 1440};
+  QByteArray chapters;
+  for (int i = 0; i < 3000; ++i)
+    chapters += "\\page\\pard\\fs" + QByteArray::number(20 + i % 7 * 10) + " Chapter " + QByteArray::number(i) +
+                QByteArray(" with some words").repeated(i % 40) + "\\par ";
+  QByteArray paragraphs = kHead + "\\fs200 ";
+  for (int i = 0; i < 20000; ++i) paragraphs += QByteArray("Line ").repeated(i % 9) + "\\par ";
+  paragraphs += '}';
+  const Case cases[] = {
+      {"page breaks on tall paper", tallPaper, kHead + chapters + '}'},
+      {"paragraphs of a large font, no page break", kRtfDefaultPage, paragraphs},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto doc = read(c.rtf);
+    EXPECT_FALSE(paginatesInOneLayout(*doc, c.page));
+    const PagedDocument pages(*doc, c.page);
+    const auto one = read(c.rtf);
+    applyPageGeometry(*one, c.page, true);
+    const int expected = one->pageCount();
+    ASSERT_EQ(pages.pageCount(), expected);
+    for (int index : {expected / 2, expected - 1}) {
+      const QImage single =
+          pageImage([&](QPainter& painter, const QRectF& target) { drawPage(painter, *one, index, target); });
+      EXPECT_TRUE(hasInk(single));
+      EXPECT_TRUE(pageImage(pages, index) == single) << "page " << index + 1;
+    }
+  }
+}
+
+// The view opens at once and lays the text out while the program waits for
+// input; a text too long for one paginated layout shows as in the normal
+// view, and its pages are counted, previewed and located all the same.
+TEST(LongDocuments, TheControlOpensThemWithoutWaiting) {
+  TXTextControl control;
+  control.resize(800, 600);
+  TXStatusBar bar;
+  control.setStatusBar(&bar);
+  control.setViewMode(ViewCenteredPage);
+  control.LoadFromMemory(repeated(kHead, "x\\page ", 40000), FormatRtf);
+  EXPECT_LT(control.document()->pageSize().height(), 0) << "not paginated";
+  EXPECT_EQ(control.CurrentPages(), 40000);
+
+  QImage image(300, 400, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  control.setPrintDevice(&painter);
+  control.setPrintZoom(25);
+  control.PrintPage(40000);
+  painter.end();
+  EXPECT_TRUE(hasInk(image));
+
+  control.setSelStart(control.document()->characterCount() - 1);
+  EXPECT_EQ(bar.fieldText(0), QStringLiteral("Page 40000"));
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What the diagram window does around a drawing of its diagram object:
+// the frames it stores before it draws, and the driver it calls for the
+// diagram's type letter. Shared by the drawing tests and the drawing fuzz
+// harness, which draw as the window does.
+
+#include "diagram/curves/userPen_CD.h"
+
+namespace testsupport {
+
+inline void setDiagramWindowFrames(diagram::userPen_CD& pen) {
+  pen.myStartX = 1250, pen.myEndX = 6750, pen.myStartY = 7080, pen.myEndY = 700;
+  pen.myStartQX = pen.myStartSX = pen.myStartSTX = 68630.0f / 64;
+  pen.myEndQX = pen.myEndSX = pen.myEndSTX = float(68630.0 / 9.8);
+  pen.myStartQY = pen.myStartSY = pen.myStartSTY = float(89550.0 / 13.5);
+  pen.myEndQY = pen.myEndSY = pen.myEndSTY = 89550.0f / 100;
+  pen.myStartTX = float(68630.0 / 68);
+  pen.myStartTY = float(89550.0 / 14);
+  pen.myEndTY = 89550.0f / 80;
+}
+
+// Draws the diagram the pen holds with the driver of its type letter.
+inline void drawWholeDiagram(diagram::userPen_CD& pen, surface::Surface* target, gdi::HDC mmDC, int16_t mode) {
+  const QString letter = pen.fileTypeCheck(pen.fileTitleTmp);
+  if (letter == "B" || letter == "P") pen.drawBBDiagram(target, target, 0, 0, mmDC, mode, 0);
+  else if (letter == "Q") pen.drawBBDiagram(target, target, 0, 0, mmDC, mode, 1);
+  else if (letter == "T") pen.drawTTDiagram(target, target, 0, 0, mmDC, mode, 0);
+  else if (letter == "S") pen.drawSSDiagram(target, target, 0, 0, mmDC, mode);
+}
+
+} // namespace testsupport
