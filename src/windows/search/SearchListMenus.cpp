@@ -13,6 +13,7 @@
 #include "shell/DisclaimerWindow.h"
 #include "shell/HtmlHelp.h"
 #include "shell/MainWindow.h"
+#include "windows/diagram/frmChkTORVEs_CD.h"
 #include "windows/search/SearchListText.h"
 
 #include <QMenu>
@@ -44,6 +45,10 @@ void frmSearch_CD::buildMenus() {
   };
 
   mnuFile = menu(this, "mnuFile", QStringLiteral("&File"));
+  // The way to diagram files on disk, which the check window opens without the database.
+  mnuCheckDiagramFiles = item(mnuFile, "mnuCheckDiagramFiles", QStringLiteral("Check Diagram &Files..."),
+                              [] { frmChkTORVEs_CD::ShowCheckWindow(); });
+  mnuFile->addSeparator();
   mnuExit = item(mnuFile, "mnuExit", QStringLiteral("Exit"), [] { vb::End(); });
 
   mnuSearchList = menu(this, "mnuSearchList", QStringLiteral("Search List"));

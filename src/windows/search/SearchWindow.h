@@ -100,6 +100,7 @@ public:
   // --- Controls -----------------------------------------------------------------------
   QMenuBar* menuBar;
   QMenu* mnuFile;
+  QAction* mnuCheckDiagramFiles;
   QAction* mnuExit;
   QMenu* mnuSearchList;
   QMenu* mnuPrintSearchList;

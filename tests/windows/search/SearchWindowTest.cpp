@@ -19,6 +19,7 @@
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
+#include "windows/diagram/frmChkTORVEs_CD.h"
 #include "windows/search/ElementPicker.h"
 #include "windows/search/RowIcon.h"
 #include "windows/search/SearchWindow.h"
@@ -485,6 +486,17 @@ TEST_F(SearchWindow, TheChosenDiagramOpensInTheDiagramWindow) {
   ASSERT_EQ(opened.size(), 2);
   EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
   qDeleteAll(opened);
+}
+
+// The one way to the check window of diagram files on disk.
+TEST_F(SearchWindow, TheFileMenuOpensTheDiagramFileCheckWindow) {
+  window->mnuCheckDiagramFiles->trigger();
+  frmChkTORVEs_CD* check = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* found = qobject_cast<frmChkTORVEs_CD*>(w); found && found->isVisible()) check = found;
+  ASSERT_TRUE(check);
+  EXPECT_EQ(check->windowTitle(), "Torve File Checking");
+  check->close();
 }
 
 TEST_F(SearchWindow, TheDiagramButtonWantsAChosenDiagram) {
