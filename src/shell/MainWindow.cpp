@@ -90,7 +90,7 @@ void frmMain_CD::buildMenus() {
   mnuTileVertically = arrangeItem(QStringLiteral("mnuTileVertically"), QStringLiteral("Tile &Vertically"), vbTileVertical);
   mnuWindow->addSeparator()->setObjectName(QStringLiteral("mnuseparator"));
   mnuArrangeIcons = arrangeItem(QStringLiteral("mnuArrangeIcons"), QStringLiteral("&Arrange Icons"), vbArrangeIcons);
-  connect(mnuWindow, &QMenu::aboutToShow, this, [this] { listChildWindows(); });
+  connect(mnuWindow, &QMenu::aboutToShow, this, [this] { ListChildWindows(mnuWindow); });
 
   mnuHelp = bar->addMenu(QStringLiteral("&Help"));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -226,16 +226,15 @@ void frmMain_CD::arrangeIcons() {
   }
 }
 
-// The open child windows at the end of the Window menu, the active one checked.
-void frmMain_CD::listChildWindows() {
+void frmMain_CD::ListChildWindows(QMenu* menu) {
   qDeleteAll(windowListActions_);
   windowListActions_.clear();
   const QList<QMdiSubWindow*> windows = mdiArea->subWindowList(QMdiArea::CreationOrder);
   if (windows.isEmpty()) return;
-  windowListActions_ << mnuWindow->addSeparator();
+  windowListActions_ << menu->addSeparator();
   int number = 0;
   for (QMdiSubWindow* sub : windows) {
-    QAction* action = mnuWindow->addAction(QStringLiteral("&%1 %2").arg(++number).arg(sub->windowTitle()));
+    QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(sub->windowTitle()));
     action->setCheckable(true);
     action->setChecked(sub == mdiArea->activeSubWindow());
     connect(action, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {

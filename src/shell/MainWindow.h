@@ -39,6 +39,9 @@ public:
   QWidget* ActiveForm() const;
   // Shows the one search window, bringing it forward when it is open.
   void ShowSearchWindow();
+  // Lists the open child windows at the end of a Window menu (the frame's
+  // or a child's), the active one checked; choosing one activates it.
+  void ListChildWindows(QMenu* menu);
 
   QMdiArea* mdiArea;
   controls::CommonDialog CommonDialog1;
@@ -78,7 +81,6 @@ private:
   void buildMenus();
   void showMenusOf(QWidget* form);
   QAction* addItem(QMenu* menu, const QString& name, const QString& caption, void (frmMain_CD::*handler)());
-  void listChildWindows();
   void tile(Qt::Orientation bands);
   void arrangeIcons();
 

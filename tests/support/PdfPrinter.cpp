@@ -1,6 +1,7 @@
 #include "support/PdfPrinter.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace testsupport {
 
@@ -18,6 +19,19 @@ QString runProgram(const QString& program, const QStringList& args) {
   p.start(program, args);
   p.waitForFinished(30000);
   return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int pdfPages(const QString& path) {
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(runProgram(QStringLiteral("pdfinfo"), {path}));
+  return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString pdfText(const QString& path, int page, bool layout) {
+  QStringList arguments;
+  if (page > 0) arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+  if (layout) arguments << QStringLiteral("-layout");
+  return runProgram(QStringLiteral("pdftotext"), arguments << path << QStringLiteral("-"));
 }
 
 } // namespace testsupport

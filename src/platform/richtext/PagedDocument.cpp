@@ -256,14 +256,18 @@ void PagedDocument::drawPage(QPainter& painter, int index, const QRectF& target)
   }
 }
 
-void printPages(QPagedPaintDevice& device, const PagedDocument& paged, const PageGeometry& page, int from, int to,
-                int copies) {
+void setPaper(QPagedPaintDevice& device, const PageGeometry& page) {
   const PageGeometry usable = usablePage(page);
   const QSizeF paper(usable.width / 20.0, usable.height / 20.0); // points
   const bool landscape = paper.width() > paper.height();
   device.setPageLayout(QPageLayout(QPageSize(landscape ? paper.transposed() : paper, QPageSize::Point, QString(),
                                              QPageSize::ExactMatch),
                                    landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
+}
+
+void printPages(QPagedPaintDevice& device, const PagedDocument& paged, const PageGeometry& page, int from, int to,
+                int copies) {
+  setPaper(device, page);
   from = std::max(from, 1);
   to = std::min(to, paged.pageCount());
   if (from > to || copies < 1) return;

@@ -70,6 +70,11 @@ private:
   mutable std::vector<int> pageCounts_; // of each piece once known; -1 before
 };
 
+// Sets the paper of a printer or PDF writer to the geometry's page size,
+// without margins of its own: a page drawn into the device's whole area
+// prints as laid out.
+void setPaper(QPagedPaintDevice& device, const PageGeometry& page);
+
 // Prints pages `from` to `to` (from 1, clamped to the document) `copies`
 // times onto a printer or PDF writer, one page per sheet of the geometry's
 // paper size, each copy in page order. Raises error 75 when the device

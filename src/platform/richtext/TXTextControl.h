@@ -123,6 +123,7 @@ public:
   void setMousePointer(int pointer);
 
   // Page geometry in twips.
+  const PageGeometry& page() const { return page_; }
   int PageWidth() const { return page_.width; }
   int PageHeight() const { return page_.height; }
   int PageMarginL() const { return page_.left; }

@@ -4,7 +4,6 @@
 #include "support/TestSupport.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <gtest/gtest.h>
@@ -52,18 +51,6 @@ QString run(const QString& program, const QStringList& arguments) {
   EXPECT_TRUE(process.waitForFinished(30000)) << qPrintable(program);
   EXPECT_EQ(process.exitCode(), 0) << qPrintable(program) << ": " << process.readAllStandardError().constData();
   return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdfPages(const QString& path) {
-  const QRegularExpressionMatch m =
-      QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {path}));
-  return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-QString pdfText(const QString& path, int page, bool layout) {
-  QStringList arguments{QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page)};
-  if (layout) arguments << QStringLiteral("-layout");
-  return run(QStringLiteral("pdftotext"), arguments << path << QStringLiteral("-"));
 }
 
 } // namespace richtext::testing

@@ -4,6 +4,7 @@
 // what we write.
 
 #include "platform/richtext/PageGeometry.h"
+#include "support/PdfPrinter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,9 +32,8 @@ QString familyOf(const QTextCharFormat& format);
 // Runs a program and returns what it wrote to its standard output.
 QString run(const QString& program, const QStringList& arguments);
 
-// Pages and text of a PDF file as poppler's tools read them; with layout,
-// one line of text for each printed line.
-int pdfPages(const QString& path);
-QString pdfText(const QString& path, int page, bool layout = false);
+// Pages and text of a PDF file as poppler's tools read them.
+using testsupport::pdfPages;
+using testsupport::pdfText;
 
 } // namespace richtext::testing

@@ -1,0 +1,165 @@
+// The commentary window's menus and what they do.
+
+#include "windows/search/frmCommentary_CD.h"
+
+#include "platform/richtext/TXTextControl.h"
+#include "platform/vb/Conversions.h"
+#include "platform/vb/Trap.h"
+#include "shell/AboutWindow.h"
+#include "shell/DisclaimerWindow.h"
+#include "shell/HtmlHelp.h"
+#include "shell/MainWindow.h"
+#include "windows/search/CommentaryFiles.h"
+#include "windows/search/frmPrintPreview_CD.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+vb::TrapSite site(const QString& procedure) { return vb::TrapSite::member(QStringLiteral("frmCommentary_CD"), procedure); }
+
+QMenu* menu(QWidget* parent, const char* name, const QString& caption) {
+  auto* m = new QMenu(caption, parent);
+  m->setObjectName(QString::fromLatin1(name));
+  return m;
+}
+
+// An item whose handler's failure is reported and logged under its name;
+// none reaches the event loop.
+template <class Handler>
+QAction* item(QMenu* menu, const char* name, const QString& caption, Handler handler,
+              const QKeySequence& shortcut = QKeySequence()) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcut(shortcut);
+  const QString procedure = QString::fromLatin1(name) + QStringLiteral("_Click");
+  QObject::connect(action, &QAction::triggered, menu, [procedure, handler] { vb::trap(site(procedure), handler); });
+  return action;
+}
+
+void arrange(int code) {
+  if (frmMain_CD* frame = frmMain_CD::instance()) frame->Arrange(code);
+}
+
+// Indexes of the zoom items, as the menu numbers them.
+constexpr int kZoomIndexes[] = {2, 4, 5, 6, 7, 8, 9, 10, 11};
+const char* const kZoomCaptions[] = {"20%", "50%", "75%", "100%", "150%", "200%", "250%", "300%", "400%"};
+
+} // namespace
+
+void frmCommentary_CD::buildMenus() {
+  menuBar = new QMenuBar(this);
+  menuBar->setObjectName(QStringLiteral("menuBar"));
+  menuBar->installEventFilter(this);
+
+  mnuFile = menu(this, "mnuFile", QStringLiteral("&File"));
+  mnuFile_NewSearch = item(mnuFile, "mnuFile_NewSearch", QStringLiteral("&New Search"), [this] { mnuFile_NewSearch_Click(); });
+  mnuFile_SaveAs = item(mnuFile, "mnuFile_SaveAs", QStringLiteral("&Save As..."), [this] { mnuFile_SaveAs_Click(); },
+                        QKeySequence(Qt::CTRL | Qt::Key_S));
+  mnuFile_Export = item(mnuFile, "mnuFile_Export", QStringLiteral("&Export..."), [this] { FileExportProc(); });
+  mnuFile->addSeparator();
+  mnuFile_PrintPreview = item(mnuFile, "mnuFile_PrintPreview", QStringLiteral("Print Previe&w"),
+                              [this] { mnuFile_PrintPreview_Click(); });
+  mnuFile_Print = item(mnuFile, "mnuFile_Print", QStringLiteral("&Print..."), [this] { mnuFile_Print_Click(); },
+                       QKeySequence(Qt::CTRL | Qt::Key_P));
+  mnuFile->addSeparator();
+  mnuFile_Exit = item(mnuFile, "mnuFile_Exit", QStringLiteral("E&xit"), [this] { mnuFile_Exit_Click(); });
+
+  mnuEdit = menu(this, "mnuEdit", QStringLiteral("E&dit"));
+  mnuEdit_Find = item(mnuEdit, "mnuEdit_Find", QStringLiteral("&Find..."),
+                      [this] { TXTextControl1->EditCommand(richtext::txFindDialog); }, QKeySequence(Qt::CTRL | Qt::Key_F));
+  mnuEdit_SelectAll = item(mnuEdit, "mnuEdit_SelectAll", QStringLiteral("Select &All"),
+                           [this] { mnuEdit_SelectAll_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_A));
+  mnuEdit_Copy = item(mnuEdit, "mnuEdit_Copy", QStringLiteral("&Copy Selected Block"),
+                      [this] { TXTextControl1->EditCommand(richtext::txCopy); }, QKeySequence(Qt::CTRL | Qt::Key_C));
+
+  mnuView = menu(this, "mnuView", QStringLiteral("&View"));
+  const QString layouts[] = {QStringLiteral("Nor&mal"), QStringLiteral("Page &Layout"),
+                             QStringLiteral("Cen&tered Page Layout")};
+  for (int index = 0; index < 3; ++index) {
+    mnuView_Layout[index] = item(mnuView, "mnuView_Layout", layouts[index], [this, index] { mnuView_Layout_Click(index); });
+    mnuView_Layout[index]->setCheckable(true);
+    mnuView_Layout[index]->setData(index);
+  }
+  mnuView->addSeparator();
+  mnuView_Zoom = menu(mnuView, "mnuView_Zoom", QStringLiteral("&Zoom"));
+  mnuView->addMenu(mnuView_Zoom);
+  for (int i = 0; i < 9; ++i) {
+    const int index = kZoomIndexes[i];
+    QAction* zoom = item(mnuView_Zoom, "mnuView_ZoomItem", QString::fromLatin1(kZoomCaptions[i]),
+                         [this, index] { mnuView_ZoomItem_Click(index); });
+    zoom->setData(index);
+    mnuView_ZoomItem << zoom;
+  }
+
+  mnuWindow = menu(this, "mnuWindow", QStringLiteral("&Window"));
+  mnuWindow_Cascade = item(mnuWindow, "mnuWindow_Cascade", QStringLiteral("&Cascade"), [] { arrange(vbCascade); });
+  mnuWindow_TileHorizontal =
+      item(mnuWindow, "mnuWindow_TileHorizontal", QStringLiteral("Tile &Horizontal"), [] { arrange(vbTileHorizontal); });
+  mnuWindow_TileVertical =
+      item(mnuWindow, "mnuWindow_TileVertical", QStringLiteral("Tile &Vertical"), [] { arrange(vbTileVertical); });
+  mnuWindow->addSeparator();
+  mnuWindow_ArrangeIcons =
+      item(mnuWindow, "mnuWindow_ArrangeIcons", QStringLiteral("&Arrange Icons"), [] { arrange(vbArrangeIcons); });
+  connect(mnuWindow, &QMenu::aboutToShow, this, [this] {
+    if (frmMain_CD* frame = frmMain_CD::instance()) frame->ListChildWindows(mnuWindow);
+  });
+
+  mnuHelp = menu(this, "mnuHelp", QStringLiteral("&Help"));
+  mnuContents = item(mnuHelp, "mnuContents", QStringLiteral("&Contents"), [] { File_CD::ShowHtmlHelp(1); });
+  mnuIndex = item(mnuHelp, "mnuIndex", QStringLiteral("&Index"), [] { File_CD::ShowHtmlHelp(2); });
+  mnuSearch = item(mnuHelp, "mnuSearch", QStringLiteral("&Search"), [] { File_CD::ShowHtmlHelp(3); });
+  mnuHelp->addSeparator();
+  mnuDisclaimer = item(mnuHelp, "mnuDisclaimer", QStringLiteral("Disclaimer"), [this] {
+    frmTip_CD disclaimer(window());
+    disclaimer.ShowModal();
+  });
+  mnuHelp->addSeparator();
+  mnuAbout = item(mnuHelp, "mnuAbout", QStringLiteral("&About"), [this] {
+    frmAbout_CD about(window());
+    about.ShowModal();
+  });
+
+  for (QMenu* m : {mnuFile, mnuEdit, mnuView, mnuWindow, mnuHelp}) menuBar->addMenu(m);
+}
+
+void frmCommentary_CD::mnuFile_NewSearch_Click() {
+  if (frmMain_CD* frame = frmMain_CD::instance()) frame->ShowSearchWindow();
+}
+
+void frmCommentary_CD::mnuFile_SaveAs_Click() {
+  const QString fileName = File_CD::ShowSaveAsDialog(windowTitle());
+  if (!fileName.isEmpty()) File_CD::SaveActiveCommentary(fileName);
+}
+
+void frmCommentary_CD::mnuFile_PrintPreview_Click() {
+  frmPrintPreview_CD preview(window());
+  preview.ShowPreview(*TXTextControl1);
+}
+
+void frmCommentary_CD::mnuFile_Print_Click() {
+  frmMain_CD* frame = frmMain_CD::instance();
+  if (!frame) vb::Raise(vb::err::ObjectNotSet);
+  File_CD::PrintCommentary(*TXTextControl1, frame->CommonDialog1);
+}
+
+void frmCommentary_CD::mnuFile_Exit_Click() { outerWindow()->close(); }
+
+void frmCommentary_CD::mnuEdit_SelectAll_Click() {
+  const int pointer = TXTextControl1->MousePointer();
+  TXTextControl1->setMousePointer(richtext::txHourglass);
+  TXTextControl1->setSelStart(0);
+  TXTextControl1->setSelLength(-1);
+  TXTextControl1->setMousePointer(pointer);
+}
+
+void frmCommentary_CD::mnuView_Layout_Click(int index) {
+  for (QAction* layout : mnuView_Layout) layout->setChecked(layout->data().toInt() == index);
+  TXTextControl1->setViewMode(index);
+}
+
+void frmCommentary_CD::mnuView_ZoomItem_Click(int index) {
+  for (QAction* zoom : mnuView_ZoomItem)
+    if (zoom->data().toInt() == index) TXTextControl1->setZoomFactor(int(vb::Val(zoom->text())));
+}

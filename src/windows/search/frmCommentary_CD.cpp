@@ -1,0 +1,195 @@
+#include "windows/search/frmCommentary_CD.h"
+
+#include "data/Queries.h"
+#include "platform/gdi/FontSubstitution.h"
+#include "platform/richtext/TXButtonBar.h"
+#include "platform/richtext/TXRuler.h"
+#include "platform/richtext/TXStatusBar.h"
+#include "platform/richtext/TXTextControl.h"
+#include "platform/vb/Strings.h"
+#include "platform/vb/Trap.h"
+#include "shell/MainWindow.h"
+#include "windows/search/CommentaryText.h"
+
+#include <QEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+
+namespace {
+
+vb::TrapSite site(const char* procedure) {
+  return vb::TrapSite::member(QStringLiteral("frmCommentary_CD"), QString::fromLatin1(procedure));
+}
+
+// Design sizes in twips.
+constexpr int kButtonBarHeight = 540;
+constexpr int kRulerHeight = 465;
+constexpr int kStatusBarHeight = 390;
+constexpr int kOuterWidth = 10620;
+constexpr int kOuterHeight = 7950;
+// The page of a commentary: 8.5 by 11 inches, margins of 1.5 inches.
+constexpr int kPageWidth = 12240;
+constexpr int kPageHeight = 15840;
+constexpr int kPageMargin = 2160;
+
+int pixelsX(const QWidget& w, int twips) { return int(std::lround(twips * w.logicalDpiX() / 1440.0)); }
+int pixelsY(const QWidget& w, int twips) { return int(std::lround(twips * w.logicalDpiY() / 1440.0)); }
+
+} // namespace
+
+frmCommentary_CD::frmCommentary_CD(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frmCommentary_CD"));
+  setWindowTitle(QStringLiteral("Fig No.??? Commentary"));
+  buildControls();
+  buildMenus();
+  resize(pixelsX(*this, kOuterWidth), pixelsY(*this, kOuterHeight));
+}
+
+frmCommentary_CD::~frmCommentary_CD() = default;
+
+void frmCommentary_CD::buildControls() {
+  TXButtonBar1 = new richtext::TXButtonBar(this);
+  TXButtonBar1->setObjectName(QStringLiteral("TXButtonBar1"));
+  TXRuler1 = new richtext::TXRuler(this);
+  TXRuler1->setObjectName(QStringLiteral("TXRuler1"));
+  TXTextControl1 = new richtext::TXTextControl(this);
+  TXTextControl1->setObjectName(QStringLiteral("TXTextControl1"));
+  TXTextControl1->setFont(QFont(gdi::substituteFace(QStringLiteral("Times New Roman")).families));
+  TXStatusBar1 = new richtext::TXStatusBar(this);
+  TXStatusBar1->setObjectName(QStringLiteral("TXStatusBar1"));
+  // A click on a bar or in the text makes this the active window.
+  for (QWidget* w : {static_cast<QWidget*>(TXButtonBar1), static_cast<QWidget*>(TXRuler1),
+                     static_cast<QWidget*>(TXStatusBar1), TXTextControl1->viewport()})
+    w->installEventFilter(this);
+  connect(TXTextControl1, &richtext::TXTextControl::MouseDown, this,
+          [this](int button, int, const QPoint& position) { TXTextControl1_MouseDown(button, position); });
+}
+
+void frmCommentary_CD::Show() {
+  Form_Load();
+  frmMain_CD* frame = frmMain_CD::instance();
+  if (frame) frame->ShowChild(this);
+  else show();
+  // The window keeps its position and takes its design size, frame included.
+  outerWindow()->resize(pixelsX(*this, kOuterWidth), pixelsY(*this, kOuterHeight));
+  activate();
+  TXTextControl1->setFocus();
+}
+
+void frmCommentary_CD::Form_Load() {
+  vb::trap(site("Form_Load"), [&] {
+    TXTextControl1->setViewMode(richtext::ViewCenteredPage);
+    TXTextControl1->setRuler(TXRuler1);
+    TXTextControl1->setButtonBar(TXButtonBar1);
+    TXTextControl1->setStatusBar(TXStatusBar1);
+    TXTextControl1->setPageHeight(kPageHeight);
+    TXTextControl1->setPageWidth(kPageWidth);
+    TXTextControl1->setPageMarginL(kPageMargin);
+    TXTextControl1->setPageMarginT(kPageMargin);
+    TXTextControl1->setPageMarginR(kPageMargin);
+    TXTextControl1->setPageMarginB(kPageMargin);
+    if (CurCommentaryID > 0) {
+      ShowCommentary();
+      setWindowTitle(QStringLiteral("Commentary For Fig. No. ") + CurFigNo);
+    } else {
+      ShowInfoRef();
+      setWindowTitle(QStringLiteral("Information Reference only"));
+    }
+  });
+}
+
+void frmCommentary_CD::loadText(const QByteArray& bytes) {
+  TXTextControl1->LoadFromMemory(bytes, richtext::FormatRtf);
+  TXTextControl1->Refresh();
+}
+
+void frmCommentary_CD::ShowCommentary() {
+  if (!(CurCommentaryID > 0)) return;
+  vb::trap(site("ShowCommentary").plain(), [&] {
+    TXTextControl1->setText(QString());
+    loadText(commentary::commentaryBytes(GetRTFCommentary(CurCommentaryID)));
+  });
+}
+
+void frmCommentary_CD::ShowInfoRef() {
+  if (vb::Trim(CurCitationNo).isEmpty()) return;
+  vb::trap(site("ShowInfoRef").plain(), [&] {
+    TXTextControl1->setText(QString());
+    loadText(commentary::infoRefBytes(GetRTFInfoRef(CurCitationNo)));
+  });
+}
+
+QString frmCommentary_CD::GetRTFCommentary(double id) {
+  QString text;
+  vb::trap(site("GetRTFCommentary"), [&] {
+    const QString header = Module_Main_CD::DB_GetRTFHeader();
+    text = commentary::assembleCommentary(header, Module_Main_CD::DB_GetRTFCommentaryBody(id));
+  });
+  return text;
+}
+
+QString frmCommentary_CD::GetRTFInfoRef(const QString& citation) {
+  QString text;
+  vb::trap(site("GetRTFInfoRef"), [&] {
+    const QString header = Module_Main_CD::DB_GetRTFHeader();
+    text = commentary::assembleInfoRef(header, Module_Main_CD::DB_GetRTFInfoRefBody(citation));
+  });
+  return text;
+}
+
+void frmCommentary_CD::FileExportProc() {
+  // The export name it would ask for is always empty: nothing to save.
+  vb::trap(site("FileExportProc"), [] {});
+}
+
+QWidget* frmCommentary_CD::outerWindow() {
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  return sub ? static_cast<QWidget*>(sub) : this;
+}
+
+void frmCommentary_CD::activate() {
+  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+  if (sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) sub->mdiArea()->setActiveSubWindow(sub);
+}
+
+void frmCommentary_CD::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Form_Resize();
+}
+
+// The bars keep their design heights at the top and the bottom; the text
+// control takes the height between them. A minimised window keeps its layout.
+void frmCommentary_CD::Form_Resize() {
+  vb::trap(site("Form_Resize"), [&] {
+    if (outerWindow()->isMinimized()) return;
+    int top = 0;
+    if (!menuBar->isHidden()) { // on its own, without the frame's bar
+      top = menuBar->sizeHint().height();
+      menuBar->setGeometry(0, 0, width(), top);
+    }
+    const int buttonBar = pixelsY(*this, kButtonBarHeight);
+    const int ruler = pixelsY(*this, kRulerHeight);
+    const int statusBar = pixelsY(*this, kStatusBarHeight);
+    TXButtonBar1->setGeometry(0, top, width(), buttonBar);
+    TXRuler1->setGeometry(0, top + buttonBar, width(), ruler);
+    const int textHeight = std::max(0, height() - top - buttonBar - ruler - statusBar);
+    TXTextControl1->setGeometry(0, top + buttonBar + ruler, width(), textHeight);
+    TXStatusBar1->setGeometry(0, height() - statusBar, width(), statusBar);
+  });
+}
+
+bool frmCommentary_CD::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == menuBar) {
+    // The frame's bar takes over the window's menus while it is active.
+    if (event->type() == QEvent::Hide || event->type() == QEvent::Show) Form_Resize();
+  } else if (event->type() == QEvent::MouseButtonPress) {
+    activate();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// The right button opens the Edit menu where it was pressed.
+void frmCommentary_CD::TXTextControl1_MouseDown(int button, const QPoint& position) {
+  if (button == 2) mnuEdit->popup(TXTextControl1->viewport()->mapToGlobal(position));
+}

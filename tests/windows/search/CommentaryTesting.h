@@ -1,0 +1,48 @@
+#pragma once
+// What the commentary tests share: the frame window on a copy of the demo
+// database with its common dialogs and the desktop opener recorded, the
+// commentary windows opened as the search window opens them, a database
+// with one commentary of many pages, and screenshots in tests/windows.
+
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/ShellLauncher.h"
+#include "shell/MainWindow.h"
+#include "windows/search/frmCommentary_CD.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+namespace commentarytest {
+
+void settle();
+// Leaves the picture in tests/windows/`name`.png.
+void saveScreenshot(QWidget& window, const QString& name);
+
+// The demo schema and header with one commentary (figure "00999") whose
+// body holds `paragraphs` numbered paragraphs: "Paragraph 1 of 60 ...".
+inline constexpr double kLongCommentaryId = 9001;
+void openLongCommentaryDatabase(int paragraphs);
+
+// The printer the printer dialog sets up, printing into a PDF file.
+void printIntoPdf(const QString& path);
+
+// The printer dialog as set up for the pages 1 to `pages`.
+void expectPagesPrinterDialog(const ui::RecordingCommonDialogService::Call& call, int pages);
+
+class CommentaryWindows : public testing::Test {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // As the opener: the public variables and the tag set, then shown.
+  frmCommentary_CD* openCommentary(double id, const QString& figure);
+  frmCommentary_CD* openInfoRef(const QString& citation);
+  QList<frmCommentary_CD*> windows() const;
+  QWidget* activeForm() const { return frame->ActiveForm(); }
+
+  frmMain_CD* frame = nullptr;
+  ui::RecordingCommonDialogService dialogs;
+  ui::RecordingShellService shell;
+};
+
+} // namespace commentarytest
