@@ -3,7 +3,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
+#include <QStandardPaths>
 #include <cstdio>
 
 namespace ui {
@@ -41,6 +43,18 @@ ShellResult openLocalFile(const QString& path) {
   if (!info.exists()) return ShellResult::NotFound;
   if (info.isFile() && isProgramFile(info.absoluteFilePath())) return ShellResult::Refused;
   return current->openUrl(QUrl::fromLocalFile(info.absoluteFilePath())) ? ShellResult::Opened : ShellResult::Failed;
+}
+
+// Whether the desktop names an application for the file's type. The XDG
+// opener starts even when none does and then fails unseen; without the XDG
+// tools there is nothing to ask, and Qt's own answer stands.
+bool desktopHandles(const QString& path) {
+  const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+  if (xdgMime.isEmpty()) return true;
+  QProcess query;
+  query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"), QMimeDatabase().mimeTypeForFile(path).name()});
+  if (!query.waitForFinished(5000)) return true;
+  return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
 } // namespace
@@ -106,7 +120,10 @@ ShellService* setShellService(ShellService* service) {
   return previous;
 }
 
-bool QtShellService::openUrl(const QUrl& url) { return QDesktopServices::openUrl(url); }
+bool QtShellService::openUrl(const QUrl& url) {
+  if (url.isLocalFile() && !desktopHandles(url.toLocalFile())) return false;
+  return QDesktopServices::openUrl(url);
+}
 
 bool QtShellService::startProgram(const QString& program) { return QProcess::startDetached(program, {}); }
 

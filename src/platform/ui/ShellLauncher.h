@@ -49,6 +49,8 @@ bool StartProgram(const QString& program);
 // (reports to stderr and answers false). Returns the previous service.
 ShellService* setShellService(ShellService* service);
 
+// The desktop's opener (QDesktopServices). A local document of a type for
+// which the desktop names no application fails, so that the user can be told.
 class QtShellService : public ShellService {
 public:
   bool openUrl(const QUrl& url) override;

@@ -1,0 +1,33 @@
+#pragma once
+// The PDF road of a commentary: its stored document is written to the
+// folder "QOR_PDF" in the user's temporary folder and opened with the
+// desktop's viewer for PDF documents.
+//
+// The temporary folder is shared with other users, so the PDF folder is
+// the user's own: made with owner-only permissions, refused when it is a
+// link or belongs to someone else. Only files directly in it are ever
+// deleted, and the figure number is made a plain file name there.
+
+#include <QString>
+
+namespace search {
+
+// The PDF folder, made when missing; "" after a reported failure.
+QString GetUserTempFolder();
+
+// Deletes every file in the folder, read-only ones included; a file that
+// cannot be deleted (still open in the viewer) is skipped. Sub-folders and
+// what links point to are left alone.
+void PurgePDFTempFolder(const QString& folder);
+
+// The file name of a figure's PDF: the figure number with every path
+// separator and every ".." made "_", and ".pdf".
+QString pdfFileName(const QString& figure);
+
+// Empties the PDF folder, writes the commentary's stored document there
+// (unless the figure's file is still there, held open) and opens it. No
+// stored document: nothing happens. A file the desktop cannot open is
+// reported by name. Errors are left to the caller's trap.
+void OpenCommentaryPDF(double commentaryId, const QString& figure);
+
+} // namespace search

@@ -1,0 +1,146 @@
+// The PDF road with the desktop opener recorded: the private PDF folder in
+// the user's temporary folder, emptied of its files before each opening, the
+// stored document written under the figure number, and the opener called
+// with it, or the message naming the file when nothing could open it.
+
+#include "data/Database.h"
+#include "platform/ui/ShellLauncher.h"
+#include "support/DatabaseFixture.h"
+#include "support/PdfPrinter.h"
+#include "support/TestSupport.h"
+#include "windows/search/PdfCommentary.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using testsupport::messages;
+
+namespace {
+
+class PdfCommentary : public testing::Test {
+protected:
+  void SetUp() override {
+    previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    datatest::openCopyOf(QStringLiteral(VEDUZ_APP_DIR "/VeduzCD_v3_3_Demo_Encrypted.mdb"));
+    ui::setShellService(&shell);
+  }
+  void TearDown() override {
+    ui::setShellService(nullptr);
+    datatest::closeConnection();
+    qputenv("TMPDIR", previousTemp);
+  }
+  QString pdfFolder() const { return temp.filePath(QStringLiteral("QOR_PDF")); }
+  static QFile::Permissions ownerOnly() { return QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner; }
+  static QFile::Permissions permissionsOf(const QString& path) {
+    return QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+  }
+
+  QTemporaryDir temp;
+  QByteArray previousTemp;
+  ui::RecordingShellService shell;
+};
+
+QByteArray storedDocument(double commentaryId) {
+  auto rs = Module_Main_CD::connection().OpenRecordset(
+      QStringLiteral("SELECT Commentary_PDFContent FROM CommentaryPDF WHERE Commentary_ID = ?"), {commentaryId});
+  return rs->field(0).toByteArray();
+}
+
+} // namespace
+
+TEST_F(PdfCommentary, WritesTheStoredDocumentUnderTheFigureNumberAndOpensIt) {
+  search::OpenCommentaryPDF(1101, QStringLiteral("00201"));
+  const QString file = pdfFolder() + QStringLiteral("/00201.pdf");
+  ASSERT_TRUE(QFileInfo::exists(file));
+  EXPECT_EQ(permissionsOf(pdfFolder()), ownerOnly());
+  EXPECT_EQ(testsupport::readFile(file), storedDocument(1101));
+  ASSERT_EQ(shell.opened.size(), 1u);
+  EXPECT_EQ(shell.opened[0], QUrl::fromLocalFile(file));
+  EXPECT_TRUE(testsupport::pdfText(file).contains(QStringLiteral("Rankin and Wright")));
+  EXPECT_TRUE(shell.started.empty());
+  EXPECT_TRUE(messages().calls.empty());
+}
+
+// Every file in the folder goes, read-only ones included; sub-folders and
+// what links point to stay.
+TEST_F(PdfCommentary, EmptiesTheFolderOfItsFilesFirst) {
+  QDir().mkpath(pdfFolder() + QStringLiteral("/kept"));
+  testsupport::writeFile(pdfFolder() + QStringLiteral("/00304.pdf"), "earlier");
+  testsupport::writeFile(pdfFolder() + QStringLiteral("/.hidden"), "earlier");
+  const QString readOnly = pdfFolder() + QStringLiteral("/read-only.pdf");
+  testsupport::writeFile(readOnly, "earlier");
+  QFile::setPermissions(readOnly, QFile::ReadOwner);
+  testsupport::writeFile(pdfFolder() + QStringLiteral("/kept/inside.pdf"), "kept");
+  const QString outside = temp.filePath(QStringLiteral("outside.pdf"));
+  testsupport::writeFile(outside, "outside");
+  ASSERT_TRUE(QFile::link(outside, pdfFolder() + QStringLiteral("/link.pdf")));
+
+  search::OpenCommentaryPDF(1101, QStringLiteral("00201"));
+  EXPECT_EQ(QDir(pdfFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{"00201.pdf", "kept"}));
+  EXPECT_TRUE(QFileInfo::exists(pdfFolder() + QStringLiteral("/kept/inside.pdf")));
+  EXPECT_EQ(testsupport::readFile(outside), QByteArray("outside"));
+  EXPECT_EQ(shell.opened.size(), 1u);
+}
+
+TEST_F(PdfCommentary, NoStoredDocumentOpensNothing) {
+  search::OpenCommentaryPDF(1001, QStringLiteral("00101"));
+  EXPECT_TRUE(QDir(pdfFolder()).isEmpty());
+  EXPECT_TRUE(shell.opened.empty());
+  EXPECT_TRUE(messages().calls.empty());
+}
+
+TEST_F(PdfCommentary, NoViewerNamesTheFile) {
+  shell.answer = false;
+  search::OpenCommentaryPDF(1204, QStringLiteral("00304"));
+  const QString file = pdfFolder() + QStringLiteral("/00304.pdf");
+  ASSERT_EQ(messages().calls.size(), 1u);
+  const auto& message = messages().calls[0];
+  EXPECT_EQ(message.prompt, QStringLiteral("Unable to open ") + file +
+                                QStringLiteral(" for viewing. \rPlease ensure Adobe Acrobat Reader is properly "
+                                               "installed; see https://get.adobe.com/reader/ for info."));
+  EXPECT_EQ(message.style, ui::vbOKOnly);
+  EXPECT_EQ(message.caption, QStringLiteral("Cannot Launch PDF Viewer"));
+  EXPECT_TRUE(QFileInfo::exists(file)); // saved, for the user to open
+  EXPECT_TRUE(shell.started.empty());
+}
+
+// The figure number names a file inside the folder, never a path out of it.
+TEST_F(PdfCommentary, FigureNumberIsAPlainFileName) {
+  const struct {
+    const char* figure;
+    const char* file;
+  } cases[] = {
+      {"00201", "00201.pdf"}, {"00201b", "00201b.pdf"}, {"../../x", "____x.pdf"},
+      {"a\\b/c", "a_b_c.pdf"}, {"1..2", "1_2.pdf"},     {"", ".pdf"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(search::pdfFileName(QString::fromLatin1(c.figure)), c.file) << c.figure;
+
+  search::OpenCommentaryPDF(1101, QStringLiteral("../../escaped"));
+  EXPECT_FALSE(QFileInfo::exists(temp.filePath(QStringLiteral("escaped.pdf"))));
+  EXPECT_TRUE(QFileInfo::exists(pdfFolder() + QStringLiteral("/____escaped.pdf")));
+}
+
+// A folder of the user's that others could read is made private; a link in
+// its place, or a file, is refused: reported, and nothing written or opened.
+TEST_F(PdfCommentary, TheFolderIsTheUsersOwn) {
+  QDir().mkpath(pdfFolder());
+  QFile::setPermissions(pdfFolder(), ownerOnly() | QFile::ReadOther | QFile::ExeOther | QFile::WriteGroup);
+  EXPECT_EQ(search::GetUserTempFolder(), pdfFolder());
+  EXPECT_EQ(permissionsOf(pdfFolder()), ownerOnly());
+
+  QDir(pdfFolder()).removeRecursively();
+  QTemporaryDir elsewhere;
+  ASSERT_TRUE(QFile::link(elsewhere.path(), pdfFolder()));
+  search::OpenCommentaryPDF(1101, QStringLiteral("00201"));
+  EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+  EXPECT_TRUE(shell.opened.empty());
+  ASSERT_EQ(messages().calls.size(), 1u);
+  EXPECT_TRUE(messages().calls[0].prompt.startsWith(QStringLiteral("error in GetUserTempFolder() \r\nerr No.: 70")))
+      << messages().calls[0].prompt.toStdString();
+  EXPECT_TRUE(messages().calls[0].prompt.contains(pdfFolder()));
+}
