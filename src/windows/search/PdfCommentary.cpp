@@ -73,18 +73,21 @@ QString pdfFileName(const QString& figure) {
   return name + QStringLiteral(".pdf");
 }
 
+std::optional<QByteArray> storedPdfDocument(double commentaryId) {
+  const Module_Main_CD::RecordsetPtr rs = Module_Main_CD::DB_GetCommentaryPDFByCommentaryID(commentaryId);
+  if (!rs || rs->bof() || rs->eof()) return std::nullopt;
+  const QVariant content = rs->field(QStringLiteral("Commentary_PDFContent"));
+  if (!content.isValid() || content.isNull()) return std::nullopt;
+  return content.toByteArray();
+}
+
 void OpenCommentaryPDF(double commentaryId, const QString& figure) {
   const QString folder = GetUserTempFolder();
   if (folder.isEmpty()) return; // reported: no safe place to write to
   PurgePDFTempFolder(folder);
   const QString file = QDir(folder).filePath(pdfFileName(figure));
-  if (!QFileInfo::exists(file)) {
-    const Module_Main_CD::RecordsetPtr rs = Module_Main_CD::DB_GetCommentaryPDFByCommentaryID(commentaryId);
-    if (rs && !rs->bof() && !rs->eof()) {
-      const QVariant content = rs->field(QStringLiteral("Commentary_PDFContent"));
-      if (content.isValid() && !content.isNull()) writeNewFile(file, content.toByteArray());
-    }
-  }
+  if (!QFileInfo::exists(file))
+    if (const std::optional<QByteArray> document = storedPdfDocument(commentaryId)) writeNewFile(file, *document);
   if (!QFileInfo::exists(file)) return;
   if (ui::ShellOpen(file) != ui::ShellResult::Opened)
     ui::MsgBox(QStringLiteral("Unable to open ") + file + QStringLiteral(" for viewing. ") + QChar(13) +

@@ -8,7 +8,9 @@
 // link or belongs to someone else. Only files directly in it are ever
 // deleted, and the figure number is made a plain file name there.
 
+#include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace search {
 
@@ -23,6 +25,9 @@ void PurgePDFTempFolder(const QString& folder);
 // The file name of a figure's PDF: the figure number with every path
 // separator and every ".." made "_", and ".pdf".
 QString pdfFileName(const QString& figure);
+
+// The commentary's stored PDF document; none without a row or with Null.
+std::optional<QByteArray> storedPdfDocument(double commentaryId);
 
 // Empties the PDF folder, writes the commentary's stored document there
 // (unless the figure's file is still there, held open) and opens it. No

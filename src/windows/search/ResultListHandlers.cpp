@@ -15,6 +15,7 @@
 #include "platform/ui/Clipboard.h"
 #include "windows/diagram/GraphicDetailed.h"
 #include "windows/search/DiagramHandOff.h"
+#include "windows/search/PdfCommentary.h"
 #include "windows/search/ResultRows.h"
 #include "windows/search/SearchTrap.h"
 
@@ -39,7 +40,14 @@ void frmSearch_CD::ListView1_ItemClick(controls::ListItem* row) {
       cmdViewPDF->setEnabled(false); // a reference has no PDF document
     } else {
       LoadFigureDiagrams(row);
+      UpdatePDFButton(search::commentaryNumberOfKey(row->Key()));
     }
+  });
+}
+
+void frmSearch_CD::UpdatePDFButton(double commentaryId) {
+  vb::trap(search::windowTrap("UpdatePDFButton"), [&] {
+    cmdViewPDF->setEnabled(search::storedPdfDocument(commentaryId).has_value());
   });
 }
 
@@ -62,6 +70,7 @@ void frmSearch_CD::LoadFigureDiagrams(controls::ListItem* row) {
       item->SetSubItem(3, cells.figOrder);
       item->SetSubItem(4, cells.volume);
     }
+    cmdView->setEnabled(true);
     cmdDiagram->setEnabled(true);
     picDiagramPreview->Cls();
     if (ListView2->ItemCount() > 0) {

@@ -65,6 +65,7 @@ void frmSearch_CD::cmdSearch_Click() {
     setIndicator(count < 1 ? QStringLiteral("No Record Found") : QStringLiteral("Record(s): ") + QString::number(count));
     if (ListView1->ItemCount() > 0) {
       ListView1->setFocus();
+      cmdView->setEnabled(true);
       controls::ListItem* first = ListView1->Item(1);
       ListView1->setCurrentItem(first);
       ListView1_ItemClick(first);

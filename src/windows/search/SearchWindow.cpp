@@ -173,6 +173,8 @@ void frmSearch_CD::buildControls() {
   connect(cmdPtable, &QPushButton::clicked, this, [this] { cmdPtable_Click(); });
   connect(cmdClearAll, &QPushButton::clicked, this, [this] { cmdClearAll_Click(); });
   connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
+  connect(cmdViewPDF, &QPushButton::clicked, this, [this] { cmdViewPDF_Click(); });
+  connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
   connect(cmdDiagram, &QPushButton::clicked, this, [this] { cmdDiagram_Click(); });
   connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
   // Return in a criterion runs the search, as the default button does.
@@ -182,6 +184,7 @@ void frmSearch_CD::buildControls() {
           [this](const controls::ColumnHeader& column) { ListView1_ColumnClick(column); });
   connect(ListView1, &controls::ListView::ItemClick, this, [this](controls::ListItem* row) { ListView1_ItemClick(row); });
   connect(ListView2, &controls::ListView::ItemClick, this, [this](controls::ListItem* row) { ListView2_ItemClick(row); });
+  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1_DblClick(); });
   connect(ListView2, &QTreeWidget::itemDoubleClicked, this, [this] { ListView2_DblClick(); });
   ListView1->installEventFilter(this);
   ListView1->viewport()->installEventFilter(this);

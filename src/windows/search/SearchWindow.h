@@ -78,6 +78,18 @@ public:
   void ListView2_ItemClick(controls::ListItem* row);
   void ListView2_DblClick();
   QString GetItemContent(const controls::ListItem* row);
+  // Enables the PDF button when the commentary has a stored PDF document.
+  void UpdatePDFButton(double commentaryId);
+
+  // --- Opening commentary, references and PDF commentary (CommentaryCommands.cpp) -----
+  void cmdView_Click();
+  void cmdViewPDF_Click();
+  void ListView1_DblClick();
+  // A reference row opens its information reference, another row its commentary.
+  void ListView1_ItemDblClick(controls::ListItem* row);
+  void ViewCommentary(controls::ListItem* row);
+  void ViewInfoRef(controls::ListItem* row);
+  void ViewCommentaryPDF(controls::ListItem* row);
   void LoadFigureDiagrams(controls::ListItem* row);
   void ListInfoItem(controls::ListItem* row);
 

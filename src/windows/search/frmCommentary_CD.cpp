@@ -10,6 +10,7 @@
 #include "platform/vb/Trap.h"
 #include "shell/MainWindow.h"
 #include "windows/search/CommentaryText.h"
+#include "windows/search/DesignLayout.h"
 
 #include <QEvent>
 #include <QMdiArea>
@@ -33,8 +34,8 @@ constexpr int kPageWidth = 12240;
 constexpr int kPageHeight = 15840;
 constexpr int kPageMargin = 2160;
 
-int pixelsX(const QWidget& w, int twips) { return int(std::lround(twips * w.logicalDpiX() / 1440.0)); }
-int pixelsY(const QWidget& w, int twips) { return int(std::lround(twips * w.logicalDpiY() / 1440.0)); }
+using search::twipsToPixelsX;
+using search::twipsToPixelsY;
 
 } // namespace
 
@@ -43,7 +44,7 @@ frmCommentary_CD::frmCommentary_CD(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Fig No.??? Commentary"));
   buildControls();
   buildMenus();
-  resize(pixelsX(*this, kOuterWidth), pixelsY(*this, kOuterHeight));
+  resize(twipsToPixelsX(*this, kOuterWidth), twipsToPixelsY(*this, kOuterHeight));
 }
 
 frmCommentary_CD::~frmCommentary_CD() = default;
@@ -72,7 +73,7 @@ void frmCommentary_CD::Show() {
   if (frame) frame->ShowChild(this);
   else show();
   // The window keeps its position and takes its design size, frame included.
-  outerWindow()->resize(pixelsX(*this, kOuterWidth), pixelsY(*this, kOuterHeight));
+  outerWindow()->resize(twipsToPixelsX(*this, kOuterWidth), twipsToPixelsY(*this, kOuterHeight));
   activate();
   TXTextControl1->setFocus();
 }
@@ -168,9 +169,9 @@ void frmCommentary_CD::Form_Resize() {
       top = menuBar->sizeHint().height();
       menuBar->setGeometry(0, 0, width(), top);
     }
-    const int buttonBar = pixelsY(*this, kButtonBarHeight);
-    const int ruler = pixelsY(*this, kRulerHeight);
-    const int statusBar = pixelsY(*this, kStatusBarHeight);
+    const int buttonBar = twipsToPixelsY(*this, kButtonBarHeight);
+    const int ruler = twipsToPixelsY(*this, kRulerHeight);
+    const int statusBar = twipsToPixelsY(*this, kStatusBarHeight);
     TXButtonBar1->setGeometry(0, top, width(), buttonBar);
     TXRuler1->setGeometry(0, top + buttonBar, width(), ruler);
     const int textHeight = std::max(0, height() - top - buttonBar - ruler - statusBar);

@@ -7,6 +7,7 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Trap.h"
 #include "windows/search/CommentaryFiles.h"
+#include "windows/search/DesignLayout.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -74,10 +75,8 @@ frmPrintPreview_CD::frmPrintPreview_CD(QWidget* parent) : QDialog(parent, ui::kD
 frmPrintPreview_CD::~frmPrintPreview_CD() = default;
 
 void frmPrintPreview_CD::buildControls() {
-  const auto px = [this](double twips) { return int(std::lround(twips * logicalDpiX() / 1440.0)); };
-  const auto place = [&](QWidget* w, const char* name, double left, double top, double width, double height) {
-    w->setObjectName(QString::fromLatin1(name));
-    w->setGeometry(px(left), px(top), px(width), px(height));
+  const auto place = [](QWidget* w, const char* name, int left, int top, int width, int height) {
+    search::placeNamed(w, QString::fromLatin1(name), left, top, width, height);
   };
   picMain = new QWidget(this);
   place(picMain, "picMain", 15, 465, 9390, 5850);
@@ -125,7 +124,7 @@ void frmPrintPreview_CD::buildControls() {
   place(scrollH, "scrollH", 0, 6675, 5655, 255);
   connect(scrollV, &controls::ScrollBar::Change, this, [this] { scroll_Change(true); });
   connect(scrollH, &controls::ScrollBar::Change, this, [this] { scroll_Change(false); });
-  resize(px(kInnerWidth), px(kInnerHeight));
+  resize(search::twipsToPixelsX(*this, kInnerWidth), search::twipsToPixelsY(*this, kInnerHeight));
 }
 
 void frmPrintPreview_CD::ShowPreview(richtext::TXTextControl& textControl) {

@@ -155,7 +155,8 @@ TEST_F(SearchWindow, AFirstSearchListsEveryFigure) {
   // ... and handled as a click: its diagram listed and drawn.
   EXPECT_EQ(column(*window->ListView2, 0), (QStringList{"00101-A"}));
   EXPECT_TRUE(window->cmdDiagram->isEnabled());
-  EXPECT_FALSE(window->cmdView->isEnabled()) << "the commentary buttons are not wired yet";
+  EXPECT_TRUE(window->cmdView->isEnabled());
+  EXPECT_FALSE(window->cmdViewPDF->isEnabled()) << "figure 00101 has no PDF document";
   EXPECT_GT(previewInk(), 500);
   EXPECT_EQ(window->getQORPenObject(), nullptr) << "the preview's diagram object lives only while it draws";
   EXPECT_TRUE(prompts().isEmpty());
@@ -279,9 +280,10 @@ TEST_F(SearchWindow, FailuresAreToldByTheProcedureThatMetThem) {
   window->cmdSearch_Click();
   datatest::closeConnection();
   choose(row(QStringLiteral("KEY_1002")));
-  ASSERT_EQ(prompts().size(), 2);
+  ASSERT_EQ(prompts().size(), 3);
   EXPECT_TRUE(prompts()[0].startsWith("error in DB_GetWorkingNoandFigOrderFromFigNo() "));
   EXPECT_TRUE(prompts()[1].startsWith("error in ListView1_ItemClick() \r\nerr No.: 91")) << prompts()[1].toStdString();
+  EXPECT_TRUE(prompts()[2].startsWith("error in DB_GetCommentaryPDFByCommentaryID() ")) << "the PDF button's query";
   const QString log = QString::fromUtf8(testsupport::readFile(testsupport::appFolder() + "/Log/ErrorLog.txt"));
   EXPECT_TRUE(log.contains("error in frmSearch_CD.ListView1_ItemClick() "));
 

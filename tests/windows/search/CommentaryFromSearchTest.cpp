@@ -1,0 +1,145 @@
+// The search window opens its rows: the View button and a double click open
+// a figure's commentary or a reference in its commentary window (once per
+// tag), the PDF button hands a stored PDF document to the desktop's viewer.
+
+#include "CommentaryTesting.h"
+
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ListView.h"
+#include "platform/richtext/TXTextControl.h"
+#include "support/TestSupport.h"
+#include "shell/SearchWindowProvider.h"
+#include "windows/search/SearchWindow.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace commentarytest;
+
+namespace {
+
+class CommentaryFromSearch : public CommentaryWindows {
+protected:
+  void SetUp() override {
+    CommentaryWindows::SetUp();
+    previousTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temp.path().toLocal8Bit());
+    search::registerSearchWindow();
+    frame->ShowSearchWindow();
+    search = qobject_cast<frmSearch_CD*>(frame->ActiveForm());
+    ASSERT_NE(search, nullptr);
+  }
+  void TearDown() override {
+    shell::registerSearchWindow(nullptr);
+    qputenv("TMPDIR", previousTemp);
+    CommentaryWindows::TearDown();
+  }
+  void choose(const QString& key) {
+    controls::ListItem* row = search->ListView1->Item(key);
+    ASSERT_NE(row, nullptr) << key.toStdString();
+    search->ListView1->setCurrentItem(row);
+    search->ListView1_ItemClick(row);
+  }
+  void doubleClick(const QString& key) {
+    controls::ListView& list = *search->ListView1;
+    const QPoint at = list.visualItemRect(list.Item(key)).center();
+    // As the mouse sends it: press, release, the double click, release.
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                    QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+      QMouseEvent event(type, QPointF(at), list.viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton, held,
+                        Qt::NoModifier);
+      QApplication::sendEvent(list.viewport(), &event);
+    }
+    settle();
+  }
+  frmCommentary_CD* active() const { return qobject_cast<frmCommentary_CD*>(activeForm()); }
+
+  frmSearch_CD* search = nullptr;
+  QTemporaryDir temp;
+  QByteArray previousTemp;
+};
+
+} // namespace
+
+TEST_F(CommentaryFromSearch, ViewButtonAndDoubleClickOpenTheCommentaryOnce) {
+  search->cmdSearch_Click();
+  ASSERT_TRUE(search->cmdView->isEnabled());
+  search->cmdView->click();
+  settle();
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->Tag, QStringLiteral("Commentary_00101"));
+  EXPECT_EQ(active()->CurCommentaryID, 1001);
+  EXPECT_EQ(active()->windowTitle(), QStringLiteral("Commentary For Fig. No. 00101"));
+  EXPECT_TRUE(active()->TXTextControl1->Text().contains(QStringLiteral("mullite")));
+
+  doubleClick(QStringLiteral("KEY_1002"));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->Tag, QStringLiteral("Commentary_00102"));
+  frmCommentary_CD* second = active();
+
+  // Opened again from the search window: the open windows come forward.
+  frame->ShowSearchWindow();
+  choose(QStringLiteral("KEY_1001"));
+  search->cmdView->click();
+  settle();
+  EXPECT_EQ(active()->Tag, QStringLiteral("Commentary_00101"));
+  frame->ShowSearchWindow();
+  doubleClick(QStringLiteral("KEY_1002"));
+  EXPECT_EQ(active(), second);
+  EXPECT_EQ(windows().size(), 2);
+  EXPECT_TRUE(search->cmdDiagram->isEnabled());
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+TEST_F(CommentaryFromSearch, ReferenceRowOpensTheReference) {
+  search->cmbVolumeNo->SetListIndex(search->cmbVolumeNo->ListCount() - 1); // INFO
+  search->cmdSearch_Click();
+  doubleClick(QStringLiteral("KEY_Info_INFO-01"));
+  ASSERT_NE(active(), nullptr);
+  EXPECT_EQ(active()->Tag, QStringLiteral("Info_INFO-01"));
+  EXPECT_EQ(active()->CurCitationNo, QStringLiteral("INFO-01"));
+  EXPECT_EQ(active()->CurCommentaryID, 0);
+  EXPECT_EQ(active()->windowTitle(), QStringLiteral("Information Reference only"));
+  EXPECT_TRUE(active()->TXTextControl1->Text().contains(QStringLiteral("Reading binary oxide diagrams")));
+  EXPECT_TRUE(search->cmdView->isEnabled());
+  EXPECT_FALSE(search->cmdDiagram->isEnabled());
+}
+
+TEST_F(CommentaryFromSearch, PdfButtonOpensTheStoredDocument) {
+  search->cmdSearch_Click();
+  choose(QStringLiteral("KEY_1001"));
+  EXPECT_FALSE(search->cmdViewPDF->isEnabled()) << "no PDF document stored";
+  choose(QStringLiteral("KEY_1101"));
+  ASSERT_TRUE(search->cmdViewPDF->isEnabled());
+  search->cmdViewPDF->click();
+  const QString file = temp.filePath(QStringLiteral("QOR_PDF/00201.pdf"));
+  EXPECT_TRUE(QFileInfo::exists(file));
+  ASSERT_EQ(shell.opened.size(), 1u);
+  EXPECT_EQ(shell.opened[0], QUrl::fromLocalFile(file));
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+
+  // Another figure's document: the folder holds only the new file.
+  choose(QStringLiteral("KEY_1204"));
+  search->cmdViewPDF->click();
+  EXPECT_FALSE(QFileInfo::exists(file));
+  EXPECT_TRUE(QFileInfo::exists(temp.filePath(QStringLiteral("QOR_PDF/00304.pdf"))));
+  EXPECT_EQ(shell.opened.size(), 2u);
+}
+
+TEST_F(CommentaryFromSearch, WithoutASelectedRowBothButtonsAskForOne) {
+  search->cmdClearAll_Click();
+  search->cmdView_Click();
+  search->cmdViewPDF_Click();
+  ASSERT_EQ(testsupport::messages().calls.size(), 2u);
+  for (const auto& call : testsupport::messages().calls) {
+    EXPECT_EQ(call.prompt, QStringLiteral("Please select a record"));
+    EXPECT_EQ(call.style, ui::vbInformation);
+    EXPECT_EQ(call.caption, QStringLiteral("Veduz CD-Rom"));
+  }
+  EXPECT_TRUE(windows().isEmpty());
+  EXPECT_TRUE(shell.opened.empty());
+}
