@@ -65,8 +65,13 @@ void PrinterObject::KillDoc() {
 }
 
 void PrinterObject::roomForLine(double heightPixels) {
+  // Only a line that starts on the page and runs past its foot starts the
+  // next page, as lines printed one after another do. Text placed below the
+  // page (a marker at a far point) is cut off there: a page each would
+  // scatter the rest of a drawing over blank sheets.
   const QPointF at = positionPixels();
-  if (at.y() > 0 && at.y() + heightPixels > devicePixels().height()) {
+  const double foot = devicePixels().height();
+  if (at.y() > 0 && at.y() <= foot && at.y() + heightPixels > foot) {
     printerDC().newPage();
     setPositionPixels({at.x(), 0});
   }

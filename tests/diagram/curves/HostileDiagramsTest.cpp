@@ -1,6 +1,7 @@
 // Diagram texts that no target can show whole (the drawing fuzz harness's
 // regressions): styled two-point curves to far points, binary and ternary,
-// coordinates near the float limit, one label of 40,000 font codes. Every
+// coordinates near the float limit, one label of 40,000 font codes, markers
+// below and left of the page. Every
 // drawing ends; painting the screen opens no message box; an export and a
 // printout report a fault once, with the trap's message, and log it once.
 
@@ -36,7 +37,8 @@ Reports reportsOf(Draw draw) {
 TEST(HostileDiagrams, DrawingsEndAndReportAFaultOnce) {
   QTemporaryDir dir;
   for (const char* file : {"styled-two-point-curves-to-far-points.txt", "sloped-ternary-line-to-a-far-point.txt",
-                           "coordinates-near-the-float-limit.txt", "one-label-of-forty-thousand-font-codes.txt"}) {
+                           "coordinates-near-the-float-limit.txt", "one-label-of-forty-thousand-font-codes.txt",
+                           "markers-past-the-page.txt"}) {
     SCOPED_TRACE(file);
     Pen pen;
     const QByteArray text =
@@ -74,5 +76,6 @@ TEST(HostileDiagrams, DrawingsEndAndReportAFaultOnce) {
     });
     EXPECT_LE(paper.boxes, 1);
     EXPECT_LE(paper.entries, 1);
+    EXPECT_EQ(testsupport::pdfPages(pdf), 1) << "whatever lies past the page is cut off, never paged";
   }
 }

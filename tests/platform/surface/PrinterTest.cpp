@@ -86,6 +86,24 @@ TEST(Printer, LongTextBreaksIntoPagesInTheOrientationAsked) {
   EXPECT_EQ(printer->Copies(), 2);
 }
 
+TEST(Printer, TextPlacedBelowThePageIsCutOffNotPaged) {
+  const QString pdf = pathOf(QStringLiteral("below.pdf"));
+  auto printer = pdfPrinter(pdf);
+  printer->Scale(0, 0, 10000, 13000);
+  for (const double y : {14000.0, 20000.0, 90000.0}) {
+    printer->setCurrentX(5000);
+    printer->setCurrentY(y);
+    printer->Print(QStringLiteral("far"));
+  }
+  printer->setCurrentX(1000);
+  printer->setCurrentY(1000);
+  printer->Print(QStringLiteral("on the page"));
+  printer->EndDoc();
+
+  EXPECT_EQ(pageCount(pdf), 1);
+  EXPECT_TRUE(runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("on the page")));
+}
+
 TEST(Printer, NothingPrintedWritesNothingAndAnUnwritableOutputRaises482) {
   const QString pdf = pathOf(QStringLiteral("empty.pdf"));
   auto printer = pdfPrinter(pdf);
