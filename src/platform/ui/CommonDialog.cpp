@@ -1,6 +1,7 @@
 #include "platform/ui/CommonDialog.h"
 
 #include <QFileDialog>
+#include <QPrinterInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -46,7 +47,8 @@ bool showPrinterDialog(CommonDialogProperties& d) {
   if (d.FromPage > 0 && d.ToPage >= d.FromPage) box.setFromTo(d.FromPage, d.ToPage);
   QAbstractPrintDialog::PrintDialogOptions options = box.options();
   options.setFlag(QAbstractPrintDialog::PrintSelection, !(d.Flags & cdlPDNoSelection));
-  options.setFlag(QAbstractPrintDialog::PrintToFile, !(d.Flags & cdlPDHidePrintToFile));
+  options.setFlag(QAbstractPrintDialog::PrintToFile,
+                  offersPrintToFile(d.Flags, !QPrinterInfo::availablePrinterNames().isEmpty()));
   options.setFlag(QAbstractPrintDialog::PrintPageRange, true);
   box.setOptions(options);
   if (box.exec() != QDialog::Accepted) return false;
@@ -75,6 +77,10 @@ QPrinter& printerDevice() {
   // Lives to the end of the process: printing may run until the program ends.
   static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
   return *printer;
+}
+
+bool offersPrintToFile(int flags, bool printersInstalled) {
+  return !(flags & cdlPDHidePrintToFile) || !printersInstalled;
 }
 
 QStringList qtNameFilters(const QString& filter) {

@@ -57,6 +57,11 @@ CommonDialogService* setCommonDialogService(CommonDialogService* service);
 // The printer that the printer dialog sets up and printing draws on.
 QPrinter& printerDevice();
 
+// Whether a printer dialog with these flags offers printing to a file. A
+// machine without a printer queue always offers it, whatever the flags say:
+// a PDF file is then the only output there is.
+bool offersPrintToFile(int flags, bool printersInstalled);
+
 // The filter list of a Qt file dialog for a "Description|pattern|..." filter.
 QStringList qtNameFilters(const QString& filter);
 

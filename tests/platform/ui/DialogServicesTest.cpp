@@ -14,6 +14,21 @@ TEST(CommonDialogFilters, BecomeQtNameFilters) {
   EXPECT_TRUE(ui::qtNameFilters(QString()).isEmpty());
 }
 
+TEST(CommonDialogPrinter, HidesPrintToFileOnlyWhereAPrinterIsInstalled) {
+  struct Case {
+    int flags;
+    bool printersInstalled;
+    bool offered;
+  };
+  for (const Case c : {Case{0, true, true}, Case{0, false, true},
+                       Case{ui::cdlPDHidePrintToFile | ui::cdlPDNoSelection, true, false},
+                       // Without a printer queue a PDF file is the only output there is.
+                       Case{ui::cdlPDHidePrintToFile | ui::cdlPDNoSelection, false, true}}) {
+    EXPECT_EQ(ui::offersPrintToFile(c.flags, c.printersInstalled), c.offered)
+        << "flags " << c.flags << ", printers " << c.printersInstalled;
+  }
+}
+
 TEST(CommonDialogService, WithoutAServiceEveryDialogIsCancelled) {
   ui::CommonDialogProperties dialog;
   dialog.FileName = QStringLiteral("kept");
