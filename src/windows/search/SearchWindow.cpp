@@ -292,14 +292,34 @@ bool frmSearch_CD::eventFilter(QObject* watched, QEvent* event) {
     if (shift == 2 && (key->key() == Qt::Key_C || key->key() == Qt::Key_A)) return true;
   }
   if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-    if (watched == ListView1->viewport() && ListView1->ItemCount() > 0) popUp(mnuSearchList);
-    if ((watched == ListView2->viewport() || watched == picDiagramPreview) && ListView2->ItemCount() > 0)
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    if (watched == ListView1->viewport() && ListView1->ItemCount() > 0) {
+      chooseRowUnder(ListView1, at, [this](controls::ListItem* row) { ListView1_ItemClick(row); });
+      popUp(mnuSearchList);
+      return true;
+    }
+    if ((watched == ListView2->viewport() || watched == picDiagramPreview) && ListView2->ItemCount() > 0) {
+      if (watched == ListView2->viewport())
+        chooseRowUnder(ListView2, at, [this](controls::ListItem* row) { ListView2_ItemClick(row); });
       popUp(mnuView);
+      return true;
+    }
   }
   return QWidget::eventFilter(watched, event);
 }
 
 void frmSearch_CD::popUp(QMenu* menu) { menu->popup(QCursor::pos()); }
+
+// A right click on a row chooses it as a left click does before its pop-up
+// opens: a row highlighted without its diagrams listed would leave View
+// Commentary and Diagram acting on two different figures.
+void frmSearch_CD::chooseRowUnder(controls::ListView* list, const QPoint& at,
+                                  const std::function<void(controls::ListItem*)>& choose) {
+  auto* row = static_cast<controls::ListItem*>(list->itemAt(at));
+  if (!row || row == list->SelectedItem()) return;
+  list->setCurrentItem(row);
+  choose(row);
+}
 
 namespace search {
 namespace {

@@ -14,6 +14,7 @@
 
 #include <QIcon>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -187,6 +188,8 @@ private:
   void Form_Resize();
   void setIndicator(const QString& text);
   void popUp(QMenu* menu);
+  void chooseRowUnder(controls::ListView* list, const QPoint& at,
+                      const std::function<void(controls::ListItem*)>& choose);
   void mnuSearchListEnabled(bool enabled);
 };
 

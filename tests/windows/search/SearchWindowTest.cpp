@@ -541,6 +541,24 @@ TEST_F(SearchWindow, PopUpMenusOnlyOverRows) {
   window->mnuSearchList->close();
 }
 
+TEST_F(SearchWindow, ARightClickChoosesTheRowUnderIt) {
+  window->cmdSearch_Click();
+  choose(row(QStringLiteral("KEY_1101")));
+  const auto rightClickOn = [](controls::ListView* list, controls::ListItem* item) {
+    const QPoint at = list->visualItemRect(item).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &press);
+  };
+  controls::ListItem* other = row(QStringLiteral("KEY_1102"));
+  rightClickOn(window->ListView1, other);
+  window->mnuSearchList->close();
+  EXPECT_EQ(window->ListView1->SelectedItem(), other);
+  ASSERT_GT(window->ListView2->ItemCount(), 0);
+  EXPECT_TRUE(window->ListView2->Item(1)->Text().startsWith(other->SubItems(1)))
+      << "the diagram list is the clicked figure's, so every button acts on one figure";
+}
+
 TEST_F(SearchWindow, LeavesAScreenshot) {
   window->resize(window->size());
   window->txtChemSystem->setText(QStringLiteral("CaO-SiO2"));
