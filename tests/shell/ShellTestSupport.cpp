@@ -13,12 +13,6 @@
 
 namespace shelltest {
 
-void settle() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QCoreApplication::processEvents();
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 ui::RecordingShellService& shell() {
   static ui::RecordingShellService recorder;
   return recorder;

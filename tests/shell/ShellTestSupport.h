@@ -5,6 +5,7 @@
 
 #include "platform/ui/ShellLauncher.h"
 #include "support/ModalWindows.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -17,8 +18,7 @@ namespace shelltest {
 
 using testsupport::whenShown;
 
-// Runs pending events, deferred deletions included.
-void settle();
+using testsupport::settle;
 
 ui::RecordingShellService& shell();
 

@@ -14,22 +14,6 @@
 
 namespace windowtest {
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
-void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-  QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
-}
-
-void clickNode(controls::TreeView* tree, controls::TreeNode* node) {
-  const QPoint at = tree->visualItemRect(node).center();
-  sendMouse(tree->viewport(), QEvent::MouseButtonPress, at, Qt::LeftButton);
-  sendMouse(tree->viewport(), QEvent::MouseButtonRelease, at, Qt::LeftButton);
-}
-
 QStringList nodeTexts(const controls::TreeView* tree) {
   QStringList texts;
   for (int i = 1; i <= tree->NodeCount(); ++i) texts << tree->Node(i)->Text();

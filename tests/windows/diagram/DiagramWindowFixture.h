@@ -5,6 +5,7 @@
 // screenshots in tests/windows.
 
 #include "shell/MainWindow.h"
+#include "support/UserInput.h"
 #include "windows/diagram/GraphicDetailed.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 
@@ -12,17 +13,18 @@
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
+class QTreeWidget;
+class QTreeWidgetItem;
 namespace controls {
-class TreeNode;
 class TreeView;
-} // namespace controls
+}
 
 namespace windowtest {
 
-void settle();
-void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button);
+using testsupport::sendMouse;
+using testsupport::settle;
 // A user's click on a node of the tree.
-void clickNode(controls::TreeView* tree, controls::TreeNode* node);
+inline void clickNode(QTreeWidget* tree, QTreeWidgetItem* node) { testsupport::clickItem(tree, node); }
 QStringList nodeTexts(const controls::TreeView* tree);
 // The folder the pictures are left in: tests/windows of the build.
 QString pictureFolder();

@@ -44,16 +44,7 @@ protected:
     search->ListView1_ItemClick(row);
   }
   void doubleClick(const QString& key) {
-    controls::ListView& list = *search->ListView1;
-    const QPoint at = list.visualItemRect(list.Item(key)).center();
-    // As the mouse sends it: press, release, the double click, release.
-    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                    QEvent::MouseButtonRelease}) {
-      const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-      QMouseEvent event(type, QPointF(at), list.viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton, held,
-                        Qt::NoModifier);
-      QApplication::sendEvent(list.viewport(), &event);
-    }
+    testsupport::doubleClickItem(search->ListView1, search->ListView1->Item(key));
     settle();
   }
   frmCommentary_CD* active() const { return qobject_cast<frmCommentary_CD*>(activeForm()); }

@@ -12,10 +12,6 @@
 
 namespace commentarytest {
 
-void settle() {
-  for (int i = 0; i < 3; ++i) QApplication::processEvents();
-}
-
 void saveScreenshot(QWidget& window, const QString& name) {
   const QString folder = QStringLiteral(VEDUZ_SCREENSHOT_DIR);
   QDir().mkpath(folder);

@@ -7,6 +7,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/ShellLauncher.h"
 #include "shell/MainWindow.h"
+#include "support/UserInput.h"
 #include "windows/search/frmCommentary_CD.h"
 
 #include <QString>
@@ -14,7 +15,7 @@
 
 namespace commentarytest {
 
-void settle();
+using testsupport::settle;
 // Leaves the picture in tests/windows/`name`.png.
 void saveScreenshot(QWidget& window, const QString& name);
 

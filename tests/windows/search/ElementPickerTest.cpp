@@ -1,7 +1,7 @@
 // The element picker: its keys, the rule that adds a component to a typed
 // system, and the dialog handing the system back.
 
-#include "SearchTestSupport.h"
+#include "support/ModalWindows.h"
 #include "windows/search/ChemSystemEditing.h"
 #include "windows/search/ElementPicker.h"
 
@@ -35,7 +35,7 @@ struct Picker : testing::Test {
   // Shows the picker with `system` and lets `act` press its keys.
   QString pick(const QString& system, const std::function<void(frmPeriodicTable_CD&)>& act) {
     picker.PickedChemSystem = system;
-    searchtest::whenModalShown([&](QWidget&) { act(picker); });
+    testsupport::whenShown<frmPeriodicTable_CD>([&](frmPeriodicTable_CD& shown) { act(shown); });
     picker.ShowModal();
     return picker.PickedChemSystem;
   }

@@ -6,11 +6,6 @@
 #include "support/TestSupport.h"
 #include "windows/search/SearchPlan.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
-#include <QWidget>
-#include <gtest/gtest.h>
 
 namespace searchtest {
 namespace {
@@ -40,28 +35,6 @@ QStringList citations(const search::SearchCriteria& criteria) {
   const search::SearchPlan plan = search::planSearch(criteria);
   if (!plan.runsInfos()) return {};
   return column(Module_Main_CD::DB_SearchInfos(*plan.infos), QStringLiteral("Related_Citation_No"));
-}
-
-void whenModalShown(const std::function<void(QWidget&)>& action) {
-  auto* poll = new QTimer;
-  auto* waited = new QElapsedTimer;
-  waited->start();
-  poll->setInterval(10);
-  QObject::connect(poll, &QTimer::timeout, [poll, waited, action] {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (dialog && dialog->isVisible()) {
-      poll->stop();
-      action(*dialog);
-    } else if (waited->elapsed() > 5000) {
-      ADD_FAILURE() << "no modal dialog showed";
-      if (dialog) dialog->close();
-    } else {
-      return;
-    }
-    poll->deleteLater();
-    delete waited;
-  });
-  poll->start();
 }
 
 } // namespace searchtest

@@ -16,6 +16,7 @@
 #include "shell/MainWindow.h"
 #include "shell/SearchWindowProvider.h"
 #include "support/DatabaseFixture.h"
+#include "support/ModalWindows.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
@@ -445,8 +446,7 @@ TEST_F(SearchWindow, ComponentListAppends) {
 
 TEST_F(SearchWindow, ThePickerEditsTheSystem) {
   window->txtChemSystem->setText(QStringLiteral("Fe"));
-  searchtest::whenModalShown([](QWidget&) {
-    frmPeriodicTable_CD& picker = frmPeriodicTable_CD::instance();
+  testsupport::whenShown<frmPeriodicTable_CD>([](frmPeriodicTable_CD& picker) {
     EXPECT_EQ(picker.txtChemSystem->text(), "Fe");
     picker.elementCom(8)->click();
     picker.cmdDone->click();

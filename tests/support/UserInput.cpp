@@ -1,0 +1,139 @@
+#include "support/UserInput.h"
+
+#include "support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+namespace {
+
+QString captionsOf(const QList<QAction*>& actions) {
+  QStringList captions;
+  for (const QAction* a : actions)
+    if (!a->isSeparator()) captions << a->text();
+  return captions.join(QStringLiteral(" | "));
+}
+
+QAction* actionCalled(const QList<QAction*>& actions, const QString& caption) {
+  for (QAction* a : actions)
+    if (!a->isSeparator() && a->text() == caption) return a;
+  return nullptr;
+}
+
+// The action the user can reach: listed, visible and enabled.
+QAction* usableAction(const QList<QAction*>& actions, const QString& caption) {
+  QAction* action = actionCalled(actions, caption);
+  EXPECT_TRUE(action) << "no item \"" << caption.toStdString() << "\" among " << captionsOf(actions).toStdString();
+  if (!action) return nullptr;
+  EXPECT_TRUE(action->isVisible() && action->isEnabled()) << "\"" << caption.toStdString() << "\" cannot be chosen";
+  return action->isVisible() && action->isEnabled() ? action : nullptr;
+}
+
+} // namespace
+
+void settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+  }
+}
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
+  const Qt::MouseButtons held = type == QEvent::MouseButtonRelease || type == QEvent::MouseMove && button == Qt::NoButton
+                                    ? Qt::NoButton
+                                    : Qt::MouseButtons(button);
+  QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, modifiers);
+  QApplication::sendEvent(target, &event);
+}
+
+void click(QWidget* target, QPoint at) {
+  sendMouse(target, QEvent::MouseButtonPress, at, Qt::LeftButton);
+  sendMouse(target, QEvent::MouseButtonRelease, at, Qt::LeftButton);
+}
+
+void clickButton(QAbstractButton* button) {
+  ASSERT_TRUE(button);
+  ASSERT_TRUE(button->isVisible()) << "hidden: " << button->text().toStdString();
+  ASSERT_TRUE(button->isEnabled()) << "disabled: " << button->text().toStdString();
+  click(button, button->rect().center());
+}
+
+void clickItem(QTreeWidget* view, QTreeWidgetItem* item) {
+  ASSERT_TRUE(item);
+  view->scrollToItem(item);
+  click(view->viewport(), view->visualItemRect(item).center());
+}
+
+void doubleClickItem(QTreeWidget* view, QTreeWidgetItem* item) {
+  ASSERT_TRUE(item);
+  view->scrollToItem(item);
+  const QPoint at = view->visualItemRect(item).center();
+  // As the mouse sends it: press, release, the double click, release.
+  for (const QEvent::Type type :
+       {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+    sendMouse(view->viewport(), type, at, Qt::LeftButton);
+}
+
+void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers) {
+  QString text;
+  if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde && !(modifiers & Qt::ControlModifier)) text = QChar(key);
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(target, &release);
+}
+
+void typeText(QWidget* target, const QString& text) {
+  for (const QChar c : text) {
+    const int key = c.isLetter() ? c.toUpper().unicode() : c.unicode();
+    QKeyEvent press(QEvent::KeyPress, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c));
+    QApplication::sendEvent(target, &release);
+  }
+}
+
+void retype(QLineEdit* box, const QString& text) {
+  pressKey(box, Qt::Key_A, Qt::ControlModifier);
+  if (text.isEmpty()) pressKey(box, Qt::Key_Delete);
+  typeText(box, text);
+  EXPECT_EQ(box->text(), text);
+}
+
+void chooseMenuItem(QMenuBar* bar, const QStringList& path) {
+  ASSERT_FALSE(path.isEmpty());
+  QAction* title = usableAction(bar->actions(), path.first());
+  ASSERT_TRUE(title && title->menu());
+  click(bar, bar->actionGeometry(title).center());
+  ASSERT_TRUE(title->menu()->isVisible()) << "the menu " << path.first().toStdString() << " did not open";
+  chooseFromMenu(title->menu(), path.mid(1));
+}
+
+void chooseFromMenu(QMenu* menu, const QStringList& path) {
+  ASSERT_FALSE(path.isEmpty());
+  ASSERT_TRUE(menu->isVisible());
+  QAction* item = usableAction(menu->actions(), path.first());
+  ASSERT_TRUE(item);
+  const QPoint at = menu->actionGeometry(item).center();
+  if (QMenu* submenu = item->menu()) {
+    // A submenu opens a moment after its item is pressed.
+    sendMouse(menu, QEvent::MouseMove, at, Qt::NoButton);
+    sendMouse(menu, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    ASSERT_TRUE(processEventsUntil([submenu] { return submenu->isVisible(); }, 2000))
+        << "the submenu " << path.first().toStdString() << " did not open";
+    chooseFromMenu(submenu, path.mid(1));
+    return;
+  }
+  sendMouse(menu, QEvent::MouseMove, at, Qt::NoButton);
+  click(menu, at);
+}
+
+} // namespace testsupport

@@ -1,0 +1,50 @@
+#pragma once
+// A user's input as the windows receive it: mouse clicks on buttons, rows,
+// nodes and points, typed text and keys, and menu items chosen with the
+// mouse from a menu bar or a pop-up menu. Each sends the events that the
+// mouse or the keyboard sends to the widget under them, so the window's own
+// event handling decides what happens; a control the user could not use
+// (hidden or disabled) fails the test instead.
+
+#include <QEvent>
+#include <QPoint>
+#include <QStringList>
+
+class QAbstractButton;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+
+namespace testsupport {
+
+// Runs what is pending: posted events, paints, deferred deletions.
+void settle();
+
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+               Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A press and a release of the left button at a point of the widget.
+void click(QWidget* target, QPoint at);
+// A click in the middle of a button the user can see and use.
+void clickButton(QAbstractButton* button);
+// A click, and a double click, on a row of a list or a node of a tree.
+void clickItem(QTreeWidget* view, QTreeWidgetItem* item);
+void doubleClickItem(QTreeWidget* view, QTreeWidgetItem* item);
+
+// A key pressed and released.
+void pressKey(QWidget* target, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Each character typed as a key.
+void typeText(QWidget* target, const QString& text);
+// Everything in the box selected with Ctrl+A, then `text` typed over it.
+void retype(QLineEdit* box, const QString& text);
+
+// Chooses an item by its captions as stored ("&File", "Save &As..."): the
+// menu of the bar opened by a click on its title, each submenu by a click
+// on its item, and the item clicked.
+void chooseMenuItem(QMenuBar* bar, const QStringList& path);
+// The same in a pop-up menu that is showing.
+void chooseFromMenu(QMenu* menu, const QStringList& path);
+
+} // namespace testsupport
