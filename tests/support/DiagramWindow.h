@@ -6,6 +6,8 @@
 
 #include "diagram/curves/userPen_CD.h"
 
+#include <QPointF>
+
 namespace testsupport {
 
 inline void setDiagramWindowFrames(diagram::userPen_CD& pen) {
@@ -17,6 +19,13 @@ inline void setDiagramWindowFrames(diagram::userPen_CD& pen) {
   pen.myStartTX = float(68630.0 / 68);
   pen.myStartTY = float(89550.0 / 14);
   pen.myEndTY = 89550.0f / 80;
+}
+
+// The world point of a diagram value of a binary diagram in the window's
+// standard frame (over the axes the diagram's text gives).
+inline QPointF worldOfValue(const diagram::userPen_CD& pen, double x, double t) {
+  return {1250 + (x - pen.fileLeftX) / (pen.fileRightX - pen.fileLeftX) * (6750 - 1250),
+          7080 + (t - pen.fileLeftY) / (pen.fileRightY - pen.fileLeftY) * (700 - 7080)};
 }
 
 // Draws the diagram the pen holds with the driver of its type letter.

@@ -1,5 +1,6 @@
 #include "support/UserInput.h"
 
+#include "platform/surface/PictureBox.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -52,6 +53,11 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
                                     : Qt::MouseButtons(button);
   QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, modifiers);
   QApplication::sendEvent(target, &event);
+}
+
+QPoint pixelOf(const surface::PictureBox& box, QPointF at) {
+  return QPoint(int((at.x() - box.ScaleLeft()) / box.ScaleWidth() * box.width()),
+                int((at.y() - box.ScaleTop()) / box.ScaleHeight() * box.height()));
 }
 
 void click(QWidget* target, QPoint at) {

@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QPoint>
+#include <QPointF>
 #include <QStringList>
 
 class QAbstractButton;
@@ -17,6 +18,9 @@ class QMenuBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
+namespace surface {
+class PictureBox;
+}
 
 namespace testsupport {
 
@@ -25,6 +29,9 @@ void settle();
 
 void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// The pixel of a picture box under a point of its scale (the canvas's world).
+QPoint pixelOf(const surface::PictureBox& box, QPointF at);
+
 // A press and a release of the left button at a point of the widget.
 void click(QWidget* target, QPoint at);
 // A click in the middle of a button the user can see and use.

@@ -3,6 +3,7 @@
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
 #include "support/DatabaseFixture.h"
+#include "support/DiagramWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,16 +59,10 @@ QRectF DiagramWindow::scaleOf(MainQORGUIFrm_CD* w) {
   return {c->ScaleLeft(), c->ScaleTop(), c->ScaleWidth(), c->ScaleHeight()};
 }
 
-QPoint DiagramWindow::pixelOf(MainQORGUIFrm_CD* w, QPointF p) {
-  const auto* c = w->picCanvas;
-  return QPoint(int((p.x() - c->ScaleLeft()) / c->ScaleWidth() * c->width()),
-                int((p.y() - c->ScaleTop()) / c->ScaleHeight() * c->height()));
-}
+QPoint DiagramWindow::pixelOf(MainQORGUIFrm_CD* w, QPointF p) { return testsupport::pixelOf(*w->picCanvas, p); }
 
 QPointF DiagramWindow::worldOfValue(MainQORGUIFrm_CD* w, double x, double t) {
-  const auto& pen = *w->myPen;
-  return {1250 + (x - pen.fileLeftX) / (pen.fileRightX - pen.fileLeftX) * (6750 - 1250),
-          7080 + (t - pen.fileLeftY) / (pen.fileRightY - pen.fileLeftY) * (700 - 7080)};
+  return testsupport::worldOfValue(*w->myPen, x, t);
 }
 
 void DiagramWindow::dragBox(MainQORGUIFrm_CD* w, QPointF from, QPointF to) {

@@ -1,0 +1,77 @@
+#pragma once
+// The program started as main() starts it (its services, the splash window,
+// the frame window and the disclaimer as the settings say) in a test
+// application folder that holds a copy of the program's runtime files, with
+// what would reach the desktop recorded: message boxes answered, the common
+// dialogs scripted, the opener, the clipboard and the help window recorded,
+// the printer printing into a PDF file. Each step of a user's path leaves a
+// picture of the screen in the build folder (tests/user-path/<platform>).
+
+#include "app/ProgramServices.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/HelpLauncher.h"
+#include "platform/ui/ShellLauncher.h"
+#include "support/ModalWindows.h"
+#include "support/UserInput.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class frmMain_CD;
+class frmSearch_CD;
+class MainQORGUIFrm_CD;
+class QMenuBar;
+
+namespace apptest {
+
+using testsupport::settle;
+using testsupport::whenShown;
+
+class UserPath : public testing::Test {
+protected:
+  // Copies the runtime files into the application folder and points the
+  // diagram folder setting at its copy of the diagram files.
+  static void SetUpTestSuite();
+  void SetUp() override;
+  void TearDown() override;
+
+  // The start-up up to the search window: Go on the splash window, and the
+  // disclaimer (when the settings show it) closed with its box `tickNotAgain`.
+  void start(bool tickNotAgain = true);
+  // In the search window: the figures of a system (match mode "equals")
+  // searched for and the row of `figure` clicked.
+  void chooseFigure(const QString& system, const QString& figure);
+  // A picture of the screen after a step of the path.
+  void step(const QString& name);
+
+  frmMain_CD* frame() const;
+  frmSearch_CD* search() const;
+  // The active child window's widget, or nullptr.
+  QWidget* active() const;
+  template <class W>
+  W* activeAs() const {
+    return qobject_cast<W*>(active());
+  }
+  // An item chosen with the mouse from the frame's menu bar, which shows the
+  // active child window's menus.
+  void chooseMenuItem(const QStringList& path);
+  // The message box texts shown since the last call.
+  QStringList messagesShown();
+  // The dialog answered with a file of the test's own folder; its path.
+  QString answerSaveAs(const QString& name, int filterIndex = 0);
+  void answerPrinter();
+  QString file(const QString& name) const { return files.filePath(name); }
+
+  std::unique_ptr<app::ProgramServices> services;
+  ui::RecordingCommonDialogService dialogs;
+  ui::RecordingShellService opener;
+  ui::RecordingClipboardService clipboard;
+  ui::RecordingHelpService help;
+  QTemporaryDir files; // where the user saves and prints
+  QString printed;     // the PDF file the printer prints into
+  int steps = 0;
+};
+
+} // namespace apptest
