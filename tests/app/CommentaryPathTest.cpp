@@ -75,6 +75,7 @@ TEST_F(CommentaryPath, ACommentaryReadSavedAndPreviewed) {
   chooseMenuItem({"&File", "&Save As..."});
   EXPECT_EQ(testsupport::pdfPages(pdf), commentary->TXTextControl1->CurrentPages());
   EXPECT_TRUE(testsupport::pdfText(pdf).contains("cementite"));
+  step(QStringLiteral("commentary-saved"));
 
   int previews = 0;
   auto preview = whenShown<frmPrintPreview_CD>([&](frmPrintPreview_CD& window) {
@@ -106,6 +107,7 @@ TEST_F(CommentaryPath, APdfCommentaryGoesToTheDesktopsViewer) {
   EXPECT_EQ(file, temp.filePath(QStringLiteral("QOR_PDF/00304.pdf")));
   EXPECT_TRUE(testsupport::pdfText(file).contains("Commentary on Fig. 00304")) << "the stored document";
   EXPECT_EQ(childWindows(), 1) << "no window of the program's own";
+  step(QStringLiteral("pdf-opened"));
   EXPECT_TRUE(messagesShown().isEmpty());
 }
 

@@ -100,6 +100,7 @@ TEST_F(DiagramPath, ZoomFollowLeverOverlayMirrorAndConversion) {
   press(ZoomOut);
   EXPECT_EQ(zoomLabel(), "1x");
   EXPECT_EQ(window->picCanvas->ScaleWidth(), 8000);
+  step(QStringLiteral("zoomed-out"));
 
   // The eutectic line of Pb-Sn lies at 183 °C (the catalogue's value).
   press(CurveFollow);
@@ -128,12 +129,12 @@ TEST_F(DiagramPath, ZoomFollowLeverOverlayMirrorAndConversion) {
   step(QStringLiteral("lever-rule"));
   press(LeverRule);
 
-  // Ag-Cu over Pb-Sn, in red; off again.
+  // Bi-Cd (00315) over Pb-Sn, in red; off again.
   const QRgb red = qRgb(255, 0, 0);
   auto picker = whenShown<frmOverly_CD>([this](frmOverly_CD& dialog) {
     expectControlsAsTabled(dialog, "frmOverly_CD");
     for (int i = 1; i <= dialog.lstWFigNums->ItemCount(); ++i)
-      if (dialog.lstWFigNums->Item(i)->SubItems(1) == "00303") testsupport::clickItem(dialog.lstWFigNums, dialog.lstWFigNums->Item(i));
+      if (dialog.lstWFigNums->Item(i)->SubItems(1) == "00315") testsupport::clickItem(dialog.lstWFigNums, dialog.lstWFigNums->Item(i));
     step(QStringLiteral("overlay-picker"));
     testsupport::clickButton(dialog.cmdOk);
   });
@@ -186,6 +187,7 @@ TEST_F(DiagramPath, ZoomFollowLeverOverlayMirrorAndConversion) {
   EXPECT_NEAR(readOut(0)[2].toDouble(), 61.9, 0.3);
   EXPECT_EQ(window->myPen->strHorLbTmp, "Wt %");
   EXPECT_EQ(window->myPen->fileRightXTmp, 100);
+  step(QStringLiteral("back-in-wt-percent"));
   EXPECT_TRUE(messagesShown().isEmpty());
 }
 
@@ -212,6 +214,10 @@ TEST_F(DiagramPath, ATernaryDiagramRotated) {
   press(Rotation);
   EXPECT_TRUE(window->asxToolbar1->ButtonPressed(Rotation));
   EXPECT_NE(canvas(), asRead);
+  // Lime's corner is now the top, silica's the left: the corner names say so.
+  EXPECT_EQ(window->myPen->strMessTmp(1), "{rCaO");
+  EXPECT_EQ(window->myPen->strMessTmp(2), "}}{cSiO{-2") << "written below its corner";
+  EXPECT_EQ(window->myPen->strMessTmp(3), "}}Al{-2O{-3");
   step(QStringLiteral("rotated"));
   dialog = whenShown<RotateTT_CD>([](RotateTT_CD& rotation) {
     testsupport::clickButton(rotation.DefaultOption);
@@ -219,6 +225,7 @@ TEST_F(DiagramPath, ATernaryDiagramRotated) {
   });
   press(Rotation);
   EXPECT_FALSE(window->asxToolbar1->ButtonPressed(Rotation));
+  step(QStringLiteral("default-order"));
   EXPECT_TRUE(messagesShown().isEmpty());
 }
 
@@ -226,6 +233,7 @@ TEST_F(DiagramPath, ExportedPrintedAndCopied) {
   start();
   window = openFigure(QStringLiteral("Pb-Sn"), QStringLiteral("00302"));
   ASSERT_NE(window, nullptr);
+  step(QStringLiteral("diagram-window"));
 
   const QString wmf = answerSaveAs(QStringLiteral("00302.wmf"));
   chooseMenuItem({"&File", "Save as &WMF "});

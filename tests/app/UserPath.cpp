@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace apptest {
 namespace {
@@ -60,6 +61,10 @@ void UserPath::SetUpTestSuite() {
 }
 
 void UserPath::SetUp() {
+  // The pictures of this test's last run go.
+  const QString test = QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name());
+  QDir pictures(pictureFolder());
+  for (const QString& old : pictures.entryList({test + QStringLiteral("-*.png")})) pictures.remove(old);
   services = std::make_unique<app::ProgramServices>();
   // What would reach the desktop is recorded instead.
   ui::setMessageBoxService(&testsupport::messages());
@@ -94,6 +99,7 @@ void UserPath::start(bool tickNotAgain) {
   delete disclaimer; // when the settings do not show it
   settle();
   ASSERT_NE(search(), nullptr) << "the search window is up";
+  step(QStringLiteral("search-window"));
 }
 
 void UserPath::step(const QString& name) {
@@ -105,7 +111,16 @@ void UserPath::step(const QString& name) {
   // On a display, what the screen shows, dialogs and menus included; offscreen
   // the program's windows as they paint themselves.
   QImage picture;
-  if (QGuiApplication::platformName() != QLatin1String("offscreen")) picture = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    // The display shows a window once the server has mapped and exposed it.
+    QWidget* top = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : frame();
+    if (top && top->windowHandle()) testsupport::processEventsUntil([top] { return top->windowHandle()->isExposed(); }, 2000);
+    testsupport::processEventsUntil([] { return false; }, 150);
+    // The part of the screen under the program's windows.
+    QRect area = top ? top->frameGeometry() : QRect();
+    if (frame()) area |= frame()->frameGeometry();
+    picture = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+  }
   else if (QWidget* window = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : frame()) picture = window->grab().toImage();
   if (!picture.isNull()) picture.save(path);
 }

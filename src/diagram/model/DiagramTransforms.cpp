@@ -199,10 +199,14 @@ void DiagramModel::SwitchXYForRotateTD(int16_t& choice) {
       break;
     default: break;
     }
-    // After any rotation no label keeps a second anchor.
+    // After any rotation no label keeps a second anchor. The corner names
+    // stay at their corners: their texts were exchanged above, so moving
+    // their anchors too would put each name back over the composition it
+    // no longer names.
     for (int i = 1; i <= numMessTmp; ++i) {
       messY2Tmp(i) = 0;
       messX2Tmp(i) = 0;
+      if (i <= 3 && choice >= 0 && choice <= 2) continue;
       if (choice == 3) {
         messX1Tmp(i) = messX1(i);
         messY1Tmp(i) = messY1(i);

@@ -1,6 +1,8 @@
 #include "ModelFixture.h"
 #include "support/TestSupport.h"
 
+#include <QPointF>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using diagram::DiagramModel;
@@ -44,8 +46,8 @@ struct TernaryTransforms : testing::Test {
     const QStringList lines = {
         QStringLiteral("T CaO-Al2O3-SiO2"), QStringLiteral("0,0,100,0,50,100"), QStringLiteral("1,4"),
         QStringLiteral("4,1,0"), QStringLiteral("0,0,0,0"), QStringLiteral("100,0,0,0"), QStringLiteral("50,100,0,0"),
-        QStringLiteral("40,20,0,0"), QStringLiteral("3"), QStringLiteral("50,100,0,0,SiO2"),
-        QStringLiteral("0,0,5,5,}}CaO"), QStringLiteral("100,0,0,0,}}Al2O3"), QStringLiteral("0,0,100,10,1,0,50,Mol %"),
+        QStringLiteral("40,20,0,0"), QStringLiteral("4"), QStringLiteral("50,100,0,0,SiO2"),
+        QStringLiteral("0,0,5,5,}}CaO"), QStringLiteral("100,0,0,0,}}Al2O3"), QStringLiteral("10,4,0,0,lime field"), QStringLiteral("0,0,100,10,1,0,50,Mol %"),
         QStringLiteral("0,0,100,10,1,0,50,"), QStringLiteral("1"), QStringLiteral("0,0,50,100")};
     ASSERT_TRUE(modeltest::readText(m, modeltest::text(lines)));
     m.HAxStartXTmp = 0;
@@ -235,6 +237,31 @@ TEST_F(TernaryTransforms, ExchangeWithTheTop) {
   EXPECT_EQ(m.pointYTmp(1, 3), 0.0f);
   EXPECT_EQ(m.strMessTmp(1), "Al2O3");
   EXPECT_EQ(m.strMessTmp(3), "}}SiO2");
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+// Each corner name names the component whose corner it stands at after the
+// exchange: the names stay at the corners and exchange their texts, while
+// every other label moves with its composition.
+TEST_F(TernaryTransforms, CornerNamesNameTheComponentNowAtTheirCorner) {
+  const QString components[] = {QStringLiteral("CaO"), QStringLiteral("Al2O3"), QStringLiteral("SiO2")}; // points 1..3
+  const QPointF corners[] = {{50, 100}, {0, 0}, {100, 0}};                                           // labels 1..3
+  for (int16_t choice : {0, 1, 2}) {
+    SCOPED_TRACE(choice);
+    int16_t c = choice;
+    m.SwitchXYForRotateTD(c);
+    for (int label = 1; label <= 3; ++label) {
+      EXPECT_EQ(QPointF(m.messX1Tmp(label), m.messY1Tmp(label)), corners[label - 1]) << label;
+      for (int p = 1; p <= 3; ++p)
+        if (QPointF(m.pointXTmp(1, p), m.pointYTmp(1, p)) == corners[label - 1])
+          EXPECT_EQ(QString(m.strMessTmp(label)).remove(QStringLiteral("}}")), components[p - 1]) << label;
+    }
+    // The lime field (10, 4) goes with the lime corner.
+    const QPointF lime = choice == 0 ? corners[2] : choice == 1 ? corners[0] : corners[1];
+    EXPECT_LT(std::hypot(m.messX1Tmp(4) - lime.x(), m.messY1Tmp(4) - lime.y()), 15);
+    c = 3;
+    m.SwitchXYForRotateTD(c);
+  }
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
 
