@@ -63,6 +63,7 @@ TEST_F(CommentaryPath, ACommentaryReadSavedAndPreviewed) {
   EXPECT_EQ(commentary->windowTitle(), "Commentary For Fig. No. 00304");
   const QString text = commentary->TXTextControl1->Text();
   EXPECT_TRUE(text.contains("cementite")) << "the C-Fe commentary";
+  EXPECT_TRUE(text.contains(QStringLiteral("\u03B4-ferrite"))) << "delta in the Symbol font";
   step(QStringLiteral("commentary"));
   expectControlsAsTabled(*commentary, "frmCommentary_CD");
 
@@ -75,6 +76,7 @@ TEST_F(CommentaryPath, ACommentaryReadSavedAndPreviewed) {
   chooseMenuItem({"&File", "&Save As..."});
   EXPECT_EQ(testsupport::pdfPages(pdf), commentary->TXTextControl1->CurrentPages());
   EXPECT_TRUE(testsupport::pdfText(pdf).contains("cementite"));
+  EXPECT_TRUE(testsupport::pdfText(pdf).contains(QStringLiteral("\u03B4-ferrite"))) << testsupport::pdfText(pdf).left(600).toStdString();
   step(QStringLiteral("commentary-saved"));
 
   int previews = 0;

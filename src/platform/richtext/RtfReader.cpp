@@ -338,7 +338,14 @@ private:
     QTextCharFormat f;
     auto font = fonts_.constFind(c.font);
     if (font == fonts_.constEnd()) font = fonts_.constFind(defaultFont_);
-    if (font != fonts_.constEnd() && !font->name.isEmpty()) f.setFontFamilies({font->name});
+    // The bytes of a picture face are read as the Unicode characters they
+    // draw; behind the face's own name come the installed fonts that draw
+    // those characters (a font named "Symbol" here is symbol-encoded and
+    // shows nothing for them).
+    if (font != fonts_.constEnd() && !font->name.isEmpty())
+      f.setFontFamilies(font->encoding == gdi::FaceEncoding::Ansi
+                            ? QStringList{font->name}
+                            : QStringList{font->name} + gdi::substituteFace(font->name).families);
     f.setFontPointSize(c.halfPoints / 2.0);
     f.setFontWeight(c.bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(c.italic);

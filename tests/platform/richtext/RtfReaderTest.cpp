@@ -5,6 +5,7 @@
 #include "platform/vb/Trap.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QTextBlock>
 #include <functional>
 #include <gtest/gtest.h>
@@ -253,6 +254,18 @@ TEST(RtfReader, ReadsCharactersInEveryEscape) {
              c.rtf + "}");
     EXPECT_EQ(doc->toRawText(), c.text);
   }
+}
+
+// A run in the Symbol face reads as the Greek letters it shows, in a font
+// that has them: the installed font named "Symbol" is symbol-encoded and
+// would show nothing for them.
+TEST(RtfReader, SymbolFaceRunsShowTheirLetters) {
+  const auto doc = read("{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}{\\f2\\fcharset2 Symbol;}}"
+                        "\\f0 {\\f2 d}-ferrite and {\\f2 a}}");
+  EXPECT_EQ(doc->toRawText(), QStringLiteral("\u03b4-ferrite and \u03b1"));
+  const QTextCharFormat delta = doc->begin().begin().fragment().charFormat();
+  const QFontMetricsF metrics(delta.font());
+  EXPECT_TRUE(metrics.inFont(QChar(0x03b4))) << delta.fontFamilies().toStringList().join(',').toStdString();
 }
 
 // Texts of the multi-byte code pages, by the document's page or a font's
