@@ -10,6 +10,7 @@
 
 #include "platform/controls/ListView.h"
 #include "platform/controls/TreeView.h"
+#include "platform/richtext/FindDialog.h"
 #include "platform/richtext/TXTextControl.h"
 #include "platform/vb/Program.h"
 #include "shell/MainWindow.h"
@@ -23,6 +24,8 @@
 #include "windows/search/frmPrintPreview_CD.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -66,6 +69,27 @@ TEST_F(CommentaryPath, ACommentaryReadSavedAndPreviewed) {
   EXPECT_TRUE(text.contains(QStringLiteral("\u03B4-ferrite"))) << "delta in the Symbol font";
   step(QStringLiteral("commentary"));
   expectControlsAsTabled(*commentary, "frmCommentary_CD");
+
+  // A word found with the find dialog and copied.
+  chooseMenuItem({"E&dit", "&Find..."});
+  richtext::FindDialog* find = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* dialog = qobject_cast<richtext::FindDialog*>(w); dialog && dialog->isVisible()) find = dialog;
+  ASSERT_NE(find, nullptr);
+  expectControlsAsTabled(*find, "FindDialog");
+  testsupport::typeText(find->findWhat(), QStringLiteral("ledeburite"));
+  for (QPushButton* button : find->findChildren<QPushButton*>())
+    if (button->text() == "&Find Next") testsupport::clickButton(button);
+  EXPECT_EQ(commentary->TXTextControl1->SelText(), "ledeburite");
+  step(QStringLiteral("found"));
+  for (QPushButton* button : find->findChildren<QPushButton*>())
+    if (button->text() == "Close") testsupport::clickButton(button);
+  settle();
+  EXPECT_FALSE(find->isVisible());
+  // The text control copies rich text with its plain text to the system's
+  // clipboard itself.
+  chooseMenuItem({"E&dit", "&Copy Selected Block"});
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "ledeburite");
 
   const QString rtf = answerSaveAs(QStringLiteral("00304.rtf"));
   chooseMenuItem({"&File", "&Save As..."});

@@ -105,6 +105,8 @@ protected:
     case Effect::HelpIndex: {
       shell::HelpWindow* help = helpWindow();
       ASSERT_NE(help, nullptr) << "no help window";
+      if (!helpChecked) expectControlsAsTabled(*help, "HelpWindow"), step(QStringLiteral("help-window"));
+      helpChecked = true;
       EXPECT_EQ(help->currentView(),
                 row.effect == Effect::HelpContents ? shell::HelpWindow::View::Contents : shell::HelpWindow::View::Index);
       help->close();
@@ -160,7 +162,7 @@ protected:
     }
   }
 
-  bool aboutChecked = false;
+  bool aboutChecked = false, helpChecked = false;
 };
 
 TEST_F(ControlSweep, TheCommandsEveryWindowSharesShowTheirEffect) {

@@ -31,6 +31,14 @@ const std::vector<Control> kControls = {
     {"frmAbout_CD", "cmdSysInfo", "&System Info...", Enabled, Check::WindowTest, Effect::None,
      "starts the system information program named by the settings, or says it cannot (tests/shell/AboutTest.cpp)"},
 
+    // The help window's tool bar.
+    {"HelpWindow", "", "Back", Varies, Check::WindowTest, Effect::None,
+     "enabled after a page followed; the page before (tests/shell/HelpTest.cpp)"},
+    {"HelpWindow", "", "Forward", Varies, Check::WindowTest, Effect::None,
+     "enabled after Back; the page after (tests/shell/HelpTest.cpp)"},
+    {"HelpWindow", "", "Home", Varies, Check::WindowTest, Effect::None,
+     "enabled when the help file names a default page; that page (tests/shell/HelpTest.cpp)"},
+
     // The frame window's own menus, on its bar while no child window with menus is active.
     {"frmMain_CD", "mnuFile", "&File", Enabled, Check::Menu, Effect::None,
      "opens the File menu"},
@@ -254,12 +262,12 @@ const std::vector<Control> kControls = {
      "closes the commentary window (CommentaryPathDeathTest)"},
     {"frmCommentary_CD", "mnuEdit", "E&dit", Enabled, Check::Menu, Effect::None,
      "opens the Edit menu"},
-    {"frmCommentary_CD", "mnuEdit_Find", "&Find...", Enabled, Check::WindowTest, Effect::None,
-     "the find dialog (tests/windows/search/CommentaryWindowTest.cpp)"},
+    {"frmCommentary_CD", "mnuEdit_Find", "&Find...", Enabled, Check::Path, Effect::None,
+     "the find dialog (CommentaryPath)"},
     {"frmCommentary_CD", "mnuEdit_SelectAll", "Select &All", Enabled, Check::WindowTest, Effect::None,
      "selects the whole text (tests/windows/search/CommentaryWindowTest.cpp)"},
-    {"frmCommentary_CD", "mnuEdit_Copy", "&Copy Selected Block", Enabled, Check::WindowTest, Effect::None,
-     "the selection on the clipboard (tests/windows/search/CommentaryWindowTest.cpp)"},
+    {"frmCommentary_CD", "mnuEdit_Copy", "&Copy Selected Block", Enabled, Check::Path, Effect::None,
+     "the selection on the clipboard (CommentaryPath)"},
     {"frmCommentary_CD", "mnuView", "&View", Enabled, Check::Menu, Effect::None,
      "opens the View menu"},
     {"frmCommentary_CD", "mnuView_Layout", "Nor&mal", Enabled, Check::WindowTest, Effect::None,
@@ -324,6 +332,11 @@ const std::vector<Control> kControls = {
      "aligns the paragraph right (tests/platform/richtext/TXTextControlTest.cpp)"},
     {"frmCommentary_CD", "", "Justify", Enabled, Check::WindowTest, Effect::None,
      "justifies the paragraph (tests/platform/richtext/TXTextControlTest.cpp)"},
+
+    // The text control's find dialog.
+    {"FindDialog", "", "&Find Next", Enabled, Check::Path, Effect::None,
+     "selects the next occurrence, or says there is none (CommentaryPath)"},
+    {"FindDialog", "", "Close", Enabled, Check::Path, Effect::None, "closes the dialog (CommentaryPath)"},
 
     // The commentary's print preview.
     {"frmPrintPreview_CD", "btnPrint", "&Print", Enabled, Check::WindowTest, Effect::None,
