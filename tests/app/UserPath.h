@@ -5,7 +5,10 @@
 // what would reach the desktop recorded: message boxes answered, the common
 // dialogs scripted, the opener, the clipboard and the help window recorded,
 // the printer printing into a PDF file. Each step of a user's path leaves a
-// picture of the screen in the build folder (tests/user-path/<platform>).
+// picture in the build folder (tests/user-path/<platform>): offscreen the
+// program's windows as they paint themselves; on a display, what the screen
+// shows, dialogs included:
+//   Xvfb :78 & DISPLAY=:78 QT_QPA_PLATFORM=xcb build/tests/app_tests
 
 #include "app/ProgramServices.h"
 #include "platform/ui/Clipboard.h"
