@@ -448,8 +448,12 @@ void expectControlsAsTabled(QWidget& window, const char* windowClass) {
     }
     const Control& row = *listed.front();
     ++matches[&row];
-    if (row.availability == Enabled) EXPECT_TRUE(control.enabled) << "listed as usable: " << describe(control).toStdString();
-    if (row.availability == Disabled) EXPECT_FALSE(control.enabled) << "listed as disabled: " << describe(control).toStdString();
+    if (row.availability == Enabled) {
+      EXPECT_TRUE(control.enabled) << "listed as usable: " << describe(control).toStdString();
+    }
+    if (row.availability == Disabled) {
+      EXPECT_FALSE(control.enabled) << "listed as disabled: " << describe(control).toStdString();
+    }
   }
   for (const Control* row : rows)
     EXPECT_TRUE(matches.value(row)) << "listed but not in the window: " << row->name << " \"" << row->caption << '"';

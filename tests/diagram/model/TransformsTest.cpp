@@ -252,9 +252,11 @@ TEST_F(TernaryTransforms, CornerNamesNameTheComponentNowAtTheirCorner) {
     m.SwitchXYForRotateTD(c);
     for (int label = 1; label <= 3; ++label) {
       EXPECT_EQ(QPointF(m.messX1Tmp(label), m.messY1Tmp(label)), corners[label - 1]) << label;
-      for (int p = 1; p <= 3; ++p)
-        if (QPointF(m.pointXTmp(1, p), m.pointYTmp(1, p)) == corners[label - 1])
+      for (int p = 1; p <= 3; ++p) {
+        if (QPointF(m.pointXTmp(1, p), m.pointYTmp(1, p)) == corners[label - 1]) {
           EXPECT_EQ(QString(m.strMessTmp(label)).remove(QStringLiteral("}}")), components[p - 1]) << label;
+        }
+      }
     }
     // The lime field (10, 4) goes with the lime corner.
     const QPointF lime = choice == 0 ? corners[2] : choice == 1 ? corners[0] : corners[1];

@@ -199,7 +199,7 @@ TEST_F(CommentarySaving, PrintsTheChosenRangeAndCopiesUnderTheCaption) {
   // The whole document when no range is chosen: every word in order.
   const QString all = dir.filePath(QStringLiteral("all.pdf"));
   printIntoPdf(all);
-  dialogs.answers.push_back({true});
+  dialogs.answers.push_back(ui::RecordingCommonDialogService::Answer{});
   w->mnuFile_Print->trigger();
   EXPECT_EQ(pdfPages(all), pages);
   EXPECT_TRUE(wordsInOrder(w->TXTextControl1->Text(), pdfText(all)));
