@@ -58,6 +58,9 @@ void frmCommentary_CD::buildMenus() {
   mnuFile_SaveAs = item(mnuFile, "mnuFile_SaveAs", QStringLiteral("&Save As..."), [this] { mnuFile_SaveAs_Click(); },
                         QKeySequence(Qt::CTRL | Qt::Key_S));
   mnuFile_Export = item(mnuFile, "mnuFile_Export", QStringLiteral("&Export..."), [this] { FileExportProc(); });
+  // Export has nothing to write (Save As writes every format), so it is
+  // shown unavailable rather than doing nothing when chosen.
+  mnuFile_Export->setEnabled(false);
   mnuFile->addSeparator();
   mnuFile_PrintPreview = item(mnuFile, "mnuFile_PrintPreview", QStringLiteral("Print Previe&w"),
                               [this] { mnuFile_PrintPreview_Click(); });

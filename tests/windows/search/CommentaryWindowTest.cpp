@@ -226,8 +226,10 @@ TEST_F(CommentaryWindow, FileWindowAndHelpMenus) {
   EXPECT_EQ(help.calls[1].command, ui::HH_DISPLAY_INDEX);
   EXPECT_EQ(help.calls[2].command, ui::HH_DISPLAY_INDEX);
 
-  // Export asks for nothing, writes nothing, says nothing.
-  w->mnuFile_Export->trigger();
+  // Export is shown unavailable; even when forced it asks for nothing,
+  // writes nothing, says nothing.
+  EXPECT_FALSE(w->mnuFile_Export->isEnabled());
+  w->FileExportProc();
   EXPECT_TRUE(dialogs.calls.empty());
   EXPECT_TRUE(testsupport::messages().calls.empty());
 
