@@ -4,6 +4,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QHash>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -11,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextList>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -64,6 +66,9 @@ namespace {
 // What one layout may hold, in layout units: half the 26.6 range, since
 // the bound below is an estimate.
 constexpr double kLayoutBudget = double(1 << 24);
+// What one piece of a paginated copy may hold by the same estimate: some
+// hundred pages, copied and laid out in tens of milliseconds.
+constexpr double kPieceBudget = double(1 << 20);
 
 bool breaksBefore(const QTextBlock& block) {
   return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
@@ -100,29 +105,87 @@ double heightBound(const QTextBlock& block, const QTextDocument& document, const
          (breaksBefore(block) ? paper : 0);
 }
 
-// The numbers of the paragraphs that begin the pieces: 0, then the page
-// break closest before the point where a piece would outgrow one layout.
-std::vector<int> pieceStarts(const QTextDocument& document, const PageGeometry& page) {
-  std::vector<int> starts{0};
-  std::vector<double> height{0}; // of the paragraphs before each one
-  int lastBreak = -1;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    const int n = block.blockNumber();
-    height.push_back(height.back() + heightBound(block, document, page));
-    if (n > starts.back() && breaksBefore(block)) lastBreak = n;
-    if (n > starts.back() && height[n + 1] - height[starts.back()] > kLayoutBudget) {
-      starts.push_back(lastBreak > starts.back() ? lastBreak : n);
-      lastBreak = -1;
-    }
+// The paragraph after the last of a piece that begins with paragraph
+// `first`: the page break closest before the point where the piece would
+// outgrow the budget, else that point; a paragraph past the budget by
+// itself is a piece of its own. The paragraph count when the rest fits.
+int pieceEnd(const QTextDocument& document, const PageGeometry& page, int first, double budget) {
+  double height = 0;
+  int lastBreak = -1, n = first;
+  for (QTextBlock block = document.findBlockByNumber(first); block.isValid(); block = block.next(), ++n) {
+    if (n > first && breaksBefore(block)) lastBreak = n;
+    height += heightBound(block, document, page);
+    if (n > first && height > budget) return lastBreak > first ? lastBreak : n;
   }
-  return starts;
+  return document.blockCount();
 }
 
-// A copy of paragraphs first to last of a document, with the formats of
-// the first (a fragment of paragraphs leaves them behind, as does a clone).
-// A later piece begins a page by itself, so a page break before its first
-// paragraph is dropped.
-std::unique_ptr<QTextDocument> copyOf(const QTextDocument& document, int first, int last) {
+// Begins the copy of a piece with the formats of its first paragraph,
+// `from`. A later piece begins a page by itself, so a page break before it
+// is dropped. After a break Qt leaves the larger of the bottom margin
+// before it and the paragraph's top margin, but never space above the
+// first paragraph of a document: an empty paragraph of no height, put
+// first, keeps that space. Returns the number of paragraphs put first.
+int beginPiece(QTextCursor& cursor, const QTextBlock& from) {
+  QTextBlockFormat format = from.blockFormat();
+  format.setObjectIndex(-1); // the source's list; the copy makes its own
+  if (from.blockNumber() > 0 && breaksBefore(from)) {
+    format.setPageBreakPolicy(format.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+    const double below = from.previous().blockFormat().bottomMargin();
+    if (std::max(below, format.topMargin()) > 0) {
+      QTextBlockFormat spacer;
+      spacer.setLineHeight(0, QTextBlockFormat::FixedHeight);
+      spacer.setBottomMargin(below);
+      cursor.setBlockFormat(spacer);
+      cursor.insertBlock(format, from.charFormat());
+      return 1;
+    }
+  }
+  cursor.setBlockFormat(format);
+  cursor.setBlockCharFormat(from.charFormat());
+  return 0;
+}
+
+// A piece: paragraphs first to last of a document, copied with their
+// formats and lists fragment by fragment (a document fragment would copy
+// the text twice, and the cursor that selects it would lay out the text it
+// crosses), and the number of paragraphs put before them.
+struct PieceCopy {
+  std::unique_ptr<QTextDocument> document;
+  int spacers = 0;
+};
+
+PieceCopy copyOf(const QTextDocument& document, int first, int last) {
+  PieceCopy copy{std::make_unique<QTextDocument>()};
+  copy.document->setUndoRedoEnabled(false);
+  copy.document->setDefaultFont(document.defaultFont());
+  QTextCursor cursor(copy.document.get());
+  cursor.beginEditBlock(); // else each insertion lays its paragraph out again
+  QHash<const QTextList*, QTextList*> lists;
+  QTextBlock block = document.findBlockByNumber(first);
+  for (int n = first; n <= last && block.isValid(); ++n, block = block.next()) {
+    if (n == first) {
+      copy.spacers = beginPiece(cursor, block);
+    } else {
+      QTextBlockFormat format = block.blockFormat();
+      format.setObjectIndex(-1);
+      cursor.insertBlock(format, block.charFormat());
+    }
+    if (const QTextList* list = block.textList()) {
+      QTextList*& own = lists[list];
+      if (own) own->add(cursor.block());
+      else own = cursor.createList(list->format());
+    }
+    for (auto it = block.begin(); !it.atEnd(); ++it) cursor.insertText(it.fragment().text(), it.fragment().charFormat());
+  }
+  cursor.endEditBlock();
+  return copy;
+}
+
+// Frames (tables) are copied as a document fragment, which keeps them:
+// first the whole document, then pieces from that copy, which has no
+// layout for the cursors that select them to run.
+PieceCopy copyFramed(const QTextDocument& document, int first, int last) {
   const QTextBlock from = document.findBlockByNumber(first), to = document.findBlockByNumber(last);
   QTextDocumentFragment paragraphs(&document);
   if (first > 0 || to.next().isValid()) {
@@ -130,33 +193,29 @@ std::unique_ptr<QTextDocument> copyOf(const QTextDocument& document, int first, 
     selection.setPosition(to.position() + to.length() - 1, QTextCursor::KeepAnchor);
     paragraphs = QTextDocumentFragment(selection);
   }
-  auto copy = std::make_unique<QTextDocument>();
-  copy->setDefaultFont(document.defaultFont());
-  // Text put into a paragraph takes that paragraph's formats.
-  QTextBlockFormat format = from.blockFormat();
-  if (first > 0) format.setPageBreakPolicy(format.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
-  QTextCursor cursor(copy.get());
+  PieceCopy copy{std::make_unique<QTextDocument>()};
+  copy.document->setDefaultFont(document.defaultFont());
+  QTextCursor cursor(copy.document.get());
   cursor.beginEditBlock();
-  cursor.setBlockFormat(format);
-  cursor.setBlockCharFormat(from.charFormat());
+  copy.spacers = beginPiece(cursor, from); // text put into a paragraph takes that paragraph's formats
   cursor.insertFragment(paragraphs);
   cursor.endEditBlock();
   return copy;
 }
 
-// The last paragraph after the first whose first line begins a page, with
-// no space above it that a piece would add, and the page (from 0).
+// The last paragraph after the first (`first`, counting the spacers
+// before it) whose first line begins a page, and the page (from 0).
 struct PageStart {
   int block;
   int page;
 };
-std::optional<PageStart> lastPageStart(const QTextDocument& paged) {
+std::optional<PageStart> lastPageStart(const QTextDocument& paged, int first) {
   const double pageHeight = paged.pageSize().height();
   const double top = paged.rootFrame()->frameFormat().topMargin();
   const QAbstractTextDocumentLayout* layout = paged.documentLayout();
-  for (QTextBlock block = paged.lastBlock(); block.isValid() && block.blockNumber() > 0; block = block.previous()) {
+  for (QTextBlock block = paged.lastBlock(); block.isValid() && block.blockNumber() > first; block = block.previous()) {
     const double blockTop = layout->blockBoundingRect(block).top(); // lays the piece out up to the block
-    if (block.blockFormat().topMargin() > 0 || block.layout()->lineCount() == 0) continue;
+    if (block.layout()->lineCount() == 0) continue;
     const double y = blockTop + block.layout()->lineAt(0).y();
     const int page = int(y / pageHeight);
     if (std::abs(y - page * pageHeight - top) < 0.5) return PageStart{block.blockNumber(), page};
@@ -182,77 +241,78 @@ void drawPage(QPainter& painter, const QTextDocument& paged, int index, const QR
 }
 
 bool paginatesInOneLayout(const QTextDocument& document, const PageGeometry& page) {
-  return pieceStarts(document, usablePage(page)).size() == 1;
+  return pieceEnd(document, usablePage(page), 0, kLayoutBudget) == document.blockCount();
 }
 
-PagedDocument::PagedDocument(const QTextDocument& document, const PageGeometry& geometry) {
-  const PageGeometry page = usablePage(geometry);
-  const std::vector<int> starts = pieceStarts(document, page);
-  if (starts.size() == 1) {
-    pieces_.push_back({copyOf(document, 0, document.blockCount() - 1), 0});
-    applyPageGeometry(*pieces_.back().document, page, true);
-    pageCounts_.push_back(-1);
-    return;
-  }
-  // Pieces are cut from a text without a layout: a cursor that moves in a
-  // text with a layout lays it out up to itself. A document with one (on
-  // the screen) is copied first.
-  std::unique_ptr<QTextDocument> copy;
-  if (document.findChild<QAbstractTextDocumentLayout*>())
-    copy = copyOf(document, 0, document.blockCount() - 1);
-  const QTextDocument* whole = copy ? copy.get() : &document;
-  const int blocks = whole->blockCount();
-  std::size_t planned = 1;
-  for (int first = 0; first < blocks;) {
-    while (planned < starts.size() && starts[planned] <= first) ++planned;
-    const int end = planned < starts.size() ? starts[planned] : blocks;
-    Piece piece{copyOf(*whole, first, end - 1), first};
-    applyPageGeometry(*piece.document, page, true);
-    int pages = -1, next = end;
-    // A cut between two paragraphs moves back to the last paragraph that
-    // begins a page of this piece; the piece's pages end before that one.
-    if (end < blocks && !breaksBefore(whole->findBlockByNumber(end))) {
-      if (const auto start = lastPageStart(*piece.document)) {
-        next = first + start->block;
-        pages = start->page;
-        ++planned; // the next piece runs on to the cut after this one
-      }
-    }
-    pieces_.push_back(std::move(piece));
-    pageCounts_.push_back(pages);
-    first = next;
-  }
+PagedDocument::PagedDocument(const QTextDocument& document, const PageGeometry& page)
+    : source_(document), page_(usablePage(page)) {
+  if (!document.rootFrame()->childFrames().isEmpty())
+    framed_ = copyFramed(document, 0, document.blockCount() - 1).document;
 }
 
 PagedDocument::~PagedDocument() = default;
 
-int PagedDocument::pagesBefore(std::size_t piece) const {
-  int pages = 0;
-  for (std::size_t i = 0; i < piece; ++i) {
-    if (pageCounts_[i] < 0) pageCounts_[i] = pieces_[i].document->pageCount();
-    pages += pageCounts_[i];
+bool PagedDocument::paginated() const { return nextBlock_ >= (framed_ ? *framed_ : source_).blockCount(); }
+
+int PagedDocument::pagesSoFar() const { return pieces_.empty() ? 0 : pieces_.back().pagesBefore + lastPages_; }
+
+bool PagedDocument::paginateStep() const {
+  if (paginated()) return false;
+  const QTextDocument& whole = framed_ ? *framed_ : source_;
+  const int first = nextBlock_, blocks = whole.blockCount();
+  Piece piece;
+  std::optional<PageStart> cut;
+  // A cut between two paragraphs moves back to the last paragraph that
+  // begins a page of this piece; the piece's pages end before that one. A
+  // piece without such a paragraph is made again twice as long, up to what
+  // one layout holds. A long first paragraph takes no room from the rest.
+  const double opening = heightBound(whole.findBlockByNumber(first), whole, page_);
+  for (double budget = std::min(kPieceBudget + opening, kLayoutBudget);; budget = std::min(2 * budget, kLayoutBudget)) {
+    const int end = pieceEnd(whole, page_, first, budget);
+    PieceCopy copy = (framed_ ? copyFramed : copyOf)(whole, first, end - 1);
+    piece = Piece{std::move(copy.document), first, copy.spacers, pagesSoFar()};
+    applyPageGeometry(*piece.document, page_, true);
+    nextBlock_ = end;
+    if (end == blocks || breaksBefore(whole.findBlockByNumber(end))) break;
+    cut = lastPageStart(*piece.document, piece.spacers);
+    if (cut || budget >= kLayoutBudget) break;
   }
-  return pages;
+  if (cut) nextBlock_ = first + cut->block - piece.spacers;
+  lastPages_ = cut ? cut->page : piece.document->pageCount();
+  pieces_.push_back(std::move(piece));
+  return !paginated();
 }
 
-int PagedDocument::pageCount() const { return pagesBefore(pieces_.size()); }
+bool PagedDocument::locates(int blockNumber) const { return blockNumber < nextBlock_ || paginated(); }
 
-PagedDocument::Place PagedDocument::locate(int blockNumber) const {
+std::size_t PagedDocument::pieceOf(int blockNumber) const {
+  while (!locates(blockNumber)) paginateStep();
   std::size_t i = pieces_.size() - 1;
   while (i > 0 && pieces_[i].firstBlock > blockNumber) --i;
-  return {pieces_[i].document->findBlockByNumber(blockNumber - pieces_[i].firstBlock), pagesBefore(i)};
+  return i;
+}
+
+int PagedDocument::pageCount() const {
+  while (paginateStep()) {
+  }
+  return pagesSoFar();
+}
+
+PagedDocument::Place PagedDocument::locate(int blockNumber) const {
+  blockNumber = std::max(0, blockNumber);
+  const Piece& piece = pieces_[pieceOf(blockNumber)];
+  return {piece.document->findBlockByNumber(blockNumber - piece.firstBlock + piece.spacers), piece.pagesBefore};
 }
 
 void PagedDocument::drawPage(QPainter& painter, int index, const QRectF& target) const {
   if (index < 0) return;
-  int before = 0;
-  for (std::size_t i = 0; i < pieces_.size(); ++i) {
-    const int pages = pagesBefore(i + 1) - before;
-    if (index < before + pages) {
-      richtext::drawPage(painter, *pieces_[i].document, index - before, target);
+  while (index >= pagesSoFar() && paginateStep()) {
+  }
+  for (std::size_t i = pieces_.size(); i-- > 0;) {
+    if (index >= pieces_[i].pagesBefore) {
+      richtext::drawPage(painter, *pieces_[i].document, index - pieces_[i].pagesBefore, target);
       return;
     }
-    before += pages;
   }
 }
 

@@ -5,12 +5,12 @@
 //
 // Qt lays a document out in 26.6 fixed point, which holds about 33 million
 // pixels: some 31,000 letter pages, fewer of a taller paper. Past that its
-// layout never ends. A document whose pages might reach that far is
-// therefore paginated in pieces, each a copy of a run of paragraphs that
-// starts on a new page: at a page break wherever the text has one, else at
-// a paragraph that begins a page, so that the pages are those of one
-// layout. Only a single paragraph of that length is cut in a line, which
-// then starts a page.
+// layout never ends. A paginated copy is therefore made in pieces, each a
+// copy of a run of paragraphs that starts on a new page: at a page break
+// wherever the text has one, else at a paragraph that begins a page, so
+// that the pages are those of one layout. Pieces are kept to some hundred
+// pages, so that a caller can paginate a long text a piece at a time
+// between answers to the user.
 
 #include "platform/richtext/PageGeometry.h"
 
@@ -37,8 +37,8 @@ void drawPage(QPainter& painter, const QTextDocument& paged, int index, const QR
 // come near the range of the layout's numbers.
 bool paginatesInOneLayout(const QTextDocument& document, const PageGeometry& page);
 
-// A paginated copy of a document. Pieces are laid out as their pages are
-// asked for.
+// A paginated copy of a document, made a piece at a time as its pages are
+// asked for. The document must outlive it and stay unchanged meanwhile.
 class PagedDocument {
 public:
   PagedDocument(const QTextDocument& document, const PageGeometry& page);
@@ -46,6 +46,7 @@ public:
   PagedDocument(const PagedDocument&) = delete;
   PagedDocument& operator=(const PagedDocument&) = delete;
 
+  // Paginates the whole document.
   int pageCount() const;
 
   // Draws page `index` (from 0) into the target rectangle, scaled to fill it.
@@ -59,15 +60,30 @@ public:
   };
   Place locate(int blockNumber) const;
 
+  // For callers that answer the user meanwhile: whether locate() answers
+  // for the paragraph without paginating further, and one step that
+  // paginates one piece more (false once the whole document is paginated).
+  bool locates(int blockNumber) const;
+  bool paginateStep() const;
+
 private:
   struct Piece {
     std::unique_ptr<QTextDocument> document;
     int firstBlock = 0;
+    int spacers = 0; // paragraphs of the copy before the first
+    int pagesBefore = 0;
   };
-  int pagesBefore(std::size_t piece) const;
+  bool paginated() const;
+  int pagesSoFar() const;
+  std::size_t pieceOf(int blockNumber) const;
 
-  std::vector<Piece> pieces_;
-  mutable std::vector<int> pageCounts_; // of each piece once known; -1 before
+  const QTextDocument& source_;
+  PageGeometry page_;
+  // A document with frames is cut from a copy of its own (see copyFramed).
+  std::unique_ptr<QTextDocument> framed_;
+  mutable std::vector<Piece> pieces_;
+  mutable int nextBlock_ = 0; // the first paragraph of the next piece
+  mutable int lastPages_ = 0; // of the last piece
 };
 
 // Sets the paper of a printer or PDF writer to the geometry's page size,

@@ -46,6 +46,11 @@ struct CharState {
   bool operator==(const CharState&) const = default;
 };
 
+size_t qHash(const CharState& c, size_t seed = 0) {
+  return qHashMulti(seed, c.font, c.halfPoints, c.bold, c.italic, c.underline, c.strike, c.caps, c.smallCaps,
+                    c.hidden, int(c.vertical), c.raise, c.color);
+}
+
 struct ParaState {
   Qt::Alignment align = Qt::AlignLeft;
   int left = 0, right = 0, first = 0, before = 0, after = 0;
@@ -158,7 +163,8 @@ void sanitize(QString& text) {
 
 class Reader {
 public:
-  explicit Reader(QTextDocument& document) : cursor_(&document) {}
+  explicit Reader(QTextDocument& document)
+      : cursor_(&document), blockFormat_(cursor_.blockFormat()), blockCharFormat_(cursor_.blockCharFormat()) {}
 
   PageGeometry read(QByteArrayView rtf) {
     RtfTokenizer tokens(rtf);
@@ -334,7 +340,15 @@ private:
     buffer_.clear();
   }
 
-  QTextCharFormat charFormat(const CharState& c, int link) const {
+  // Runs of a few formats alternate by the thousand: each format is made once.
+  const QTextCharFormat& charFormat(const CharState& c, int link) {
+    const auto key = std::make_pair(c, link);
+    auto it = formats_.constFind(key);
+    if (it == formats_.constEnd()) it = formats_.insert(key, makeCharFormat(c, link));
+    return *it;
+  }
+
+  QTextCharFormat makeCharFormat(const CharState& c, int link) const {
     QTextCharFormat f;
     auto font = fonts_.constFind(c.font);
     if (font == fonts_.constEnd()) font = fonts_.constFind(defaultFont_);
@@ -387,16 +401,20 @@ private:
   // into it, so the paragraph mark that ends a document adds no empty line.
   void ensureBlock() {
     if (!blockPending_) return;
-    cursor_.insertBlock();
+    cursor_.insertBlock(blockFormat_, blockCharFormat_);
     blockPending_ = false;
     breakBeforeBlock_ = breakBeforeNext_;
     breakBeforeNext_ = false;
   }
 
+  // A paragraph takes its formats at its end; a new one starts with those
+  // of the paragraph before, which most keep.
   void endBlock() {
     flush();
-    cursor_.setBlockFormat(blockFormat(group().para, breakBeforeBlock_));
-    cursor_.setBlockCharFormat(charFormat(group().chr, 0));
+    const QTextBlockFormat format = blockFormat(group().para, breakBeforeBlock_);
+    if (format != blockFormat_) cursor_.setBlockFormat(blockFormat_ = format);
+    const QTextCharFormat& charFormat = this->charFormat(group().chr, 0);
+    if (charFormat != blockCharFormat_) cursor_.setBlockCharFormat(blockCharFormat_ = charFormat);
     breakBeforeBlock_ = false;
   }
 
@@ -436,6 +454,7 @@ private:
     fontName_.clear();
     if (name.isEmpty() || fontNumber_ == kNoFont) return;
     fonts_[fontNumber_] = FontEntry{name, fontCodePage_, gdi::substituteFace(name).encoding};
+    formats_.clear();
     fontNumber_ = kNoFont;
     fontCodePage_ = 0;
   }
@@ -450,6 +469,7 @@ private:
 
   void colorEntry() {
     colors_.append(colorSet_ ? colorParts_ : QColor());
+    formats_.clear();
     colorParts_ = QColor(0, 0, 0);
     colorSet_ = false;
   }
@@ -519,7 +539,11 @@ private:
 
     // Document.
     if (w == "ansicpg") { docCodePage_ = p; return; }
-    if (w == "deff") { defaultFont_ = p; return; }
+    if (w == "deff") {
+      defaultFont_ = p;
+      formats_.clear();
+      return;
+    }
     if (w == "uc") { g.uc = std::max(0, p); return; }
     if (w == "u") { unicode(t); return; }
     if (w == "paperw" || w == "pgwsxn") { setPage(page_.width, p, 720); return; }
@@ -627,6 +651,10 @@ private:
   bool colorSet_ = false;
   std::vector<Field> fields_;
   QHash<int, QString> links_;
+
+  QHash<std::pair<CharState, int>, QTextCharFormat> formats_; // by state and link
+  QTextBlockFormat blockFormat_;    // of the paragraph being read
+  QTextCharFormat blockCharFormat_;
 
   QString buffer_;
   CharState bufferChr_;

@@ -65,7 +65,7 @@ RtfToken RtfTokenizer::controlWord() {
   t.kind = RtfToken::ControlWord;
   const qsizetype start = pos_;
   while (pos_ < in_.size() && isLetter(in_[pos_])) ++pos_;
-  t.word = in_.sliced(start, std::min<qsizetype>(pos_ - start, 32)).toByteArray();
+  t.word = QByteArray::fromRawData(in_.data() + start, std::min<qsizetype>(pos_ - start, 32));
   bool negative = false;
   if (pos_ + 1 < in_.size() && in_[pos_] == '-' && isDigit(in_[pos_ + 1])) {
     negative = true;

@@ -12,7 +12,7 @@ namespace richtext {
 struct RtfToken {
   enum Kind { End, GroupStart, GroupEnd, ControlWord, ControlSymbol, HexChar, Text };
   Kind kind = End;
-  QByteArray word;        // ControlWord: the letters, at most 32 kept
+  QByteArray word;        // ControlWord: the letters, at most 32 kept (the input's bytes, not a copy)
   bool hasParam = false;  // ControlWord: a numeric parameter followed
   int param = 0;          // saturated to the int range
   char symbol = 0;        // ControlSymbol: the character after the backslash

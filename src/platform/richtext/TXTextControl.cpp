@@ -27,6 +27,7 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <QTimer>
 #include <array>
 #include <cmath>
 
@@ -81,7 +82,7 @@ public:
 } // namespace
 
 TXTextControl::TXTextControl(QWidget* parent)
-    : QGraphicsView(parent), scene_(new QGraphicsScene(this)), item_(new TextItem) {
+    : QGraphicsView(parent), scene_(new QGraphicsScene(this)), item_(new TextItem), placeTimer_(new QTimer(this)) {
   setScene(scene_);
   scene_->addItem(item_);
   item_->setTextInteractionFlags(Qt::TextEditorInteraction);
@@ -96,6 +97,10 @@ TXTextControl::TXTextControl(QWidget* parent)
   connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this](const QSizeF& size) {
     laidOutSize_ = size;
     updateSceneRect();
+  });
+  placeTimer_->setSingleShot(true);
+  connect(placeTimer_, &QTimer::timeout, this, [this] {
+    if (statusBar_) showPlace();
   });
   connect(doc, &QTextDocument::contentsChanged, this, [this] {
     paged_.reset();
@@ -545,28 +550,39 @@ void TXTextControl::updateBars() {
                        layoutToTwips(block.leftMargin()), layoutToTwips(block.textIndent()),
                        layoutToTwips(block.rightMargin()));
   }
-  if (statusBar_) {
-    // Page, line on the page and column as printed: counted in the paginated copy.
-    const PagedDocument::Place place = paged().locate(c.blockNumber());
-    const QTextBlock block = place.block;
-    const QAbstractTextDocumentLayout* layout = block.document()->documentLayout();
-    const double pageHeight = block.document()->pageSize().height();
-    const int inBlock = c.positionInBlock();
-    const double top = layout->blockBoundingRect(block).top(); // lays the piece out up to the block
-    const QTextLine line = block.layout()->lineForTextPosition(inBlock);
-    const int lineIndex = line.isValid() ? line.lineNumber() : 0;
-    const int page = int((top + (line.isValid() ? line.y() : 0)) / pageHeight);
-    const double pageTop = page * pageHeight;
-    int lineOnPage = 1;
-    for (QTextBlock b = block; b.isValid(); b = b.previous()) {
-      const double blockTop = layout->blockBoundingRect(b).top();
-      const QTextLayout* layout = b.layout();
-      int i = b == block ? lineIndex - 1 : layout->lineCount() - 1;
-      for (; i >= 0 && blockTop + layout->lineAt(i).y() >= pageTop; --i) ++lineOnPage;
-      if (i >= 0) break;
-    }
-    statusBar_->showPosition(place.pagesBefore + page + 1, lineOnPage, inBlock - (line.isValid() ? line.textStart() : 0) + 1);
+  if (statusBar_) showPlace();
+}
+
+// Page, line on the page and column as printed: counted in the paginated
+// copy. A long text is paginated a piece at a time while the program waits
+// for input; the bar follows once the caret's page is known.
+void TXTextControl::showPlace() {
+  const QTextCursor c = textCursor();
+  const PagedDocument& pages = paged();
+  if (!pages.locates(c.blockNumber())) pages.paginateStep();
+  if (!pages.locates(c.blockNumber())) {
+    placeTimer_->start();
+    return;
   }
+  const PagedDocument::Place place = pages.locate(c.blockNumber());
+  const QTextBlock block = place.block;
+  const QAbstractTextDocumentLayout* layout = block.document()->documentLayout();
+  const double pageHeight = block.document()->pageSize().height();
+  const int inBlock = c.positionInBlock();
+  const double top = layout->blockBoundingRect(block).top();
+  const QTextLine line = block.layout()->lineForTextPosition(inBlock);
+  const int lineIndex = line.isValid() ? line.lineNumber() : 0;
+  const int page = int((top + (line.isValid() ? line.y() : 0)) / pageHeight);
+  const double pageTop = page * pageHeight;
+  int lineOnPage = 1;
+  for (QTextBlock b = block; b.isValid(); b = b.previous()) {
+    const double blockTop = layout->blockBoundingRect(b).top();
+    const QTextLayout* layout = b.layout();
+    int i = b == block ? lineIndex - 1 : layout->lineCount() - 1;
+    for (; i >= 0 && blockTop + layout->lineAt(i).y() >= pageTop; --i) ++lineOnPage;
+    if (i >= 0) break;
+  }
+  statusBar_->showPosition(place.pagesBefore + page + 1, lineOnPage, inBlock - (line.isValid() ? line.textStart() : 0) + 1);
 }
 
 } // namespace richtext

@@ -16,6 +16,7 @@
 
 class QGraphicsTextItem;
 class QPrinter;
+class QTimer;
 class QTextCharFormat;
 class QTextCursor;
 class QTextDocument;
@@ -206,6 +207,7 @@ private:
   QSizeF viewSize() const;
   int viewPages() const;
   void updateBars();
+  void showPlace();
   const PagedDocument& paged() const;
   int positionAt(const QPoint& viewportPosition) const;
   int pointerAt(const QPoint& viewportPosition);
@@ -213,6 +215,7 @@ private:
 
   QGraphicsScene* scene_;
   QGraphicsTextItem* item_;
+  QTimer* placeTimer_; // paginates on towards the caret's page
   PageGeometry page_;
   PageGeometry saveAttributes_;
   int viewMode_ = ViewNormal;
