@@ -13,6 +13,7 @@
 #include "support/TestSupport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QImage>
 #include <QTextLayout>
 #include <QPainter>
@@ -53,6 +54,18 @@ bool hasInk(const QImage& image) {
       if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
   return false;
 }
+
+// A text in the page view of a control with a status bar.
+struct PageView {
+  explicit PageView(const QByteArray& rtf) {
+    control.resize(800, 600);
+    control.setStatusBar(&bar);
+    control.setViewMode(ViewCenteredPage);
+    control.LoadFromMemory(rtf, FormatRtf);
+  }
+  TXStatusBar bar;
+  TXTextControl control;
+};
 
 } // namespace
 
@@ -129,12 +142,8 @@ TEST(LongDocuments, PiecesPaginateAsOneLayout) {
 // input; a text too long for one paginated layout shows as in the normal
 // view, and its pages are counted, previewed and located all the same.
 TEST(LongDocuments, TheControlOpensThemWithoutWaiting) {
-  TXTextControl control;
-  control.resize(800, 600);
-  TXStatusBar bar;
-  control.setStatusBar(&bar);
-  control.setViewMode(ViewCenteredPage);
-  control.LoadFromMemory(repeated(kHead, "x\\page ", 40000), FormatRtf);
+  PageView view(repeated(kHead, "x\\page ", 40000));
+  TXTextControl& control = view.control;
   EXPECT_LT(control.document()->pageSize().height(), 0) << "not paginated";
   EXPECT_EQ(control.CurrentPages(), 40000);
 
@@ -148,5 +157,26 @@ TEST(LongDocuments, TheControlOpensThemWithoutWaiting) {
   EXPECT_TRUE(hasInk(image));
 
   control.setSelStart(control.document()->characterCount() - 1);
-  EXPECT_EQ(bar.fieldText(0), QStringLiteral("Page 40000"));
+  EXPECT_EQ(view.bar.fieldText(0), QStringLiteral("Page 40000"));
+}
+
+// A long commentary once froze the program while its page copy was made
+// at once for the status bar. The bar now follows the caret a piece of the
+// copy at a time, between answers to the user, and ends on the right page:
+// 8,000 chapters of five short paragraphs, each chapter a page.
+TEST(LongDocuments, TheStatusBarCountsPagesWhileTheProgramWaitsForInput) {
+  PageView view(repeated(kHead, "Chapter\\par line\\par line\\par line\\par line\\page ", 8000));
+  TXTextControl& control = view.control;
+  const TXStatusBar& bar = view.bar;
+  EXPECT_EQ(bar.fieldText(0), QStringLiteral("Page 1"));
+
+  control.setSelStart(control.document()->characterCount() - 1);
+  EXPECT_EQ(bar.fieldText(0), QStringLiteral("Page 1")) << "the control paginated the whole text at once";
+  int passes = 0;
+  for (; bar.fieldText(0) == QStringLiteral("Page 1") && passes < 1000; ++passes) QCoreApplication::processEvents();
+  EXPECT_GT(passes, 1);
+  EXPECT_EQ(bar.fieldText(0), QStringLiteral("Page 8000"));
+  EXPECT_EQ(bar.fieldText(1), QStringLiteral("Line 5"));
+  EXPECT_EQ(bar.fieldText(2), QStringLiteral("Col 5"));
+  EXPECT_EQ(control.CurrentPages(), 8000);
 }
