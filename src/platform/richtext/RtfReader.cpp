@@ -16,6 +16,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <optional>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -60,6 +62,7 @@ struct ParaState {
   bool breakBefore = false;
   QList<QTextOption::Tab> tabs;
   QTextOption::TabType nextTabType = QTextOption::LeftTab;
+  bool operator==(const ParaState&) const = default;
 };
 
 enum class Destination { Text, Skip, FontTable, ColorTable, FieldInstruction };
@@ -88,6 +91,13 @@ struct FontEntry {
 };
 
 // Destination words whose content is not shown.
+// Whether control word w is the given one: a word is compared with some
+// sixty names, most of another length.
+template <std::size_t N>
+bool is(const QByteArray& w, const char (&name)[N]) {
+  return w.size() == qsizetype(N - 1) && std::memcmp(w.constData(), name, N - 1) == 0;
+}
+
 const QSet<QByteArray>& skippedDestinations() {
   static const QSet<QByteArray> words = {
       "info", "stylesheet", "pict", "header", "headerl", "headerr", "headerf", "footer", "footerl",
@@ -173,7 +183,7 @@ public:
     cursor_.beginEditBlock();
     stack_.push_back(Group{});
     for (RtfToken t = tokens.next(); t.kind != RtfToken::End; t = tokens.next()) {
-      if (t.kind == RtfToken::ControlWord && t.word == "bin") {
+      if (t.kind == RtfToken::ControlWord && is(t.word, "bin")) {
         tokens.binary(t.hasParam ? t.param : 0); // data belongs to no destination we show
         consumeSkipped();
         continue;
@@ -252,8 +262,7 @@ private:
   }
 
   // A byte of text in the current font: its code page, or the picture of a symbol face.
-  void decodeByte(unsigned char b, QString& out) {
-    const FontEntry* font = currentFont();
+  void decodeByte(const FontEntry* font, unsigned char b, QString& out) {
     if (font && font->encoding != gdi::FaceEncoding::Ansi && b >= 0x20) {
       const char32_t u = gdi::symbolToUnicode(font->encoding, b);
       if (u <= 0xFFFF) {
@@ -267,11 +276,12 @@ private:
 
   void addByte(unsigned char b) {
     QString decoded;
-    decodeByte(b, decoded);
+    decodeByte(currentFont(), b, decoded);
     addText(decoded);
   }
 
   void text(QByteArrayView bytes) {
+    const FontEntry* font = currentFont();
     QString decoded;
     decoded.reserve(bytes.size());
     for (const char byte : bytes) {
@@ -281,7 +291,7 @@ private:
       }
       const auto b = static_cast<unsigned char>(byte);
       if (b == '\t') decoded += QLatin1Char('\t');
-      else if (b >= 0x20) decodeByte(b, decoded);
+      else if (b >= 0x20) decodeByte(font, b, decoded);
     }
     addText(decoded);
   }
@@ -408,11 +418,16 @@ private:
   }
 
   // A paragraph takes its formats at its end; a new one starts with those
-  // of the paragraph before, which most keep.
+  // of the paragraph before, which most keep: they are made again only
+  // when the state they are made of changes.
   void endBlock() {
     flush();
-    const QTextBlockFormat format = blockFormat(group().para, breakBeforeBlock_);
-    if (format != blockFormat_) cursor_.setBlockFormat(blockFormat_ = format);
+    const ParaState& para = group().para;
+    if (!blockState_ || !(blockState_->first == para) || blockState_->second != breakBeforeBlock_) {
+      blockState_.emplace(para, breakBeforeBlock_);
+      const QTextBlockFormat format = blockFormat(para, breakBeforeBlock_);
+      if (format != blockFormat_) cursor_.setBlockFormat(blockFormat_ = format);
+    }
     const QTextCharFormat& charFormat = this->charFormat(group().chr, 0);
     if (charFormat != blockCharFormat_) cursor_.setBlockCharFormat(blockCharFormat_ = charFormat);
     breakBeforeBlock_ = false;
@@ -461,8 +476,8 @@ private:
 
   void color(const RtfToken& t) {
     const int value = std::clamp(t.param, 0, 255);
-    if (t.word == "red") colorParts_.setRed(value);
-    else if (t.word == "green") colorParts_.setGreen(value);
+    if (is(t.word, "red")) colorParts_.setRed(value);
+    else if (is(t.word, "green")) colorParts_.setGreen(value);
     else colorParts_.setBlue(value);
     colorSet_ = true;
   }
@@ -508,58 +523,58 @@ private:
     if (g.dest == Destination::Skip) return;
     if (g.star) {
       g.star = false;
-      if (w == "fldinst") g.dest = g.field >= 0 ? Destination::FieldInstruction : Destination::Skip;
+      if (is(w, "fldinst")) g.dest = g.field >= 0 ? Destination::FieldInstruction : Destination::Skip;
       else g.dest = Destination::Skip;
       return;
     }
 
     // Destinations.
-    if (w == "fonttbl") { g.dest = Destination::FontTable; return; }
-    if (w == "colortbl") { g.dest = Destination::ColorTable; return; }
-    if (w == "field") { field(); return; }
-    if (w == "fldinst") { g.dest = g.field >= 0 ? Destination::FieldInstruction : Destination::Skip; return; }
-    if (w == "fldrslt") { fieldResult(); return; }
+    if (is(w, "fonttbl")) { g.dest = Destination::FontTable; return; }
+    if (is(w, "colortbl")) { g.dest = Destination::ColorTable; return; }
+    if (is(w, "field")) { field(); return; }
+    if (is(w, "fldinst")) { g.dest = g.field >= 0 ? Destination::FieldInstruction : Destination::Skip; return; }
+    if (is(w, "fldrslt")) { fieldResult(); return; }
     if (skippedDestinations().contains(w)) { g.dest = Destination::Skip; return; }
 
     if (g.dest == Destination::FontTable) {
-      if (w == "f") {
+      if (is(w, "f")) {
         commitFont();
         fontNumber_ = p;
-      } else if (w == "fcharset") {
+      } else if (is(w, "fcharset")) {
         fontCodePage_ = codePageOfCharset(p);
-      } else if (w == "u") {
+      } else if (is(w, "u")) {
         unicode(t);
       }
       return;
     }
     if (g.dest == Destination::ColorTable) {
-      if (w == "red" || w == "green" || w == "blue") color(t);
+      if (is(w, "red") || is(w, "green") || is(w, "blue")) color(t);
       return;
     }
 
     // Document.
-    if (w == "ansicpg") { docCodePage_ = p; return; }
-    if (w == "deff") {
+    if (is(w, "ansicpg")) { docCodePage_ = p; return; }
+    if (is(w, "deff")) {
       defaultFont_ = p;
       formats_.clear();
       return;
     }
-    if (w == "uc") { g.uc = std::max(0, p); return; }
-    if (w == "u") { unicode(t); return; }
-    if (w == "paperw" || w == "pgwsxn") { setPage(page_.width, p, 720); return; }
-    if (w == "paperh" || w == "pghsxn") { setPage(page_.height, p, 720); return; }
-    if (w == "margl" || w == "marglsxn") { setPage(page_.left, p, 0); return; }
-    if (w == "margr" || w == "margrsxn") { setPage(page_.right, p, 0); return; }
-    if (w == "margt" || w == "margtsxn") { setPage(page_.top, p, 0); return; }
-    if (w == "margb" || w == "margbsxn") { setPage(page_.bottom, p, 0); return; }
+    if (is(w, "uc")) { g.uc = std::max(0, p); return; }
+    if (is(w, "u")) { unicode(t); return; }
+    if (is(w, "paperw") || is(w, "pgwsxn")) { setPage(page_.width, p, 720); return; }
+    if (is(w, "paperh") || is(w, "pghsxn")) { setPage(page_.height, p, 720); return; }
+    if (is(w, "margl") || is(w, "marglsxn")) { setPage(page_.left, p, 0); return; }
+    if (is(w, "margr") || is(w, "margrsxn")) { setPage(page_.right, p, 0); return; }
+    if (is(w, "margt") || is(w, "margtsxn")) { setPage(page_.top, p, 0); return; }
+    if (is(w, "margb") || is(w, "margbsxn")) { setPage(page_.bottom, p, 0); return; }
 
     // Special characters.
-    if (w == "par" || w == "sect") { paragraph(); return; }
-    if (w == "line") { addChar(QChar(QChar::LineSeparator)); return; }
-    if (w == "tab") { addChar(QLatin1Char('\t')); return; }
-    if (w == "page") { pageBreak(); return; }
-    if (w == "cell" || w == "nestcell") { ++pendingCells_; return; }
-    if (w == "row" || w == "nestrow") {
+    if (is(w, "par") || is(w, "sect")) { paragraph(); return; }
+    if (is(w, "line")) { addChar(QChar(QChar::LineSeparator)); return; }
+    if (is(w, "tab")) { addChar(QLatin1Char('\t')); return; }
+    if (is(w, "page")) { pageBreak(); return; }
+    if (is(w, "cell") || is(w, "nestcell")) { ++pendingCells_; return; }
+    if (is(w, "row") || is(w, "nestrow")) {
       const bool inTable = std::exchange(g.para.inTable, false);
       paragraph();
       g.para.inTable = inTable;
@@ -577,45 +592,45 @@ private:
 
     // Character formatting.
     CharState& c = g.chr;
-    if (w == "plain") { c = CharState{}; return; }
-    if (w == "f") { c.font = p; return; }
-    if (w == "fs") { c.halfPoints = t.hasParam && p > 0 ? std::clamp(p, kMinHalfPoints, 3276) : 24; return; }
-    if (w == "b") { c.bold = on; return; }
-    if (w == "i") { c.italic = on; return; }
-    if (w == "ul" || (w.startsWith("ul") && w != "ulnone" && w != "ulc")) { c.underline = on; return; }
-    if (w == "ulnone") { c.underline = false; return; }
-    if (w == "strike" || w == "striked") { c.strike = on; return; }
-    if (w == "caps") { c.caps = on; return; }
-    if (w == "scaps") { c.smallCaps = on; return; }
-    if (w == "v") { c.hidden = on; return; }
-    if (w == "super") { c.vertical = QTextCharFormat::AlignSuperScript; return; }
-    if (w == "sub") { c.vertical = QTextCharFormat::AlignSubScript; return; }
-    if (w == "nosupersub") { c.vertical = QTextCharFormat::AlignNormal; return; }
-    if (w == "up") { c.raise = std::clamp(t.hasParam ? p : 6, 0, 3276); return; }
-    if (w == "dn") { c.raise = -std::clamp(t.hasParam ? p : 6, 0, 3276); return; }
-    if (w == "cf") { c.color = std::max(0, p); return; }
+    if (is(w, "plain")) { c = CharState{}; return; }
+    if (is(w, "f")) { c.font = p; return; }
+    if (is(w, "fs")) { c.halfPoints = t.hasParam && p > 0 ? std::clamp(p, kMinHalfPoints, 3276) : 24; return; }
+    if (is(w, "b")) { c.bold = on; return; }
+    if (is(w, "i")) { c.italic = on; return; }
+    if (is(w, "ul") || (w.startsWith("ul") && w != "ulnone" && w != "ulc")) { c.underline = on; return; }
+    if (is(w, "ulnone")) { c.underline = false; return; }
+    if (is(w, "strike") || is(w, "striked")) { c.strike = on; return; }
+    if (is(w, "caps")) { c.caps = on; return; }
+    if (is(w, "scaps")) { c.smallCaps = on; return; }
+    if (is(w, "v")) { c.hidden = on; return; }
+    if (is(w, "super")) { c.vertical = QTextCharFormat::AlignSuperScript; return; }
+    if (is(w, "sub")) { c.vertical = QTextCharFormat::AlignSubScript; return; }
+    if (is(w, "nosupersub")) { c.vertical = QTextCharFormat::AlignNormal; return; }
+    if (is(w, "up")) { c.raise = std::clamp(t.hasParam ? p : 6, 0, 3276); return; }
+    if (is(w, "dn")) { c.raise = -std::clamp(t.hasParam ? p : 6, 0, 3276); return; }
+    if (is(w, "cf")) { c.color = std::max(0, p); return; }
 
     // Paragraph formatting.
     ParaState& para = g.para;
     const int indent = std::clamp(p, -kMaxIndent, kMaxIndent);
-    if (w == "pard") { para = ParaState{}; return; }
-    if (w == "ql") { para.align = Qt::AlignLeft; return; }
-    if (w == "qc") { para.align = Qt::AlignHCenter; return; }
-    if (w == "qr") { para.align = Qt::AlignRight; return; }
-    if (w == "qj" || w == "qd") { para.align = Qt::AlignJustify; return; }
-    if (w == "li" || w == "lin") { para.left = indent; return; }
-    if (w == "ri" || w == "rin") { para.right = indent; return; }
-    if (w == "fi") { para.first = indent; return; }
-    if (w == "sb") { para.before = std::max(0, indent); return; }
-    if (w == "sa") { para.after = std::max(0, indent); return; }
-    if (w == "sl") { para.lineSpacing = indent; return; }
-    if (w == "slmult") { para.lineMultiple = on; return; }
-    if (w == "intbl") { para.inTable = true; return; }
-    if (w == "pagebb") { para.breakBefore = on; return; }
-    if (w == "tqr") { para.nextTabType = QTextOption::RightTab; return; }
-    if (w == "tqc") { para.nextTabType = QTextOption::CenterTab; return; }
-    if (w == "tqdec") { para.nextTabType = QTextOption::DelimiterTab; return; }
-    if (w == "tx") {
+    if (is(w, "pard")) { para = ParaState{}; return; }
+    if (is(w, "ql")) { para.align = Qt::AlignLeft; return; }
+    if (is(w, "qc")) { para.align = Qt::AlignHCenter; return; }
+    if (is(w, "qr")) { para.align = Qt::AlignRight; return; }
+    if (is(w, "qj") || is(w, "qd")) { para.align = Qt::AlignJustify; return; }
+    if (is(w, "li") || is(w, "lin")) { para.left = indent; return; }
+    if (is(w, "ri") || is(w, "rin")) { para.right = indent; return; }
+    if (is(w, "fi")) { para.first = indent; return; }
+    if (is(w, "sb")) { para.before = std::max(0, indent); return; }
+    if (is(w, "sa")) { para.after = std::max(0, indent); return; }
+    if (is(w, "sl")) { para.lineSpacing = indent; return; }
+    if (is(w, "slmult")) { para.lineMultiple = on; return; }
+    if (is(w, "intbl")) { para.inTable = true; return; }
+    if (is(w, "pagebb")) { para.breakBefore = on; return; }
+    if (is(w, "tqr")) { para.nextTabType = QTextOption::RightTab; return; }
+    if (is(w, "tqc")) { para.nextTabType = QTextOption::CenterTab; return; }
+    if (is(w, "tqdec")) { para.nextTabType = QTextOption::DelimiterTab; return; }
+    if (is(w, "tx")) {
       if (para.tabs.size() < kMaxTabStops && p >= 0)
         para.tabs.append(QTextOption::Tab(twipsToLayout(indent), para.nextTabType,
                                           para.nextTabType == QTextOption::DelimiterTab ? QChar('.') : QChar()));
@@ -654,6 +669,7 @@ private:
 
   QHash<std::pair<CharState, int>, QTextCharFormat> formats_; // by state and link
   QTextBlockFormat blockFormat_;    // of the paragraph being read
+  std::optional<std::pair<ParaState, bool>> blockState_; // what blockFormat_ was made of, and the page break
   QTextCharFormat blockCharFormat_;
 
   QString buffer_;

@@ -59,12 +59,15 @@ void TextDecoder::decode(int page, unsigned char b, QString& out) {
     }
     page = 1252;
   }
-  const CodePage* table = CodePage::find(page);
-  if (!table) {
-    cannotDecode(page);
-    table = &CodePage::get(1252);
+  if (!table_ || page != tablePage_) {
+    tablePage_ = page;
+    table_ = CodePage::find(page);
+    if (!table_) {
+      cannotDecode(page);
+      table_ = &CodePage::get(1252);
+    }
   }
-  out += table->decode(b);
+  out += table_->decode(b);
 }
 
 } // namespace richtext

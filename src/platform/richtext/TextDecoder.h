@@ -13,6 +13,8 @@
 
 namespace richtext {
 
+class CodePage;
+
 class TextDecoder {
 public:
   // Appends what byte b of a text in code page `page` stands for: nothing
@@ -30,6 +32,9 @@ private:
 
   std::map<int, QStringDecoder> decoders_;
   QSet<int> logged_;
+  // The table of the single-byte page read last: text is read a byte at a time.
+  int tablePage_ = 0;
+  const CodePage* table_ = nullptr;
   int lead_ = -1;
   int leadPage_ = 0;
 };
