@@ -66,9 +66,10 @@ namespace {
 // What one layout may hold, in layout units: half the 26.6 range, since
 // the bound below is an estimate.
 constexpr double kLayoutBudget = double(1 << 24);
-// What one piece of a paginated copy may hold by the same estimate: some
-// hundred pages, copied and laid out in tens of milliseconds.
-constexpr double kPieceBudget = double(1 << 20);
+// What one piece of a paginated copy may hold by the same estimate: a few
+// hundred pages at most, copied and laid out in some tens of milliseconds,
+// so that a step between answers to the user stays short.
+constexpr double kPieceBudget = double(1 << 19);
 
 bool breaksBefore(const QTextBlock& block) {
   return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
