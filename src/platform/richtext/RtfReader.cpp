@@ -174,15 +174,23 @@ void sanitize(QString& text) {
 class Reader {
 public:
   explicit Reader(QTextDocument& document)
-      : cursor_(&document), blockFormat_(cursor_.blockFormat()), blockCharFormat_(cursor_.blockCharFormat()) {}
-
-  PageGeometry read(QByteArrayView rtf) {
-    RtfTokenizer tokens(rtf);
-    // One edit for the whole text: outside an edit block every insertion
-    // would lay out its paragraph again to place the cursor.
-    cursor_.beginEditBlock();
+      : cursor_(&document), blockFormat_(cursor_.blockFormat()), blockCharFormat_(cursor_.blockCharFormat()) {
     stack_.push_back(Group{});
-    for (RtfToken t = tokens.next(); t.kind != RtfToken::End; t = tokens.next()) {
+  }
+
+  // Reads the tokens that begin before byte `until` (the whole text when
+  // that lies past its end); returns whether text remains. Each part is one
+  // edit: outside an edit block every insertion would lay out its
+  // paragraph again to place the cursor.
+  bool readOn(RtfTokenizer& tokens, qsizetype until) {
+    cursor_.beginEditBlock();
+    for (;;) {
+      if (tokens.position() >= until) {
+        cursor_.endEditBlock();
+        return true;
+      }
+      const RtfToken t = tokens.next();
+      if (t.kind == RtfToken::End) break;
       if (t.kind == RtfToken::ControlWord && is(t.word, "bin")) {
         tokens.binary(t.hasParam ? t.param : 0); // data belongs to no destination we show
         consumeSkipped();
@@ -198,8 +206,10 @@ public:
     }
     finish();
     cursor_.endEditBlock();
-    return page_;
+    return false;
   }
+
+  const PageGeometry& page() const { return page_; }
 
 private:
   Group& group() { return stack_.back(); }
@@ -683,13 +693,43 @@ private:
 
 } // namespace
 
+// The document is emptied before the reader takes its first formats.
+struct RtfReading::State {
+  State(const QByteArray& text, QTextDocument& into)
+      : rtf(text), tokens(rtf), document(into), undo(into.isUndoRedoEnabled()) {
+    document.setUndoRedoEnabled(false);
+    document.clear();
+    reader.emplace(document);
+  }
+  ~State() { document.setUndoRedoEnabled(undo); }
+
+  const QByteArray rtf;
+  RtfTokenizer tokens;
+  QTextDocument& document;
+  const bool undo;
+  std::optional<Reader> reader;
+  bool done = false;
+};
+
+RtfReading::RtfReading(const QByteArray& rtf, QTextDocument& document)
+    : state_(std::make_unique<State>(rtf, document)) {}
+
+RtfReading::~RtfReading() = default;
+
+bool RtfReading::readOn(qsizetype bytes) {
+  if (state_->done) return false;
+  const qsizetype at = state_->tokens.position();
+  const qsizetype until = bytes < state_->rtf.size() - at ? at + bytes : state_->rtf.size() + 1;
+  state_->done = !state_->reader->readOn(state_->tokens, until);
+  return !state_->done;
+}
+
+PageGeometry RtfReading::page() const { return state_->reader->page(); }
+
 PageGeometry readRtf(QByteArrayView rtf, QTextDocument& document) {
-  const bool undo = document.isUndoRedoEnabled();
-  document.setUndoRedoEnabled(false);
-  document.clear();
-  const PageGeometry page = Reader(document).read(rtf);
-  document.setUndoRedoEnabled(undo);
-  return page;
+  RtfReading reading(QByteArray::fromRawData(rtf.data(), rtf.size()), document);
+  reading.readOn(rtf.size());
+  return reading.page();
 }
 
 } // namespace richtext

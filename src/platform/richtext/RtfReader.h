@@ -14,7 +14,9 @@
 
 #include "platform/richtext/PageGeometry.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <memory>
 
 class QTextDocument;
 
@@ -23,5 +25,27 @@ namespace richtext {
 // Replaces the content of the document by the RTF text. Returns the page
 // the text gives (the RTF defaults where it names none).
 PageGeometry readRtf(QByteArrayView rtf, QTextDocument& document);
+
+// The same a part at a time, for a caller that answers the user between
+// the parts: the document holds what is read so far (text that waits for
+// its format may follow). It is emptied at once, and must outlive the
+// reading and change by nothing else meanwhile.
+class RtfReading {
+public:
+  RtfReading(const QByteArray& rtf, QTextDocument& document);
+  ~RtfReading();
+  RtfReading(const RtfReading&) = delete;
+  RtfReading& operator=(const RtfReading&) = delete;
+
+  // Reads on through about `bytes` more bytes of the text; false once the
+  // whole text is read.
+  bool readOn(qsizetype bytes);
+  // The page the text gives, once it is read.
+  PageGeometry page() const;
+
+private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
 
 } // namespace richtext

@@ -27,6 +27,8 @@ public:
   RtfToken next();
   // The data of \binN: up to n bytes as they stand (fewer at the end).
   QByteArrayView binary(qint64 n);
+  // The bytes read so far.
+  qsizetype position() const { return pos_; }
 
 private:
   RtfToken controlWord();

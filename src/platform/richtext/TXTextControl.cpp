@@ -4,6 +4,7 @@
 #include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/LinkFields.h"
 #include "platform/richtext/PagedDocument.h"
+#include "platform/richtext/RtfReader.h"
 #include "platform/richtext/TXButtonBar.h"
 #include "platform/richtext/TXRuler.h"
 #include "platform/richtext/TXStatusBar.h"
@@ -30,12 +31,16 @@
 #include <QTimer>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace richtext {
 namespace {
 
 // Grey band between pages in the page views, in layout units.
 constexpr double kPageGap = 12;
+// What a long RTF text is read by between answers to the user: some tens
+// of milliseconds of reading. Shorter texts are read at once.
+constexpr qsizetype kReadPart = 512 * 1024;
 
 [[noreturn]] void invalidValue() { vb::Raise(380, QStringLiteral("Invalid property value")); }
 
@@ -82,7 +87,8 @@ public:
 } // namespace
 
 TXTextControl::TXTextControl(QWidget* parent)
-    : QGraphicsView(parent), scene_(new QGraphicsScene(this)), item_(new TextItem), placeTimer_(new QTimer(this)) {
+    : QGraphicsView(parent), scene_(new QGraphicsScene(this)), item_(new TextItem), placeTimer_(new QTimer(this)),
+      readTimer_(new QTimer(this)) {
   setScene(scene_);
   scene_->addItem(item_);
   item_->setTextInteractionFlags(Qt::TextEditorInteraction);
@@ -100,8 +106,10 @@ TXTextControl::TXTextControl(QWidget* parent)
   });
   placeTimer_->setSingleShot(true);
   connect(placeTimer_, &QTimer::timeout, this, [this] {
-    if (statusBar_) showPlace();
+    if (statusBar_ && !reading_) showPlace();
   });
+  readTimer_->setSingleShot(true);
+  connect(readTimer_, &QTimer::timeout, this, &TXTextControl::readPart);
   connect(doc, &QTextDocument::contentsChanged, this, [this] {
     paged_.reset();
     if (!loading_) updateBars();
@@ -112,9 +120,17 @@ TXTextControl::TXTextControl(QWidget* parent)
 
 TXTextControl::~TXTextControl() = default;
 
-QTextDocument* TXTextControl::document() const { return item_->document(); }
+QTextDocument* TXTextControl::document() const {
+  readRest();
+  return item_->document();
+}
 
-QTextCursor TXTextControl::textCursor() const { return item_->textCursor(); }
+QTextDocument* TXTextControl::shownDocument() const { return item_->document(); }
+
+QTextCursor TXTextControl::textCursor() const {
+  readRest();
+  return item_->textCursor();
+}
 
 void TXTextControl::setTextCursor(const QTextCursor& cursor) {
   item_->setTextCursor(cursor);
@@ -124,29 +140,66 @@ void TXTextControl::setTextCursor(const QTextCursor& cursor) {
 QString TXTextControl::Text() const { return document()->toPlainText(); }
 
 void TXTextControl::setText(const QString& text) {
+  stopReading();
   suspendLayout();
-  document()->setPlainText(text);
+  shownDocument()->setPlainText(text);
   relayout();
 }
 
 void TXTextControl::replaceDocument(QByteArrayView data, int format, bool selection) {
+  stopReading();
   // The bars follow once the whole text is in, not at every piece of it.
   const QScopedValueRollback<bool> loading(loading_, true);
   suspendLayout();
+  if (!selection && (format == FormatRtf || format == FormatOwn || format == FormatWord)) {
+    reading_ = std::make_unique<RtfReading>(data.toByteArray(), *shownDocument());
+    readPart();
+    return;
+  }
   std::optional<PageGeometry> page;
   if (selection) {
     QTextDocument loaded;
-    loaded.setDefaultFont(document()->defaultFont());
+    loaded.setDefaultFont(shownDocument()->defaultFont());
     page = decodeDocument(data, format, loaded);
     QTextCursor c = textCursor();
     c.insertFragment(QTextDocumentFragment(&loaded));
     item_->setTextCursor(c);
   } else {
-    page = decodeDocument(data, format, *document());
-    item_->setTextCursor(QTextCursor(document()));
+    page = decodeDocument(data, format, *shownDocument());
+    item_->setTextCursor(QTextCursor(shownDocument()));
   }
   if (page) saveAttributes_ = *page;
   relayout();
+}
+
+// A long RTF text is read a part at a time while the program waits for
+// input, the view empty meanwhile; whatever needs the whole text (the
+// document, the caret, pages, saving) reads the rest at once.
+void TXTextControl::readPart() {
+  if (reading_->readOn(kReadPart)) readTimer_->start();
+  else endReading();
+}
+
+void TXTextControl::readRest() const {
+  if (!reading_) return;
+  auto* self = const_cast<TXTextControl*>(this);
+  while (reading_->readOn(std::numeric_limits<qsizetype>::max())) {
+  }
+  self->endReading();
+}
+
+void TXTextControl::endReading() {
+  const std::unique_ptr<RtfReading> reading = std::move(reading_);
+  readTimer_->stop();
+  saveAttributes_ = reading->page();
+  // The view was empty meanwhile: nothing can have been chosen in it.
+  item_->setTextCursor(QTextCursor(shownDocument()));
+  relayout();
+}
+
+void TXTextControl::stopReading() {
+  readTimer_->stop();
+  reading_.reset();
 }
 
 void TXTextControl::LoadFromMemory(const QByteArray& data, int format, bool selection) {
@@ -336,6 +389,7 @@ void TXTextControl::setPageMarginB(int twips) { setPage(&PageGeometry::bottom, t
 
 int TXTextControl::LoadSaveAttribute(int index) const {
   if (index < txPageWidth || index > txPageMarginB) invalidValue();
+  readRest(); // the text's page
   return saveAttributes_.*kAttributeSides[index];
 }
 
@@ -411,12 +465,13 @@ void TXTextControl::setStatusBar(TXStatusBar* bar) {
   updateBars();
 }
 
-void TXTextControl::suspendLayout() { document()->setPageSize(QSizeF(0, 0)); }
+void TXTextControl::suspendLayout() { shownDocument()->setPageSize(QSizeF(0, 0)); }
 
 // A document too long for one paginated layout is shown as in the normal
 // view; its pages are still counted, printed and previewed.
 void TXTextControl::relayout() {
-  QTextDocument* doc = document();
+  if (reading_) return; // the end of the reading lays the text out
+  QTextDocument* doc = shownDocument();
   {
     // The new page changes the document's frame: the bars follow once, below.
     const QScopedValueRollback<bool> loading(loading_, true);
@@ -440,13 +495,13 @@ void TXTextControl::relayout() {
 
 // Until the layout reports a size, that of the page (or of its width).
 QSizeF TXTextControl::viewSize() const {
-  const QSizeF page = document()->pageSize();
+  const QSizeF page = shownDocument()->pageSize();
   if (laidOutSize_.isValid()) return laidOutSize_;
   return QSizeF(page.width(), std::max(0.0, page.height()));
 }
 
 int TXTextControl::viewPages() const {
-  const double height = document()->pageSize().height();
+  const double height = shownDocument()->pageSize().height();
   return std::max(1, int(std::ceil(viewSize().height() / height - 1e-9)));
 }
 
@@ -454,7 +509,7 @@ void TXTextControl::updateSceneRect() {
   if (!paginated_) {
     scene_->setSceneRect(QRectF(QPointF(0, 0), viewSize()));
   } else {
-    const QSizeF page = document()->pageSize();
+    const QSizeF page = shownDocument()->pageSize();
     scene_->setSceneRect(-kPageGap, -kPageGap, page.width() + 2 * kPageGap, viewPages() * page.height() + kPageGap);
   }
 }
@@ -464,7 +519,7 @@ void TXTextControl::drawBackground(QPainter* painter, const QRectF& rect) {
   if (!paginated_) return;
   // Each page is a white sheet; the last stretch of its bottom margin shows
   // the grey gap to the next one.
-  const QSizeF page = document()->pageSize();
+  const QSizeF page = shownDocument()->pageSize();
   const int pages = viewPages();
   const int first = std::max(0, int(rect.top() / page.height()));
   const int last = std::min(pages - 1, int(rect.bottom() / page.height()));
@@ -476,13 +531,13 @@ void TXTextControl::drawBackground(QPainter* painter, const QRectF& rect) {
 
 int TXTextControl::positionAt(const QPoint& viewportPosition) const {
   const QPointF p = item_->mapFromScene(mapToScene(viewportPosition));
-  return document()->documentLayout()->hitTest(p, Qt::ExactHit);
+  return shownDocument()->documentLayout()->hitTest(p, Qt::ExactHit);
 }
 
 // The link field under the mouse, 0 for none; sets the pointer it wants.
 int TXTextControl::pointerAt(const QPoint& viewportPosition) {
   const int position = positionAt(viewportPosition);
-  const auto field = position >= 0 ? linkFieldAt(*document(), position) : std::nullopt;
+  const auto field = position >= 0 ? linkFieldAt(*shownDocument(), position) : std::nullopt;
   if (mousePointer_ == txDefaultPointer) {
     int pointer = txDefaultPointer;
     if (field) emit FieldSetCursor(field->id, pointer);
@@ -516,6 +571,7 @@ void TXTextControl::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TXTextControl::keyPressEvent(QKeyEvent* event) {
+  readRest(); // keys edit and move in the whole text
   QGraphicsView::keyPressEvent(event);
   updateBars();
 }
@@ -540,6 +596,7 @@ void TXTextControl::changeEvent(QEvent* event) {
 }
 
 void TXTextControl::updateBars() {
+  if (reading_) return; // they follow once the text is read
   const QTextCursor c = textCursor();
   if (buttonBar_) buttonBar_->showFormat(c.charFormat(), c.blockFormat().alignment());
   if (ruler_) {

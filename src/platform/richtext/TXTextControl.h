@@ -25,6 +25,7 @@ namespace richtext {
 
 class FindDialog;
 class PagedDocument;
+class RtfReading;
 class TXButtonBar;
 class TXRuler;
 class TXStatusBar;
@@ -197,6 +198,13 @@ private:
   QTextCursor textCursor() const;
   void setTextCursor(const QTextCursor& cursor);
   void replaceDocument(QByteArrayView data, int format, bool selection);
+  // The document as the view shows it: while a text is read, what is read
+  // so far (document() reads the rest first).
+  QTextDocument* shownDocument() const;
+  void readPart();
+  void readRest() const;
+  void endReading();
+  void stopReading();
   void setPage(int PageGeometry::*side, int twips);
   void relayout();
   bool wrapsAtWindow() const;
@@ -216,6 +224,8 @@ private:
   QGraphicsScene* scene_;
   QGraphicsTextItem* item_;
   QTimer* placeTimer_; // paginates on towards the caret's page
+  QTimer* readTimer_;  // reads the next part of a long text
+  std::unique_ptr<RtfReading> reading_;
   PageGeometry page_;
   PageGeometry saveAttributes_;
   int viewMode_ = ViewNormal;

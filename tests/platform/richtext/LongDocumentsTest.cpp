@@ -14,6 +14,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QTextLayout>
 #include <QPainter>
@@ -179,4 +181,37 @@ TEST(LongDocuments, TheStatusBarCountsPagesWhileTheProgramWaitsForInput) {
   EXPECT_EQ(bar.fieldText(1), QStringLiteral("Line 5"));
   EXPECT_EQ(bar.fieldText(2), QStringLiteral("Col 5"));
   EXPECT_EQ(control.CurrentPages(), 8000);
+}
+
+// Some megabytes of RTF once froze the program while they were read. A
+// long text is read a part at a time while the program waits for input,
+// the view laying it out once it is in; whatever needs the whole text
+// reads the rest at once. 12,000 chapters of five paragraphs, each a page,
+// read in two parts.
+TEST(LongDocuments, AHugeCommentaryIsReadWhileTheProgramWaitsForInput) {
+  const QByteArray chapters = repeated(kHead, "Chapter\\par line\\par line\\par line\\par line\\page ", 12000);
+  {
+    PageView view(chapters);
+    const auto* item = qgraphicsitem_cast<QGraphicsTextItem*>(view.control.scene()->items().constFirst());
+    ASSERT_TRUE(item);
+    const QTextDocument* shown = item->document();
+    EXPECT_GT(shown->blockCount(), 1);
+    EXPECT_LT(shown->blockCount(), 5 * 12000) << "read at once";
+    int passes = 0;
+    for (; shown->pageSize().isNull() && passes < 1000; ++passes) QCoreApplication::processEvents();
+    EXPECT_GT(passes, 0);
+    EXPECT_EQ(shown->blockCount(), 5 * 12000);
+    EXPECT_EQ(view.control.CurrentPages(), 12000);
+    EXPECT_EQ(view.control.SelStart(), 0);
+    EXPECT_EQ(view.control.SelLength(), 0);
+  }
+  // A picture of more than a part before the text: the caret ends at the
+  // start, though the text was read in where it stood.
+  QByteArray pictured = chapters;
+  pictured.insert(kHead.size(), "{\\pict\\pngblip " + QByteArray(600 * 1024, 'a') + "}");
+  PageView asked(pictured);
+  EXPECT_EQ(asked.control.Text().count(QStringLiteral("Chapter")), 12000);
+  EXPECT_EQ(asked.control.SelStart(), 0);
+  EXPECT_EQ(asked.control.SelLength(), 0);
+  EXPECT_EQ(asked.bar.fieldText(0), QStringLiteral("Page 1"));
 }
