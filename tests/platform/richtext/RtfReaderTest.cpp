@@ -2,6 +2,7 @@
 
 #include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/LinkFields.h"
+#include "platform/richtext/RtfReader.h"
 #include "platform/vb/Trap.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -397,5 +398,32 @@ TEST(RtfReader, SurvivesDamagedInput) {
     const auto doc = read(c.rtf);
     doc->documentLayout()->documentSize(); // and it lays out
     EXPECT_TRUE(doc->toPlainText().contains(c.expected)) << qPrintable(doc->toPlainText().left(200));
+  }
+}
+
+// A long text is read a part at a time; parts end between any two tokens,
+// so a run of text, a two-byte character, a \\u with its fallback or a
+// field may be cut anywhere. Read a token or so at a time, every fixture
+// reads as at once.
+TEST(RtfReader, ReadsTheSameInPartsAsAtOnce) {
+  const QStringList names = {"wordpad.rtf", "word.rtf", "libreoffice.rtf", "disclaimer.rtf",
+                             "commentary-body-fonttbl.rtf", "damaged/broken-escapes.rtf",
+                             "damaged/unbalanced.rtf", "damaged/bin-past-end.rtf"};
+  QList<QByteArray> texts;
+  for (const QString& name : names) texts << fixture(name);
+  texts << "{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0{\\uc2\\u8364\\'80\\'81 x}{\\field{\\*\\fldinst HYPERLINK "
+           "\"http://example.org/\"}{\\fldrslt {\\b li}nk}}\\page\\pard\\sb120 end}";
+  for (const QByteArray& rtf : texts) {
+    SCOPED_TRACE(rtf.left(60).toStdString());
+    QTextDocument atOnce, inParts;
+    const PageGeometry page = readRtf(rtf, atOnce);
+    RtfReading reading(rtf, inParts);
+    int parts = 1;
+    for (; reading.readOn(1); ++parts) {
+    }
+    EXPECT_GT(parts, 1);
+    EXPECT_EQ(inParts.toHtml(), atOnce.toHtml());
+    EXPECT_EQ(linkFields(inParts).size(), linkFields(atOnce).size());
+    EXPECT_TRUE(reading.page() == page);
   }
 }
