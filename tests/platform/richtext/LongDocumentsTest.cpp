@@ -205,6 +205,8 @@ TEST(LongDocuments, AHugeCommentaryIsReadWhileTheProgramWaitsForInput) {
     EXPECT_EQ(view.control.SelStart(), 0);
     EXPECT_EQ(view.control.SelLength(), 0);
   }
+  { PageView closed(chapters); } // a window closed while its text is read
+
   // A picture of more than a part before the text: the caret ends at the
   // start, though the text was read in where it stood.
   QByteArray pictured = chapters;
