@@ -53,7 +53,31 @@ void plainTextBaseline(benchmark::State& state) {
   }
 }
 
+// One word of n letters without a blank, in letters of alternating
+// formats or in one run, read and laid out on pages. Qt's line breaking
+// scans the rest of an unbroken word for each line, so the time grows with
+// the square of the word's length; across runs it also looks up the font
+// of each run it passes, some fifty times the cost. Qt's own limit, kept:
+// breaking such a word anywhere would break ordinary words too.
+QByteArray unbrokenWord(int letters, bool alternating) {
+  QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}";
+  for (int n = 0; n < letters; ++n) rtf += alternating ? (n % 2 ? "{\\i b}" : "{\\b a}") : (n % 2 ? "b" : "a");
+  return rtf + "}";
+}
+
+void layOutUnbrokenWord(benchmark::State& state, bool alternating) {
+  const QByteArray rtf = unbrokenWord(int(state.range(0)), alternating);
+  for (auto _ : state) {
+    QTextDocument document;
+    richtext::readRtf(rtf, document);
+    richtext::applyPageGeometry(document, kPage, true);
+    benchmark::DoNotOptimize(document.pageCount());
+  }
+}
+
 BENCHMARK(plainTextBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(readAndPaginate)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutUnbrokenWord, oneRun, false)->Arg(16000)->Arg(32000)->Arg(64000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutUnbrokenWord, alternatingRuns, true)->Arg(16000)->Arg(32000)->Arg(64000)->Unit(benchmark::kMillisecond);
 
 } // namespace
