@@ -28,13 +28,15 @@ inline QPointF worldOfValue(const diagram::userPen_CD& pen, double x, double t) 
           7080 + (t - pen.fileLeftY) / (pen.fileRightY - pen.fileLeftY) * (700 - 7080)};
 }
 
-// Draws the diagram the pen holds with the driver of its type letter.
-inline void drawWholeDiagram(diagram::userPen_CD& pen, surface::Surface* target, gdi::HDC mmDC, int16_t mode) {
+// Draws the diagram the pen holds with the driver of its type letter, at a
+// zoom level of the window (0 the whole view).
+inline void drawWholeDiagram(diagram::userPen_CD& pen, surface::Surface* target, gdi::HDC mmDC, int16_t mode,
+                             int16_t zoom = 0) {
   const QString letter = pen.fileTypeCheck(pen.fileTitleTmp);
-  if (letter == "B" || letter == "P") pen.drawBBDiagram(target, target, 0, 0, mmDC, mode, 0);
-  else if (letter == "Q") pen.drawBBDiagram(target, target, 0, 0, mmDC, mode, 1);
-  else if (letter == "T") pen.drawTTDiagram(target, target, 0, 0, mmDC, mode, 0);
-  else if (letter == "S") pen.drawSSDiagram(target, target, 0, 0, mmDC, mode);
+  if (letter == "B" || letter == "P") pen.drawBBDiagram(target, target, zoom, 0, mmDC, mode, 0);
+  else if (letter == "Q") pen.drawBBDiagram(target, target, zoom, 0, mmDC, mode, 1);
+  else if (letter == "T") pen.drawTTDiagram(target, target, zoom, 0, mmDC, mode, 0);
+  else if (letter == "S") pen.drawSSDiagram(target, target, zoom, 0, mmDC, mode);
 }
 
 } // namespace testsupport

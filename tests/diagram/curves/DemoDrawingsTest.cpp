@@ -6,10 +6,7 @@
 // folder (tests/diagrams): the screen image, the metafile's SVG and a
 // picture of the printed page.
 
-#include "CurveFixture.h"
-#include "data/Database.h"
-#include "platform/db/Connection.h"
-#include "support/DatabaseFixture.h"
+#include "DemoFigures.h"
 #include "support/DiagramWindow.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
@@ -21,26 +18,11 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+using curvetest::Figure;
 using curvetest::Pen;
 using diagram::DiagramDrawing;
 
 namespace {
-
-struct Figure {
-  QString volume, figure, order;
-  QString name() const { return volume + '-' + figure + '-' + order; }
-};
-
-QList<Figure> demoFigures() {
-  QList<Figure> figures;
-  const auto rs = Module_Main_CD::gDBConnection->OpenRecordset(
-      QStringLiteral("SELECT VolumeNo, FigNo, FigOrder FROM DiagramFile ORDER BY DiagramID"));
-  for (; !rs->eof(); rs->MoveNext())
-    figures.append({db::fieldText(rs->field(QStringLiteral("VolumeNo"))),
-                    db::fieldText(rs->field(QStringLiteral("FigNo"))),
-                    db::fieldText(rs->field(QStringLiteral("FigOrder")))});
-  return figures;
-}
 
 constexpr int kWidth = 900, kHeight = 700;
 const QRgb kCurveBlue = qRgb(0, 0, 255);
@@ -72,20 +54,10 @@ QString plainText(const QString& label) {
   return t;
 }
 
-class DemoDrawings : public testing::Test {
+class DemoDrawings : public curvetest::DemoDatabaseTest {
 protected:
-  void SetUp() override {
-    datatest::openCopyOf(QStringLiteral(VEDUZ_APP_DIR "/VeduzCD_v3_3_Demo_Encrypted.mdb"));
-    curvetest::clearErrorLog();
-  }
-  void TearDown() override { datatest::closeConnection(); }
-
-  // Opens a figure's diagram as the diagram window's load does.
   void open(Pen& pen, const Figure& f, surface::PictureBox* canvas, const QString& file = QString()) {
-    QString type;
-    pen.openSelectedDiagram(&window, &window, canvas, f.volume, f.figure, f.order, f.order, 2, type,
-                            file.isEmpty() ? std::nullopt : std::optional<QString>(file));
-    curvetest::setWindowFrames(pen);
+    curvetest::openFigure(pen, window, f, canvas, file);
   }
   QImage screenImage(Pen& pen) {
     auto canvas = curvetest::windowCanvas(kWidth, kHeight);
@@ -97,7 +69,7 @@ protected:
 
 TEST_F(DemoDrawings, OnTheScreenCurvesAndLabelsWhereTheTextPutsThem) {
   const double toPixelX = kWidth / 8000.0, toPixelY = kHeight / 8000.0;
-  for (const Figure& f : demoFigures()) {
+  for (const Figure& f : curvetest::demoFigures()) {
     SCOPED_TRACE(f.name().toStdString());
     Pen pen;
     auto canvas = curvetest::windowCanvas(kWidth, kHeight);
@@ -179,7 +151,7 @@ TEST_F(DemoDrawings, OnTheScreenCurvesAndLabelsWhereTheTextPutsThem) {
 }
 
 TEST_F(DemoDrawings, TheDiagramFilesDrawAsTheirDatabaseRows) {
-  for (const Figure& f : demoFigures()) {
+  for (const Figure& f : curvetest::demoFigures()) {
     SCOPED_TRACE(f.name().toStdString());
     const QString file = testsupport::sourcePath(QStringLiteral("data/demo/diagrams/") + f.name() + ".PD");
     ASSERT_TRUE(QFileInfo::exists(file));
@@ -193,7 +165,7 @@ TEST_F(DemoDrawings, TheDiagramFilesDrawAsTheirDatabaseRows) {
 }
 
 TEST_F(DemoDrawings, IntoAMetafileThatWmf2svgReads) {
-  for (const Figure& f : demoFigures()) {
+  for (const Figure& f : curvetest::demoFigures()) {
     SCOPED_TRACE(f.name().toStdString());
     Pen pen;
     auto canvas = curvetest::windowCanvas(kWidth, kHeight);
@@ -248,7 +220,7 @@ bool inkWithin(const QImage& page, double dpi, const QRectF& area) {
 }
 
 TEST_F(DemoDrawings, OnAPrintedPageWithItsLabelsInPlace) {
-  for (const Figure& f : demoFigures()) {
+  for (const Figure& f : curvetest::demoFigures()) {
     SCOPED_TRACE(f.name().toStdString());
     Pen pen;
     auto canvas = curvetest::windowCanvas(kWidth, kHeight);
