@@ -1,21 +1,35 @@
-// A whole diagram drawn by the diagram object: a large synthetic binary
-// diagram (100 curves of 500 points, 200 labels) on a 1600 x 1200 screen
-// image, into a metafile and on a PDF printer page, beside a bare QPainter
-// that draws the same polylines (the curves' samples) and texts on the same
-// image. Budget of the screen drawing: within twice the bare drawing and
-// under 16 ms.
+// A whole diagram drawn by the diagram object beside the bare drawing of
+// the same lines and texts (BareDrawing.h: the same pens, fonts and
+// antialiasing, texts from glyph runs shaped once), both timed in each
+// iteration so that they see the same load: a large synthetic binary diagram
+// of 100 curves of 500, 2,000 and 8,000 points and 200 labels, on a
+// 1600 x 1200 screen image (the whole view, "1x", and a view zoomed four
+// times, "4x"), into a metafile and on a PDF printer page. Each prints the
+// program's time, the bare drawing's (bare_ms) and their ratio; same = 1
+// when the bare drawing made the very same picture (screen) or bytes
+// (metafile).
+//
+// Budgets on a quiet machine: the screen within 1.5 times the bare drawing
+// at 500 points and within twice at 2,000 and 8,000, the 8,000-point
+// diagram under 60 ms at 1x, the printed page of the 500-point diagram under
+// 150 ms; the metafile's time grows with the diagram's size.
 
+#include "BareDrawing.h"
 #include "diagram/curves/userPen_CD.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/PainterDC.h"
 #include "platform/surface/PictureBox.h"
 #include "platform/surface/PrinterObject.h"
 
 #include <QDir>
-#include <QFont>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QStringList>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <map>
 
 namespace {
 
@@ -24,18 +38,18 @@ struct Pen : diagram::userPen_CD {
   using DiagramModel::TextTarget;
 };
 
-constexpr int kCurves = 100, kPoints = 500, kLabels = 200;
+constexpr int kCurves = 100, kLabels = 200;
 
-QString syntheticDiagram() {
+QString syntheticDiagram(int points) {
   QStringList lines{QStringLiteral("B synthetic"), QStringLiteral("0,0,100,1500,0,0"),
-                    QStringLiteral("%1,%2").arg(kCurves).arg(kPoints)};
+                    QStringLiteral("%1,%2").arg(kCurves).arg(points)};
   for (int c = 1; c <= kCurves; ++c) {
-    lines << QStringLiteral("%1,%2,0").arg(kPoints).arg(c % 2 ? 0 : 512);
-    for (int p = 1; p <= kPoints; ++p)
+    lines << QStringLiteral("%1,%2,0").arg(points).arg(c % 2 ? 0 : 512);
+    for (int p = 1; p <= points; ++p)
       lines << QStringLiteral("%1,%2,0,%3")
-                   .arg(100.0 * p / kPoints)
-                   .arg(100 + 12 * c + 40 * std::sin(p / 40.0))
-                   .arg(p == kPoints ? 16384 : 0);
+                   .arg(100.0 * p / points)
+                   .arg(100 + 12 * c + 40 * std::sin(p * 12.5 / points))
+                   .arg(p == points ? 16384 : 0);
   }
   lines << QString::number(kLabels);
   for (int i = 1; i <= kLabels; ++i)
@@ -45,113 +59,160 @@ QString syntheticDiagram() {
   return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-// The diagram window's frames and a diagram read into its object.
-std::unique_ptr<Pen> openedDiagram() {
-  auto pen = std::make_unique<Pen>();
-  pen->readDatabaseText(syntheticDiagram(), Pen::TextTarget::ReadCopy);
-  pen->gSwitchV = pen->HAxStartXTmp;
-  pen->gSignV = 1;
-  pen->myStartX = 1250, pen->myEndX = 6750, pen->myStartY = 7080, pen->myEndY = 700;
-  return pen;
+// The diagram window's frames and the diagram of that many points per
+// curve read into its object, read once for the run.
+Pen& openedDiagram(int points) {
+  static std::map<int, std::unique_ptr<Pen>> read;
+  std::unique_ptr<Pen>& pen = read[points];
+  if (!pen) {
+    pen = std::make_unique<Pen>();
+    pen->readDatabaseText(syntheticDiagram(points), Pen::TextTarget::ReadCopy);
+    pen->gSwitchV = pen->HAxStartXTmp;
+    pen->gSignV = 1;
+    pen->myStartX = 1250, pen->myEndX = 6750, pen->myStartY = 7080, pen->myEndY = 700;
+  }
+  return *pen;
 }
 
-std::unique_ptr<surface::PictureBox> screenCanvas(double world) {
+constexpr QSize kScreen(1600, 1200);
+constexpr int32_t kBackground = 0xF5F5F5;
+
+std::unique_ptr<surface::PictureBox> screenCanvas(double left, double top, double right, double bottom) {
   auto box = std::make_unique<surface::PictureBox>();
-  box->resize(1600, 1200);
-  box->setBackColor(0xF5F5F5);
-  box->Scale(0, 0, world, world);
+  box->resize(kScreen);
+  box->setBackColor(kBackground);
+  box->Scale(left, top, right, bottom);
   return box;
 }
 
-void screenDrawing(benchmark::State& state) {
-  auto pen = openedDiagram();
-  auto box = screenCanvas(8000);
+QSize devicePixels(const surface::Surface& target) {
+  return QSize(int(std::lround(target.ScaleX(target.ScaleWidth(), surface::vbUser, surface::vbPixels))),
+               int(std::lround(target.ScaleY(target.ScaleHeight(), surface::vbUser, surface::vbPixels))));
+}
+
+bool antialiased(surface::Surface& target) {
+  return static_cast<gdi::PainterDC*>(gdi::DeviceContext::find(target.hDC()))->antialiased();
+}
+
+// Times the program's drawing and the bare one in turn; the program's is the benchmark's time.
+template <class Program, class Bare>
+void timeBoth(benchmark::State& state, Program program, Bare bare) {
+  using Clock = std::chrono::steady_clock;
+  double programSeconds = 0, bareSeconds = 0;
   for (auto _ : state) {
+    const auto t0 = Clock::now();
+    program();
+    const auto t1 = Clock::now();
+    bare();
+    const auto t2 = Clock::now();
+    programSeconds += std::chrono::duration<double>(t1 - t0).count();
+    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  state.counters["bare_ms"] = bareSeconds * 1e3 / double(state.iterations());
+  state.counters["ratio"] = programSeconds / bareSeconds;
+}
+
+// The points per curve and the zoom level (0 the whole view, 2 four times);
+// part 1 draws the curves (with the axes) alone, part 2 the labels alone.
+void screen(benchmark::State& state) {
+  const int points = int(state.range(0));
+  const auto zoom = int16_t(state.range(1));
+  Pen& pen = openedDiagram(points);
+  const int16_t labels = pen.numMessTmp, curves = pen.numCurvesTmp;
+  if (state.range(2) == 1) pen.numMessTmp = 0;
+  if (state.range(2) == 2) pen.numCurvesTmp = 0;
+  auto box = zoom == 0 ? screenCanvas(0, 0, 8000, 8000) : screenCanvas(3000, 3000, 5000, 5000);
+  const auto draw = [&] {
     box->Cls();
-    pen->drawBBDiagram(box.get(), box.get(), 0, 0, 0, diagram::kScreen, 0);
-  }
-}
-
-// The polylines the screen drawing draws (the curves' samples in pixels) and
-// the label texts at their anchors, drawn with a bare QPainter.
-void bareQPainter(benchmark::State& state) {
-  auto pen = openedDiagram();
-  auto box = screenCanvas(8000);
-  QList<QPolygon> polylines;
-  struct Text {
-    QPoint at;
-    QString text;
+    pen.drawBBDiagram(box.get(), box.get(), zoom, 0, 0, diagram::kScreen, 0);
   };
-  QList<Text> texts;
-  {
-    // Sampled once by the screen drawing; its pixels are read back from the log.
-    gdi::CallLog log;
-    box->setCallLog(&log);
-    pen->drawBBDiagram(box.get(), box.get(), 0, 0, 0, diagram::kScreen, 0);
-    box->setCallLog(nullptr);
-    for (const gdi::RecordedCall& c : log.calls()) {
-      if (c.name == QLatin1String("MoveToEx")) polylines.append(QPolygon());
-      if ((c.name == QLatin1String("MoveToEx") || c.name == QLatin1String("LineTo")) && !polylines.isEmpty())
-        polylines.last() << QPoint(int(c.args[0]), int(c.args[1]));
-      if (c.name == QLatin1String("Print"))
-        texts.append({QPoint(int(c.args[0] * 1600 / 8000), int(c.args[1] * 1200 / 8000)), c.detail.mid(1, c.detail.size() - 2)});
-    }
-  }
-  QImage image(1600, 1200, QImage::Format_RGB32);
-  QFont font(QStringLiteral("Liberation Sans Narrow"));
-  font.setPixelSize(13);
-  for (auto _ : state) {
-    image.fill(QColor(245, 245, 245));
+  gdi::CallLog log;
+  box->setCallLog(&log);
+  draw();
+  box->setCallLog(nullptr);
+  const bench::BarePainting bare(log, *box, kScreen, false);
+  QImage image(kScreen, QImage::Format_RGB32);
+  const auto paintBare = [&] {
+    image.fill(QColor(0xF5, 0xF5, 0xF5));
     QPainter p(&image);
-    p.setPen(QPen(Qt::blue, 1));
-    for (const QPolygon& line : polylines) p.drawPolyline(line);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    for (const Text& t : texts) p.drawText(t.at, t.text);
-  }
-  state.counters["polylines"] = double(polylines.size());
-  state.counters["texts"] = double(texts.size());
+    bare.paint(p);
+  };
+  timeBoth(state, draw, paintBare);
+  draw();
+  paintBare();
+  state.counters["same"] = box->Image() == image;
+  state.counters["lines"] = bare.lines();
+  state.counters["texts"] = bare.texts();
+  pen.numMessTmp = labels, pen.numCurvesTmp = curves;
+  const char* part = state.range(2) == 1 ? " curves" : state.range(2) == 2 ? " labels" : "";
+  const QString budget = points == 500 ? QStringLiteral("1.5x") : QStringLiteral("2x");
+  state.SetLabel(QStringLiteral("%1 points, %2%3, budget %4%5")
+                     .arg(points)
+                     .arg(zoom == 0 ? "1x" : "4x")
+                     .arg(part)
+                     .arg(budget)
+                     .arg(points == 8000 && zoom == 0 && !*part ? QStringLiteral(" and 60 ms") : QString())
+                     .toStdString());
 }
 
-void metafileExport(benchmark::State& state) {
-  auto pen = openedDiagram();
-  auto box = screenCanvas(80000);
+void metafile(benchmark::State& state) {
+  const int points = int(state.range(0));
+  Pen& pen = openedDiagram(points);
+  auto box = screenCanvas(0, 0, 80000, 80000);
   const QString path = QDir::temp().filePath(QStringLiteral("veduz-bench.wmf"));
-  for (auto _ : state) {
-    const gdi::HDC dc = pen->createWMFObject(path, box.get());
-    pen->drawBBDiagram(box.get(), box.get(), 0, 0, dc, diagram::kMetafile, 0);
-    pen->deleteWMFObject(dc);
-  }
+  const QString barePath = QDir::temp().filePath(QStringLiteral("veduz-bench-bare.wmf"));
+  gdi::CallLog log;
+  const auto draw = [&](gdi::CallLog* logged) {
+    const gdi::HDC dc = pen.createWMFObject(path, box.get());
+    gdi::DeviceContext::find(dc)->setCallLog(logged);
+    pen.drawBBDiagram(box.get(), box.get(), 0, 0, dc, diagram::kMetafile, 0);
+    pen.deleteWMFObject(dc);
+  };
+  draw(&log);
+  // The window extent the program gives the metafile: the box's scale read as twips.
+  const QSize extent(int(std::lround(box->ScaleX(box->ScaleWidth(), surface::vbTwips, surface::vbPixels))),
+                     int(std::lround(box->ScaleY(box->ScaleHeight(), surface::vbTwips, surface::vbPixels))));
+  timeBoth(state, [&] { draw(nullptr); }, [&] { bench::replayIntoMetafile(log, extent, barePath); });
+  QFile made(path), replayed(barePath);
+  made.open(QIODevice::ReadOnly), replayed.open(QIODevice::ReadOnly);
+  const QByteArray bytes = made.readAll();
+  state.counters["same"] = bytes == replayed.readAll();
+  state.counters["KB"] = double(bytes.size()) / 1024;
+  state.SetLabel(QStringLiteral("%1 points, size linear in points").arg(points).toStdString());
+}
+
+std::unique_ptr<QPrinter> pdfPage(const QString& path) {
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(path);
+  printer->setResolution(600);
+  printer->setPageSize(QPageSize(QPageSize::A4));
+  return printer;
 }
 
 void printedPage(benchmark::State& state) {
-  auto pen = openedDiagram();
+  const int points = int(state.range(0));
+  Pen& pen = openedDiagram(points);
   const QString path = QDir::temp().filePath(QStringLiteral("veduz-bench.pdf"));
-  for (auto _ : state) {
-    auto qprinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    qprinter->setOutputFormat(QPrinter::PdfFormat);
-    qprinter->setOutputFileName(path);
-    qprinter->setResolution(600);
-    qprinter->setPageSize(QPageSize(QPageSize::A4));
-    surface::PrinterObject printer(std::move(qprinter));
+  std::optional<bench::BarePainting> bare;
+  const auto print = [&](bool logged) {
+    surface::PrinterObject printer(pdfPage(path));
     printer.Scale(0, 0, 10000, 13000);
-    pen->drawBBDiagram(&printer, &printer, 0, 0, 0, diagram::kPrinter, 0);
+    gdi::CallLog log;
+    if (logged) printer.setCallLog(&log);
+    pen.drawBBDiagram(&printer, &printer, 0, 0, 0, diagram::kPrinter, 0);
+    if (logged) bare.emplace(log, printer, devicePixels(printer), antialiased(printer));
     printer.EndDoc();
-  }
-}
-
-// The screen drawing's two largest parts alone: the curves (with the axes),
-// and the labels (with the axes).
-void screenPart(benchmark::State& state) {
-  auto pen = openedDiagram();
-  if (state.range(0) == 0) pen->numMessTmp = 0;
-  else pen->numCurvesTmp = 0;
-  auto box = screenCanvas(8000);
-  for (auto _ : state) {
-    box->Cls();
-    pen->drawBBDiagram(box.get(), box.get(), 0, 0, 0, diagram::kScreen, 0);
-  }
-  state.SetLabel(state.range(0) == 0 ? "curves" : "labels");
+  };
+  print(true);
+  const auto printBare = [&] {
+    auto printer = pdfPage(QDir::temp().filePath(QStringLiteral("veduz-bench-bare.pdf")));
+    QPainter p(printer.get());
+    bare->paint(p);
+  };
+  timeBoth(state, [&] { print(false); }, printBare);
+  state.SetLabel(QStringLiteral("%1 points%2").arg(points).arg(points == 500 ? ", budget 150 ms" : "").toStdString());
 }
 
 // 40,000 font codes in one label, and spread over 400 labels: each step of
@@ -176,7 +237,8 @@ void labelCodes(benchmark::State& state) {
   pen->gSignV = 1;
   pen->myStartX = 1250, pen->myEndX = 6750, pen->myStartY = 7080, pen->myEndY = 700;
   const bool metafile = state.range(1) == 1;
-  auto box = screenCanvas(metafile ? 80000 : 8000);
+  const double world = metafile ? 80000 : 8000;
+  auto box = screenCanvas(0, 0, world, world);
   const QString path = QDir::temp().filePath(QStringLiteral("veduz-bench-labels.wmf"));
   for (auto _ : state) {
     if (metafile) {
@@ -191,11 +253,12 @@ void labelCodes(benchmark::State& state) {
   state.SetLabel(QStringLiteral("%1 label(s), %2").arg(labels).arg(metafile ? "metafile" : "screen").toStdString());
 }
 
-BENCHMARK(bareQPainter)->Unit(benchmark::kMillisecond);
+BENCHMARK(screen)
+    ->ArgsProduct({{500, 2000, 8000}, {0, 2}, {0}})
+    ->Args({500, 0, 1})->Args({500, 0, 2})->Args({8000, 0, 1})->Args({8000, 0, 2})
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(metafile)->Arg(500)->Arg(2000)->Arg(8000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(printedPage)->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(labelCodes)->Args({400, 0})->Args({1, 0})->Args({400, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
-BENCHMARK(screenDrawing)->Unit(benchmark::kMillisecond);
-BENCHMARK(screenPart)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(metafileExport)->Unit(benchmark::kMillisecond);
-BENCHMARK(printedPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
