@@ -185,9 +185,9 @@ void DiagramCurves::drawLineByPenPre(surface::Surface* ob1, float style, int cou
     const gdi::HDC dc = ob1->hDC();
     oldGdiObject = gdi::SelectObject(dc, curPen);
     const vb::ScopeExit release([&] { deleteExtPen(ob1); });
-    const PixelScale pixels(ob1);
-    auto moveTo = [&](double x, double y) { moveToPlot(pixels, dc, x, y); };
-    auto lineTo = [&](double x, double y) { lineToPlot(pixels, dc, x, y); };
+    PixelPath path(*this, ob1, dc);
+    auto moveTo = [&](double x, double y) { path.moveTo(x, y); };
+    auto lineTo = [&](double x, double y) { path.lineTo(x, y); };
     if (count == 2) {
       if (BorT != 0 && BorT != 1) return;
       const float yEnd = BorT == 0 ? fileRightYPre : fileTopYPre;
@@ -199,6 +199,7 @@ void DiagramCurves::drawLineByPenPre(surface::Surface* ob1, float style, int cou
       moveTo(plotX(1), plotY(1));
       for (int k = 2; k <= count; ++k) lineTo(plotX(k), plotY(k));
     }
+    path.finish();
   });
 }
 

@@ -81,9 +81,9 @@ void DiagramDrawing::drawLineByPen(surface::Surface* obj, int32_t width, float s
     const gdi::HDC dc = obj->hDC();
     oldGdiObject = gdi::SelectObject(dc, curPen);
     const vb::ScopeExit release([&] { deleteExtPen(obj); });
-    const PixelScale pixels(obj);
-    auto moveTo = [&](double x, double y) { moveToPlot(pixels, dc, x, y); };
-    auto lineTo = [&](double x, double y) { lineToPlot(pixels, dc, x, y); };
+    PixelPath path(*this, obj, dc);
+    auto moveTo = [&](double x, double y) { path.moveTo(x, y); };
+    auto lineTo = [&](double x, double y) { path.lineTo(x, y); };
 
     const int n = vb::CInt(count);
     const int from = vb::CInt(first);
@@ -117,27 +117,45 @@ void DiagramDrawing::drawLineByPen(surface::Surface* obj, int32_t width, float s
       break;
     default: break;
     }
+    path.finish();
   });
 }
 
-void PlotTargets::moveToPlot(const PixelScale& pixels, gdi::HDC dc, double x, double y) {
-  const gdi::POINT p = pixels(x, y);
-  gdiResult = gdi::MoveToEx(dc, p.x, p.y, &lastPoint);
+PlotTargets::PixelPath::PixelPath(PlotTargets& owner, surface::Surface* ob, gdi::HDC dc)
+    : owner_(owner), pixels_(ob), dc_(dc) {}
+
+PlotTargets::PixelPath::~PixelPath() {
+  // Left by an error: that error is the one reported, not a fault of the lines before it.
+  try {
+    finish();
+  } catch (...) {
+  }
 }
 
-void PlotTargets::lineToPlot(const PixelScale& pixels, gdi::HDC dc, double x, double y) {
-  const gdi::POINT p = pixels(x, y);
-  gdiResult = gdi::LineTo(dc, p.x, p.y);
+void PlotTargets::PixelPath::moveTo(double x, double y) {
+  finish();
+  const gdi::POINT p = pixels_(x, y);
+  owner_.gdiResult = gdi::MoveToEx(dc_, p.x, p.y, &owner_.lastPoint);
+}
+
+void PlotTargets::PixelPath::lineTo(double x, double y) { run_.push_back(pixels_(x, y)); }
+
+void PlotTargets::PixelPath::finish() {
+  if (run_.empty()) return;
+  const std::vector<gdi::POINT> run = std::move(run_);
+  run_.clear();
+  owner_.gdiResult = gdi::PolylineTo(dc_, run.data(), int(run.size()));
 }
 
 void PlotTargets::pixelPolyline(surface::Surface* ob, gdi::HDC dc, int count,
                                    const std::function<PlotPoint(int)>& point) {
-  const PixelScale pixels(ob);
+  PixelPath path(*this, ob, dc);
   for (int k = 0; k < count; ++k) {
     const PlotPoint p = point(k);
-    if (k == 0) moveToPlot(pixels, dc, p.x, p.y);
-    else lineToPlot(pixels, dc, p.x, p.y);
+    if (k == 0) path.moveTo(p.x, p.y);
+    else path.lineTo(p.x, p.y);
   }
+  path.finish();
 }
 
 void DiagramDrawing::drawLineByPic(surface::Surface* obj, int32_t width, float style, int16_t colour, float count,
@@ -156,18 +174,26 @@ void DiagramDrawing::drawLineByPic(surface::Surface* obj, int32_t width, float s
       obj->setDrawWidth(savedWidth);
       deleteExtPen(obj);
     });
-    const auto segment = [&](float x1, float y1, float x2, float y2) { obj->Line(x1, y1, x2, y2, lineColour); };
+    // The segments through points from..n as one run.
+    const auto through = [&](int from, int n) {
+      QList<QPointF> points;
+      try {
+        for (int i = from; i <= n; ++i) points << QPointF(X(i), Y(i));
+      } catch (...) {
+        obj->LineThrough(points, lineColour); // the segments before the point that failed
+        throw;
+      }
+      obj->LineThrough(points, lineColour);
+    };
     const int n = vb::CInt(count);
-    if (count > 2 && !isPieceKind(kind))
-      for (int i = 1; i <= n - 1; ++i) segment(X(i), Y(i), X(i + 1), Y(i + 1));
+    if (count > 2 && !isPieceKind(kind)) through(1, n);
     if (count == 2 && !isPieceKind(kind)) {
       const int curve = vb::CInt(first);
       const auto a = plotPoint(AxisCopy::Working, table, X(curve, 1), Y(curve, 1));
       const auto b = plotPoint(AxisCopy::Working, table, X(curve, 2), Y(curve, 2));
-      if (a && b) segment(a->x, a->y, b->x, b->y);
+      if (a && b) obj->Line(a->x, a->y, b->x, b->y, lineColour);
     }
-    if (isPieceKind(kind))
-      for (int i = vb::CInt(first); i <= n - 1; ++i) segment(X(i), Y(i), X(i + 1), Y(i + 1));
+    if (isPieceKind(kind)) through(vb::CInt(first), n);
   });
 }
 

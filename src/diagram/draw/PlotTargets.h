@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace diagram {
 
@@ -157,9 +158,26 @@ protected:
   // 3 dash-dot, 4 dash-dot-dot) and a colour code, deleting the pen before
   // it; pattern set 0 dashes 3-1, set 1 dashes 2-1. The pen is not selected.
   void DoPenUpdate(int32_t width, float style, int16_t colour, int16_t patternSet);
-  // MoveToEx and LineTo on dc to a plot position, in the pixels of a box.
-  void moveToPlot(const PixelScale& pixels, gdi::HDC dc, double x, double y);
-  void lineToPlot(const PixelScale& pixels, gdi::HDC dc, double x, double y);
+  // MoveToEx and LineTo on dc to plot positions, in the pixels of a box.
+  // The LineTo calls of a run go to the context together (PolylineTo), when
+  // the next MoveToEx comes, at finish(), or when an error leaves the path
+  // (the lines before it are drawn, as they were one by one).
+  class PixelPath {
+  public:
+    PixelPath(PlotTargets& owner, surface::Surface* ob, gdi::HDC dc);
+    ~PixelPath();
+    PixelPath(const PixelPath&) = delete;
+    PixelPath& operator=(const PixelPath&) = delete;
+    void moveTo(double x, double y);
+    void lineTo(double x, double y);
+    void finish();
+
+  private:
+    PlotTargets& owner_;
+    PixelScale pixels_;
+    gdi::HDC dc_;
+    std::vector<gdi::POINT> run_;
+  };
   // A run of count plot positions on dc, in ob's pixels: MoveToEx to the
   // first, LineTo each further one (point(0) .. point(count - 1)).
   void pixelPolyline(surface::Surface* ob, gdi::HDC dc, int count, const std::function<PlotPoint(int)>& point);

@@ -32,6 +32,8 @@ bool DeleteObject(HGDIOBJ object);
 
 bool MoveToEx(HDC dc, int x, int y, POINT* previous);
 bool LineTo(HDC dc, int x, int y);
+// LineTo to each of the points in turn (the same lines, records and current position).
+bool PolylineTo(HDC dc, const POINT* points, int count);
 bool Polygon(HDC dc, const POINT* points, int count);
 bool Ellipse(HDC dc, int left, int top, int right, int bottom);
 

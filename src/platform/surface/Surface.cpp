@@ -198,7 +198,8 @@ void Surface::fontChanged() {
 
 // --- drawing members ----------------------------------------------------------
 
-void Surface::stroke(QPointF from, QPointF to, int32_t color, LineShape shape) {
+// A box spans the first two points; a segment or a run of segments joins them.
+void Surface::stroke(const QPolygon& points, int32_t color, LineShape shape) {
   prepareOutput();
   QPainter& p = dc_->painter();
   p.save();
@@ -208,12 +209,13 @@ void Surface::stroke(QPointF from, QPointF to, int32_t color, LineShape shape) {
   p.setPen(QPen(gdi::toQColor(gdi::COLORREF(color)), drawWidth_, Qt::SolidLine,
                 drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
-  const QPoint a = from.toPoint();
-  const QPoint b = to.toPoint();
+  const QPoint a = points[0];
+  const QPoint b = points[1];
   // A box has its edges on both corners, whichever way round they come.
   const QRect box(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
                   QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
   if (shape == LineShape::Box) p.drawRect(box.adjusted(0, 0, -1, -1));
+  else if (points.size() > 2) p.drawPolyline(points);
   else if (a == b) p.drawPoint(a);
   else p.drawLine(a, b);
   p.restore();
@@ -225,8 +227,33 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::optional<int
   if (log_) log(shape == LineShape::Box ? QStringLiteral("LineBox") : QStringLiteral("Line"), {x1, y1, x2, y2},
       QStringLiteral("color=%1 width=%2").arg(gdi::hexValue(uint32_t(c))).arg(drawWidth_));
   const QPointF end = toPixels(x2, y2);
-  stroke(toPixels(x1, y1), end, c, shape);
+  stroke(QPolygon({toPixels(x1, y1).toPoint(), end.toPoint()}), c, shape);
   position_ = end;
+}
+
+void Surface::LineThrough(const QList<QPointF>& points, std::optional<int32_t> color) {
+  if (points.size() < 2) return;
+  const int32_t c = color.value_or(foreColor_);
+  // XOR would take back the pixels that two segments share.
+  if (drawMode_ == vbXorPen) {
+    for (qsizetype k = 1; k < points.size(); ++k)
+      Line(points[k - 1].x(), points[k - 1].y(), points[k].x(), points[k].y(), c);
+    return;
+  }
+  if (log_)
+    for (qsizetype k = 1; k < points.size(); ++k)
+      log(QStringLiteral("Line"), {points[k - 1].x(), points[k - 1].y(), points[k].x(), points[k].y()},
+          QStringLiteral("color=%1 width=%2").arg(gdi::hexValue(uint32_t(c))).arg(drawWidth_));
+  QPolygon pixels;
+  pixels.reserve(points.size());
+  // A point on the one before adds nothing to the stroke.
+  for (const QPointF& point : points) {
+    const QPoint at = toPixels(point.x(), point.y()).toPoint();
+    if (pixels.isEmpty() || pixels.last() != at) pixels << at;
+  }
+  if (pixels.size() == 1) pixels << pixels[0];
+  stroke(pixels, c, LineShape::Segment);
+  position_ = toPixels(points.last().x(), points.last().y());
 }
 
 void Surface::LineFromCurrent(double x2, double y2, std::optional<int32_t> color) {
@@ -237,7 +264,7 @@ void Surface::PSet(double x, double y, std::optional<int32_t> color) {
   const int32_t c = color.value_or(foreColor_);
   log(QStringLiteral("PSet"), {x, y}, QStringLiteral("color=%1").arg(gdi::hexValue(uint32_t(c))));
   const QPointF at = toPixels(x, y);
-  stroke(at, at, c, LineShape::Segment);
+  stroke(QPolygon({at.toPoint(), at.toPoint()}), c, LineShape::Segment);
   position_ = at;
 }
 

@@ -17,6 +17,7 @@
 
 #include <QImage>
 #include <QPointF>
+#include <QPolygon>
 #include <QSize>
 #include <memory>
 #include <optional>
@@ -93,6 +94,9 @@ public:
             LineShape shape = LineShape::Segment);
   // Line from the current position.
   void LineFromCurrent(double x2, double y2, std::optional<int32_t> color = {});
+  // Line from each point to the next, drawn as one stroke (with the pixels
+  // of those Line calls; in XOR mode as those calls) and logged as them.
+  void LineThrough(const QList<QPointF>& points, std::optional<int32_t> color = {});
   void PSet(double x, double y, std::optional<int32_t> color = {});
   // Writes at the current position; line breaks start new lines at the left edge.
   void Print(const QString& text, PrintEnd end = PrintEnd::NewLine);
@@ -132,7 +136,7 @@ private:
   double unitsPerPixelX(int mode) const;
   double unitsPerPixelY(int mode) const;
   void useUserScale();
-  void stroke(QPointF from, QPointF to, int32_t color, LineShape shape);
+  void stroke(const QPolygon& points, int32_t color, LineShape shape);
   double lineHeightPixels();
 
   std::unique_ptr<gdi::PainterDC> dc_;
