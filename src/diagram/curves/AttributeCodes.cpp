@@ -6,6 +6,7 @@
 #include "diagram/curves/DiagramCurves.h"
 #include "diagram/curves/PenCodes.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/ScopeExit.h"
 
 namespace diagram {
 namespace {
@@ -36,9 +37,20 @@ bool DiagramCurves::drawsGlyph(float code, bool marks, int16_t BorT) {
 void DiagramCurves::correctAttriDAV(int16_t dcorWMF, int16_t BorT, int curve, int count, vb::VbArray2<float>& codes,
                                     bool pointMarks, bool marks) {
   vb::trap(curveTrap("correctAttriDAV"), [&] {
+    // A point without a code (most of them) keeps it: the attribute flags
+    // its decoding sets are set once, when no later code was decoded.
+    bool zeroDecoded = false;
+    const vb::ScopeExit flags([&] {
+      if (zeroDecoded) checkLineAttribute(0, BorT);
+    });
     int j = 1;
     while (j <= count) {
       float& code = codes(curve, j);
+      if (code == 0) {
+        zeroDecoded = true;
+        ++j;
+        continue;
+      }
       const bool opensGap = code == 8 || code == 16;
       if (opensGap && !pointMarks) {
         if (j == count) {
@@ -58,6 +70,7 @@ void DiagramCurves::correctAttriDAV(int16_t dcorWMF, int16_t BorT, int curve, in
       // nor does the pen-up code 16384 of a binary diagram. Dropping them here
       // would take their glyphs off every later drawing; keeping one that
       // draws nothing would hand it to the attribute scan.
+      zeroDecoded = false;
       if (mapAttributeType(dcorWMF, curve, j, BorT, codes) == kNoKind && !drawsGlyph(code, marks, BorT)) code = 0;
       ++j;
     }

@@ -138,8 +138,6 @@ void PlotTargets::PixelPath::moveTo(double x, double y) {
   owner_.gdiResult = gdi::MoveToEx(dc_, p.x, p.y, &owner_.lastPoint);
 }
 
-void PlotTargets::PixelPath::lineTo(double x, double y) { run_.push_back(pixels_(x, y)); }
-
 void PlotTargets::PixelPath::finish() {
   if (run_.empty()) return;
   const std::vector<gdi::POINT> run = std::move(run_);
@@ -158,6 +156,22 @@ void PlotTargets::pixelPolyline(surface::Surface* ob, gdi::HDC dc, int count,
   path.finish();
 }
 
+void PlotTargets::lineThrough(surface::Surface* ob, int from, int to, const std::function<PlotPoint(int)>& point,
+                              std::optional<int32_t> colour) {
+  QList<QPointF> points;
+  points.reserve(std::max(0, to - from + 1));
+  try {
+    for (int i = from; i <= to; ++i) {
+      const PlotPoint p = point(i);
+      points << QPointF(p.x, p.y);
+    }
+  } catch (...) {
+    ob->LineThrough(points, colour);
+    throw;
+  }
+  ob->LineThrough(points, colour);
+}
+
 void DiagramDrawing::drawLineByPic(surface::Surface* obj, int32_t width, float style, int16_t colour, float count,
                                    float first, int16_t kind, float x0, float y0, float x1, float y1,
                                    const PointArray& X, const PointArray& Y, int16_t table) {
@@ -174,16 +188,8 @@ void DiagramDrawing::drawLineByPic(surface::Surface* obj, int32_t width, float s
       obj->setDrawWidth(savedWidth);
       deleteExtPen(obj);
     });
-    // The segments through points from..n as one run.
     const auto through = [&](int from, int n) {
-      QList<QPointF> points;
-      try {
-        for (int i = from; i <= n; ++i) points << QPointF(X(i), Y(i));
-      } catch (...) {
-        obj->LineThrough(points, lineColour); // the segments before the point that failed
-        throw;
-      }
-      obj->LineThrough(points, lineColour);
+      lineThrough(obj, from, n, [&](int i) { return PlotPoint{X(i), Y(i)}; }, lineColour);
     };
     const int n = vb::CInt(count);
     if (count > 2 && !isPieceKind(kind)) through(1, n);

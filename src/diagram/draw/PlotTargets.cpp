@@ -65,12 +65,9 @@ PlotTargets::LinearMap PlotTargets::linearMap(float StartV, float EndV, float re
   return map;
 }
 
-float PlotTargets::LinearMap::operator()(double value) const {
-  if (a_ == 0) return 0;
-  const double v = (value - b_) / a_;
-  // Out of the single range GetRealV reports the overflow and gives 0.
-  if (std::isnan(v) || std::fabs(v) > double(FLT_MAX)) return owner_->GetRealV(value, StartV_, EndV_, realStartV_, realEndV_);
-  return float(v);
+// Out of the single range GetRealV reports the overflow and gives 0.
+float PlotTargets::LinearMap::outOfRange(double value) const {
+  return owner_->GetRealV(value, StartV_, EndV_, realStartV_, realEndV_);
 }
 
 // A pixel is one unit of the pixel scale, so converting 1 pixel gives the
@@ -78,10 +75,6 @@ float PlotTargets::LinearMap::operator()(double value) const {
 PlotTargets::PixelScale::PixelScale(surface::Surface* ob)
     : unitsX(ob->ScaleX(1, surface::vbPixels, ob->ScaleMode())),
       unitsY(ob->ScaleY(1, surface::vbPixels, ob->ScaleMode())) {}
-
-gdi::POINT PlotTargets::PixelScale::operator()(double x, double y) const {
-  return {vb::CLng(x / unitsX), vb::CLng(y / unitsY)};
-}
 
 int32_t PlotTargets::pixelX(surface::Surface* ob, double x) { return vb::CLng(x / PixelScale(ob).unitsX); }
 

@@ -18,9 +18,12 @@
 #include "diagram/model/DiagramModel.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/surface/Surface.h"
+#include "platform/vb/Conversions.h"
 #include "platform/vb/VbArray.h"
 
 #include <QString>
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -117,12 +120,19 @@ protected:
   // The plot position of a diagram value.
   float GetRealV(double value, float StartV, float EndV, float realStartV, float realEndV);
   // GetRealV over one pair of ranges, set up once for many values with the same results.
+  // Inline: it runs for every point of every curve.
   class LinearMap {
   public:
-    float operator()(double value) const;
+    float operator()(double value) const {
+      if (a_ == 0) return 0;
+      const double v = (value - b_) / a_;
+      if (std::isnan(v) || std::fabs(v) > double(FLT_MAX)) return outOfRange(value);
+      return float(v);
+    }
 
   private:
     friend class PlotTargets;
+    float outOfRange(double value) const;
     PlotTargets* owner_;
     float StartV_, EndV_, realStartV_, realEndV_;
     float a_, b_;
@@ -138,8 +148,15 @@ protected:
   // The same conversion with the box's scale read once, for a run of points.
   struct PixelScale {
     explicit PixelScale(surface::Surface* ob);
-    gdi::POINT operator()(double x, double y) const;
+    gdi::POINT operator()(double x, double y) const { return {pixel(x / unitsX), pixel(y / unitsY)}; }
     double unitsX, unitsY; // scale units per pixel
+
+  private:
+    // vb::CLng, with the common case (a finite value well inside the range) inline.
+    static int32_t pixel(double v) {
+      const double r = std::nearbyint(v);
+      return std::fabs(r) < 2147483647.0 ? int32_t(r) : vb::CLng(v);
+    }
   };
 
   struct PlotPoint {
@@ -169,7 +186,7 @@ protected:
     PixelPath(const PixelPath&) = delete;
     PixelPath& operator=(const PixelPath&) = delete;
     void moveTo(double x, double y);
-    void lineTo(double x, double y);
+    void lineTo(double x, double y) { run_.push_back(pixels_(x, y)); }
     void finish();
 
   private:
@@ -181,6 +198,11 @@ protected:
   // A run of count plot positions on dc, in ob's pixels: MoveToEx to the
   // first, LineTo each further one (point(0) .. point(count - 1)).
   void pixelPolyline(surface::Surface* ob, gdi::HDC dc, int count, const std::function<PlotPoint(int)>& point);
+  // The Line calls from each plot position point(from) .. point(to) to the
+  // next on ob, made together (Surface::LineThrough); when a position
+  // fails, the lines before it are drawn and the error goes on.
+  static void lineThrough(surface::Surface* ob, int from, int to, const std::function<PlotPoint(int)>& point,
+                          std::optional<int32_t> colour = {});
   // Puts the object the current pen replaced back into obj's context and deletes the pen.
   void deleteExtPen(surface::Surface* obj);
 

@@ -77,6 +77,22 @@ bool DeviceContext::lineTo(int x, int y) {
   return true;
 }
 
+bool DeviceContext::polylineTo(const POINT* points, int count) {
+  if (count <= 0) return true;
+  onLines(position_, points, count);
+  if (log_)
+    for (int k = 0; k < count; ++k) log(QStringLiteral("LineTo"), {double(points[k].x), double(points[k].y)});
+  position_ = points[count - 1];
+  return true;
+}
+
+void DeviceContext::onLines(POINT from, const POINT* points, int count) {
+  for (int k = 0; k < count; ++k) {
+    onLine(from, points[k]);
+    from = points[k];
+  }
+}
+
 bool DeviceContext::polygon(const QList<POINT>& points) {
   if (points.size() < 2) return false;
   onPolygon(points);

@@ -46,6 +46,8 @@ public:
   HGDIOBJ selectObject(HGDIOBJ object);               // the previous object of that kind; 0 on failure
   bool moveTo(int x, int y, POINT* previous);
   bool lineTo(int x, int y);
+  // lineTo each of count points in turn.
+  bool polylineTo(const POINT* points, int count);
   bool polygon(const QList<POINT>& points);           // at least two points
   bool ellipse(int left, int top, int right, int bottom);
   COLORREF setTextColor(COLORREF color);              // the previous colour
@@ -78,6 +80,8 @@ protected:
   virtual void onSelect(HGDIOBJ, const GdiObject&) {}
   virtual void onMoveTo(POINT) {}
   virtual void onLine(POINT, POINT) {}
+  // A run of lines from `from` through count points; by default onLine for each.
+  virtual void onLines(POINT from, const POINT* points, int count);
   virtual void onPolygon(const QList<POINT>&) {}
   virtual void onEllipse(int, int, int, int) {} // left, top, right, bottom
   virtual void onTextOut(POINT, const QByteArray&) {}

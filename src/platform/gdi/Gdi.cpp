@@ -125,8 +125,7 @@ bool LineTo(HDC dc, int x, int y) {
 bool PolylineTo(HDC dc, const POINT* points, int count) {
   DeviceContext* context = DeviceContext::find(dc);
   if (!context || (!points && count > 0) || count < 0) return false;
-  for (int k = 0; k < count; ++k) context->lineTo(points[k].x, points[k].y);
-  return true;
+  return context->polylineTo(points, count);
 }
 
 bool Polygon(HDC dc, const POINT* points, int count) {

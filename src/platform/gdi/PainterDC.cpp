@@ -86,6 +86,12 @@ void PainterDC::onLine(POINT from, POINT to) {
   run_ << QPoint(to.x, to.y);
 }
 
+void PainterDC::onLines(POINT from, const POINT* points, int count) {
+  if (run_.isEmpty()) run_ << QPoint(from.x, from.y);
+  run_.reserve(run_.size() + count);
+  for (int k = 0; k < count; ++k) run_.append(QPoint(points[k].x, points[k].y));
+}
+
 void PainterDC::flushLines() {
   if (run_.isEmpty()) return;
   // The run is cleared first: preparing the painter may start a device that fails.

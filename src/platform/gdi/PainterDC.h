@@ -42,6 +42,7 @@ protected:
   void onSelect(HGDIOBJ, const GdiObject&) override { flushLines(); }
   void onMoveTo(POINT) override { flushLines(); }
   void onLine(POINT from, POINT to) override;
+  void onLines(POINT from, const POINT* points, int count) override;
   void onPolygon(const QList<POINT>& points) override;
   void onEllipse(int left, int top, int right, int bottom) override;
   void onTextOut(POINT at, const QByteArray& text) override;

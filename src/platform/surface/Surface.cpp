@@ -198,8 +198,7 @@ void Surface::fontChanged() {
 
 // --- drawing members ----------------------------------------------------------
 
-// A box spans the first two points; a segment or a run of segments joins them.
-void Surface::stroke(const QPolygon& points, int32_t color, LineShape shape) {
+QPainter& Surface::beginStroke(int32_t color) {
   prepareOutput();
   QPainter& p = dc_->painter();
   p.save();
@@ -209,51 +208,73 @@ void Surface::stroke(const QPolygon& points, int32_t color, LineShape shape) {
   p.setPen(QPen(gdi::toQColor(gdi::COLORREF(color)), drawWidth_, Qt::SolidLine,
                 drawWidth_ > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin));
   p.setBrush(Qt::NoBrush);
-  const QPoint a = points[0];
-  const QPoint b = points[1];
-  // A box has its edges on both corners, whichever way round they come.
-  const QRect box(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
-                  QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
-  if (shape == LineShape::Box) p.drawRect(box.adjusted(0, 0, -1, -1));
-  else if (points.size() > 2) p.drawPolyline(points);
-  else if (a == b) p.drawPoint(a);
-  else p.drawLine(a, b);
+  return p;
+}
+
+void Surface::endStroke(QPainter& p) {
   p.restore();
   dc_->notePainted();
+}
+
+void Surface::segment(QPainter& p, QPoint a, QPoint b) {
+  if (a == b) p.drawPoint(a);
+  else p.drawLine(a, b);
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, std::optional<int32_t> color, LineShape shape) {
   const int32_t c = color.value_or(foreColor_);
   if (log_) log(shape == LineShape::Box ? QStringLiteral("LineBox") : QStringLiteral("Line"), {x1, y1, x2, y2},
       QStringLiteral("color=%1 width=%2").arg(gdi::hexValue(uint32_t(c))).arg(drawWidth_));
+  const QPoint a = toPixels(x1, y1).toPoint();
   const QPointF end = toPixels(x2, y2);
-  stroke(QPolygon({toPixels(x1, y1).toPoint(), end.toPoint()}), c, shape);
+  const QPoint b = end.toPoint();
+  QPainter& p = beginStroke(c);
+  // A box has its edges on both corners, whichever way round they come.
+  if (shape == LineShape::Box)
+    p.drawRect(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                     QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())))
+                   .adjusted(0, 0, -1, -1));
+  else segment(p, a, b);
+  endStroke(p);
   position_ = end;
 }
 
 void Surface::LineThrough(const QList<QPointF>& points, std::optional<int32_t> color) {
   if (points.size() < 2) return;
   const int32_t c = color.value_or(foreColor_);
-  // XOR would take back the pixels that two segments share.
-  if (drawMode_ == vbXorPen) {
-    for (qsizetype k = 1; k < points.size(); ++k)
-      Line(points[k - 1].x(), points[k - 1].y(), points[k].x(), points[k].y(), c);
-    return;
-  }
   if (log_)
     for (qsizetype k = 1; k < points.size(); ++k)
       log(QStringLiteral("Line"), {points[k - 1].x(), points[k - 1].y(), points[k].x(), points[k].y()},
           QStringLiteral("color=%1 width=%2").arg(gdi::hexValue(uint32_t(c))).arg(drawWidth_));
-  QPolygon pixels;
-  pixels.reserve(points.size());
-  // A point on the one before adds nothing to the stroke.
-  for (const QPointF& point : points) {
-    const QPoint at = toPixels(point.x(), point.y()).toPoint();
-    if (pixels.isEmpty() || pixels.last() != at) pixels << at;
+  // toPixels with the scale read once for the run.
+  const double left = ScaleLeft(), top = ScaleTop();
+  const double unitsX = unitsPerPixelX(scaleMode_), unitsY = unitsPerPixelY(scaleMode_);
+  const auto pixels = [&](QPointF point) { return QPointF((point.x() - left) / unitsX, (point.y() - top) / unitsY); };
+  QPainter& p = beginStroke(c);
+  if (drawMode_ == vbXorPen || dc_->antialiased()) {
+    // XOR would take back the pixels two joined segments share, and
+    // antialiased edges would blend once where separate strokes blend twice:
+    // each segment is its own stroke, as its Line call draws it.
+    QPoint a = pixels(points[0]).toPoint();
+    for (qsizetype k = 1; k < points.size(); ++k) {
+      const QPoint b = pixels(points[k]).toPoint();
+      segment(p, a, b);
+      a = b;
+    }
+  } else {
+    QPolygon run;
+    run.reserve(points.size());
+    // A point on the one before adds nothing to the stroke.
+    for (const QPointF& point : points) {
+      const QPoint at = pixels(point).toPoint();
+      if (run.isEmpty() || run.last() != at) run << at;
+    }
+    if (run.size() == 1) segment(p, run[0], run[0]);
+    else if (run.size() == 2) segment(p, run[0], run[1]);
+    else p.drawPolyline(run);
   }
-  if (pixels.size() == 1) pixels << pixels[0];
-  stroke(pixels, c, LineShape::Segment);
-  position_ = toPixels(points.last().x(), points.last().y());
+  endStroke(p);
+  position_ = pixels(points.last());
 }
 
 void Surface::LineFromCurrent(double x2, double y2, std::optional<int32_t> color) {
@@ -264,7 +285,9 @@ void Surface::PSet(double x, double y, std::optional<int32_t> color) {
   const int32_t c = color.value_or(foreColor_);
   log(QStringLiteral("PSet"), {x, y}, QStringLiteral("color=%1").arg(gdi::hexValue(uint32_t(c))));
   const QPointF at = toPixels(x, y);
-  stroke(QPolygon({at.toPoint(), at.toPoint()}), c, LineShape::Segment);
+  QPainter& p = beginStroke(c);
+  segment(p, at.toPoint(), at.toPoint());
+  endStroke(p);
   position_ = at;
 }
 

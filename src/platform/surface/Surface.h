@@ -94,8 +94,9 @@ public:
             LineShape shape = LineShape::Segment);
   // Line from the current position.
   void LineFromCurrent(double x2, double y2, std::optional<int32_t> color = {});
-  // Line from each point to the next, drawn as one stroke (with the pixels
-  // of those Line calls; in XOR mode as those calls) and logged as them.
+  // Line from each point to the next, with the pixels of those Line calls
+  // and logged as them: one stroke on a plain screen image, one stroke per
+  // segment (under one pen) in XOR mode and on an antialiased target.
   void LineThrough(const QList<QPointF>& points, std::optional<int32_t> color = {});
   void PSet(double x, double y, std::optional<int32_t> color = {});
   // Writes at the current position; line breaks start new lines at the left edge.
@@ -136,7 +137,11 @@ private:
   double unitsPerPixelX(int mode) const;
   double unitsPerPixelY(int mode) const;
   void useUserScale();
-  void stroke(const QPolygon& points, int32_t color, LineShape shape);
+  // The painter set for strokes of a colour in DrawWidth and DrawMode, until endStroke.
+  QPainter& beginStroke(int32_t color);
+  void endStroke(QPainter& p);
+  // A segment, or the pixel where it has no length.
+  static void segment(QPainter& p, QPoint a, QPoint b);
   double lineHeightPixels();
 
   std::unique_ptr<gdi::PainterDC> dc_;

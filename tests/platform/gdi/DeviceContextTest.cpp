@@ -1,7 +1,10 @@
+#include "platform/gdi/BitmapDC.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/RecordingDC.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
 
 using namespace gdi;
 
@@ -107,4 +110,47 @@ TEST(DeviceContext, TextReachesTheContextAsAnsiBytes) {
   // Both spellings of byte 0x85 arrive as the same character; the count cuts the text.
   EXPECT_EQ(rec.log().named(QStringLiteral("TextOut"))[0].detail,
             QStringLiteral("\"a") + QChar(0x2026) + QChar(0x2026) + QChar(0xAA) + QStringLiteral("\""));
+}
+
+// PolylineTo is LineTo to each point in turn: the same log and position, the
+// same picture (a dash pattern running on across the points) and the same
+// metafile records.
+TEST(DeviceContext, PolylineToIsLineToEachPoint) {
+  const POINT run[] = {{40, 30}, {40, 30}, {90, 80}, {20, 120}, {21, 121}, {150, 10}};
+  const auto draw = [&](HDC dc, bool together) {
+    const HPEN pen = CreatePen(PS_DASH, 1, RGB(0, 0, 200));
+    const HGDIOBJ old = SelectObject(dc, pen);
+    MoveToEx(dc, 10, 10, nullptr);
+    if (together) EXPECT_TRUE(PolylineTo(dc, run, int(std::size(run))));
+    else
+      for (const POINT& p : run) LineTo(dc, p.x, p.y);
+    LineTo(dc, 5, 140); // the run goes on from where PolylineTo left it
+    SelectObject(dc, old);
+    DeleteObject(pen);
+  };
+  RecordingDC lines, together;
+  draw(lines.handle(), false);
+  draw(together.handle(), true);
+  EXPECT_EQ(together.log().lines(), lines.log().lines());
+  EXPECT_EQ(together.position(), (POINT{5, 140}));
+
+  BitmapDC linesImage(QSize(160, 160)), togetherImage(QSize(160, 160));
+  draw(linesImage.handle(), false);
+  draw(togetherImage.handle(), true);
+  EXPECT_EQ(togetherImage.image(), linesImage.image());
+
+  QByteArray bytes[2];
+  for (int together = 0; together < 2; ++together) {
+    const QString path = testsupport::appFolder() + QStringLiteral("/polyline%1.wmf").arg(together);
+    const HDC dc = CreateMetaFileA(path);
+    draw(dc, together == 1);
+    EXPECT_TRUE(DeleteMetaFile(CloseMetaFile(dc)));
+    bytes[together] = testsupport::readFile(path);
+  }
+  EXPECT_FALSE(bytes[0].isEmpty());
+  EXPECT_EQ(bytes[1], bytes[0]);
+
+  EXPECT_FALSE(PolylineTo(lines.handle(), nullptr, 2));
+  EXPECT_FALSE(PolylineTo(lines.handle(), run, -1));
+  EXPECT_TRUE(PolylineTo(lines.handle(), run, 0));
 }
