@@ -152,11 +152,10 @@ protected:
     double unitsX, unitsY; // scale units per pixel
 
   private:
-    // vb::CLng, with the common case (a finite value well inside the range) inline.
-    static int32_t pixel(double v) {
-      const double r = std::nearbyint(v);
-      return std::fabs(r) < 2147483647.0 ? int32_t(r) : vb::CLng(v);
-    }
+    // vb::CLng, with the common case (a finite value well inside the range)
+    // inline: lrint rounds as nearbyint does, half to even, without its
+    // saving of the floating-point state.
+    static int32_t pixel(double v) { return std::fabs(v) < 2147483647.0 ? int32_t(std::lrint(v)) : vb::CLng(v); }
   };
 
   struct PlotPoint {
