@@ -160,6 +160,11 @@ protected:
   void drawLineByPic(surface::Surface* obj, int32_t width, float style, int16_t colour, float count, float first,
                      int16_t kind, float x0, float y0, float x1, float y1, const PointArray& X, const PointArray& Y,
                      int16_t table);
+  // The Line calls from each plot position (X(i), Y(i)), i = from .. to, to
+  // the next on ob, made together (Surface::LineThrough); when a position
+  // fails, the lines before it are drawn and the error goes on.
+  static void lineThrough(surface::Surface* ob, int from, int to, const PointArray& X, const PointArray& Y,
+                          std::optional<int32_t> colour = {});
   // One segment on any target: in diagram values on the screen, in device
   // units on the metafile and in plot units on the printer.
   void drawSLineByTwoP(surface::Surface* unused, surface::Surface* obj, gdi::HDC mmDC, int16_t OutputMode,

@@ -156,15 +156,12 @@ void PlotTargets::pixelPolyline(surface::Surface* ob, gdi::HDC dc, int count,
   path.finish();
 }
 
-void PlotTargets::lineThrough(surface::Surface* ob, int from, int to, const std::function<PlotPoint(int)>& point,
-                              std::optional<int32_t> colour) {
+void DiagramDrawing::lineThrough(surface::Surface* ob, int from, int to, const PointArray& X, const PointArray& Y,
+                                 std::optional<int32_t> colour) {
   QList<QPointF> points;
   points.reserve(std::max(0, to - from + 1));
   try {
-    for (int i = from; i <= to; ++i) {
-      const PlotPoint p = point(i);
-      points << QPointF(p.x, p.y);
-    }
+    for (int i = from; i <= to; ++i) points << QPointF(X(i), Y(i));
   } catch (...) {
     ob->LineThrough(points, colour);
     throw;
@@ -188,9 +185,7 @@ void DiagramDrawing::drawLineByPic(surface::Surface* obj, int32_t width, float s
       obj->setDrawWidth(savedWidth);
       deleteExtPen(obj);
     });
-    const auto through = [&](int from, int n) {
-      lineThrough(obj, from, n, [&](int i) { return PlotPoint{X(i), Y(i)}; }, lineColour);
-    };
+    const auto through = [&](int from, int n) { lineThrough(obj, from, n, X, Y, lineColour); };
     const int n = vb::CInt(count);
     if (count > 2 && !isPieceKind(kind)) through(1, n);
     if (count == 2 && !isPieceKind(kind)) {

@@ -197,11 +197,6 @@ protected:
   // A run of count plot positions on dc, in ob's pixels: MoveToEx to the
   // first, LineTo each further one (point(0) .. point(count - 1)).
   void pixelPolyline(surface::Surface* ob, gdi::HDC dc, int count, const std::function<PlotPoint(int)>& point);
-  // The Line calls from each plot position point(from) .. point(to) to the
-  // next on ob, made together (Surface::LineThrough); when a position
-  // fails, the lines before it are drawn and the error goes on.
-  static void lineThrough(surface::Surface* ob, int from, int to, const std::function<PlotPoint(int)>& point,
-                          std::optional<int32_t> colour = {});
   // Puts the object the current pen replaced back into obj's context and deletes the pen.
   void deleteExtPen(surface::Surface* obj);
 

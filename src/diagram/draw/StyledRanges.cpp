@@ -32,7 +32,7 @@ void DiagramDrawing::drawWMFLine(surface::Surface* ob, int32_t LineWidth, gdi::H
       if (dcorWMF == kMetafile) {
         pixelPolyline(ob, mmDC, to - from + 1, [&](int k) { return PlotPoint{xs(from + k), ys(from + k)}; });
       } else if (dcorWMF == kPrinter) {
-        lineThrough(ob, from, to, [&](int k) { return PlotPoint{xs(k), ys(k)}; });
+        lineThrough(ob, from, to, xs, ys);
       }
     };
 

@@ -88,8 +88,10 @@ void PainterDC::onLine(POINT from, POINT to) {
 
 void PainterDC::onLines(POINT from, const POINT* points, int count) {
   if (run_.isEmpty()) run_ << QPoint(from.x, from.y);
-  run_.reserve(run_.size() + count);
-  for (int k = 0; k < count; ++k) run_.append(QPoint(points[k].x, points[k].y));
+  const qsizetype start = run_.size();
+  run_.resize(start + count);
+  QPoint* to = run_.data() + start;
+  for (int k = 0; k < count; ++k) to[k] = QPoint(points[k].x, points[k].y);
 }
 
 void PainterDC::flushLines() {
