@@ -117,7 +117,7 @@ TEST_F(RecordedDrawings, EveryDemoDiagramDrawsAsRecorded) {
   ASSERT_TRUE(recording || !record.isEmpty()) << "no record in " << kRecord.toStdString();
 
   QStringList lines{QStringLiteral("# What every demo diagram draws: a SHA-256 per diagram and target (the screen"),
-                    QStringLiteral("# image's pixels, the metafile's bytes, the printed page's content stream),"),
+                    QStringLiteral("# image's pixels, the metafile's bytes, the printed page's pixels at 100 dpi),"),
                     QStringLiteral("# written by scripts/record-drawings.sh and checked by RecordedDrawingsTest.")};
   QStringList drawn;
   curvetest::FakeWindow window;
