@@ -109,10 +109,10 @@ float DiagramCurves::Y(float t, const vb::VbArray<float>& controlY) {
   return sum;
 }
 
-void DiagramCurves::setBezierArrayV(float t0, float n, float step, int16_t k, vb::VbArray<float>& sampleX,
+bool DiagramCurves::setBezierArrayV(float t0, float n, float step, int16_t k, vb::VbArray<float>& sampleX,
                                     vb::VbArray<float>& sampleY, const vb::VbArray<float>& controlX,
                                     const vb::VbArray<float>& controlY) {
-  vb::trap(curveTrap("setBezierArrayV"), [&] {
+  return vb::trap(curveTrap("setBezierArrayV"), [&] {
     splineOrder = k;
     splineTMax = float(n - float(k) + 2.0f);
     const SampleCache::Inputs inputs{t0, n, step, splineLastIndex, k, controlX, controlY};

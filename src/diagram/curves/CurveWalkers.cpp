@@ -142,17 +142,18 @@ void DiagramCurves::drawArrowAt(const Walk& w, double x1, double y1, double x2, 
 }
 
 void DiagramCurves::screenLine(const Walk& w, float style, int16_t colour, float count, float first,
-                               const PointArray& X, const PointArray& Y) {
-  if (w.zoomOrPen == 0) drawLineByPen(w.ob2, w.look.width, style, colour, count, first, 0, 0, 0, 0, 0, X, Y, w.BorT);
+                               const PointArray& X, const PointArray& Y, const std::vector<gdi::POINT>* pixels) {
+  if (w.zoomOrPen == 0 && pixels && count > 2) polylineByPen(w.ob2, w.look.width, style, colour, *pixels);
+  else if (w.zoomOrPen == 0) drawLineByPen(w.ob2, w.look.width, style, colour, count, first, 0, 0, 0, 0, 0, X, Y, w.BorT);
   else if (w.zoomOrPen == 1)
     drawLineByPic(w.ob2, w.look.width, style, colour, count, first, 0, 0, 0, 0, 0, X, Y, w.BorT);
 }
 
 void DiagramCurves::backgroundPass(const Walk& w, float count, float first, const PointArray& X,
-                                   const PointArray& Y) {
+                                   const PointArray& Y, const std::vector<gdi::POINT>* pixels) {
   // A solid line in the set's colour covers the same pixels: only a styled
   // line shows the background through its gaps.
-  if (w.look.style != 0) screenLine(w, 0, kBackgroundColour, count, first, X, Y);
+  if (w.look.style != 0) screenLine(w, 0, kBackgroundColour, count, first, X, Y, pixels);
 }
 
 void DiagramCurves::drawTwoPointCurve(const Walk& w, int j) {
@@ -184,8 +185,7 @@ void DiagramCurves::drawSmoothCurve(const Walk& w, int j) {
   correctAttriDAV(w.mode, w.BorT, j, n, s.curveA, w.look.pointMarks, w.look.marks);
   const bool attributes = findAttributeP(w.mode, j, n, s.curveA, w.BorT);
   if (w.look.marks) return;
-  LoadXYtoArray(n, j, s.curveX, s.curveY, drawnWindow(copyDrawnBy(w.mode)), w.BorT);
-  setBezierArrayV(0, splineLastIndex, 0.5f, 3, splineX, splineY, plotX, plotY);
+  const std::optional<MappedCurves::Inputs> kept = mapSmoothCurve(w, j, n);
   const float count = BArrayLen();
   const bool arrow = w.look.arrow;
   if (arrow) drawArrowAt(w, splineX(1), splineY(1), splineX(2), splineY(2), 2);
@@ -196,9 +196,41 @@ void DiagramCurves::drawSmoothCurve(const Walk& w, int j) {
   }
   if (!w.onScreen()) return drawPaperLine(w, j, int(count));
   // A curve with an arrow and no attribute is drawn once, in black.
-  if (arrow && !attributes) return screenLine(w, w.look.style, 0, count, 1, splineX, splineY);
-  backgroundPass(w, count, 1, splineX, splineY);
-  screenLine(w, w.look.style, w.colorV, count, 1, splineX, splineY);
+  // The samples' pixels, kept with the mapping for the next drawing at the same scale.
+  const std::vector<gdi::POINT>* pixels = nullptr;
+  const int samples = vb::CInt(count);
+  if (kept && w.zoomOrPen == 0 && count > 2 && samples <= splineX.UBound() && samples <= splineY.UBound()) {
+    const PixelScale scale(w.ob2);
+    pixels = &mapped_.pixels(*kept, scale.unitsX, scale.unitsY, [&](const MappedCurves::Mapped& m) {
+      return pixelRun(w.ob2, samples, m.splineX, m.splineY);
+    });
+  }
+  if (arrow && !attributes) return screenLine(w, w.look.style, 0, count, 1, splineX, splineY, pixels);
+  backgroundPass(w, count, 1, splineX, splineY, pixels);
+  screenLine(w, w.look.style, w.colorV, count, 1, splineX, splineY, pixels);
+}
+
+std::optional<MappedCurves::Inputs> DiagramCurves::mapSmoothCurve(const Walk& w, int j, int n) {
+  const CornerWindow& window = drawnWindow(copyDrawnBy(w.mode));
+  const std::optional<float> yEnd = w.BorT == 0   ? std::optional(window.rightY)
+                                    : w.BorT == 1 ? std::optional(window.topY)
+                                                  : std::nullopt;
+  const MappedCurves::Inputs inputs{w.curves.curveX, w.curves.curveY, j, n,        window.leftX, window.rightX,
+                                    window.leftY,    yEnd,              myStartLTX, myEndLTX,     myStartLTY,
+                                    myEndLTY};
+  if (const MappedCurves::Mapped* m = mapped_.find(inputs)) {
+    plotX = m->plotX, plotY = m->plotY, splineX = m->splineX, splineY = m->splineY;
+    splineLastIndex = m->lastIndex, splineTMax = m->tMax, splineOrder = m->order;
+    setBArrayLen(m->samples);
+    return inputs;
+  }
+  const bool mappedAll = LoadXYtoArray(n, j, w.curves.curveX, w.curves.curveY, window, w.BorT);
+  const bool sampled = setBezierArrayV(0, splineLastIndex, 0.5f, 3, splineX, splineY, plotX, plotY);
+  // A mapping that reported a fault is made (and reported) again on the next drawing.
+  if (!mappedAll || !sampled) return std::nullopt;
+  mapped_.store(inputs, {plotX, plotY, splineX, splineY, splineLastIndex, splineTMax, splineOrder,
+                         int16_t(BArrayLen())});
+  return inputs;
 }
 
 void DiagramCurves::drawPaperLine(const Walk& w, int j, int count) {
@@ -265,9 +297,10 @@ bool DiagramCurves::allis16384(int16_t, int j, const vb::VbArray<int16_t>& count
   return only;
 }
 
-void DiagramCurves::LoadXYtoArray(int count, int j, const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
+bool DiagramCurves::LoadXYtoArray(int count, int j, const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
                                   const CornerWindow& window, int16_t BorT) {
-  vb::trap(curveTrap("LoadXYtoArray"), [&] {
+  bool overflowed = false;
+  const bool done = vb::trap(curveTrap("LoadXYtoArray"), [&] {
     splineLastIndex = float(count - 1);
     plotX.ReDim(0, count - 1);
     plotY.ReDim(0, count - 1);
@@ -286,7 +319,9 @@ void DiagramCurves::LoadXYtoArray(int count, int j, const vb::VbArray2<float>& X
         plotY(i) = plotY(i - 1);
       }
     }
+    overflowed = mapX.overflowed() || mapY.overflowed();
   });
+  return done && !overflowed;
 }
 
 void DiagramCurves::LoadXYtoWMFArray(int count, int j, const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,

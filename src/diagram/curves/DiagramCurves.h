@@ -14,6 +14,7 @@
 // Drawing happens while a window paints, prints or exports: a failure is
 // written to the error log and the drawing goes on with the next step.
 
+#include "diagram/curves/MappedCurves.h"
 #include "diagram/curves/SampleCache.h"
 #include "diagram/labels/DiagramLabels.h"
 #include "platform/gdi/GdiTypes.h"
@@ -22,6 +23,8 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace diagram {
 
@@ -94,8 +97,9 @@ protected:
   // A curve whose codes are only 0 and 16384 (none: false).
   bool allis16384(int16_t dcorWMF, int j, const vb::VbArray<int16_t>& numPoints, const vb::VbArray2<float>& codes);
   // The points of curve j as control points 0..count-1 in plot units,
-  // mapped over a window of corner numbers.
-  void LoadXYtoArray(int count, int j, const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
+  // mapped over a window of corner numbers; false when a point could not be
+  // mapped (and that was reported).
+  bool LoadXYtoArray(int count, int j, const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
                      const CornerWindow& window, int16_t BorT);
   // The same over the working window (selector 1, y to its top) or the
   // window as read.
@@ -135,8 +139,8 @@ protected:
   float X(float t, const vb::VbArray<float>& controlX);
   float Y(float t, const vb::VbArray<float>& controlY);
   // Samples the spline of order k through the control points from t0 in
-  // steps of `step`, and always at the end of the range.
-  void setBezierArrayV(float t0, float n, float step, int16_t k, vb::VbArray<float>& sampleX,
+  // steps of `step`, and always at the end of the range; false when that failed.
+  bool setBezierArrayV(float t0, float n, float step, int16_t k, vb::VbArray<float>& sampleX,
                        vb::VbArray<float>& sampleY, const vb::VbArray<float>& controlX,
                        const vb::VbArray<float>& controlY);
 
@@ -230,6 +234,7 @@ protected:
 private:
   int16_t splineSamples_ = 0;
   SampleCache samples_;
+  MappedCurves mapped_;
 
   // The style codes the walkers and the attribute pieces choose from the
   // line-style flags: the screen's order (dash over dot over dash-dot), the
@@ -246,13 +251,18 @@ private:
   void drawGlyphAt(const Walk& walk, int j, int k);
   void drawTwoPointCurve(const Walk& walk, int j);
   void drawSmoothCurve(const Walk& walk, int j);
+  // Maps and samples curve j of a walk's set (from the entry kept for it
+  // when its inputs are the same), and tells its inputs when that entry holds it.
+  std::optional<MappedCurves::Inputs> mapSmoothCurve(const Walk& walk, int j, int count);
   // An arrowhead with its tip at (x1, y1): diagram values for BorT 0 and 1, plot units for 2.
   void drawArrowAt(const Walk& walk, double x1, double y1, double x2, double y2, int16_t BorT);
   // A line on the screen with the walker's primitive.
+  // A screen pen line of more than two points may come as its pixels.
   void screenLine(const Walk& walk, float style, int16_t colour, float count, float first, const PointArray& X,
-                  const PointArray& Y);
+                  const PointArray& Y, const std::vector<gdi::POINT>* pixels = nullptr);
   // The pass in the canvas colour under a styled screen line.
-  void backgroundPass(const Walk& walk, float count, float first, const PointArray& X, const PointArray& Y);
+  void backgroundPass(const Walk& walk, float count, float first, const PointArray& X, const PointArray& Y,
+                      const std::vector<gdi::POINT>* pixels = nullptr);
   // The curve's two points (count 2) or its samples in its style, on the metafile or the printer.
   void drawPaperLine(const Walk& walk, int j, int count);
 

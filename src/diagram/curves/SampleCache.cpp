@@ -1,5 +1,7 @@
 #include "diagram/curves/SampleCache.h"
 
+#include "diagram/curves/FloatBits.h"
+
 #include <cstring>
 
 namespace diagram {
@@ -7,12 +9,6 @@ namespace {
 
 // More curves than a diagram has: the cache starts afresh beyond it.
 constexpr std::size_t kMostEntries = 4096;
-
-uint32_t bitsOf(float v) {
-  uint32_t b;
-  std::memcpy(&b, &v, sizeof b);
-  return b;
-}
 
 void mix(uint64_t& h, uint32_t v) {
   h ^= v;

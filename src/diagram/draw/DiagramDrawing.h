@@ -156,6 +156,11 @@ protected:
   void drawLineByPen(surface::Surface* obj, int32_t width, float style, int16_t colour, float count, float first,
                      int16_t kind, float x0, float y0, float x1, float y1, const PointArray& X, const PointArray& Y,
                      int16_t table);
+  // The pixels of a run of points (1..count) in obj's scale, drawn by
+  // polylineByPen as drawLineByPen draws that run (kind 0, count above 2).
+  std::vector<gdi::POINT> pixelRun(surface::Surface* obj, int count, const PointArray& X, const PointArray& Y);
+  void polylineByPen(surface::Surface* obj, int32_t width, float style, int16_t colour,
+                     const std::vector<gdi::POINT>& run);
   // The same run drawn with obj's Line method, without the extra end points.
   void drawLineByPic(surface::Surface* obj, int32_t width, float style, int16_t colour, float count, float first,
                      int16_t kind, float x0, float y0, float x1, float y1, const PointArray& X, const PointArray& Y,
@@ -284,6 +289,10 @@ protected:
 
 private:
   // ===== Helpers of this layer ======================================================
+
+  // body drawn with a fresh pen of that width, style and colour selected into obj's context.
+  void drawWithPen(surface::Surface* obj, int32_t width, float style, int16_t colour,
+                   const std::function<void(gdi::HDC)>& body);
 
   // Where a partial triangle is cut, before its window is adjusted: the
   // height of the cut, and the base's left end (type 3) or right end (type 2).

@@ -76,11 +76,7 @@ void PlotTargets::deleteExtPen(surface::Surface* obj) {
 void DiagramDrawing::drawLineByPen(surface::Surface* obj, int32_t width, float style, int16_t colour, float count,
                                    float first, int16_t kind, float x0, float y0, float x1, float y1,
                                    const PointArray& X, const PointArray& Y, int16_t table) {
-  vb::trap(penTrap(QStringLiteral("drawLineByPen")), [&] {
-    DoPenUpdate(width, style, colour, 0);
-    const gdi::HDC dc = obj->hDC();
-    oldGdiObject = gdi::SelectObject(dc, curPen);
-    const vb::ScopeExit release([&] { deleteExtPen(obj); });
+  drawWithPen(obj, width, style, colour, [&](gdi::HDC dc) {
     PixelPath path(*this, obj, dc);
     auto moveTo = [&](double x, double y) { path.moveTo(x, y); };
     auto lineTo = [&](double x, double y) { path.lineTo(x, y); };
@@ -118,6 +114,34 @@ void DiagramDrawing::drawLineByPen(surface::Surface* obj, int32_t width, float s
     default: break;
     }
     path.finish();
+  });
+}
+
+void DiagramDrawing::drawWithPen(surface::Surface* obj, int32_t width, float style, int16_t colour,
+                                 const std::function<void(gdi::HDC)>& body) {
+  vb::trap(penTrap(QStringLiteral("drawLineByPen")), [&] {
+    DoPenUpdate(width, style, colour, 0);
+    const gdi::HDC dc = obj->hDC();
+    oldGdiObject = gdi::SelectObject(dc, curPen);
+    const vb::ScopeExit release([&] { deleteExtPen(obj); });
+    body(dc);
+  });
+}
+
+std::vector<gdi::POINT> DiagramDrawing::pixelRun(surface::Surface* obj, int count, const PointArray& X,
+                                                 const PointArray& Y) {
+  const PixelScale pixels(obj);
+  std::vector<gdi::POINT> run;
+  run.reserve(std::size_t(std::max(count, 0)));
+  for (int i = 1; i <= count; ++i) run.push_back(pixels(X(i), Y(i)));
+  return run;
+}
+
+void DiagramDrawing::polylineByPen(surface::Surface* obj, int32_t width, float style, int16_t colour,
+                                   const std::vector<gdi::POINT>& run) {
+  drawWithPen(obj, width, style, colour, [&](gdi::HDC dc) {
+    gdiResult = gdi::MoveToEx(dc, run[0].x, run[0].y, &lastPoint);
+    gdiResult = gdi::PolylineTo(dc, run.data() + 1, int(run.size()) - 1);
   });
 }
 

@@ -67,6 +67,7 @@ PlotTargets::LinearMap PlotTargets::linearMap(float StartV, float EndV, float re
 
 // Out of the single range GetRealV reports the overflow and gives 0.
 float PlotTargets::LinearMap::outOfRange(double value) const {
+  overflowed_ = true;
   return owner_->GetRealV(value, StartV_, EndV_, realStartV_, realEndV_);
 }
 

@@ -129,6 +129,8 @@ protected:
       if (std::isnan(v) || std::fabs(v) > double(FLT_MAX)) return outOfRange(value);
       return float(v);
     }
+    // Whether a value fell outside the float range (and was reported).
+    bool overflowed() const { return overflowed_; }
 
   private:
     friend class PlotTargets;
@@ -136,6 +138,7 @@ protected:
     PlotTargets* owner_;
     float StartV_, EndV_, realStartV_, realEndV_;
     float a_, b_;
+    mutable bool overflowed_ = false;
   };
   LinearMap linearMap(float StartV, float EndV, float realStartV, float realEndV);
 
