@@ -239,6 +239,36 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::optional<int
   position_ = end;
 }
 
+void Surface::strokeVisible(QPainter& p, const QPolygon& run) {
+  // A zoomed view leaves most of a curve outside the image. Segments wholly
+  // beyond one edge (by more than the pen's reach) are left out and the run
+  // drawn in the pieces between them: the pieces keep their own points, so
+  // the pixels inside the image are the same, and the caps and joins where
+  // a piece ends lie outside it.
+  const int reach = drawWidth_ + 2;
+  const QRect inside = p.deviceTransform().type() == QTransform::TxNone && p.device()
+                           ? QRect(0, 0, p.device()->width(), p.device()->height()).adjusted(-reach, -reach, reach, reach)
+                           : QRect();
+  const auto outside = [&](QPoint a, QPoint b) {
+    return !inside.isNull() && ((a.x() < inside.left() && b.x() < inside.left()) ||
+                                (a.x() > inside.right() && b.x() > inside.right()) ||
+                                (a.y() < inside.top() && b.y() < inside.top()) ||
+                                (a.y() > inside.bottom() && b.y() > inside.bottom()));
+  };
+  const auto draw = [&](qsizetype from, qsizetype to) { // points from..to, at least two
+    if (to - from == 1) segment(p, run[from], run[to]);
+    else if (from == 0 && to == run.size() - 1) p.drawPolyline(run);
+    else p.drawPolyline(run.constData() + from, int(to - from + 1));
+  };
+  qsizetype start = 0;
+  for (qsizetype k = 1; k < run.size(); ++k) {
+    if (!outside(run[k - 1], run[k])) continue;
+    if (k - 1 > start) draw(start, k - 1);
+    start = k;
+  }
+  if (run.size() - 1 > start) draw(start, run.size() - 1);
+}
+
 void Surface::LineThrough(const QList<QPointF>& points, std::optional<int32_t> color) {
   if (points.size() < 2) return;
   const int32_t c = color.value_or(foreColor_);
@@ -270,8 +300,7 @@ void Surface::LineThrough(const QList<QPointF>& points, std::optional<int32_t> c
       if (run.isEmpty() || run.last() != at) run << at;
     }
     if (run.size() == 1) segment(p, run[0], run[0]);
-    else if (run.size() == 2) segment(p, run[0], run[1]);
-    else p.drawPolyline(run);
+    else strokeVisible(p, run);
   }
   endStroke(p);
   position_ = pixels(points.last());

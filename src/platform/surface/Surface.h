@@ -140,6 +140,8 @@ private:
   // The painter set for strokes of a colour in DrawWidth and DrawMode, until endStroke.
   QPainter& beginStroke(int32_t color);
   void endStroke(QPainter& p);
+  // Draws a run of two or more points on a plain image, as one polyline would.
+  void strokeVisible(QPainter& p, const QPolygon& run);
   // A segment, or the pixel where it has no length.
   static void segment(QPainter& p, QPoint a, QPoint b);
   double lineHeightPixels();
