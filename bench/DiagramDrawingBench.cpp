@@ -17,6 +17,7 @@
 #include "BareDrawing.h"
 #include "diagram/curves/userPen_CD.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/PageCompression.h"
 #include "platform/gdi/PainterDC.h"
 #include "platform/surface/PictureBox.h"
 #include "platform/surface/PrinterObject.h"
@@ -210,6 +211,8 @@ void printedPage(benchmark::State& state) {
     auto printer = pdfPage(QDir::temp().filePath(QStringLiteral("veduz-bench-bare.pdf")));
     QPainter p(printer.get());
     bare->paint(p);
+    const gdi::FastPageCompression fast; // the page compressed as the printer's are
+    p.end();
   };
   timeBoth(state, [&] { print(false); }, printBare);
   state.SetLabel(QStringLiteral("%1 points%2").arg(points).arg(points == 500 ? ", budget 150 ms" : "").toStdString());

@@ -1,5 +1,6 @@
 #include "platform/gdi/PrinterDC.h"
 
+#include "platform/gdi/PageCompression.h"
 #include "platform/vb/VbError.h"
 
 #include <QFile>
@@ -18,6 +19,7 @@ PrinterDC::~PrinterDC() {
     flushLines();
   } catch (...) {
   }
+  const FastPageCompression fast;
   if (painter_.isActive()) painter_.end();
 }
 
@@ -32,11 +34,13 @@ QPainter& PrinterDC::activePainter() {
 void PrinterDC::newPage() {
   flushLines();
   activePainter();
+  const FastPageCompression fast; // the page ending here is written now
   if (!printer_->newPage()) vb::Raise(kPrinterError, QStringLiteral("Printer error"));
 }
 
 void PrinterDC::endDoc() {
   flushLines();
+  const FastPageCompression fast;
   if (painter_.isActive()) painter_.end();
 }
 
@@ -45,6 +49,7 @@ void PrinterDC::abortDoc() {
   if (!painter_.isActive()) return;
   // A print engine that cannot abort finishes its file, which goes then.
   const bool aborted = printer_->abort();
+  const FastPageCompression fast;
   painter_.end();
   if (!aborted && !printer_->outputFileName().isEmpty()) QFile::remove(printer_->outputFileName());
 }
