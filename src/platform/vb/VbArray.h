@@ -123,14 +123,7 @@ public:
   T& operator()(int i, int j) {
     const auto [a, b] = offset(i, j);
     std::vector<T>& row = rows_[a];
-    if (b >= row.size()) {
-      try {
-        row.resize(b + 1);
-      } catch (const std::bad_alloc&) {
-        Raise(err::OutOfMemory);
-      }
-    }
-    return row[b];
+    return b < row.size() ? row[b] : grown(row, b);
   }
   const T& operator()(int i, int j) const {
     static const T unwritten{};
@@ -162,6 +155,16 @@ private:
     const std::size_t a = std::size_t(i - lower1_), b = std::size_t(j - lower2_);
     if (a >= rows_.size() || b >= n2_) Raise(err::SubscriptOutOfRange);
     return {a, b};
+  }
+
+  // Kept out of the cell access, which every curve scan runs per point.
+  [[gnu::noinline]] static T& grown(std::vector<T>& row, std::size_t b) {
+    try {
+      row.resize(b + 1);
+    } catch (const std::bad_alloc&) {
+      Raise(err::OutOfMemory);
+    }
+    return row[b];
   }
 
   std::vector<std::vector<T>> rows_;
