@@ -63,9 +63,13 @@ BarePainting::BarePainting(const gdi::CallLog& log, const surface::Surface& targ
   gdi::LOGFONT font;
   QColor textColour(Qt::black);
   bool inRun = false; // the last line is the run that LineTo continues
-  // A stroke of the members: joined to the line before when it starts where that ends in the same pen.
+  // A stroke of the members: joined to the line before when it starts where
+  // that ends in the same pen. Antialiased (the printed page), joined
+  // segments would blend once where the program's separate strokes blend
+  // twice: each stays its own stroke there, as the program draws it.
   const auto stroke = [&](const QPen& strokePen, QPoint a, QPoint b) {
-    if (!lines_.isEmpty() && !inRun && lines_.last().pen == strokePen && lines_.last().points.last() == a)
+    if (!antialiased && !lines_.isEmpty() && !inRun && lines_.last().pen == strokePen &&
+        lines_.last().points.last() == a)
       lines_.last().points << b;
     else lines_.append({strokePen, QPolygon({a, b})});
   };

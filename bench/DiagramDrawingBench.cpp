@@ -147,14 +147,12 @@ void screen(benchmark::State& state) {
   state.counters["texts"] = bare.texts();
   pen.numMessTmp = labels, pen.numCurvesTmp = curves;
   const char* part = state.range(2) == 1 ? " curves" : state.range(2) == 2 ? " labels" : "";
-  const QString budget = points == 500 ? QStringLiteral("1.5x") : QStringLiteral("2x");
-  state.SetLabel(QStringLiteral("%1 points, %2%3, budget %4%5")
-                     .arg(points)
-                     .arg(zoom == 0 ? "1x" : "4x")
-                     .arg(part)
-                     .arg(budget)
-                     .arg(points == 8000 && zoom == 0 && !*part ? QStringLiteral(" and 60 ms") : QString())
-                     .toStdString());
+  // The budgets hold for the whole redraw; the parts show where its time goes.
+  const QString budget = *part ? QString()
+                         : points == 500 ? QStringLiteral(", budget 1.5x")
+                         : zoom == 0 && points == 8000 ? QStringLiteral(", budget 2x and 60 ms")
+                                                        : QStringLiteral(", budget 2x");
+  state.SetLabel(QStringLiteral("%1 points, %2%3%4").arg(points).arg(zoom == 0 ? "1x" : "4x").arg(part).arg(budget).toStdString());
 }
 
 void metafile(benchmark::State& state) {
