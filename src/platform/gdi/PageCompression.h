@@ -9,8 +9,8 @@
 // stream keeps the level its caller asked for.
 //
 // Qt takes no compression level, so the level is set where Qt opens its
-// stream: this library defines zlib's deflateInit_, which the program's own
-// definition puts ahead of zlib's for every library in the process.
+// stream: this library defines zlib's deflateInit_, and a definition in the
+// program comes before zlib's own for every library in the process.
 
 namespace gdi {
 

@@ -19,8 +19,7 @@ PrinterDC::~PrinterDC() {
     flushLines();
   } catch (...) {
   }
-  const FastPageCompression fast;
-  if (painter_.isActive()) painter_.end();
+  finishDocument();
 }
 
 QSize PrinterDC::pageSizePixels() const { return printer_->pageLayout().paintRectPixels(printer_->resolution()).size(); }
@@ -40,7 +39,11 @@ void PrinterDC::newPage() {
 
 void PrinterDC::endDoc() {
   flushLines();
-  const FastPageCompression fast;
+  finishDocument();
+}
+
+void PrinterDC::finishDocument() {
+  const FastPageCompression fast; // the last page and the fonts are written now
   if (painter_.isActive()) painter_.end();
 }
 

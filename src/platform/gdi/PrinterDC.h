@@ -33,6 +33,8 @@ protected:
   int logicalDpiY() const override { return printer_->resolution(); }
 
 private:
+  void finishDocument();
+
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
 };

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -39,7 +38,8 @@ QByteArray inflated(const QByteArray& data) {
   return result == Z_STREAM_END ? out : QByteArray();
 }
 
-// A stream opened as Qt's PDF writer opens its page streams, at zlib's default level.
+// A stream opened as Qt's PDF writer opens its page streams, through
+// deflateInit at zlib's default level (compress2 above never passes there).
 QByteArray deflatedAtTheDefaultLevel(const QByteArray& data) {
   z_stream stream{};
   if (deflateInit(&stream, Z_DEFAULT_COMPRESSION) != Z_OK) return {};
@@ -69,13 +69,18 @@ QList<QByteArray> streamsOf(const QByteArray& pdf) {
   return streams;
 }
 
-} // namespace
+// A PDF stream's bytes are these, up to the line end before "endstream".
+bool streamHolds(const QByteArray& raw, const QByteArray& deflatedBytes) {
+  return raw.startsWith(deflatedBytes) && raw.mid(deflatedBytes.size()).trimmed().isEmpty();
+}
 
 QByteArray strokes(int count) {
   QByteArray text;
   for (int k = 0; k < count; ++k) text += QByteArray::number(1000 + k) + " 2149 m\n" + QByteArray::number(1001 + k) + " 2150 l\nS\n";
   return text;
 }
+
+} // namespace
 
 TEST(PageCompression, AStreamOpenedAtTheDefaultLevelIsFastOnlyInsideAScope) {
   const QByteArray sample = strokes(3000);
@@ -114,13 +119,12 @@ TEST(PageCompression, QtWritesEachPrintedPageAtTheFastLevel) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   int pages = 0;
-  for (QByteArray raw : streamsOf(file.readAll())) {
+  for (const QByteArray& raw : streamsOf(file.readAll())) {
     const QByteArray content = inflated(raw);
     if (!content.contains(" m\n")) continue; // a page; not a font
     ++pages;
-    while (raw.endsWith('\n') || raw.endsWith('\r')) raw.chop(1);
-    EXPECT_EQ(raw, deflated(content, gdi::kFastPageLevel)) << "page " << pages;
-    EXPECT_NE(raw, deflated(content, Z_DEFAULT_COMPRESSION)) << "page " << pages;
+    EXPECT_TRUE(streamHolds(raw, deflated(content, gdi::kFastPageLevel))) << "page " << pages;
+    EXPECT_FALSE(streamHolds(raw, deflated(content, Z_DEFAULT_COMPRESSION))) << "page " << pages;
   }
   EXPECT_EQ(pages, 2);
 }
