@@ -19,9 +19,11 @@
 #include "support/ModalWindows.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 #include "windows/diagram/frmChkTORVEs_CD.h"
 #include "windows/search/ElementPicker.h"
+#include "windows/search/ResultRows.h"
 #include "windows/search/RowIcon.h"
 #include "windows/search/SearchWindow.h"
 
@@ -557,6 +559,55 @@ TEST_F(SearchWindow, ARightClickChoosesTheRowUnderIt) {
   ASSERT_GT(window->ListView2->ItemCount(), 0);
   EXPECT_TRUE(window->ListView2->Item(1)->Text().startsWith(other->SubItems(1)))
       << "the diagram list is the clicked figure's, so every button acts on one figure";
+}
+
+// Rows chosen with the arrow keys, Home, End and the page keys are chosen as
+// a click chooses them: the diagram list, the preview and View PDF follow,
+// so that every button acts on the figure the list shows chosen.
+TEST_F(SearchWindow, TheKeyboardChoosesARowAsAClickDoes) {
+  window->cmdSearch_Click();
+  const int rows = window->ListView1->ItemCount();
+  ASSERT_GT(rows, 10);
+  const auto hasPdf = [](const controls::ListItem* row) {
+    return Module_Main_CD::connection()
+               .OpenRecordset(QStringLiteral("SELECT count(*) FROM CommentaryPDF WHERE Commentary_ID = ?"),
+                              {search::commentaryNumberOfKey(row->Key())})
+               ->field(0)
+               .toInt() > 0;
+  };
+  const struct {
+    const char* what;
+    QList<int> keys;
+    int row; // chosen afterwards, from 1
+  } cases[] = {
+      {"seven Down keys", QList<int>(7, Qt::Key_Down), 8}, // figure 00201, stored as a PDF document too
+      {"End", {Qt::Key_End}, rows},
+      {"Up", {Qt::Key_Up}, rows - 1},
+      {"Home", {Qt::Key_Home}, 1},
+      {"Page Down", {Qt::Key_PageDown}, 0}, // where the page ends
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int key : c.keys) testsupport::pressKey(window->ListView1, key);
+    controls::ListItem* chosen = window->ListView1->SelectedItem();
+    ASSERT_NE(chosen, nullptr);
+    if (c.row > 0) {
+      EXPECT_EQ(chosen->Index(), c.row);
+    }
+    ASSERT_GT(window->ListView2->ItemCount(), 0);
+    for (const QString& diagram : column(*window->ListView2, 2)) EXPECT_EQ(diagram, chosen->SubItems(1));
+    EXPECT_EQ(window->ListView2->Item(1)->SubItems(1), chosen->Key().mid(4)) << "the commentary of the row";
+    EXPECT_EQ(window->cmdViewPDF->isEnabled(), hasPdf(chosen)) << chosen->SubItems(1).toStdString();
+  }
+  EXPECT_TRUE(window->ListView1->Item(8)->SubItems(1) == "00201" && hasPdf(window->ListView1->Item(8)));
+
+  // In the diagram list the next diagram is drawn.
+  choose(row(QStringLiteral("KEY_1002")));
+  const QImage first = window->picDiagramPreview->Image();
+  testsupport::pressKey(window->ListView2, Qt::Key_Down);
+  EXPECT_EQ(window->ListView2->SelectedItem(), window->ListView2->Item(2));
+  EXPECT_TRUE(window->picDiagramPreview->Image() != first) << "diagram 00102-B drawn";
+  EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
 }
 
 TEST_F(SearchWindow, LeavesAScreenshot) {
