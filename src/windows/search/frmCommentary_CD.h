@@ -8,7 +8,7 @@
 //
 // The opener sets the public variables and the tag, then calls Show; the
 // tag ("Commentary_" and the figure number, or "Info_" and the citation
-// number) is how the opener finds an open window again. The menus are built
+// number) with the volume is how the opener finds an open window again. The menus are built
 // and handled in CommentaryMenus.cpp.
 
 #include <QString>
@@ -34,6 +34,7 @@ public:
 
   // --- Public variables, set before Show --------------------------------------------
   double CurCommentaryID = 0; // above 0: this commentary; else the reference CurCitationNo
+  QString CurVolumeNo;        // the figure's volume: with the tag, the window's key
   QString CurFigNo;           // shown in the caption of a commentary
   QString CurCitationNo;      // Related_Citation_No of a reference
   QString Tag;                // the opener's key of the window; the window does not read it

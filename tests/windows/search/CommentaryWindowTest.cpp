@@ -85,12 +85,13 @@ TEST_F(CommentaryWindow, ShowsAnInformationReference) {
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
 
-TEST_F(CommentaryWindow, OneWindowPerTagBroughtForwardWhenOpenedAgain) {
-  search::callUpCommentary(1001, QStringLiteral("00101"));
+TEST_F(CommentaryWindow, OneWindowPerFigureBroughtForwardWhenOpenedAgain) {
+  search::callUpCommentary(1001, QStringLiteral("01"), QStringLiteral("00101"));
   settle();
   ASSERT_EQ(windows().size(), 1);
   frmCommentary_CD* first = windows().first();
   EXPECT_EQ(first->Tag, QStringLiteral("Commentary_00101"));
+  EXPECT_EQ(first->CurVolumeNo, QStringLiteral("01"));
   EXPECT_EQ(first->CurCommentaryID, 1001);
 
   search::callUpInfoRef(QStringLiteral("INFO-02"));
@@ -101,25 +102,30 @@ TEST_F(CommentaryWindow, OneWindowPerTagBroughtForwardWhenOpenedAgain) {
   // The first again, minimised: restored and activated, not made twice.
   outer(first)->showMinimized();
   settle();
-  search::callUpCommentary(1001, QStringLiteral("00101"));
+  search::callUpCommentary(1001, QStringLiteral("01"), QStringLiteral("00101"));
   settle();
   EXPECT_EQ(windows().size(), 2);
   EXPECT_EQ(activeForm(), first);
   EXPECT_FALSE(outer(first)->isMinimized());
 
-  // Another commentary of the same figure number shares the window.
-  search::callUpCommentary(1002, QStringLiteral("00101"));
+  // The same figure number in another volume is another figure: a window
+  // of its own (where the figure number alone would share the first).
+  search::callUpCommentary(1201, QStringLiteral("03"), QStringLiteral("00101"));
   settle();
-  EXPECT_EQ(windows().size(), 2);
+  ASSERT_EQ(windows().size(), 3);
+  auto* other = qobject_cast<frmCommentary_CD*>(activeForm());
+  ASSERT_NE(other, first);
+  EXPECT_EQ(other->CurCommentaryID, 1201);
   EXPECT_EQ(first->CurCommentaryID, 1001);
 
   // A closed window is opened anew.
   outer(first)->close();
   settle();
-  search::callUpCommentary(1002, QStringLiteral("00101"));
+  search::callUpCommentary(1001, QStringLiteral("01"), QStringLiteral("00101"));
   settle();
-  ASSERT_EQ(windows().size(), 2);
-  EXPECT_EQ(qobject_cast<frmCommentary_CD*>(activeForm())->CurCommentaryID, 1002);
+  ASSERT_EQ(windows().size(), 3);
+  EXPECT_EQ(qobject_cast<frmCommentary_CD*>(activeForm())->CurCommentaryID, 1001);
+  EXPECT_NE(activeForm(), other);
 }
 
 TEST_F(CommentaryWindow, ViewAndZoomMenus) {
