@@ -620,6 +620,29 @@ TEST_F(SearchWindow, LeavesAScreenshot) {
   EXPECT_TRUE(window->grab().save(QStringLiteral(VEDUZ_SCREENSHOT_DIR "/search-window.png")));
 }
 
+// The database takes "R-1" and "r-1" for one citation: cited in both
+// cases, by rows that arrive R-1, r-1, R-1, the reference is listed once.
+TEST(SearchWindowReferences, ACitationInTwoLetterCasesIsOneReference) {
+  searchtest::openSearchFixture(QStringLiteral(
+      "INSERT INTO Publish_Diagram_Commentary VALUES "
+      "(9, '02', '00209', 'A', 'Cu-Ni', 'A. Person', NULL, '1999', 1, 'r-1', NULL), "
+      "(10, '02', '00210', 'A', 'Cu-Ni', 'B. Person', NULL, '1999', 1, 'R-1', NULL);"));
+  testsupport::messages().clear();
+  {
+    frmSearch_CD window;
+    window.cmbVolumeNo->setCurrentText(QStringLiteral("INFO"));
+    window.cmdSearch_Click();
+    QStringList keys;
+    for (int i = 1; i <= window.ListView1->ItemCount(); ++i) keys << window.ListView1->Item(i)->Key();
+    EXPECT_EQ(keys, (QStringList{"KEY_Info_R-1", "KEY_Info_R-2", "KEY_Info_R-3"}));
+    EXPECT_EQ(window.StatusBar1->Panels(QStringLiteral("Indicator")).Text(), "Record(s): 3");
+  }
+  QStringList shown;
+  for (const auto& call : testsupport::messages().calls) shown << call.prompt;
+  EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+  datatest::closeConnection();
+}
+
 TEST(RowIcon, BuiltInWhenTheFileIsMissing) {
   QFile::remove(testsupport::appFolder() + QStringLiteral("/Notebook.bmp"));
   EXPECT_FALSE(search::rowIcon().isNull());
