@@ -264,6 +264,25 @@ TEST_F(SearchWindow, AnUnknownComponentIsToldOnce) {
   EXPECT_EQ(window->ListView1->ItemCount(), 0);
 }
 
+// A component typed many times counts once: some 1,200 components
+// ("CaO-SiO2-CaO-SiO2-...") find what "CaO-SiO2" finds, in every match mode.
+TEST_F(SearchWindow, ARepeatedComponentCountsOnce) {
+  const QString repeated = QStringList(600, QStringLiteral("CaO-SiO2")).join(QLatin1Char('-'));
+  for (QRadioButton* mode : {window->optEqual, window->optContainAllandOnly, window->optContainAnyandNoelse,
+                             window->optContain}) {
+    SCOPED_TRACE(mode->objectName().toStdString());
+    mode->setChecked(true);
+    window->txtChemSystem->setText(QStringLiteral("CaO-SiO2"));
+    window->cmdSearch_Click();
+    const QStringList once = keys(*window->ListView1);
+    EXPECT_TRUE(once.contains(QStringLiteral("KEY_1002")));
+    window->txtChemSystem->setText(repeated);
+    window->cmdSearch_Click();
+    EXPECT_EQ(keys(*window->ListView1), once);
+  }
+  EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
+}
+
 TEST_F(SearchWindow, RowFiltersDecideTheList) {
   window->txtChemSystem->setText(QStringLiteral("SiO2-CaO-Al2O3"));
   window->optContainAnyandNoelse->setChecked(true);
@@ -640,6 +659,42 @@ TEST(SearchWindowReferences, ACitationInTwoLetterCasesIsOneReference) {
   QStringList shown;
   for (const auto& call : testsupport::messages().calls) shown << call.prompt;
   EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+  datatest::closeConnection();
+}
+
+// More different components than the database's query can take: one
+// message says so, and no query runs. As many as it takes, with every other
+// criterion filled, search as any system does.
+TEST(SearchWindowSystems, ASystemTooLargeToSearchIsToldOnce) {
+  searchtest::openSearchFixture(QStringLiteral(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+      "INSERT INTO ChemComponent_Lookup SELECT 100 + i, 'X' || i, 'X' || i, 1, 100 + i, 0, 0 FROM n;"));
+  const auto search = [](int components, QRadioButton* frmSearch_CD::*mode) {
+    testsupport::messages().clear();
+    frmSearch_CD window;
+    QStringList system;
+    for (int i = 1; i <= components; ++i) system << QStringLiteral("X%1").arg(i);
+    (window.*mode)->setChecked(true);
+    window.txtChemSystem->setText(system.join(QLatin1Char('-')));
+    window.txtNotContaining->setText(QStringLiteral("Zr"));
+    window.txtAuthorLastName->setText(QStringLiteral("Smith"));
+    window.txtPubYearFrom->setText(QStringLiteral("1900"));
+    window.txtPubYearTo->setText(QStringLiteral("2000"));
+    window.cmbVolumeNo->SetListIndex(1);
+    window.cmbLanguage->SetListIndex(1);
+    window.chkIncludeInfo->setChecked(true);
+    window.cmdSearch_Click();
+    EXPECT_EQ(window.ListView1->ItemCount(), 0);
+    EXPECT_EQ(window.StatusBar1->Panels(QStringLiteral("Indicator")).Text(), "No Record Found");
+    QStringList shown;
+    for (const auto& call : testsupport::messages().calls) shown << call.prompt;
+    return shown;
+  };
+  for (QRadioButton* frmSearch_CD::*mode : {&frmSearch_CD::optContain, &frmSearch_CD::optContainAnyandNoelse}) {
+    EXPECT_EQ(search(500, mode), QStringList{"No record was found!"});
+    EXPECT_EQ(search(1200, mode),
+              QStringList{"The chemical system has more different components than a search can take (at most 500)."});
+  }
   datatest::closeConnection();
 }
 
