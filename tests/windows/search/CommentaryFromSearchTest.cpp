@@ -26,8 +26,6 @@ class CommentaryFromSearch : public CommentaryWindows {
 protected:
   void SetUp() override {
     CommentaryWindows::SetUp();
-    previousTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temp.path().toLocal8Bit());
     search::registerSearchWindow();
     frame->ShowSearchWindow();
     search = qobject_cast<frmSearch_CD*>(frame->ActiveForm());
@@ -35,7 +33,6 @@ protected:
   }
   void TearDown() override {
     shell::registerSearchWindow(nullptr);
-    qputenv("TMPDIR", previousTemp);
     CommentaryWindows::TearDown();
   }
   void choose(const QString& key) {
@@ -51,8 +48,8 @@ protected:
   frmCommentary_CD* active() const { return qobject_cast<frmCommentary_CD*>(activeForm()); }
 
   frmSearch_CD* search = nullptr;
-  QTemporaryDir temp;
-  QByteArray previousTemp;
+  QTemporaryDir temp; // the user's runtime folder, where the PDF folder goes
+  testsupport::ScopedEnvironment runtime{"XDG_RUNTIME_DIR", temp.path().toLocal8Bit()};
 };
 
 } // namespace
