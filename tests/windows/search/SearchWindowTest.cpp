@@ -448,6 +448,27 @@ TEST_F(SearchWindow, ClearAllStartsAgain) {
   EXPECT_FALSE(window->mnuSearchList->menuAction()->isEnabled());
 }
 
+// View PDF is there exactly while the chosen figure has a PDF commentary:
+// not after Clear All, not after a search that finds nothing.
+TEST_F(SearchWindow, ViewPdfOnlyForAChosenFigureWithAPdf) {
+  const auto searchFor = [this](const QString& system) {
+    window->txtChemSystem->setText(system);
+    window->cmdSearch_Click();
+  };
+  searchFor(QStringLiteral("C-Fe")); // figure 00304, stored as a PDF document too
+  ASSERT_EQ(window->ListView1->SelectedItem(), row(QStringLiteral("KEY_1204")));
+  EXPECT_TRUE(window->cmdViewPDF->isEnabled());
+  window->cmdClearAll_Click();
+  EXPECT_FALSE(window->cmdViewPDF->isEnabled()) << "after Clear All";
+
+  searchFor(QStringLiteral("C-Fe"));
+  EXPECT_TRUE(window->cmdViewPDF->isEnabled());
+  window->txtAuthorLastName->setText(QStringLiteral("Nobody"));
+  searchFor(QStringLiteral("C-Fe"));
+  EXPECT_EQ(window->ListView1->ItemCount(), 0);
+  EXPECT_FALSE(window->cmdViewPDF->isEnabled()) << "after a search that finds nothing";
+}
+
 TEST_F(SearchWindow, ComponentListAppends) {
   controls::ComboBox& list = *window->cmbChemCompounds;
   const auto chooseComponent = [&](const QString& component) {
