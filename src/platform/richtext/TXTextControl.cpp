@@ -29,6 +29,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -259,6 +260,20 @@ void TXTextControl::setZoomFactor(int percent) {
   setTransform(QTransform::fromScale(percent / 100.0, percent / 100.0));
   if (wrapsAtWindow()) relayout();
   else updateBars();
+}
+
+int TXTextControl::besidesTheView() const {
+  return 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+int TXTextControl::WidthForWholeView() const {
+  return int(std::ceil(scene_->sceneRect().width() * zoom_ / 100.0)) + besidesTheView();
+}
+
+int TXTextControl::ZoomFittingWidth(int width) const {
+  const double whole = scene_->sceneRect().width();
+  if (whole <= 0) return 400;
+  return std::clamp(int(std::floor((width - besidesTheView()) * 100.0 / whole)), 20, 400);
 }
 
 int TXTextControl::SelStart() const { return textCursor().selectionStart(); }

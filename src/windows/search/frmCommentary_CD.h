@@ -40,7 +40,9 @@ public:
   QString Tag;                // the opener's key of the window; the window does not read it
 
   // Loads the window and shows it as a child of the frame window (on its
-  // own where there is no frame), at its design size.
+  // own where there is no frame), at its design size, or as wide as the
+  // page needs to show whole lines (the page fitted to the window's width
+  // where the frame is narrower).
   void Show();
   void Form_Load();
   // Load the text control with the commentary or the reference.
@@ -93,6 +95,7 @@ private:
   void buildControls();
   void buildMenus();
   void Form_Resize();
+  void showWholeLines();
   QWidget* outerWindow();
   void activate();
   void loadText(const QByteArray& bytes);

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -67,9 +68,39 @@ TEST_F(CommentaryWindow, ShowsACommentaryWithItsCaptionOnACommentaryPage) {
             (QStringList{"&File", "E&dit", "&View", "&Window", "&Help"}));
   for (const QAction* layout : w->mnuView_Layout) EXPECT_FALSE(layout->isChecked());
   for (const QAction* zoom : w->mnuView_ZoomItem) EXPECT_FALSE(zoom->isChecked());
-  EXPECT_EQ(outer(w)->size(), QSize(708, 530)); // 10620 by 7950 twips
+  EXPECT_EQ(outer(w)->height(), 530); // 7950 twips
+  EXPECT_GE(outer(w)->width(), 708);   // 10620 twips, or as wide as the page (below)
   EXPECT_TRUE(testsupport::messages().calls.empty());
   saveScreenshot(*frame, QStringLiteral("commentary_window"));
+}
+
+// A commentary opens with whole lines: the window as wide as the page where
+// the frame has the room, else the page fitted to the window's width; no
+// line runs past the right edge. Every view and zoom is still offered.
+TEST_F(CommentaryWindow, OpensWithWholeLines) {
+  const auto expectWholeLines = [this](frmCommentary_CD* w) {
+    EXPECT_EQ(w->TXTextControl1->horizontalScrollBar()->maximum(), 0) << "no sideways scrolling";
+    EXPECT_TRUE(frame->mdiArea->viewport()->rect().contains(outer(w)->geometry())) << "the window whole in the frame";
+  };
+  frmCommentary_CD* wide = openCommentary(1204, QStringLiteral("00304"));
+  expectWholeLines(wide);
+  EXPECT_EQ(wide->TXTextControl1->ZoomFactor(), 100);
+  EXPECT_GT(outer(wide)->width(), 708) << "wider than its design, as wide as the page";
+  saveScreenshot(*frame, QStringLiteral("commentary_opened"));
+
+  frame->resize(700, 600);
+  settle();
+  frmCommentary_CD* narrow = openCommentary(1001, QStringLiteral("00101"));
+  expectWholeLines(narrow);
+  EXPECT_LT(narrow->TXTextControl1->ZoomFactor(), 100);
+  EXPECT_GE(narrow->TXTextControl1->ZoomFactor(), 50);
+  saveScreenshot(*frame, QStringLiteral("commentary_opened_in_a_narrow_frame"));
+
+  narrow->mnuView_ZoomItem[3]->trigger(); // "100%"
+  EXPECT_EQ(narrow->TXTextControl1->ZoomFactor(), 100);
+  EXPECT_GT(narrow->TXTextControl1->horizontalScrollBar()->maximum(), 0) << "the page at its size, wider than the window";
+  for (QAction* layout : narrow->mnuView_Layout) EXPECT_TRUE(layout->isEnabled());
+  for (QAction* zoom : narrow->mnuView_ZoomItem) EXPECT_FALSE(zoom->isChecked());
 }
 
 TEST_F(CommentaryWindow, ShowsAnInformationReference) {
