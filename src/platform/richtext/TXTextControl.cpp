@@ -346,6 +346,20 @@ bool TXTextControl::Find(const QString& text, bool matchCase) {
   return true;
 }
 
+QRect TXTextControl::selectionRect() const {
+  const QTextCursor c = textCursor();
+  if (!c.hasSelection()) return {};
+  const QTextBlock block = c.document()->findBlock(c.selectionStart());
+  const QTextLayout* layout = block.layout();
+  const int start = c.selectionStart() - block.position();
+  const QTextLine line = layout->lineForTextPosition(start);
+  if (!line.isValid()) return {};
+  const int end = std::min(c.selectionEnd() - block.position(), line.textStart() + line.textLength());
+  const double left = line.cursorToX(start), right = line.cursorToX(end);
+  const QRectF shown(layout->position() + QPointF(left, line.y()), QSizeF(right - left, line.height()));
+  return mapFromScene(item_->mapRectToScene(shown)).boundingRect();
+}
+
 void TXTextControl::EditCommand(int command) {
   switch (command) {
   case txFindDialog:

@@ -117,6 +117,9 @@ public:
 
   // Finds text from the caret on, wrapping round once; selects it.
   bool Find(const QString& text, bool matchCase = false);
+  // Where the selection (its first line) is shown, in the viewport's pixels;
+  // empty without a selection.
+  QRect selectionRect() const;
   // 1: the find dialog; 2: copy the selection to the clipboard.
   void EditCommand(int command);
 

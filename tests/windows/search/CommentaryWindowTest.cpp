@@ -3,6 +3,7 @@
 
 #include "CommentaryTesting.h"
 
+#include "platform/richtext/FindDialog.h"
 #include "platform/richtext/TXButtonBar.h"
 #include "platform/richtext/TXRuler.h"
 #include "platform/richtext/TXStatusBar.h"
@@ -19,6 +20,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QLineEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -203,6 +206,46 @@ TEST_F(CommentaryWindow, EditMenuSelectsAndCopies) {
   const QString copied = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(copied.contains(QStringLiteral("simple eutectic")) || copied.contains(QStringLiteral("eutectic")));
   EXPECT_EQ(copied.size(), text.SelText().size());
+}
+
+// The on-screen rectangle of what the text shows selected: the pixels that
+// change when the selection is taken away.
+QRect selectionOnScreen(richtext::TXTextControl& text) {
+  const QImage selected = text.viewport()->grab().toImage();
+  const int start = text.SelStart(), length = text.SelLength();
+  text.setSelLength(0);
+  const QImage plain = text.viewport()->grab().toImage();
+  text.setSelStart(start);
+  text.setSelLength(length);
+  QRect changed;
+  for (int y = 0; y < selected.height(); ++y)
+    for (int x = 0; x < selected.width(); ++x)
+      if (selected.pixel(x, y) != plain.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+  return changed.isNull() ? changed : QRect(text.viewport()->mapToGlobal(changed.topLeft()), changed.size());
+}
+
+// The find dialog never hides the word it found, wherever that is shown.
+TEST_F(CommentaryWindow, TheFindDialogLeavesTheFoundWordInSight) {
+  frmCommentary_CD* w = openCommentary(1204, QStringLiteral("00304"));
+  w->mnuEdit_Find->trigger();
+  auto* find = w->TXTextControl1->findChild<richtext::FindDialog*>();
+  ASSERT_NE(find, nullptr);
+  settle();
+  for (const char* word : {"ledeburite", "cementite", "pearlite", "Chipman", "metallurgy"}) {
+    SCOPED_TRACE(word);
+    find->findWhat()->setText(QString::fromLatin1(word));
+    find->findNext();
+    settle();
+    ASSERT_EQ(w->TXTextControl1->SelText(), QString::fromLatin1(word));
+    const QRect found = selectionOnScreen(*w->TXTextControl1);
+    ASSERT_FALSE(found.isNull()) << "the word is shown";
+    EXPECT_FALSE(find->frameGeometry().intersects(found))
+        << "dialog " << find->frameGeometry().x() << "," << find->frameGeometry().y() << " "
+        << find->frameGeometry().width() << "x" << find->frameGeometry().height() << "; word " << found.x() << ","
+        << found.y() << " " << found.width() << "x" << found.height();
+    EXPECT_TRUE(find->screen()->availableGeometry().contains(find->frameGeometry())) << "the dialog on the screen";
+  }
+  find->hide();
 }
 
 TEST_F(CommentaryWindow, RightClickShowsTheEditMenu) {
