@@ -43,6 +43,21 @@ QString sourcePath(const QString& relative);
 // `done` holds or the time is up; whether it holds.
 bool processEventsUntil(const std::function<bool()>& done, int milliseconds = 10000);
 
+// An environment variable set (or, for a null value, removed) while the
+// object lives, and put back as it was afterwards.
+class ScopedEnvironment {
+public:
+  ScopedEnvironment(const char* name, const QByteArray& value);
+  ~ScopedEnvironment();
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+  const char* name_;
+  QByteArray previous_;
+  bool wasSet_;
+};
+
 } // namespace testsupport
 
 // GoogleTest shows Qt strings (and lists of them) as text in its failure

@@ -20,10 +20,12 @@ void bringForward(frmCommentary_CD* window) {
   window->setFocus();
 }
 
-void callUp(const QString& tag, double commentaryId, const QString& figure, const QString& citation) {
-  if (frmCommentary_CD* open = commentaryWindowOf(tag)) return bringForward(open);
+void callUp(const QString& tag, double commentaryId, const QString& volume, const QString& figure,
+            const QString& citation) {
+  if (frmCommentary_CD* open = commentaryWindowOf(tag, volume)) return bringForward(open);
   auto* window = new frmCommentary_CD;
   window->CurCommentaryID = commentaryId;
+  window->CurVolumeNo = volume;
   window->CurFigNo = figure;
   window->CurCitationNo = citation;
   window->Tag = tag;
@@ -32,10 +34,10 @@ void callUp(const QString& tag, double commentaryId, const QString& figure, cons
 
 } // namespace
 
-frmCommentary_CD* commentaryWindowOf(const QString& tag) {
+frmCommentary_CD* commentaryWindowOf(const QString& tag, const QString& volume) {
   for (QWidget* form : File_CD::LoadedForms()) {
     auto* window = qobject_cast<frmCommentary_CD*>(form);
-    if (!window || window->Tag != tag) continue;
+    if (!window || window->Tag != tag || window->CurVolumeNo != volume) continue;
     // A closed window waits hidden for its deletion; a minimised one is open.
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (!(sub ? static_cast<QWidget*>(sub) : window)->isHidden()) return window;
@@ -43,14 +45,14 @@ frmCommentary_CD* commentaryWindowOf(const QString& tag) {
   return nullptr;
 }
 
-void callUpCommentary(double commentaryId, const QString& figure) {
+void callUpCommentary(double commentaryId, const QString& volume, const QString& figure) {
   vb::trap(vb::TrapSite::module(QStringLiteral("callUpCommentary")),
-           [&] { callUp(QStringLiteral("Commentary_") + figure, commentaryId, figure, QString()); });
+           [&] { callUp(QStringLiteral("Commentary_") + figure, commentaryId, volume, figure, QString()); });
 }
 
 void callUpInfoRef(const QString& citation) {
   vb::trap(vb::TrapSite::module(QStringLiteral("callUpInfoRef")),
-           [&] { callUp(QStringLiteral("Info_") + citation, 0, QString(), citation); });
+           [&] { callUp(QStringLiteral("Info_") + citation, 0, QString(), QString(), citation); });
 }
 
 } // namespace search

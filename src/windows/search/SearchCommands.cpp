@@ -131,12 +131,14 @@ int frmSearch_CD::SearchandLoadInfo(const db::SqlFragment& conditions) {
   return loadInto(*this, "SearchandLoadInfo", Module_Main_CD::DB_SearchInfos(conditions), search::loadInfoRows);
 }
 
+// With the rows goes the chosen figure, and View PDF with it.
 void frmSearch_CD::ClearResultLists() {
   ListView1->Clear();
   ListView2->Clear();
   picDiagramPreview->Cls();
   cmdDiagram->setEnabled(false);
   cmdView->setEnabled(false);
+  cmdViewPDF->setEnabled(false);
 }
 
 void frmSearch_CD::cmdClearAll_Click() { ResetSearchForm(); }
@@ -147,12 +149,8 @@ void frmSearch_CD::ResetSearchForm() {
     for (QLineEdit* box : {txtChemSystem, txtNotContaining, txtPubYearFrom, txtPubYearTo, txtAuthorLastName, txtFigNo})
       box->clear();
     for (controls::ComboBox* list : {cmbChemCompounds, cmbVolumeNo, cmbLanguage}) list->SetListIndex(0);
-    ListView1->Clear();
-    ListView2->Clear();
-    picDiagramPreview->Cls();
+    ClearResultLists();
     setIndicator(QStringLiteral("Ready"));
-    cmdView->setEnabled(false);
-    cmdDiagram->setEnabled(false);
     mnuSearchListEnabled(false);
   });
 }

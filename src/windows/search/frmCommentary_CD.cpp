@@ -16,6 +16,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -74,8 +76,30 @@ void frmCommentary_CD::Show() {
   else show();
   // The window keeps its position and takes its design size, frame included.
   outerWindow()->resize(twipsToPixelsX(*this, kOuterWidth), twipsToPixelsY(*this, kOuterHeight));
+  showWholeLines();
   activate();
   TXTextControl1->setFocus();
+}
+
+// The design size is narrower than the page: every line would run past the
+// right edge. The window is made as wide as the page where the frame has
+// the room (moved left as far as it must), else as wide as the frame, with
+// the page fitted to its width.
+void frmCommentary_CD::showWholeLines() {
+  const int missing = TXTextControl1->WidthForWholeView() - TXTextControl1->width();
+  if (missing <= 0) return;
+  QWidget* outer = outerWindow();
+  if (!outer->isMaximized()) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(outer);
+    const QRect room = sub && sub->mdiArea() ? sub->mdiArea()->viewport()->rect()
+                       : outer->screen()    ? outer->screen()->availableGeometry()
+                                            : outer->geometry();
+    const int width = std::min(outer->width() + missing, room.width());
+    const int left = std::clamp(outer->x(), room.left(), room.right() + 1 - width);
+    outer->setGeometry(left, outer->y(), width, outer->height());
+  }
+  if (TXTextControl1->WidthForWholeView() > TXTextControl1->width())
+    TXTextControl1->setZoomFactor(TXTextControl1->ZoomFittingWidth(TXTextControl1->width()));
 }
 
 void frmCommentary_CD::Form_Load() {

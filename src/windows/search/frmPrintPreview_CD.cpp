@@ -8,6 +8,7 @@
 #include "platform/vb/Trap.h"
 #include "windows/search/CommentaryFiles.h"
 #include "windows/search/DesignLayout.h"
+#include "windows/search/FileActionTrap.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -270,7 +271,7 @@ void frmPrintPreview_CD::scroll_Change(bool vertical) {
 }
 
 // Each page of the range on a sheet of its own, copy after copy, at the
-// print zoom the control had; errors end the printing without a message.
+// print zoom the control had. The dialog cancelled ends it quietly.
 void frmPrintPreview_CD::btnPrint_Click() {
   const int pages = textControl_->CurrentPages();
   try {
@@ -283,7 +284,8 @@ void frmPrintPreview_CD::btnPrint_Click() {
     from = CommonDialog1.FromPage;
     to = CommonDialog1.ToPage;
   }
-  try {
+  // A printer or file that cannot be written is told as File, Print tells it.
+  File_CD::trapFileAction([&] {
     textControl_->setPrintZoom(savedPrintZoom_);
     QPrinter& printer = ui::printerDevice();
     printer.setCopyCount(1); // the copies are printed one after the other here
@@ -291,18 +293,16 @@ void frmPrintPreview_CD::btnPrint_Click() {
     if (const QWidget* owner = textControl_->parentWidget()) printer.setDocName(owner->windowTitle());
     richtext::setPaper(printer, textControl_->page());
     QPainter painter;
-    if (painter.begin(&printer)) {
-      bool first = true;
-      for (int copy = 1; copy <= CommonDialog1.Copies; ++copy)
-        for (int page = from; page <= to; ++page) {
-          if (!std::exchange(first, false)) printer.newPage();
-          textControl_->setPrintDevice(&painter);
-          textControl_->PrintPage(page);
-        }
-      painter.end();
-    }
-  } catch (...) {
-  }
+    if (!painter.begin(&printer)) vb::Raise(vb::err::PathFileAccessError);
+    bool first = true;
+    for (int copy = 1; copy <= CommonDialog1.Copies; ++copy)
+      for (int page = from; page <= to; ++page) {
+        if (!std::exchange(first, false)) printer.newPage();
+        textControl_->setPrintDevice(&painter);
+        textControl_->PrintPage(page);
+      }
+    painter.end();
+  });
   textControl_->setPrintDevice(nullptr);
   RefreshPages();
 }
