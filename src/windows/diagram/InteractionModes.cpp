@@ -102,10 +102,7 @@ std::optional<WorldWindow> InteractionModes::zoomBoxReleased(QPointF at) {
 
 void InteractionModes::showImageCB(QWidget& image, const surface::Surface& canvas, std::optional<QPointF> at) {
   if (!at) return image.setVisible(false);
-  const double unitsX = canvas.ScaleX(1, surface::vbPixels, surface::vbUser);
-  const double unitsY = canvas.ScaleY(1, surface::vbPixels, surface::vbUser);
-  const QPointF pixel((at->x() - canvas.ScaleLeft()) / unitsX, (at->y() - canvas.ScaleTop()) / unitsY);
-  image.move((pixel - QPointF(image.width(), image.height()) / 2).toPoint());
+  image.move((canvas.toPixels(*at) - QPointF(image.width(), image.height()) / 2).toPoint());
   image.setVisible(true);
 }
 
