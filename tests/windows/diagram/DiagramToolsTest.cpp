@@ -318,6 +318,22 @@ TEST_F(DiagramTools, OverlayOnAMirroredDiagramShowsBothAsRead) {
   EXPECT_EQ(w->myPen->gSignV, 1);
 }
 
+// Taking the overlay off shows the diagram as the other tools say: a
+// mirror chosen while the overlay was on stays, with its button.
+TEST_F(DiagramTools, TheOverlayOffKeepsAMirrorChosenWhileItWasOn) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  auto watch = whenShown<frmOverly_CD>(pick("00303"));
+  press(w, Overlay);
+  ASSERT_TRUE(w->overlayClick());
+  press(w, Mirror);
+  press(w, Overlay);
+  EXPECT_FALSE(w->overlayClick());
+  EXPECT_TRUE(pressed(w, Mirror));
+  EXPECT_EQ(w->myPen->gSignV, -1);
+  EXPECT_NEAR(w->myPen->tmpSet().pointX(1, 9), 100 - 61.9, 1e-4) << "the eutectic liquid mirrored";
+  EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(DiagramTools, RotationOfATernaryDiagram) {
   MainQORGUIFrm_CD* w = open("02", "00201", "A,B", "A");
   const QImage asRead = w->picCanvas->Image();
