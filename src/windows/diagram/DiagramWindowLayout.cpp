@@ -77,7 +77,9 @@ void MainQORGUIFrm_CD::setSizeForALL() {
 
 void MainQORGUIFrm_CD::reDrawDiagram(int16_t& zoomLevel) {
   vb::trap(vb::TrapSite::member(QStringLiteral("MainQORGUIFrm_CD"), QStringLiteral("reDrawDiagra")).shortForm(),
-           [&] { diagramwindow::drawOnCanvas(*myPen, *picCanvas, zoomLevel, overlayClick, !rotatedView); });
+           [&] {
+             diagramwindow::drawOnCanvas(*myPen, *picCanvas, zoomLevel, overlayClick(), !rules_->view().rotated());
+           });
 }
 
 void MainQORGUIFrm_CD::setValueForALL() {

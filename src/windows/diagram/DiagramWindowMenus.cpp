@@ -106,9 +106,7 @@ void MainQORGUIFrm_CD::buildMenus() {
 
 // The menu opens at the canvas point `at` (in scale units), where the mouse is.
 void MainQORGUIFrm_CD::PopupMenu(QMenu* menu, QPointF at) {
-  const QPointF pixel((at.x() - picCanvas->ScaleLeft()) / picCanvas->ScaleWidth() * picCanvas->width(),
-                      (at.y() - picCanvas->ScaleTop()) / picCanvas->ScaleHeight() * picCanvas->height());
-  menu->popup(picCanvas->mapToGlobal(pixel.toPoint()));
+  menu->popup(picCanvas->mapToGlobal(picCanvas->toPixels(at).toPoint()));
 }
 
 void MainQORGUIFrm_CD::mnuFile_Search_Click() {

@@ -3,6 +3,7 @@
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/vb/Trap.h"
 
 #include <QMdiArea>
@@ -11,20 +12,26 @@
 namespace Module_Main_CD {
 namespace {
 
+// The frame's sub-window that holds the window, or the window itself.
+QWidget* outerOf(MainQORGUIFrm_CD* window) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+  return sub ? static_cast<QWidget*>(sub) : window;
+}
+
 // The shown window of a figure: the same figure number in another volume is
-// another figure.
+// another figure. Shown is the sub-window: a minimised one hides the window
+// inside it, which is still the figure's window.
 MainQORGUIFrm_CD* openWindowOf(const QString& volume, const QString& figure) {
   for (QWidget* form : File_CD::LoadedForms()) {
     auto* window = qobject_cast<MainQORGUIFrm_CD*>(form);
-    if (window && window->isVisible() && window->VolNum == volume && window->FigNum == figure) return window;
+    if (window && outerOf(window)->isVisible() && window->VolNum == volume && window->FigNum == figure) return window;
   }
   return nullptr;
 }
 
 void bringForward(MainQORGUIFrm_CD* window) {
   auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-  QWidget* outer = sub ? static_cast<QWidget*>(sub) : window;
-  outer->showNormal();
+  outerOf(window)->showNormal();
   if (sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
   window->setFocus();
 }
@@ -43,6 +50,13 @@ void GraphicDetailed(const QString& volume, const QString& figure, const QString
     window->FigNumList = figNumList ? *figNumList : QString();
     window->FilePaths = filePaths;
     window->Form_Load();
+    // A diagram file that could not be read opens no empty window.
+    if (!window->diagramOpen && !filePaths.isEmpty()) {
+      ui::MsgBox(QStringLiteral("The diagram file ") + window->diagramPath() + QStringLiteral(" can not be read!"),
+                 ui::vbInformation, QStringLiteral("Veduz CD-Rom"));
+      delete window;
+      return;
+    }
     window->setWindowTitle(QStringLiteral("Diagram(s) For Fig. No. ") + figure);
     window->ViewTORVE = view;
     if (frmMain_CD* frame = frmMain_CD::instance()) frame->ShowChild(window);
