@@ -7,6 +7,7 @@
 
 #include "platform/surface/PrinterObject.h"
 #include "platform/ui/MessageBox.h"
+#include "shell/ChildWindows.h"
 #include "windows/diagram/DiagramExport.h"
 #include "windows/diagram/WindowTrap.h"
 
@@ -86,7 +87,7 @@ void MainQORGUIFrm_CD::mnuFileMag_Click(int16_t index) {
     case 1: saveDiagramAsWMF(); break;
     case 2: saveDiagramAsBitmap(); break;
     case 3: printDiagram(); break;
-    case 5: outerWindow()->close(); break;
+    case 5: shell::outerWindow(this)->close(); break;
     default: break;
     }
   });

@@ -6,6 +6,7 @@
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
+#include "shell/ChildWindows.h"
 #include "windows/diagram/DiagramLayout.h"
 #include "windows/diagram/ScreenFrames.h"
 #include "windows/diagram/WindowTrap.h"
@@ -13,7 +14,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QStatusBar>
 
 using diagramwindow::windowTrap;
@@ -23,18 +23,13 @@ namespace {
 constexpr double kMinimumWidth = 10545, kMinimumHeight = 9210;
 } // namespace
 
-QWidget* MainQORGUIFrm_CD::outerWindow() {
-  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  return sub ? static_cast<QWidget*>(sub) : this;
-}
-
 void MainQORGUIFrm_CD::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   vb::trap(windowTrap(QStringLiteral("Form_Resize")), [&] { Form_Resize(); });
 }
 
 void MainQORGUIFrm_CD::Form_Resize() {
-  QWidget* window = outerWindow();
+  QWidget* window = shell::outerWindow(this);
   if (formLoading || window->isMinimized()) return;
   if (!window->isMaximized()) {
     const double twipsX = 1440.0 / logicalDpiX(), twipsY = 1440.0 / logicalDpiY();
@@ -60,7 +55,7 @@ void MainQORGUIFrm_CD::setSizeForALL() {
   c.hScrollBar = HScrollBar->geometry();
   c.canvas = picCanvas->geometry();
   c.statusBar = sbStatus->geometry();
-  diagramwindow::layoutControls(c, outerWindow()->size(), size());
+  diagramwindow::layoutControls(c, shell::outerWindow(this)->size(), size());
   asxToolbar1->setGeometry(c.toolbar.toRect());
   fileTree->setGeometry(c.fileTree.toRect());
   Image1->setGeometry(c.image1.toRect());

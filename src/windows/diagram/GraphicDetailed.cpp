@@ -1,12 +1,10 @@
 #include "windows/diagram/GraphicDetailed.h"
 
+#include "shell/ChildWindows.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 #include "platform/vb/Trap.h"
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace Module_Main_CD {
 namespace {
@@ -21,20 +19,12 @@ MainQORGUIFrm_CD* openWindowOf(const QString& volume, const QString& figure) {
   return nullptr;
 }
 
-void bringForward(MainQORGUIFrm_CD* window) {
-  auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-  QWidget* outer = sub ? static_cast<QWidget*>(sub) : window;
-  outer->showNormal();
-  if (sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-  window->setFocus();
-}
-
 } // namespace
 
 void GraphicDetailed(const QString& volume, const QString& figure, const QString& orders, const QString& selected,
                      bool view, QString* figNumList, const QString& filePaths) {
   vb::trap(vb::TrapSite::module(QStringLiteral("GraphicDetailed")), [&] {
-    if (MainQORGUIFrm_CD* open = openWindowOf(volume, figure)) return bringForward(open);
+    if (MainQORGUIFrm_CD* open = openWindowOf(volume, figure)) return shell::bringForward(open);
     auto* window = new MainQORGUIFrm_CD;
     window->VolNum = volume;
     window->FigNum = figure;
@@ -47,7 +37,7 @@ void GraphicDetailed(const QString& volume, const QString& figure, const QString
     window->ViewTORVE = view;
     if (frmMain_CD* frame = frmMain_CD::instance()) frame->ShowChild(window);
     else window->show();
-    bringForward(window);
+    shell::bringForward(window);
   });
 }
 

@@ -146,7 +146,6 @@ private:
 
   void Form_Resize();
   void setSizeForALL();
-  QWidget* outerWindow();
 
   void setScrollBars();
   void scrollWorld(Qt::Orientation bar);

@@ -6,6 +6,7 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Trap.h"
 #include "shell/AboutWindow.h"
+#include "shell/ChildWindows.h"
 #include "shell/DisclaimerWindow.h"
 #include "shell/HtmlHelp.h"
 #include "shell/MainWindow.h"
@@ -147,7 +148,7 @@ void frmCommentary_CD::mnuFile_Print_Click() {
   File_CD::PrintCommentary(*TXTextControl1, frame->CommonDialog1);
 }
 
-void frmCommentary_CD::mnuFile_Exit_Click() { outerWindow()->close(); }
+void frmCommentary_CD::mnuFile_Exit_Click() { shell::outerWindow(this)->close(); }
 
 void frmCommentary_CD::mnuEdit_SelectAll_Click() {
   const int pointer = TXTextControl1->MousePointer();

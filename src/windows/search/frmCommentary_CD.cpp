@@ -8,13 +8,12 @@
 #include "platform/richtext/TXTextControl.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Trap.h"
+#include "shell/ChildWindows.h"
 #include "shell/MainWindow.h"
 #include "windows/search/CommentaryText.h"
 #include "windows/search/DesignLayout.h"
 
 #include <QEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenuBar>
 
 namespace {
@@ -73,7 +72,7 @@ void frmCommentary_CD::Show() {
   if (frame) frame->ShowChild(this);
   else show();
   // The window keeps its position and takes its design size, frame included.
-  outerWindow()->resize(twipsToPixelsX(*this, kOuterWidth), twipsToPixelsY(*this, kOuterHeight));
+  shell::outerWindow(this)->resize(twipsToPixelsX(*this, kOuterWidth), twipsToPixelsY(*this, kOuterHeight));
   activate();
   TXTextControl1->setFocus();
 }
@@ -144,15 +143,7 @@ void frmCommentary_CD::FileExportProc() {
   vb::trap(site("FileExportProc"), [] {});
 }
 
-QWidget* frmCommentary_CD::outerWindow() {
-  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  return sub ? static_cast<QWidget*>(sub) : this;
-}
-
-void frmCommentary_CD::activate() {
-  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) sub->mdiArea()->setActiveSubWindow(sub);
-}
+void frmCommentary_CD::activate() { shell::activate(this); }
 
 void frmCommentary_CD::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -163,7 +154,7 @@ void frmCommentary_CD::resizeEvent(QResizeEvent* event) {
 // control takes the height between them. A minimised window keeps its layout.
 void frmCommentary_CD::Form_Resize() {
   vb::trap(site("Form_Resize"), [&] {
-    if (outerWindow()->isMinimized()) return;
+    if (shell::outerWindow(this)->isMinimized()) return;
     int top = 0;
     if (!menuBar->isHidden()) { // on its own, without the frame's bar
       top = menuBar->sizeHint().height();

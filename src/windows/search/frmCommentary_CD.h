@@ -92,7 +92,6 @@ private:
   void buildControls();
   void buildMenus();
   void Form_Resize();
-  QWidget* outerWindow();
   void activate();
   void loadText(const QByteArray& bytes);
   void TXTextControl1_MouseDown(int button, const QPoint& position);
