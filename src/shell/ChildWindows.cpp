@@ -10,6 +10,13 @@ QWidget* outerWindow(QWidget* form) {
   return sub ? static_cast<QWidget*>(sub) : form;
 }
 
+QSize minimumOuterSize(QWidget* form) {
+  QWidget* outer = outerWindow(form);
+  QSize minimum = outer->minimumSize().expandedTo(outer->minimumSizeHint());
+  if (const auto* keeper = dynamic_cast<const KeepsMinimumSize*>(form)) minimum = minimum.expandedTo(keeper->minimumOuterSize());
+  return minimum;
+}
+
 void activate(QWidget* form) {
   auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
   if (!sub || !sub->mdiArea()) {

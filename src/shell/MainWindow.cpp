@@ -3,6 +3,8 @@
 #include "platform/vb/Program.h"
 #include "platform/vb/Trap.h"
 #include "shell/AboutWindow.h"
+#include "shell/ChildArrangement.h"
+#include "shell/ChildWindows.h"
 #include "shell/DisclaimerWindow.h"
 #include "shell/HtmlHelp.h"
 #include "shell/ProductArt.h"
@@ -11,11 +13,14 @@
 
 #include <QCloseEvent>
 #include <algorithm>
+#include <numeric>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace {
 frmMain_CD* theFrame = nullptr;
@@ -30,6 +35,10 @@ frmMain_CD::frmMain_CD() {
   mdiArea = new QMdiArea(this);
   mdiArea->setObjectName(QStringLiteral("mdiArea"));
   mdiArea->setBackground(QColor(128, 128, 128));
+  // Windows that reach past the area's edge (tiled at their minimum size,
+  // or moved there) are scrolled to.
+  mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea);
   buildMenus();
   connect(mdiArea, &QMdiArea::subWindowActivated, this,
@@ -170,7 +179,7 @@ QWidget* frmMain_CD::ActiveForm() const {
 
 void frmMain_CD::Arrange(int code) {
   switch (code) {
-  case vbCascade: mdiArea->cascadeSubWindows(); break;
+  case vbCascade: cascade(); break;
   case vbTileHorizontal: tile(Qt::Horizontal); break;
   case vbTileVertical: tile(Qt::Vertical); break;
   case vbArrangeIcons: arrangeIcons(); break;
@@ -178,9 +187,29 @@ void frmMain_CD::Arrange(int code) {
   }
 }
 
+// Each window at its own size as far as it fits (restored where it was
+// maximised, never below its minimum), the front one last and furthest
+// down, one title bar's height below the one behind it.
+void frmMain_CD::cascade() {
+  QList<QMdiSubWindow*> windows;
+  QList<QSize> sizes, minimums;
+  for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::StackingOrder)) {
+    if (!sub->isVisible() || sub->isMinimized()) continue;
+    if (sub->isMaximized()) sub->showNormal();
+    windows << sub;
+    sizes << sub->size();
+    minimums << shell::minimumOuterSize(sub->widget());
+  }
+  if (windows.isEmpty()) return;
+  const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first());
+  const QList<QRect> places = shell::cascade(mdiArea->viewport()->rect(), sizes, minimums, step);
+  for (int i = 0; i < windows.size(); ++i) windows[i]->setGeometry(places[i]);
+}
+
 // Horizontal bands stack the windows one above the other, each as wide as
-// the area; vertical bands set them side by side. Minimised windows keep
-// their row at the bottom.
+// the area; vertical bands set them side by side. A window keeps its
+// minimum size: where the bands then pass the area's edge, the frame
+// scrolls to them. Minimised windows keep their row at the bottom.
 void frmMain_CD::tile(Qt::Orientation bands) {
   QList<QMdiSubWindow*> windows;
   int iconRow = 0;
@@ -196,17 +225,26 @@ void frmMain_CD::tile(Qt::Orientation bands) {
   if (windows.isEmpty()) return;
   QRect area = mdiArea->viewport()->rect();
   area.setBottom(area.bottom() - iconRow);
-  const int n = int(windows.size());
-  for (int i = 0; i < n; ++i) {
-    QRect cell;
-    if (bands == Qt::Horizontal) {
-      const int top = area.top() + area.height() * i / n, bottom = area.top() + area.height() * (i + 1) / n;
-      cell = QRect(area.left(), top, area.width(), bottom - top);
-    } else {
-      const int left = area.left() + area.width() * i / n, right = area.left() + area.width() * (i + 1) / n;
-      cell = QRect(left, area.top(), right - left, area.height());
-    }
-    windows.at(i)->setGeometry(cell);
+  const bool across = bands == Qt::Vertical; // the bands run left to right
+  QList<int> minimums, crossMinimums;
+  for (QMdiSubWindow* sub : windows) {
+    const QSize minimum = shell::minimumOuterSize(sub->widget());
+    minimums << (across ? minimum.width() : minimum.height());
+    crossMinimums << (across ? minimum.height() : minimum.width());
+  }
+  const int room = across ? area.width() : area.height();
+  const QList<int> lengths = shell::tileBands(room, minimums);
+  // Bands past the edge bring a scroll bar, which takes its width from the
+  // other direction.
+  int cross = across ? area.height() : area.width();
+  if (std::accumulate(lengths.begin(), lengths.end(), 0) > room)
+    cross -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mdiArea);
+  int at = across ? area.left() : area.top();
+  for (int i = 0; i < windows.size(); ++i) {
+    const int thickness = std::max(cross, crossMinimums[i]);
+    windows[i]->setGeometry(across ? QRect(at, area.top(), lengths[i], thickness)
+                                   : QRect(area.left(), at, thickness, lengths[i]));
+    at += lengths[i];
   }
 }
 

@@ -23,6 +23,11 @@ namespace {
 constexpr double kMinimumWidth = 10545, kMinimumHeight = 9210;
 } // namespace
 
+QSize MainQORGUIFrm_CD::minimumOuterSize() const {
+  const double twipsX = 1440.0 / logicalDpiX(), twipsY = 1440.0 / logicalDpiY();
+  return {int(std::lround(kMinimumWidth / twipsX)), int(std::lround(kMinimumHeight / twipsY))};
+}
+
 void MainQORGUIFrm_CD::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   vb::trap(windowTrap(QStringLiteral("Form_Resize")), [&] { Form_Resize(); });
@@ -32,10 +37,9 @@ void MainQORGUIFrm_CD::Form_Resize() {
   QWidget* window = shell::outerWindow(this);
   if (formLoading || window->isMinimized()) return;
   if (!window->isMaximized()) {
-    const double twipsX = 1440.0 / logicalDpiX(), twipsY = 1440.0 / logicalDpiY();
-    const int minWidth = int(std::lround(kMinimumWidth / twipsX)), minHeight = int(std::lround(kMinimumHeight / twipsY));
-    if (window->height() < minHeight) window->resize(window->width(), minHeight);
-    if (window->width() < minWidth) window->resize(minWidth, window->height());
+    const QSize minimum = minimumOuterSize();
+    if (window->height() < minimum.height()) window->resize(window->width(), minimum.height());
+    if (window->width() < minimum.width()) window->resize(minimum.width(), window->height());
   }
   clickZoomInTimes = getZoomIndex();
   setSizeForALL();

@@ -157,8 +157,7 @@ void MainQORGUIFrm_CD::Form_Load() {
     initialValue();
     diagram::isWin98OS = checkOPST98();
     ShowZoomTimes(QStringLiteral("1x"));
-    const double twipsX = 1440.0 / logicalDpiX(), twipsY = 1440.0 / logicalDpiY();
-    shell::outerWindow(this)->resize(int(std::lround(10545 / twipsX)), int(std::lround(9210 / twipsY)));
+    shell::outerWindow(this)->resize(minimumOuterSize());
     formLoading = false;
   });
   formLoading = false;

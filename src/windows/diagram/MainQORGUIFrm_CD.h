@@ -17,6 +17,7 @@
 #include "diagram/curves/OpeningLinks.h"
 #include "diagram/curves/userPen_CD.h"
 #include "platform/controls/CommonDialog.h"
+#include "shell/ChildWindows.h"
 #include "windows/diagram/InteractionModes.h"
 #include "windows/diagram/ReadOuts.h"
 #include "windows/diagram/WorldWindow.h"
@@ -41,7 +42,10 @@ class TreeNode;
 class TreeView;
 } // namespace controls
 
-class MainQORGUIFrm_CD : public QWidget, public diagram::DiagramWindowLink, public diagram::FigureTreeLink {
+class MainQORGUIFrm_CD : public QWidget,
+                         public diagram::DiagramWindowLink,
+                         public diagram::FigureTreeLink,
+                         public shell::KeepsMinimumSize {
   Q_OBJECT
 public:
   explicit MainQORGUIFrm_CD(QWidget* parent = nullptr);
@@ -67,6 +71,9 @@ public:
   // sets up the canvas; the first resize afterwards lays out and draws.
   void Form_Load();
   void updateTree(const QString& figNum, QString figOrders, const QString& filePaths);
+  // 10545 by 9210 twips: the size the window takes at its load and never
+  // goes below while it is neither minimised nor maximised.
+  QSize minimumOuterSize() const override;
 
   // --- Layout, scales and redraw ---
   // Draws the working copy with the driver of its type letter.

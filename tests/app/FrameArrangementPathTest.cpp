@@ -1,0 +1,147 @@
+// The frame's windows as a user arranges them: cascaded, tiled, maximised
+// and restored, opened while others are maximised, and a figure asked for
+// again. The same tests run offscreen and, where the display tools are
+// installed, on an X display with a window manager (see the README).
+
+#include "UserPath.h"
+
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ListView.h"
+#include "shell/MainWindow.h"
+#include "support/TestSupport.h"
+#include "windows/diagram/MainQORGUIFrm_CD.h"
+#include "windows/diagram/frmChkTORVEs_CD.h"
+#include "windows/search/SearchWindow.h"
+#include "windows/search/frmCommentary_CD.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace apptest {
+namespace {
+
+class FrameArrangementPath : public UserPath {
+protected:
+  QMdiArea* area() const { return frame()->mdiArea; }
+  static QMdiSubWindow* outer(QWidget* form) { return qobject_cast<QMdiSubWindow*>(form->parentWidget()); }
+  QList<QMdiSubWindow*> windows() const { return area()->subWindowList(QMdiArea::CreationOrder); }
+
+  // The figure chosen in the search window and opened with one of its
+  // buttons: its diagram window, or its commentary.
+  template <class Window>
+  Window* openFigure(const QString& system, const QString& figure, QPushButton* frmSearch_CD::*button) {
+    activate(search());
+    chooseFigure(system, figure);
+    testsupport::clickButton(search()->*button);
+    settle();
+    return activeAs<Window>();
+  }
+  MainQORGUIFrm_CD* openDiagram(const QString& system, const QString& figure) {
+    return openFigure<MainQORGUIFrm_CD>(system, figure, &frmSearch_CD::cmdDiagram);
+  }
+  frmCommentary_CD* openCommentary(const QString& system, const QString& figure) {
+    return openFigure<frmCommentary_CD>(system, figure, &frmSearch_CD::cmdView);
+  }
+  // The first information reference of the volume "INFO".
+  frmCommentary_CD* openInformationReference() {
+    activate(search());
+    frmSearch_CD* s = search();
+    testsupport::clickButton(s->cmdClearAll);
+    s->cmbVolumeNo->setCurrentText(QStringLiteral("INFO"));
+    testsupport::clickButton(s->cmdSearch);
+    settle();
+    if (s->ListView1->ItemCount() == 0) return nullptr;
+    testsupport::clickItem(s->ListView1, s->ListView1->Item(1));
+    testsupport::clickButton(s->cmdView);
+    settle();
+    return activeAs<frmCommentary_CD>();
+  }
+  frmChkTORVEs_CD* openCheckWindow() {
+    activate(search());
+    chooseMenuItem({"&File", "Check Diagram &Files..."});
+    return activeAs<frmChkTORVEs_CD>();
+  }
+  void activate(QWidget* form) {
+    area()->setActiveSubWindow(outer(form));
+    settle();
+  }
+  // The diagram window's smallest size, 10545 by 9210 twips.
+  QSize diagramMinimum(const QWidget& window) const {
+    return {int(std::lround(10545 * window.logicalDpiX() / 1440.0)), int(std::lround(9210 * window.logicalDpiY() / 1440.0))};
+  }
+};
+
+TEST_F(FrameArrangementPath, CascadeKeepsEachWindowsSize) {
+  start();
+  frmCommentary_CD* commentary = openCommentary(QStringLiteral("C-Fe"), QStringLiteral("00304"));
+  MainQORGUIFrm_CD* diagram = openDiagram(QStringLiteral("Pb-Sn"), QStringLiteral("00302"));
+  frmChkTORVEs_CD* check = openCheckWindow();
+  ASSERT_TRUE(commentary && diagram && check);
+  QMap<QMdiSubWindow*, QSize> before;
+  for (QMdiSubWindow* sub : windows()) before[sub] = sub->size();
+
+  activate(diagram); // the diagram window's Window menu, as the user found it
+  chooseMenuItem({"&Window", "Cascade"});
+  step(QStringLiteral("cascade"));
+  for (QMdiSubWindow* sub : windows())
+    EXPECT_EQ(sub->size(), before[sub]) << sub->windowTitle().toStdString() << ": a cascaded window keeps its size";
+  const QList<QMdiSubWindow*> backToFront = area()->subWindowList(QMdiArea::StackingOrder);
+  for (int i = 1; i < backToFront.size(); ++i) {
+    EXPECT_GT(backToFront[i]->y(), backToFront[i - 1]->y()) << "each title bar below the one behind it";
+    EXPECT_GT(backToFront[i]->x(), backToFront[i - 1]->x());
+  }
+  EXPECT_EQ(backToFront.last(), outer(diagram)) << "the active window stays in front";
+  EXPECT_TRUE(area()->viewport()->rect().contains(outer(diagram)->geometry())) << "and whole";
+
+  // Maximised and restored, a window comes back at the size it had.
+  activate(commentary);
+  const QRect cascaded = outer(commentary)->geometry();
+  outer(commentary)->showMaximized();
+  settle();
+  outer(commentary)->showNormal();
+  settle();
+  EXPECT_EQ(outer(commentary)->geometry(), cascaded);
+  EXPECT_TRUE(messagesShown().isEmpty());
+}
+
+// Six windows side by side: the diagram windows keep their minimum size,
+// none covers another, and the frame scrolls to those past its edge.
+TEST_F(FrameArrangementPath, TileVerticallyKeepsTheDiagramWindowsMinimum) {
+  start();
+  ASSERT_TRUE(openCommentary(QStringLiteral("C-Fe"), QStringLiteral("00304")));
+  QList<MainQORGUIFrm_CD*> diagrams;
+  const std::pair<const char*, const char*> figures[] = {
+      {"Cu-Ni", "00301"}, {"Pb-Sn", "00302"}, {"Ag-Cu", "00303"}, {"Al-Cu", "00305"}};
+  for (const auto& [system, figure] : figures) {
+    diagrams << openDiagram(QString::fromLatin1(system), QString::fromLatin1(figure));
+    ASSERT_TRUE(diagrams.last()) << figure;
+  }
+  ASSERT_EQ(windows().size(), 6);
+  activate(search());
+  chooseMenuItem({"&Window", "Tile Vertically"});
+  step(QStringLiteral("tile-vertically"));
+
+  const QSize minimum = diagramMinimum(*diagrams.first());
+  for (MainQORGUIFrm_CD* diagram : diagrams) {
+    EXPECT_GE(outer(diagram)->width(), minimum.width()) << diagram->windowTitle().toStdString();
+    EXPECT_GE(outer(diagram)->height(), minimum.height()) << diagram->windowTitle().toStdString();
+  }
+  for (int i = 0; i < windows().size(); ++i)
+    for (int j = i + 1; j < windows().size(); ++j)
+      EXPECT_FALSE(windows()[i]->geometry().intersects(windows()[j]->geometry()))
+          << windows()[i]->windowTitle().toStdString() << " covers " << windows()[j]->windowTitle().toStdString();
+  // Scrolled to its right end, the frame shows the last window whole.
+  QScrollBar* bar = area()->horizontalScrollBar();
+  bar->setValue(bar->maximum());
+  settle();
+  const QRect last = windows().last()->geometry();
+  EXPECT_TRUE(area()->viewport()->rect().contains(last)) << "the last window at " << last.x() << "," << last.y() << " "
+                                                         << last.width() << "x" << last.height();
+  step(QStringLiteral("tile-vertically-scrolled"));
+  EXPECT_TRUE(messagesShown().isEmpty());
+}
+
+} // namespace
+} // namespace apptest
