@@ -28,8 +28,9 @@ void activate(QWidget* form) {
 }
 
 void bringForward(QWidget* form) {
-  outerWindow(form)->showNormal();
+  // Made active first: among maximised windows the active one is maximised.
   activate(form);
+  outerWindow(form)->showNormal();
   form->setFocus();
 }
 

@@ -153,21 +153,27 @@ void frmMain_CD::ShowSearchWindow() {
   if (searchWindow_) ShowChild(searchWindow_);
 }
 
-QMdiSubWindow* frmMain_CD::ShowChild(QWidget* child) {
+QMdiSubWindow* frmMain_CD::ShowChild(QWidget* child, QSize outerSize) {
   // A child window keeps the size its design gave it.
   const QSize formSize = child->testAttribute(Qt::WA_Resized) ? child->size() : child->sizeHint();
+  // While the windows are maximised a new one opens maximised too.
+  const QMdiSubWindow* current = mdiArea->currentSubWindow();
+  const bool maximised = current && current->isVisible() && current->isMaximized();
   child->setAttribute(Qt::WA_DeleteOnClose);
   QMdiSubWindow* sub = mdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
-  child->show();
-  if (formSize.isValid()) sub->resize(formSize.grownBy(sub->contentsMargins()));
-  // A new window opens where it can be seen whole: cascaded below the
-  // windows open before it, and moved back inside the frame where it would
-  // reach past the frame's edge.
+  sub->ensurePolished(); // its title bar and borders
+  if (outerSize.isValid()) sub->resize(outerSize);
+  else if (formSize.isValid()) sub->resize(formSize.grownBy(sub->contentsMargins()));
+  // Its normal place, which a maximised window is restored to: cascaded
+  // below the windows open before it, and moved back inside the frame where
+  // it would reach past the frame's edge.
   const int cascade = 24 * int(mdiArea->subWindowList().size() - 1);
   const QSize room = mdiArea->viewport()->size();
   sub->move(std::clamp(cascade, 0, std::max(0, room.width() - sub->width())),
             std::clamp(cascade, 0, std::max(0, room.height() - sub->height())));
+  if (maximised) sub->showMaximized();
+  else sub->show();
   mdiArea->setActiveSubWindow(sub);
   return sub;
 }

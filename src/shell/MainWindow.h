@@ -33,8 +33,10 @@ public:
 
   // Arranges the child windows by an arrange code.
   void Arrange(int code);
-  // Makes `child` a child window of the frame and shows it.
-  QMdiSubWindow* ShowChild(QWidget* child);
+  // Makes `child` a child window of the frame and shows it: at `outerSize`
+  // (title bar and borders included) or else at the size its design gives
+  // it, below the windows open before it, maximised while they are.
+  QMdiSubWindow* ShowChild(QWidget* child, QSize outerSize = QSize());
   // The active child window's own widget, or nullptr.
   QWidget* ActiveForm() const;
   // Shows the one search window, bringing it forward when it is open.

@@ -143,5 +143,53 @@ TEST_F(FrameArrangementPath, TileVerticallyKeepsTheDiagramWindowsMinimum) {
   EXPECT_TRUE(messagesShown().isEmpty());
 }
 
+// While a child is maximised, a new one opens maximised too, filling the
+// work area with its title on the frame's.
+TEST_F(FrameArrangementPath, AWindowOpenedAmongMaximisedChildrenOpensMaximised) {
+  start();
+  MainQORGUIFrm_CD* diagram = openDiagram(QStringLiteral("Pb-Sn"), QStringLiteral("00302"));
+  ASSERT_TRUE(diagram);
+  outer(diagram)->showMaximized();
+  settle();
+  const auto expectMaximisedAndWhole = [this](QWidget* form, const char* what) {
+    ASSERT_TRUE(form) << what;
+    QMdiSubWindow* sub = outer(form);
+    EXPECT_EQ(area()->currentSubWindow(), sub) << what;
+    EXPECT_TRUE(sub->isMaximized()) << what;
+    EXPECT_EQ(sub->geometry(), area()->viewport()->rect()) << what << ": it fills the work area";
+  };
+  expectMaximisedAndWhole(openCheckWindow(), "the check window");
+  step(QStringLiteral("check-window-among-maximised"));
+  expectMaximisedAndWhole(openInformationReference(), "an information reference");
+  step(QStringLiteral("information-reference-among-maximised"));
+  expectMaximisedAndWhole(openDiagram(QStringLiteral("Cu-Ni"), QStringLiteral("00301")), "a diagram window");
+
+  // Restored, each comes back at a size it can be used at, not a sliver.
+  outer(diagram)->showNormal();
+  settle();
+  for (QMdiSubWindow* sub : windows())
+    EXPECT_GE(sub->widget()->height(), 200) << sub->windowTitle().toStdString();
+  EXPECT_TRUE(messagesShown().isEmpty());
+}
+
+// A figure asked for again while the children are maximised comes forward
+// in its normal state.
+TEST_F(FrameArrangementPath, AFigureAskedForAgainComesForwardRestored) {
+  start();
+  MainQORGUIFrm_CD* first = openDiagram(QStringLiteral("Pb-Sn"), QStringLiteral("00302"));
+  ASSERT_TRUE(first);
+  const QSize normal = outer(first)->size();
+  MainQORGUIFrm_CD* second = openDiagram(QStringLiteral("Cu-Ni"), QStringLiteral("00301"));
+  ASSERT_TRUE(second);
+  outer(second)->showMaximized();
+  settle();
+  EXPECT_EQ(openDiagram(QStringLiteral("Pb-Sn"), QStringLiteral("00302")), first) << "the open window, no second one";
+  EXPECT_EQ(windows().size(), 3);
+  EXPECT_FALSE(outer(first)->isMaximized());
+  EXPECT_EQ(outer(first)->size(), normal);
+  step(QStringLiteral("figure-asked-for-again"));
+  EXPECT_TRUE(messagesShown().isEmpty());
+}
+
 } // namespace
 } // namespace apptest

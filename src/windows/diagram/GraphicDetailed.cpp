@@ -35,9 +35,11 @@ void GraphicDetailed(const QString& volume, const QString& figure, const QString
     window->Form_Load();
     window->setWindowTitle(QStringLiteral("Diagram(s) For Fig. No. ") + figure);
     window->ViewTORVE = view;
+    // Shown in the frame's current state: maximised among maximised windows.
     if (frmMain_CD* frame = frmMain_CD::instance()) frame->ShowChild(window);
     else window->show();
-    shell::bringForward(window);
+    shell::activate(window);
+    window->setFocus();
   });
 }
 

@@ -68,11 +68,10 @@ void frmCommentary_CD::buildControls() {
 
 void frmCommentary_CD::Show() {
   Form_Load();
-  frmMain_CD* frame = frmMain_CD::instance();
-  if (frame) frame->ShowChild(this);
+  // The window takes its design size, frame included (on its own it has it).
+  if (frmMain_CD* frame = frmMain_CD::instance())
+    frame->ShowChild(this, QSize(twipsToPixelsX(*this, kOuterWidth), twipsToPixelsY(*this, kOuterHeight)));
   else show();
-  // The window keeps its position and takes its design size, frame included.
-  shell::outerWindow(this)->resize(twipsToPixelsX(*this, kOuterWidth), twipsToPixelsY(*this, kOuterHeight));
   activate();
   TXTextControl1->setFocus();
 }
