@@ -28,21 +28,11 @@ protected:
   static QMdiSubWindow* outer(QWidget* form) { return qobject_cast<QMdiSubWindow*>(form->parentWidget()); }
   QList<QMdiSubWindow*> windows() const { return area()->subWindowList(QMdiArea::CreationOrder); }
 
-  // The figure chosen in the search window and opened with one of its
-  // buttons: its diagram window, or its commentary.
-  template <class Window>
-  Window* openFigure(const QString& system, const QString& figure, QPushButton* frmSearch_CD::*button) {
-    activate(search());
-    chooseFigure(system, figure);
-    testsupport::clickButton(search()->*button);
-    settle();
-    return activeAs<Window>();
-  }
   MainQORGUIFrm_CD* openDiagram(const QString& system, const QString& figure) {
-    return openFigure<MainQORGUIFrm_CD>(system, figure, &frmSearch_CD::cmdDiagram);
+    return qobject_cast<MainQORGUIFrm_CD*>(openFigure(system, figure, &frmSearch_CD::cmdDiagram));
   }
   frmCommentary_CD* openCommentary(const QString& system, const QString& figure) {
-    return openFigure<frmCommentary_CD>(system, figure, &frmSearch_CD::cmdView);
+    return qobject_cast<frmCommentary_CD*>(openFigure(system, figure, &frmSearch_CD::cmdView));
   }
   // The first information reference of the volume "INFO".
   frmCommentary_CD* openInformationReference() {

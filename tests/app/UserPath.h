@@ -26,6 +26,7 @@ class frmMain_CD;
 class frmSearch_CD;
 class MainQORGUIFrm_CD;
 class QMenuBar;
+class QPushButton;
 
 namespace apptest {
 
@@ -46,6 +47,9 @@ protected:
   // In the search window: the figures of a system (match mode "equals")
   // searched for and the row of `figure` clicked.
   void chooseFigure(const QString& system, const QString& figure);
+  // The search window made active, a figure chosen as above and opened with
+  // one of its buttons (View, Diagram); the window that opened.
+  QWidget* openFigure(const QString& system, const QString& figure, QPushButton* frmSearch_CD::*button);
   // A picture of the screen after a step of the path.
   void step(const QString& name);
 

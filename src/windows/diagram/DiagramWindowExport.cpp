@@ -129,6 +129,7 @@ void MainQORGUIFrm_CD::saveDiagramAsBitmap() {
 void MainQORGUIFrm_CD::printDiagram() {
   if (!surface::Printer()) return tellNoPrinter();
   FileDialog.CancelError = true;
+  FileDialog.PrintoutName = QStringLiteral("Diagram ") + diagramwindow::printoutFigure(myPen->figNumABC);
   if (!userChose([&] { FileDialog.ShowPrinter(); }, QStringLiteral("exists in selecting printer."), ui::vbOKOnly))
     return;
   surface::PrinterObject* printer = surface::Printer();
@@ -151,6 +152,7 @@ void MainQORGUIFrm_CD::mnuPrintScreen_Click() {
   fileMenuTrap(QStringLiteral("mnuPrintScreen_Click"), [&] {
     if (!surface::Printer()) return tellNoPrinter();
     FileDialog.CancelError = true;
+    FileDialog.PrintoutName = QStringLiteral("Screen ") + diagramwindow::printoutFigure(myPen->figNumABC);
     FileDialog.ShowPrinter();
     surface::PrinterObject* printer = surface::Printer();
     if (!printer) return tellNoPrinter();

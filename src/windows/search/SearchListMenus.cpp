@@ -130,6 +130,7 @@ bool frmSearch_CD::SetupListPrinter() {
     CommonDialog1.Copies = 1;
     CommonDialog1.FromPage = 1;
     CommonDialog1.Flags = ui::cdlPDHidePrintToFile | ui::cdlPDNoSelection;
+    CommonDialog1.PrintoutName = QStringLiteral("Search List");
     CommonDialog1.CancelError = true;
     CommonDialog1.ShowPrinter();
     confirmed = true;
