@@ -13,7 +13,8 @@ QWidget* outerWindow(QWidget* form) {
 QSize minimumOuterSize(QWidget* form) {
   QWidget* outer = outerWindow(form);
   QSize minimum = outer->minimumSize().expandedTo(outer->minimumSizeHint());
-  if (const auto* keeper = dynamic_cast<const KeepsMinimumSize*>(form)) minimum = minimum.expandedTo(keeper->minimumOuterSize());
+  if (const auto* keeper = dynamic_cast<const KeepsMinimumSize*>(form))
+    minimum = minimum.expandedTo(keeper->minimumOuterSize());
   return minimum;
 }
 

@@ -2,13 +2,11 @@
 
 #include "platform/vb/Program.h"
 #include "platform/vb/Trap.h"
-#include "shell/AboutWindow.h"
 #include "shell/ChildArrangement.h"
 #include "shell/ChildWindows.h"
-#include "shell/DisclaimerWindow.h"
-#include "shell/HtmlHelp.h"
 #include "shell/ProductArt.h"
 #include "shell/SearchWindowProvider.h"
+#include "shell/WindowMenus.h"
 #include "shell/WindowPlacement.h"
 
 #include <QCloseEvent>
@@ -25,6 +23,21 @@
 namespace {
 frmMain_CD* theFrame = nullptr;
 constexpr QSize kDesignSize(1024, 768);
+
+constexpr shell::WindowMenuTable kWindowMenu{{"mnuWindow", "&Window"},
+                                             {"mnuCascade", "&Cascade"},
+                                             {"mnuTileHorizontally", "Tile &Horizontally"},
+                                             {"mnuTileVertically", "Tile &Vertically"},
+                                             "mnuseparator",
+                                             {"mnuArrangeIcons", "&Arrange Icons"}};
+constexpr shell::HelpMenuTable kHelpMenu{{"mnuHelp", "&Help"},
+                                         {"mnuContents", "&Contents..."},
+                                         {"mnuIndex", "&Index..."},
+                                         {"mnuhlpSearch", "&Search..."},
+                                         "mnuSeparate",
+                                         {"mnuDisclaimer", "Disclaimer"},
+                                         "mnuSplit3",
+                                         {"mnuAbout", "&About"}};
 } // namespace
 
 frmMain_CD::frmMain_CD() {
@@ -84,32 +97,10 @@ void frmMain_CD::buildMenus() {
   mnuTools->setObjectName(QStringLiteral("mnuTools"));
   mnuDiagramPath = addItem(mnuTools, QStringLiteral("mnuDiagramPath"), QStringLiteral("&Change Diagram Path"), nullptr);
 
-  mnuWindow = bar->addMenu(QStringLiteral("&Window"));
-  mnuWindow->setObjectName(QStringLiteral("mnuWindow"));
-  auto arrangeItem = [this](const QString& name, const QString& caption, int code) {
-    QAction* action = mnuWindow->addAction(caption);
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this, [this, name, code] {
-      vb::trap(vb::TrapSite::member(QStringLiteral("frmMain_CD"), name + QStringLiteral("_Click")), [&] { Arrange(code); });
-    });
-    return action;
-  };
-  mnuCascade = arrangeItem(QStringLiteral("mnuCascade"), QStringLiteral("&Cascade"), vbCascade);
-  mnuTileHorizontally = arrangeItem(QStringLiteral("mnuTileHorizontally"), QStringLiteral("Tile &Horizontally"), vbTileHorizontal);
-  mnuTileVertically = arrangeItem(QStringLiteral("mnuTileVertically"), QStringLiteral("Tile &Vertically"), vbTileVertical);
-  mnuWindow->addSeparator()->setObjectName(QStringLiteral("mnuseparator"));
-  mnuArrangeIcons = arrangeItem(QStringLiteral("mnuArrangeIcons"), QStringLiteral("&Arrange Icons"), vbArrangeIcons);
-  connect(mnuWindow, &QMenu::aboutToShow, this, [this] { ListChildWindows(mnuWindow); });
-
-  mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-  mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-  mnuContents = addItem(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("&Contents..."), &frmMain_CD::mnuContents_Click);
-  mnuIndex = addItem(mnuHelp, QStringLiteral("mnuIndex"), QStringLiteral("&Index..."), &frmMain_CD::mnuIndex_Click);
-  mnuhlpSearch = addItem(mnuHelp, QStringLiteral("mnuhlpSearch"), QStringLiteral("&Search..."), &frmMain_CD::mnuhlpSearch_Click);
-  mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSeparate"));
-  mnuDisclaimer = addItem(mnuHelp, QStringLiteral("mnuDisclaimer"), QStringLiteral("Disclaimer"), &frmMain_CD::mnuDisclaimer_Click);
-  mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSplit3"));
-  mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About"), &frmMain_CD::mnuAbout_Click);
+  const auto trap = [](const QString& procedure) { return vb::TrapSite::member(QStringLiteral("frmMain_CD"), procedure); };
+  shell::addWindowMenu(*bar, kWindowMenu, trap,
+                       {mnuWindow, mnuCascade, mnuTileHorizontally, mnuTileVertically, mnuArrangeIcons});
+  shell::addHelpMenu(*bar, *this, kHelpMenu, trap, {mnuHelp, mnuContents, mnuIndex, mnuhlpSearch, mnuDisclaimer, mnuAbout});
   ownMenus_ = bar->actions();
 }
 
@@ -291,20 +282,6 @@ void frmMain_CD::ListChildWindows(QMenu* menu) {
 void frmMain_CD::mnuNewSearch_Click() { ShowSearchWindow(); }
 
 void frmMain_CD::mnuExit_Click() { vb::End(); }
-
-void frmMain_CD::mnuContents_Click() { File_CD::ShowHtmlHelp(1); }
-void frmMain_CD::mnuIndex_Click() { File_CD::ShowHtmlHelp(2); }
-void frmMain_CD::mnuhlpSearch_Click() { File_CD::ShowHtmlHelp(3); }
-
-void frmMain_CD::mnuDisclaimer_Click() {
-  frmTip_CD disclaimer(this);
-  disclaimer.ShowModal();
-}
-
-void frmMain_CD::mnuAbout_Click() {
-  frmAbout_CD about(this);
-  about.ShowModal();
-}
 
 void frmMain_CD::closeEvent(QCloseEvent* event) {
   event->accept();

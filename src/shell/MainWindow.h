@@ -74,11 +74,6 @@ private:
   void MDIForm_Load();
   void mnuNewSearch_Click();
   void mnuExit_Click();
-  void mnuContents_Click();
-  void mnuIndex_Click();
-  void mnuhlpSearch_Click();
-  void mnuDisclaimer_Click();
-  void mnuAbout_Click();
 
   void buildMenus();
   void showMenusOf(QWidget* form);

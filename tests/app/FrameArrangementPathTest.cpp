@@ -181,5 +181,24 @@ TEST_F(FrameArrangementPath, AFigureAskedForAgainComesForwardRestored) {
   EXPECT_TRUE(messagesShown().isEmpty());
 }
 
+// Every window's Window menu lists the open windows, as the frame's does;
+// choosing one brings it forward.
+TEST_F(FrameArrangementPath, EveryWindowMenuListsTheOpenWindows) {
+  start();
+  frmCommentary_CD* commentary = openCommentary(QStringLiteral("C-Fe"), QStringLiteral("00304"));
+  MainQORGUIFrm_CD* diagram = openDiagram(QStringLiteral("Pb-Sn"), QStringLiteral("00302"));
+  frmChkTORVEs_CD* check = openCheckWindow(); // shows the frame's own menus
+  ASSERT_TRUE(commentary && diagram && check);
+  const QList<QWidget*> forms{search(), commentary, diagram, check};
+  for (QWidget* from : forms) {
+    QWidget* to = forms[(forms.indexOf(from) + 1) % forms.size()];
+    activate(from);
+    const int number = int(windows().indexOf(outer(to))) + 1;
+    chooseMenuItem({"&Window", QStringLiteral("&%1 %2").arg(number).arg(to->windowTitle())});
+    EXPECT_EQ(active(), to) << "from the Window menu of " << from->windowTitle().toStdString();
+  }
+  EXPECT_TRUE(messagesShown().isEmpty());
+}
+
 } // namespace
 } // namespace apptest

@@ -32,6 +32,11 @@ protected:
     ui::setCommonDialogService(&qtDialogs);
   }
 
+  // The commentary of the iron-carbon diagram.
+  frmCommentary_CD* openCommentary() {
+    return qobject_cast<frmCommentary_CD*>(openFigure(QStringLiteral("C-Fe"), QStringLiteral("00304"), &frmSearch_CD::cmdView));
+  }
+
   static QLineEdit* outputFile(QPrintDialog& dialog) { return dialog.findChild<QLineEdit*>(QStringLiteral("filename")); }
   static QPushButton* printButton(QPrintDialog& dialog) {
     return dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
@@ -57,7 +62,7 @@ protected:
 // A Save As, even a cancelled one, leaves the printer dialog its own title.
 TEST_F(PrinterDialogsPath, APrinterDialogIsTitledAsOneAfterASaveAs) {
   start();
-  ASSERT_TRUE(qobject_cast<frmCommentary_CD*>(openFigure(QStringLiteral("C-Fe"), QStringLiteral("00304"), &frmSearch_CD::cmdView)));
+  ASSERT_TRUE(openCommentary());
   QString saveTitle, printTitle;
   auto save = whenShown<QFileDialog>([&](QFileDialog& dialog) {
     saveTitle = dialog.windowTitle();
@@ -80,13 +85,14 @@ TEST_F(PrinterDialogsPath, APrinterDialogIsTitledAsOneAfterASaveAs) {
 // user says so.
 TEST_F(PrinterDialogsPath, EachPrintoutProposesAFileOfItsOwn) {
   start();
-  ASSERT_TRUE(qobject_cast<frmCommentary_CD*>(openFigure(QStringLiteral("C-Fe"), QStringLiteral("00304"), &frmSearch_CD::cmdView)));
+  ASSERT_TRUE(openCommentary());
   const QString commentaryPrint = file(QStringLiteral("commentary-print.pdf"));
   const QString commentaryProposed = printFrom({"&File", "&Print..."}, commentaryPrint);
   ASSERT_TRUE(QFileInfo::exists(commentaryPrint)) << "the commentary printed";
   const QByteArray commentaryPages = testsupport::readFile(commentaryPrint);
 
-  auto* diagram = qobject_cast<MainQORGUIFrm_CD*>(openFigure(QStringLiteral("Pb-Sn"), QStringLiteral("00302"), &frmSearch_CD::cmdDiagram));
+  auto* diagram =
+      qobject_cast<MainQORGUIFrm_CD*>(openFigure(QStringLiteral("Pb-Sn"), QStringLiteral("00302"), &frmSearch_CD::cmdDiagram));
   ASSERT_TRUE(diagram);
   const QString diagramProposed = printFrom({"&File", "&Print Diagram"});
   const QString screenProposed = printFrom({"Edit", "Print Screen"});

@@ -228,10 +228,6 @@ private:
   void mnuFileMag_Click(int16_t index);
   void mnuCopyImage_Click();
   void mnuPrintScreen_Click();
-  void mnuHelpMag_Click(int16_t index);
-  void mnuDisclaimer_Click();
-  void mnuAbout_Click();
-  void arrangeFrame(int code);
   void saveDiagramAsWMF();
   void saveDiagramAsBitmap();
   void printDiagram();
