@@ -8,7 +8,7 @@
 // picture in the build folder (tests/user-path/<platform>): offscreen the
 // program's windows as they paint themselves; on a display, what the screen
 // shows, dialogs included:
-//   Xvfb :78 & DISPLAY=:78 QT_QPA_PLATFORM=xcb build/tests/app_tests
+//   scripts/on-x-display.sh build/tests/app_tests
 
 #include "app/ProgramServices.h"
 #include "platform/ui/Clipboard.h"
