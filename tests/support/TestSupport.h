@@ -7,6 +7,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <ostream>
@@ -60,6 +61,10 @@ private:
 
 } // namespace testsupport
 
-// GoogleTest shows Qt strings (and lists of them) as text in its failure
-// messages; it finds this overload next to the type.
+// GoogleTest shows Qt strings (and lists of them), points, sizes and
+// rectangles as text in its failure messages; it finds these overloads next
+// to the types.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << "," << p.y(); }
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
+inline void PrintTo(const QRect& r, std::ostream* os) { *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height(); }

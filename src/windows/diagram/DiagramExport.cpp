@@ -4,6 +4,8 @@
 #include "windows/diagram/ScreenFrames.h"
 #include "windows/diagram/WindowTrap.h"
 
+#include <QFileInfo>
+
 namespace diagramwindow {
 namespace {
 
@@ -117,6 +119,12 @@ void saveBitmap(const QImage& picture, const QString& path) {
   // Qt writes every picture without a palette at 24 bits per pixel.
   if (!picture.convertToFormat(QImage::Format_RGB32).save(path, "BMP"))
     vb::Raise(kPathFileAccessError);
+}
+
+QString printoutFigure(const QString& figNumABC) {
+  QString figure = QFileInfo(figNumABC).fileName();
+  if (figure.endsWith(QLatin1String(".pd"), Qt::CaseInsensitive)) figure.chop(3);
+  return figure;
 }
 
 } // namespace diagramwindow

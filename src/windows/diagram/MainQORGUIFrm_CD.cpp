@@ -11,6 +11,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/Strings.h"
+#include "shell/ChildWindows.h"
 #include "shell/OSVersion.h"
 #include "windows/diagram/DiagramPictures.h"
 #include "windows/diagram/FigureTree.h"
@@ -157,8 +158,7 @@ void MainQORGUIFrm_CD::Form_Load() {
     diagram::isWin98OS = checkOPST98();
     rules_->zoomLevel = 0;
     ShowZoomTimes(0);
-    const double twipsX = 1440.0 / logicalDpiX(), twipsY = 1440.0 / logicalDpiY();
-    outerWindow()->resize(int(std::lround(10545 / twipsX)), int(std::lround(9210 / twipsY)));
+    shell::outerWindow(this)->resize(minimumOuterSize());
     formLoading = false;
   });
   formLoading = false;

@@ -17,6 +17,7 @@
 #include "diagram/curves/OpeningLinks.h"
 #include "diagram/curves/userPen_CD.h"
 #include "platform/controls/CommonDialog.h"
+#include "shell/ChildWindows.h"
 #include "windows/diagram/InteractionModes.h"
 #include "windows/diagram/ReadOuts.h"
 #include "windows/diagram/ToolbarRules.h"
@@ -42,7 +43,10 @@ class TreeNode;
 class TreeView;
 } // namespace controls
 
-class MainQORGUIFrm_CD : public QWidget, public diagram::DiagramWindowLink, public diagram::FigureTreeLink {
+class MainQORGUIFrm_CD : public QWidget,
+                         public diagram::DiagramWindowLink,
+                         public diagram::FigureTreeLink,
+                         public shell::KeepsMinimumSize {
   Q_OBJECT
 public:
   explicit MainQORGUIFrm_CD(QWidget* parent = nullptr);
@@ -72,6 +76,9 @@ public:
   // The diagram file of the selected order, with its folder; empty when the
   // diagrams come from the database.
   QString diagramPath() const;
+  // 10545 by 9210 twips: the size the window takes at its load and never
+  // goes below while it is neither minimised nor maximised.
+  QSize minimumOuterSize() const override;
 
   // --- Layout, scales and redraw ---
   // Draws the working copy with the driver of its type letter.
@@ -147,7 +154,6 @@ private:
 
   void Form_Resize();
   void setSizeForALL();
-  QWidget* outerWindow();
 
   void setScrollBars();
   void scrollWorld(Qt::Orientation bar);
@@ -211,10 +217,6 @@ private:
   void mnuFileMag_Click(int16_t index);
   void mnuCopyImage_Click();
   void mnuPrintScreen_Click();
-  void mnuHelpMag_Click(int16_t index);
-  void mnuDisclaimer_Click();
-  void mnuAbout_Click();
-  void arrangeFrame(int code);
   void saveDiagramAsWMF();
   void saveDiagramAsBitmap();
   void printDiagram();

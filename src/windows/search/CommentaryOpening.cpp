@@ -1,28 +1,16 @@
 #include "windows/search/CommentaryOpening.h"
 
 #include "platform/vb/Trap.h"
+#include "shell/ChildWindows.h"
 #include "shell/Forms.h"
 #include "windows/search/frmCommentary_CD.h"
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace search {
 namespace {
 
-// Restored to its normal size and made the active window.
-void bringForward(frmCommentary_CD* window) {
-  auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-  QWidget* outer = sub ? static_cast<QWidget*>(sub) : window;
-  outer->showNormal();
-  if (sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-  else window->activateWindow();
-  window->setFocus();
-}
-
 void callUp(const QString& tag, double commentaryId, const QString& volume, const QString& figure,
             const QString& citation) {
-  if (frmCommentary_CD* open = commentaryWindowOf(tag, volume)) return bringForward(open);
+  if (frmCommentary_CD* open = commentaryWindowOf(tag, volume)) return shell::bringForward(open);
   auto* window = new frmCommentary_CD;
   window->CurCommentaryID = commentaryId;
   window->CurVolumeNo = volume;
@@ -39,8 +27,7 @@ frmCommentary_CD* commentaryWindowOf(const QString& tag, const QString& volume) 
     auto* window = qobject_cast<frmCommentary_CD*>(form);
     if (!window || window->Tag != tag || window->CurVolumeNo != volume) continue;
     // A closed window waits hidden for its deletion; a minimised one is open.
-    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    if (!(sub ? static_cast<QWidget*>(sub) : window)->isHidden()) return window;
+    if (!shell::outerWindow(window)->isHidden()) return window;
   }
   return nullptr;
 }

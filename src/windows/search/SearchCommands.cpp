@@ -13,6 +13,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/Program.h"
 #include "windows/search/SearchTrap.h"
+#include "shell/ChildWindows.h"
 #include "shell/WaitWindow.h"
 #include "windows/search/ElementPicker.h"
 #include "windows/search/ResultLoading.h"
@@ -20,7 +21,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -176,8 +176,7 @@ void frmSearch_CD::cmdPtable_Click() {
 
 void frmSearch_CD::cmdDone_Click() {
   // A child window closes with the frame's sub-window that holds it.
-  if (auto* holder = qobject_cast<QMdiSubWindow*>(parentWidget())) holder->close();
-  else close();
+  shell::outerWindow(this)->close();
 }
 
 void frmSearch_CD::mnuSearchListEnabled(bool enabled) {

@@ -8,6 +8,7 @@
 #include "platform/richtext/TXTextControl.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Trap.h"
+#include "shell/ChildWindows.h"
 #include "shell/MainWindow.h"
 #include "windows/search/CommentaryText.h"
 #include "windows/search/DesignLayout.h"
@@ -71,11 +72,10 @@ void frmCommentary_CD::buildControls() {
 
 void frmCommentary_CD::Show() {
   Form_Load();
-  frmMain_CD* frame = frmMain_CD::instance();
-  if (frame) frame->ShowChild(this);
+  // The window takes its design size, frame included (on its own it has it).
+  if (frmMain_CD* frame = frmMain_CD::instance())
+    frame->ShowChild(this, QSize(twipsToPixelsX(*this, kOuterWidth), twipsToPixelsY(*this, kOuterHeight)));
   else show();
-  // The window keeps its position and takes its design size, frame included.
-  outerWindow()->resize(twipsToPixelsX(*this, kOuterWidth), twipsToPixelsY(*this, kOuterHeight));
   showWholeLines();
   activate();
   TXTextControl1->setFocus();
@@ -88,7 +88,7 @@ void frmCommentary_CD::Show() {
 void frmCommentary_CD::showWholeLines() {
   const int missing = TXTextControl1->WidthForWholeView() - TXTextControl1->width();
   if (missing <= 0) return;
-  QWidget* outer = outerWindow();
+  QWidget* outer = shell::outerWindow(this);
   if (!outer->isMaximized()) {
     auto* sub = qobject_cast<QMdiSubWindow*>(outer);
     const QRect room = sub && sub->mdiArea() ? sub->mdiArea()->viewport()->rect()
@@ -168,15 +168,7 @@ void frmCommentary_CD::FileExportProc() {
   vb::trap(site("FileExportProc"), [] {});
 }
 
-QWidget* frmCommentary_CD::outerWindow() {
-  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  return sub ? static_cast<QWidget*>(sub) : this;
-}
-
-void frmCommentary_CD::activate() {
-  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) sub->mdiArea()->setActiveSubWindow(sub);
-}
+void frmCommentary_CD::activate() { shell::activate(this); }
 
 void frmCommentary_CD::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -187,7 +179,7 @@ void frmCommentary_CD::resizeEvent(QResizeEvent* event) {
 // control takes the height between them. A minimised window keeps its layout.
 void frmCommentary_CD::Form_Resize() {
   vb::trap(site("Form_Resize"), [&] {
-    if (outerWindow()->isMinimized()) return;
+    if (shell::outerWindow(this)->isMinimized()) return;
     int top = 0;
     if (!menuBar->isHidden()) { // on its own, without the frame's bar
       top = menuBar->sizeHint().height();

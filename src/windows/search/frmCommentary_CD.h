@@ -96,7 +96,6 @@ private:
   void buildMenus();
   void Form_Resize();
   void showWholeLines();
-  QWidget* outerWindow();
   void activate();
   void loadText(const QByteArray& bytes);
   void TXTextControl1_MouseDown(int button, const QPoint& position);

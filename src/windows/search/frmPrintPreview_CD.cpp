@@ -275,7 +275,7 @@ void frmPrintPreview_CD::scroll_Change(bool vertical) {
 void frmPrintPreview_CD::btnPrint_Click() {
   const int pages = textControl_->CurrentPages();
   try {
-    File_CD::ShowPagesPrinterDialog(CommonDialog1, pages);
+    File_CD::ShowPagesPrinterDialog(CommonDialog1, pages, File_CD::PrintoutName(*textControl_));
   } catch (...) {
     return;
   }

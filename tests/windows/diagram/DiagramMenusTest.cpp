@@ -21,6 +21,7 @@
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
 #include "support/WmfFile.h"
+#include "windows/diagram/DiagramExport.h"
 #include "windows/diagram/frmOverly_CD.h"
 
 #include <QApplication>
@@ -423,6 +424,26 @@ TEST_F(DiagramMenus, PrintScreenPrintsTheCanvasPicture) {
   EXPECT_EQ(fields.value(3).toInt(), w->picCanvas->width());
   EXPECT_EQ(fields.value(4).toInt(), w->picCanvas->height());
   EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+// Each printout proposes a file named for the diagram the window shows.
+TEST_F(DiagramMenus, ThePrintoutsAreNamedForTheShownDiagram) {
+  MainQORGUIFrm_CD* w = open("03", "00304", "A,B", "B");
+  answerPrinter();
+  w->mnuFileMag[3]->trigger();
+  answerPrinter();
+  w->mnuPrintScreen->trigger();
+  ASSERT_EQ(dialogs.calls.size(), 2u);
+  EXPECT_EQ(dialogs.calls[0].settings.PrintoutName, "Diagram 00304-B");
+  EXPECT_EQ(dialogs.calls[1].settings.PrintoutName, "Screen 00304-B");
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+TEST(DiagramPrintouts, NameTheFigureOrItsDiagramFile) {
+  const std::pair<const char*, const char*> cases[] = {{"00302-A", "00302-A"},
+                                                       {"/data/Diagrams/VOL3/WN1202A.PD", "WN1202A"},
+                                                       {"WN1202A.pd", "WN1202A"}};
+  for (const auto& [label, figure] : cases) EXPECT_EQ(diagramwindow::printoutFigure(QString::fromLatin1(label)), figure);
 }
 
 TEST_F(DiagramMenus, WithoutAnyPrinterThePrintCommandsSaySo) {
