@@ -1,9 +1,24 @@
+# The headers of the current source folder, included by their path below
+# src/ ("platform/gdi/PrinterDC.h"), for `target` and the targets linking it
+# and for no other: the folder is linked into an include directory of the
+# target's own in the build tree, so that a header of a library the target
+# does not link is not found.
+function(veduz_headers target)
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/src ${CMAKE_CURRENT_SOURCE_DIR})
+  set(root ${CMAKE_BINARY_DIR}/include/${target})
+  get_filename_component(parent ${root}/${folder} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/${folder} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # One static library per source folder; dependencies are named by the caller
-# and must point down the layer order only.
+# and must point down the layer order only (tests/layers checks the includes).
 function(veduz_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   add_library(${name} STATIC ${sources})
+  veduz_headers(${name})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
