@@ -22,7 +22,10 @@ function(veduz_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# One test executable per test folder, registered with ctest.
+# One test executable per test folder, registered with ctest. Its tests
+# record the controls they touch (tests/support/TouchedControls.h) for the
+# check of the table of controls, which runs after them (the fixture
+# touched_controls); relinking drops the program's old records.
 function(veduz_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -31,8 +34,10 @@ function(veduz_test name)
   target_link_libraries(${name} PRIVATE test_support ${ARG_DEPS})
   target_compile_definitions(${name} PRIVATE
     VEDUZ_SOURCE_DIR="${CMAKE_SOURCE_DIR}" VEDUZ_APP_DIR="${VEDUZ_APP_DIR}")
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/tests/touched/${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" FIXTURES_SETUP touched_controls)
 endfunction()
 
 # A fuzz harness: sources defining LLVMFuzzerTestOneInput for one reader of

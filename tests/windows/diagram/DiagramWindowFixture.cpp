@@ -2,6 +2,7 @@
 
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
+#include "support/UserInput.h"
 #include "support/DatabaseFixture.h"
 #include "support/DiagramWindow.h"
 
@@ -82,7 +83,7 @@ void DiagramWindow::key(MainQORGUIFrm_CD* w, Qt::Key key) {
   QApplication::sendEvent(w->picCanvas, &event);
 }
 
-void DiagramWindow::press(MainQORGUIFrm_CD* w, int button) { w->asxToolbar1->Button(button)->click(); }
+void DiagramWindow::press(MainQORGUIFrm_CD* w, int button) { testsupport::clickButton(w->asxToolbar1->Button(button)); }
 
 QString DiagramWindow::zoomLabel(MainQORGUIFrm_CD* w) { return w->Text(16)->text(); }
 

@@ -2,6 +2,7 @@
 // system, and the dialog handing the system back.
 
 #include "support/ModalWindows.h"
+#include "support/UserInput.h"
 #include "windows/search/ChemSystemEditing.h"
 #include "windows/search/ElementPicker.h"
 
@@ -77,7 +78,7 @@ TEST_F(Picker, KeysAppendTheirElement) {
 TEST_F(Picker, ClearThenDoneHandsBackNothing) {
   EXPECT_EQ(pick(QStringLiteral("Fe-O"),
                  [](frmPeriodicTable_CD& p) {
-                   p.cmdCancel->click();
+                   testsupport::clickButton(p.cmdCancel);
                    EXPECT_TRUE(p.isVisible()) << "Clear leaves the dialog open";
                    p.cmdDone->click();
                  }),
