@@ -573,11 +573,26 @@ TEST_F(SearchWindow, ARightClickChoosesTheRowUnderIt) {
       << "the diagram list is the clicked figure's, so every button acts on one figure";
 }
 
-TEST_F(SearchWindow, LeavesAScreenshot) {
+// The window as the user leaves it after a search: the picture of it is
+// left in the build folder to look at.
+TEST_F(SearchWindow, ASystemsFiguresListedAndOnePreviewed) {
   window->resize(window->size());
   window->txtChemSystem->setText(QStringLiteral("CaO-SiO2"));
   window->cmdSearch_Click();
-  choose(row(QStringLiteral("KEY_1101")));
+  const QStringList systems = column(*window->ListView1, 2);
+  ASSERT_FALSE(systems.isEmpty());
+  for (const QString& system : systems)
+    EXPECT_TRUE(system.split('-').contains("CaO") && system.split('-').contains("SiO2")) << system.toStdString();
+  EXPECT_EQ(indicator(), QStringLiteral("Record(s): %1").arg(systems.size()));
+  controls::ListItem* chosen = row(QStringLiteral("KEY_1101"));
+  ASSERT_NE(chosen, nullptr);
+  choose(chosen);
+  ASSERT_GT(window->ListView2->ItemCount(), 0);
+  for (const QString& diagram : column(*window->ListView2, 0))
+    EXPECT_TRUE(diagram.startsWith(chosen->SubItems(1))) << diagram.toStdString();
+  EXPECT_GT(previewInk(), 200) << "the chosen figure's diagram is drawn";
+  EXPECT_TRUE(window->cmdDiagram->isEnabled());
+  EXPECT_TRUE(prompts().isEmpty());
   QApplication::processEvents();
   QDir().mkpath(QStringLiteral(VEDUZ_SCREENSHOT_DIR));
   EXPECT_TRUE(window->grab().save(QStringLiteral(VEDUZ_SCREENSHOT_DIR "/search-window.png")));
