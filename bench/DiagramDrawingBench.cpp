@@ -11,13 +11,13 @@
 //
 // Budgets on a quiet machine: the screen within 1.5 times the bare drawing
 // at 500 points and within twice at 2,000 and 8,000, the 8,000-point
-// diagram under 60 ms at 1x, the printed page of the 500-point diagram under
-// 150 ms; the metafile's time grows with the diagram's size.
+// diagram under 60 ms at 1x, the printed page within twice its bare page
+// (both written by Qt's PDF writer as it writes every page); the metafile's
+// time grows with the diagram's size.
 
 #include "BareDrawing.h"
 #include "diagram/curves/userPen_CD.h"
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gdi/PageCompression.h"
 #include "platform/gdi/PainterDC.h"
 #include "platform/surface/PictureBox.h"
 #include "platform/surface/PrinterObject.h"
@@ -209,11 +209,10 @@ void printedPage(benchmark::State& state) {
     auto printer = pdfPage(QDir::temp().filePath(QStringLiteral("veduz-bench-bare.pdf")));
     QPainter p(printer.get());
     bare->paint(p);
-    const gdi::FastPageCompression fast; // the page compressed as the printer's are
     p.end();
   };
   timeBoth(state, [&] { print(false); }, printBare);
-  state.SetLabel(QStringLiteral("%1 points%2").arg(points).arg(points == 500 ? ", budget 150 ms" : "").toStdString());
+  state.SetLabel(QStringLiteral("%1 points, budget 2x").arg(points).toStdString());
 }
 
 // 40,000 font codes in one label, and spread over 400 labels: each step of

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Records what every demo diagram draws with the code of this working tree
-# (tests/data/drawings/demo-drawings.sha256, checked by the curve tests'
-# RecordedDrawings test); the drawings themselves are left in
-# build/tests/diagrams/recorded to look at. Run it where a change of the
-# pictures is meant, and commit the record with that change.
+# Records what every demo diagram draws with the code of this working tree,
+# checked by the curve tests' RecordedDrawings test: the hashes of its
+# metafile and of the calls of each drawing
+# (tests/data/drawings/demo-drawings.sha256) and the pictures of its screen
+# images and printed page (tests/data/drawings/*.png); the metafiles and
+# calls are left in build/tests/diagrams/recorded to look at. Run it where a
+# change of the drawings is meant, and commit the record with that change.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"

@@ -9,6 +9,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace apptest {
@@ -341,8 +342,8 @@ const std::vector<Control> kControls = {
     // The commentary's print preview.
     {"frmPrintPreview_CD", "btnPrint", "&Print", Enabled, Check::WindowTest, Effect::None,
      "the printer dialog, then the pages printed (tests/windows/search/PrintPreviewTest.cpp)"},
-    {"frmPrintPreview_CD", "btnNext", "&Next", Varies, Check::Path, Effect::None,
-     "enabled before the last page; the next page (CommentaryPath)"},
+    {"frmPrintPreview_CD", "btnNext", "&Next", Varies, Check::WindowTest, Effect::None,
+     "enabled before the last page; the next page (tests/windows/search/PrintPreviewTest.cpp)"},
     {"frmPrintPreview_CD", "btnPrevious", "&Previous", Varies, Check::WindowTest, Effect::None,
      "enabled after the first page; the page before (tests/windows/search/PrintPreviewTest.cpp)"},
     {"frmPrintPreview_CD", "btnPages", "&Two Pages", Varies, Check::WindowTest, Effect::None,
@@ -417,6 +418,27 @@ bool nameMatches(const Control& row, const QString& name) {
 
 QString describe(const LiveControl& c) { return c.name + QStringLiteral(" \"") + c.caption + QLatin1Char('"'); }
 
+// The suites ("(DiagramPath)") and test files ("(tests/shell/HelpTest.cpp)")
+// a row names.
+QStringList testsNamedBy(const Control& row) {
+  static const QRegularExpression named(QStringLiteral("\\(([A-Z][A-Za-z]+|tests/[^() ]+\\.cpp)\\)"));
+  QStringList names;
+  for (const QRegularExpressionMatch& m : named.globalMatch(QString::fromUtf8(row.does))) names << m.captured(1);
+  return names;
+}
+
+// The table's window a touched control lies in: the nearest one around it.
+QString windowOf(const testsupport::Touch& touch) {
+  static const QSet<QString> windows = [] {
+    QSet<QString> names;
+    for (const Control& row : kControls) names.insert(QString::fromLatin1(row.window));
+    return names;
+  }();
+  for (const QString& widget : touch.within)
+    if (windows.contains(widget)) return widget;
+  return {};
+}
+
 } // namespace
 
 std::vector<const Control*> sweepRows(const char* windowClass) {
@@ -457,6 +479,27 @@ void expectControlsAsTabled(QWidget& window, const char* windowClass) {
   }
   for (const Control* row : rows)
     EXPECT_TRUE(matches.value(row)) << "listed but not in the window: " << row->name << " \"" << row->caption << '"';
+}
+
+void expectClaimsTouched(const QList<testsupport::Touch>& touches) {
+  for (const Control& row : kControls) {
+    // A disabled control cannot be used; the window's check asserts it is disabled.
+    if (row.availability == Disabled) continue;
+    if (row.check != Check::Path && row.check != Check::Sweep && row.check != Check::WindowTest) continue;
+    const std::string control = std::string(row.window) + ' ' + row.name + " \"" + row.caption + '"';
+    const QStringList names = testsNamedBy(row);
+    EXPECT_FALSE(names.isEmpty()) << control << " names no test";
+    for (const QString& test : names) {
+      const bool file = test.startsWith(QLatin1String("tests/"));
+      const bool touched = std::any_of(touches.begin(), touches.end(), [&](const testsupport::Touch& t) {
+        // A control tested on its own lies in none of the table's windows.
+        const QString window = windowOf(t);
+        return (file ? t.testFile : t.suite) == test && (window.isEmpty() || window == QLatin1String(row.window)) &&
+               nameMatches(row, t.name) && (!*row.caption || t.caption == QString::fromUtf8(row.caption));
+      });
+      EXPECT_TRUE(touched) << control << " is never clicked or chosen by " << test.toStdString();
+    }
+  }
 }
 
 } // namespace apptest

@@ -7,8 +7,12 @@
 // test. What each control does is asserted by the path, by the sweep of
 // the menus that every window shares (help, about, disclaimer, arranging
 // the windows, a new search) or by the windows' own tests, which the table
-// names. The Window menus' list of open windows is built as the menu opens
-// and is not listed; choosing from it is checked by the sweep.
+// names; once every test has run, ControlClaims checks that each test a row
+// names did click or choose the row's control. The Window menus' list of
+// open windows is built as the menu opens and is not listed; choosing from
+// it is checked by the sweep.
+
+#include "support/TouchedControls.h"
 
 #include <QString>
 #include <QStringList>
@@ -62,5 +66,12 @@ std::vector<const Control*> sweepRows(const char* windowClass);
 // Checks the window's buttons and menu items against the table's rows of
 // `windowClass`.
 void expectControlsAsTabled(QWidget& window, const char* windowClass);
+
+// Checks the table's rows of Path, Sweep and WindowTest against what the
+// tests touched: each suite and each test file that a row names in
+// parentheses ("(DiagramPath)", "(tests/shell/HelpTest.cpp)") clicked or
+// chose its control in the row's window (or, a control tested on its own,
+// outside every window of the table).
+void expectClaimsTouched(const QList<testsupport::Touch>& touches);
 
 } // namespace apptest

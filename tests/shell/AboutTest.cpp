@@ -4,6 +4,7 @@
 #include "shell/AboutWindow.h"
 #include "shell/OSVersion.h"
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 
 #include <QDir>
 #include <QLabel>
@@ -39,7 +40,8 @@ struct AboutTest : testing::Test {
 } // namespace
 
 TEST_F(AboutTest, WithoutTheRegistryKeysSystemInfoIsNotAvailable) {
-  about.cmdSysInfo->click();
+  about.show();
+  testsupport::clickButton(about.cmdSysInfo);
   expectNotAvailable(QStringLiteral("--\r\nerror in frmAbout_CD.StartSysInfo() \r\nerr No.: 0\r\nerr Source: \r\nerr Description: "));
   EXPECT_TRUE(shelltest::shell().started.empty());
 }

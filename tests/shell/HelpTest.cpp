@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QScreen>
 #include <QTreeWidget>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
@@ -38,6 +40,13 @@ struct HelpTest : testing::Test {
     shelltest::settle();
   }
 };
+
+// A click on the tool button of one of the window's actions.
+void clickTool(HelpWindow& window, QAction* action) {
+  for (QToolBar* bar : window.findChildren<QToolBar*>())
+    if (auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action))) return testsupport::clickButton(button);
+  ADD_FAILURE() << "no tool button for " << action->text().toStdString();
+}
 
 QStringList topLevelNames(const QTreeWidget& tree) {
   QStringList names;
@@ -127,14 +136,14 @@ TEST_F(HelpTest, BackForwardHomeAndTheContentsFollowThePage) {
   emit window->browser->anchorClicked(QUrl(QStringLiteral("diagram_tools.html")));
   EXPECT_EQ(marked(), "Diagram tools");
 
-  window->backAction->trigger();
+  clickTool(*window, window->backAction);
   EXPECT_EQ(window->browser->currentPage(), "/results.html");
   EXPECT_EQ(marked(), "Working with the results");
   EXPECT_TRUE(window->forwardAction->isEnabled()); // marking the entry opened nothing anew
-  window->backAction->trigger();
+  clickTool(*window, window->backAction);
   EXPECT_EQ(window->browser->currentPage(), "/welcome.html");
   EXPECT_FALSE(window->backAction->isEnabled());
-  window->forwardAction->trigger();
+  clickTool(*window, window->forwardAction);
   EXPECT_EQ(window->browser->currentPage(), "/results.html");
 
   // A page from the index; Home goes back to the start page.
@@ -144,7 +153,7 @@ TEST_F(HelpTest, BackForwardHomeAndTheContentsFollowThePage) {
   emit window->indexKeyword->returnPressed();
   EXPECT_EQ(window->browser->currentPage(), "/diagram_tools.html");
   EXPECT_EQ(marked(), "Diagram tools");
-  window->homeAction->trigger();
+  clickTool(*window, window->homeAction);
   EXPECT_EQ(window->browser->currentPage(), "/welcome.html");
   EXPECT_EQ(marked(), "Veduz Diagrams");
   EXPECT_EQ(window->backAction->shortcut(), QKeySequence(QKeySequence::Back));

@@ -14,6 +14,7 @@
 #include "shell/WaitWindow.h"
 #include "support/DatabaseFixture.h"
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -187,7 +188,7 @@ TEST_F(StartUpDeathTest, ExitOnTheSplashWindowEndsBeforeTheFrameWindow) {
   EXPECT_EXIT(
       {
         vb::setEndHandler(&reportEnd);
-        whenShown<frmSplashNew_CD>([](frmSplashNew_CD& splash) { splash.cmdExit->click(); });
+        whenShown<frmSplashNew_CD>([](frmSplashNew_CD& splash) { testsupport::clickButton(splash.cmdExit); });
         Module_Main_CD::Main();
         std::fprintf(stderr, "the start went on\n");
         std::_Exit(1);
@@ -201,7 +202,8 @@ TEST_F(StartUpDeathTest, ExitOnTheFileMenuEndsAtOnce) {
       {
         vb::setEndHandler(&reportEnd);
         frmMain_CD frame;
-        frame.mnuExit->trigger();
+        frame.show();
+        testsupport::chooseMenuItem(frame.menuBar(), {"&File", "&Exit"});
         std::fprintf(stderr, "the program went on\n");
         std::_Exit(1);
       },

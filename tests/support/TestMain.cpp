@@ -2,6 +2,7 @@
 #include "platform/registry/SettingsStore.h"
 #include "platform/vb/App.h"
 #include "support/TestSupport.h"
+#include "support/TouchedControls.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -10,7 +11,10 @@
 namespace {
 
 class ClearMessages : public testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { testsupport::messages().clear(); }
+  void OnTestStart(const testing::TestInfo& test) override {
+    testsupport::messages().clear();
+    testsupport::startTouchRecord(test);
+  }
 };
 
 QTemporaryDir* folder = nullptr;

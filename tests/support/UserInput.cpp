@@ -2,6 +2,7 @@
 
 #include "platform/surface/PictureBox.h"
 #include "support/TestSupport.h"
+#include "support/TouchedControls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -69,6 +70,7 @@ void clickButton(QAbstractButton* button) {
   ASSERT_TRUE(button);
   ASSERT_TRUE(button->isVisible()) << "hidden: " << button->text().toStdString();
   ASSERT_TRUE(button->isEnabled()) << "disabled: " << button->text().toStdString();
+  recordTouch(button->parentWidget(), button->objectName(), button->text().isEmpty() ? button->toolTip() : button->text());
   click(button, button->rect().center());
 }
 
@@ -118,6 +120,7 @@ void chooseMenuItem(QMenuBar* bar, const QStringList& path) {
   ASSERT_FALSE(path.isEmpty());
   QAction* title = usableAction(bar->actions(), path.first());
   ASSERT_TRUE(title && title->menu());
+  recordTouch(title->menu()->parentWidget(), title->menu()->objectName(), title->text());
   click(bar, bar->actionGeometry(title).center());
   ASSERT_TRUE(title->menu()->isVisible()) << "the menu " << path.first().toStdString() << " did not open";
   chooseFromMenu(title->menu(), path.mid(1));
@@ -128,6 +131,8 @@ void chooseFromMenu(QMenu* menu, const QStringList& path) {
   ASSERT_TRUE(menu->isVisible());
   QAction* item = usableAction(menu->actions(), path.first());
   ASSERT_TRUE(item);
+  if (QMenu* submenu = item->menu()) recordTouch(menu, submenu->objectName(), item->text());
+  else recordTouch(menu, item->objectName(), item->text());
   const QPoint at = menu->actionGeometry(item).center();
   if (QMenu* submenu = item->menu()) {
     // A submenu opens a moment after its item is pressed.

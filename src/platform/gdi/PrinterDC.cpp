@@ -1,6 +1,5 @@
 #include "platform/gdi/PrinterDC.h"
 
-#include "platform/gdi/PageCompression.h"
 #include "platform/vb/VbError.h"
 
 #include <QFile>
@@ -33,7 +32,6 @@ QPainter& PrinterDC::activePainter() {
 void PrinterDC::newPage() {
   flushLines();
   activePainter();
-  const FastPageCompression fast; // the page ending here is written now
   if (!printer_->newPage()) vb::Raise(kPrinterError, QStringLiteral("Printer error"));
 }
 
@@ -43,7 +41,6 @@ void PrinterDC::endDoc() {
 }
 
 void PrinterDC::finishDocument() {
-  const FastPageCompression fast; // the last page and the fonts are written now
   if (painter_.isActive()) painter_.end();
 }
 
@@ -52,7 +49,6 @@ void PrinterDC::abortDoc() {
   if (!painter_.isActive()) return;
   // A print engine that cannot abort finishes its file, which goes then.
   const bool aborted = printer_->abort();
-  const FastPageCompression fast;
   painter_.end();
   if (!aborted && !printer_->outputFileName().isEmpty()) QFile::remove(printer_->outputFileName());
 }

@@ -1,27 +1,36 @@
-// Every demo diagram draws exactly as recorded on each target: the screen
-// image of the whole view and of a view zoomed four times, the metafile's
-// bytes and the printed page. The drawing code may be made faster or tidier;
-// what it draws stays the same to the last pixel and byte.
+// Every demo diagram draws as recorded on each target: the screen image of
+// the whole view and of a view zoomed four times, the metafile and the
+// printed page. The drawing code may be made faster or tidier; what it
+// draws stays the same.
 //
-// The record holds one SHA-256 per diagram and target
-// (tests/data/drawings/demo-drawings.sha256), written by
-// scripts/record-drawings.sh with the code it is run on. A change of a
-// picture that is meant (a mended fault, a new look, a new demo diagram) is
-// recorded again in the commit that makes it. A drawing that differs from
-// its record is left in the build folder (tests/diagrams/changed) to look at.
+// What the program alone decides is recorded exactly, one SHA-256 each in
+// tests/data/drawings/demo-drawings.sha256: the metafile's bytes and the
+// calls each drawing makes on its surface and device context. What other
+// software renders from those calls (the screen's glyphs through FreeType,
+// the page as poppler rasterises it) is compared with a reference picture
+// (tests/data/drawings/<diagram>-<target>.png) within the tolerance of
+// RasterComparison.h: a new font renderer or rasteriser passes, a curve
+// moved by a pixel does not.
+//
+// scripts/record-drawings.sh writes the record and the pictures with the
+// code it is run on. A change of a drawing that is meant (a mended fault, a
+// new look, a new demo diagram) is recorded again in the commit that makes
+// it. A drawing that differs is left in the build folder
+// (tests/diagrams/changed) to look at: a picture beside its reference and
+// their difference, or the bytes or calls drawn.
 
 #include "DemoFigures.h"
+#include "RasterComparison.h"
+#include "platform/gdi/CallLog.h"
 #include "support/DiagramWindow.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMap>
-#include <functional>
 #include <gtest/gtest.h>
 
 using curvetest::Figure;
@@ -29,26 +38,23 @@ using curvetest::Pen;
 
 namespace {
 
-const QString kRecord = QStringLiteral("tests/data/drawings/demo-drawings.sha256");
+const QString kFolder = QStringLiteral("tests/data/drawings");
+const QString kRecord = kFolder + QStringLiteral("/demo-drawings.sha256");
 
-// One target's drawing of a diagram: what must stay the same, and a file to look at.
+// One target's drawing of a diagram: a picture, compared with its reference
+// within the tolerance, or bytes, compared exactly.
 struct Drawing {
   QString target;
-  QByteArray compared;
-  QString suffix;
-  std::function<QByteArray()> file;
+  QImage picture;
+  QByteArray bytes;
+  QString suffix; // of the bytes' file
 };
 
-Drawing pictureDrawing(const QString& target, const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
-  return {target, QByteArray(reinterpret_cast<const char*>(rgb.constBits()), rgb.sizeInBytes()),
-          QStringLiteral(".png"), [rgb] {
-            QByteArray png;
-            QBuffer buffer(&png);
-            buffer.open(QIODevice::WriteOnly);
-            rgb.save(&buffer, "PNG");
-            return png;
-          }};
+Drawing pictureDrawing(const QString& target, const QImage& picture) { return {target, picture, {}, {}}; }
+
+Drawing callsDrawing(const QString& target, const gdi::CallLog& log) {
+  return {target + QStringLiteral("-calls"), {}, (log.lines().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
+          QStringLiteral(".txt")};
 }
 
 // The printed page as a reader shows it: poppler's picture of it at 100 dpi.
@@ -64,30 +70,36 @@ QImage pageImage(const QString& pdf) {
 // view, then zoomed), into a metafile and on paper, one after the other.
 QList<Drawing> drawingsOf(Pen& pen, const QString& scratch) {
   QList<Drawing> drawings;
+  gdi::CallLog calls;
   auto canvas = curvetest::windowCanvas(900, 700);
+  canvas->setCallLog(&calls);
   testsupport::drawWholeDiagram(pen, canvas.get(), 0, diagram::kScreen);
-  drawings << pictureDrawing(QStringLiteral("screen-1x"), canvas->Image());
+  drawings << pictureDrawing(QStringLiteral("screen-1x"), canvas->Image()) << callsDrawing(QStringLiteral("screen-1x"), calls);
+  calls.clear();
   canvas->Cls();
   canvas->Scale(3000, 3000, 5000, 5000);
   testsupport::drawWholeDiagram(pen, canvas.get(), 0, diagram::kScreen, 2);
-  drawings << pictureDrawing(QStringLiteral("screen-4x"), canvas->Image());
+  drawings << pictureDrawing(QStringLiteral("screen-4x"), canvas->Image()) << callsDrawing(QStringLiteral("screen-4x"), calls);
+  canvas->setCallLog(nullptr);
 
   canvas->Scale(0, 0, 80000, 80000);
   const QString wmf = scratch + QStringLiteral("/drawing.wmf");
   const gdi::HDC dc = pen.createWMFObject(wmf, canvas.get());
   testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::kMetafile);
   pen.deleteWMFObject(dc);
-  const QByteArray metafile = testsupport::readFile(wmf);
-  drawings << Drawing{QStringLiteral("metafile"), metafile, QStringLiteral(".wmf"), [metafile] { return metafile; }};
+  drawings << Drawing{QStringLiteral("metafile"), {}, testsupport::readFile(wmf), QStringLiteral(".wmf")};
 
   const QString pdf = scratch + QStringLiteral("/drawing.pdf");
+  calls.clear();
   {
     auto printer = testsupport::pdfPrinter(pdf);
+    printer->setCallLog(&calls);
     printer->Scale(0, 0, 10000, 13000);
     testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::kPrinter);
     printer->EndDoc();
+    printer->setCallLog(nullptr);
   }
-  drawings << pictureDrawing(QStringLiteral("printed"), pageImage(pdf));
+  drawings << pictureDrawing(QStringLiteral("printed"), pageImage(pdf)) << callsDrawing(QStringLiteral("printed"), calls);
   return drawings;
 }
 
@@ -105,42 +117,68 @@ QMap<QString, QByteArray> readRecord() {
   return record;
 }
 
+QString referencePicture(const QString& file) { return testsupport::sourcePath(kFolder + QLatin1Char('/') + file); }
+
 using RecordedDrawings = curvetest::DemoDatabaseTest;
 
 TEST_F(RecordedDrawings, EveryDemoDiagramDrawsAsRecorded) {
-  // scripts/record-drawings.sh sets this to write the record instead.
+  // scripts/record-drawings.sh sets this to write the record and the pictures instead.
   const bool recording = !qEnvironmentVariableIsEmpty("VEDUZ_RECORD_DRAWINGS");
   const QString shown = curvetest::pictureFolder() + (recording ? QStringLiteral("/recorded") : QStringLiteral("/changed"));
   QDir(shown).removeRecursively();
   QDir().mkpath(shown);
   const QMap<QString, QByteArray> record = recording ? QMap<QString, QByteArray>() : readRecord();
   ASSERT_TRUE(recording || !record.isEmpty()) << "no record in " << kRecord.toStdString();
+  const QDir references(testsupport::sourcePath(kFolder));
+  if (recording)
+    for (const QString& old : references.entryList({QStringLiteral("*.png")})) QFile::remove(references.filePath(old));
 
-  QStringList lines{QStringLiteral("# What every demo diagram draws: a SHA-256 per diagram and target (the screen"),
-                    QStringLiteral("# image's pixels, the metafile's bytes, the printed page's pixels at 100 dpi),"),
-                    QStringLiteral("# written by scripts/record-drawings.sh and checked by RecordedDrawingsTest.")};
-  QStringList drawn;
+  QStringList lines{QStringLiteral("# What every demo diagram draws that the program alone decides: a SHA-256"),
+                    QStringLiteral("# per diagram and target of the metafile's bytes and of the calls each"),
+                    QStringLiteral("# drawing makes; the pictures are the PNG files beside this one. Written"),
+                    QStringLiteral("# by scripts/record-drawings.sh, checked by RecordedDrawingsTest.")};
+  QStringList drawn, pictures;
   curvetest::FakeWindow window;
   for (const Figure& f : curvetest::demoFigures()) {
     Pen pen;
     auto canvas = curvetest::windowCanvas(900, 700);
     curvetest::openFigure(pen, window, f, canvas.get());
     for (const Drawing& d : drawingsOf(pen, shown)) {
-      const QString key = f.name() + ' ' + d.target;
-      const QByteArray hash = sha256(d.compared);
+      const QString key = f.name() + ' ' + d.target, stem = shown + '/' + f.name() + '-' + d.target;
       drawn << key;
+      if (!d.picture.isNull()) {
+        const QString file = f.name() + '-' + d.target + QStringLiteral(".png");
+        pictures << file;
+        if (recording) {
+          testsupport::writeFile(referencePicture(file), curvetest::losslessPng(d.picture));
+          continue;
+        }
+        const QImage reference(referencePicture(file));
+        const curvetest::RasterDifference difference = curvetest::compareRasters(d.picture, reference);
+        if (difference.same()) continue;
+        d.picture.save(stem + QStringLiteral(".png"));
+        reference.save(stem + QStringLiteral("-reference.png"));
+        curvetest::differenceImage(d.picture, reference).save(stem + QStringLiteral("-difference.png"));
+        ADD_FAILURE() << key.toStdString()
+                      << (reference.isNull() ? std::string(" has no reference picture")
+                                             : " draws otherwise than its reference: " + difference.describe())
+                      << "; now in " << stem.toStdString() << ".png";
+        continue;
+      }
+      ASSERT_FALSE(d.bytes.isEmpty()) << key.toStdString();
+      const QByteArray hash = sha256(d.bytes);
       lines << key + ' ' + QString::fromLatin1(hash);
-      ASSERT_FALSE(d.compared.isEmpty()) << key.toStdString();
       if (!recording && record.value(key) == hash) continue;
-      const QString file = shown + '/' + f.name() + '-' + d.target + d.suffix;
-      testsupport::writeFile(file, d.file());
+      testsupport::writeFile(stem + d.suffix, d.bytes);
       if (!recording)
         ADD_FAILURE() << key.toStdString() << (record.contains(key) ? " draws otherwise than recorded" : " is not recorded")
-                      << ": now in " << file.toStdString();
+                      << ": now in " << (stem + d.suffix).toStdString();
     }
   }
   for (const QString& key : record.keys())
     EXPECT_TRUE(drawn.contains(key)) << key.toStdString() << " is recorded but no longer drawn";
+  for (const QString& file : references.entryList({QStringLiteral("*.png")}))
+    EXPECT_TRUE(pictures.contains(file)) << kFolder.toStdString() << '/' << file.toStdString() << " is no longer drawn";
   EXPECT_TRUE(testsupport::messages().calls.empty());
   EXPECT_TRUE(curvetest::errorLogText().isEmpty()) << curvetest::errorLogText().toStdString();
   if (recording) testsupport::writeFile(testsupport::sourcePath(kRecord), (lines.join('\n') + '\n').toUtf8());

@@ -5,7 +5,6 @@
 
 #include "RichTextTesting.h"
 
-#include "data/Database.h"
 #include "platform/db/Connection.h"
 #include "support/TestSupport.h"
 
@@ -59,7 +58,7 @@ void expectReadCompletely(const QByteArray& rtf, const QString& what) {
 
 TEST(DemoTexts, CommentariesAndReferencesReadCompletely) {
   db::Connection c;
-  c.Open(QStringLiteral("Data Source=" VEDUZ_APP_DIR "/") + Module_Main_CD::kDatabaseFileName);
+  c.Open(QStringLiteral("Data Source=" VEDUZ_APP_DIR "/VeduzCD_v3_3_Demo_Encrypted.mdb"));
   QByteArray header = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang1033";
   for (auto rs = c.OpenRecordset(QStringLiteral("SELECT HeaderText FROM RTFHeader WHERE HeaderID = 1")); !rs->eof();
        rs->MoveNext())

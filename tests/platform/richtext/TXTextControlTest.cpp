@@ -7,6 +7,7 @@
 #include "platform/richtext/TXStatusBar.h"
 #include "platform/richtext/TXTextControl.h"
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -554,4 +555,39 @@ TEST(TXTextControl, BarsFollowTheCaretAndFormatTheSelection) {
   control.setSelStart(paragraph60 + 1);
   EXPECT_TRUE(buttons.boldButton()->isChecked());
   EXPECT_TRUE(buttons.alignButton(1)->isChecked());
+}
+
+// Each button of the bar, clicked, formats the selected words or their paragraph.
+TEST(TXTextControl, EachButtonOfTheBarFormatsTheSelection) {
+  Control control;
+  TXButtonBar buttons;
+  control.setButtonBar(&buttons);
+  buttons.show();
+  control.LoadFromMemory(kHeader + "\\pard\\qc Chosen words\\par\n\\pard Other words\\par\n}", FormatRtf);
+  const QTextDocument& doc = *control.document();
+  const auto font = [&] { return formatOf(doc, QStringLiteral("Chosen")); };
+  const auto alignment = [&] { return paragraphOf(doc, QStringLiteral("Chosen")).alignment() & Qt::AlignHorizontal_Mask; };
+  const struct {
+    QToolButton* button;
+    std::function<bool()> done;
+  } cases[] = {
+      {buttons.boldButton(), [&] { return font().fontWeight() == QFont::Bold; }},
+      {buttons.italicButton(), [&] { return font().fontItalic(); }},
+      {buttons.underlineButton(), [&] { return font().fontUnderline(); }},
+      {buttons.alignButton(0), [&] { return alignment() == Qt::AlignLeft; }},
+      {buttons.alignButton(2), [&] { return alignment() == Qt::AlignRight; }},
+      {buttons.alignButton(3), [&] { return alignment() == Qt::AlignJustify; }},
+      {buttons.alignButton(1), [&] { return alignment() == Qt::AlignHCenter; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button->text().toStdString());
+    control.setSelStart(0);
+    control.setSelLength(6);
+    EXPECT_FALSE(c.done());
+    testsupport::clickButton(c.button);
+    EXPECT_TRUE(c.done());
+  }
+  const QTextCharFormat other = formatOf(doc, QStringLiteral("Other"));
+  EXPECT_FALSE(other.fontWeight() == QFont::Bold || other.fontItalic() || other.fontUnderline()) << "beyond the selection";
+  EXPECT_EQ(paragraphOf(doc, QStringLiteral("Other")).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }

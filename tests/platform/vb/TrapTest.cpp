@@ -109,8 +109,9 @@ TEST_F(TrapTest, ARunReportsItsFirstErrorOnce) {
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged[0].startsWith("error in userPen_CD.GetRealV() \r\nerr No.: 6")) << logged[0].toStdString();
     ASSERT_EQ(testsupport::messages().calls.size(), showMessages ? 1u : 0u);
-    if (showMessages)
+    if (showMessages) {
       EXPECT_EQ(testsupport::messages().calls[0].prompt, "error in GetRealV() \r\nerror No.6 \r\nerror description: Overflow");
+    }
   }
   failing("GetRealV");
   EXPECT_EQ(logged.size(), 2);

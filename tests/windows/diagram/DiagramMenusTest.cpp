@@ -17,6 +17,7 @@
 #include "platform/ui/HelpLauncher.h"
 #include "shell/AboutWindow.h"
 #include "shell/SearchWindowProvider.h"
+#include "support/UserInput.h"
 #include "support/ModalWindows.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
@@ -346,8 +347,7 @@ TEST_F(DiagramMenus, TheBitmapAndTheClipboardHoldExactlyWhatTheCanvasShows) {
   windowtest::sendMouse(w->picCanvas, QEvent::MouseButtonPress, {40, 30}, Qt::RightButton);
   EXPECT_TRUE(w->mnuClipBoard->isVisible());
   EXPECT_EQ(w->mnuClipBoard->pos(), w->picCanvas->mapToGlobal(QPoint(40, 30)));
-  w->mnuClipBoard->close();
-  w->mnuCopyImage1->trigger();
+  testsupport::chooseFromMenu(w->mnuClipBoard, {"Copy Screen to ClipBoard"});
   EXPECT_EQ(ui::ClipboardGetImage().convertToFormat(QImage::Format_RGB32), canvas);
   EXPECT_EQ(zoomLabel(w), "2x") << "the right button does not zoom";
   EXPECT_TRUE(testsupport::messages().calls.empty());
@@ -414,7 +414,8 @@ TEST_F(DiagramMenus, PrintScreenPrintsTheCanvasPicture) {
   press(w, ZoomIn);
   dragBox(w, {2500, 3000}, {4500, 4500});
   answerPrinter();
-  w->mnuPrintScreen1->trigger();
+  windowtest::sendMouse(w->picCanvas, QEvent::MouseButtonPress, {40, 30}, Qt::RightButton);
+  testsupport::chooseFromMenu(w->mnuClipBoard, {"Print Screen"});
   // One picture of the canvas's size in pixels: "page num type width height ...".
   const QStringList rows = testsupport::runProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
                                .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
@@ -447,11 +448,11 @@ TEST(DiagramPrintouts, NameTheFigureOrItsDiagramFile) {
 }
 
 TEST_F(DiagramMenus, WithoutAnyPrinterThePrintCommandsSaySo) {
-  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  ASSERT_NE(open("03", "00302", "A", "A"), nullptr);
   surface::setPrinter(nullptr);
-  for (QAction* command : {w->mnuFileMag[3], w->mnuPrintScreen}) {
+  for (const QStringList& command : {QStringList{"&File", "&Print Diagram"}, QStringList{"Edit", "Print Screen"}}) {
     testsupport::messages().clear();
-    command->trigger();
+    testsupport::chooseMenuItem(frame->menuBar(), command);
     ASSERT_EQ(testsupport::messages().calls.size(), 1u);
     EXPECT_EQ(testsupport::messages().calls[0].prompt,
               "Before you perform a printer-related task, you must have a printer installed.");

@@ -9,6 +9,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
+#include "support/UserInput.h"
 #include "support/ModalWindows.h"
 #include "support/TestSupport.h"
 #include "windows/diagram/PeriodicKeypad.h"
@@ -283,7 +284,7 @@ TEST_F(DiagramTools, OverlayOfTheSameKindAndItsRefusals) {
   EXPECT_EQ(messages(), QStringList{"A mol%(or wt%) diagram can not be overlaid on a wt%(or mol%) diagram!"});
   EXPECT_FALSE(pressed(w, Overlay));
 
-  watch = whenShown<frmOverly_CD>([](frmOverly_CD& picker) { picker.cmdCancel->click(); });
+  watch = whenShown<frmOverly_CD>([](frmOverly_CD& picker) { testsupport::clickButton(picker.cmdCancel); });
   press(w, Overlay);
   EXPECT_TRUE(messages().isEmpty()) << "a cancelled pick overlays nothing, not the last one";
   EXPECT_FALSE(w->overlayClick());
@@ -295,7 +296,7 @@ TEST_F(DiagramTools, OverlayOfTheSameKindAndItsRefusals) {
     EXPECT_EQ(messages(), QStringList{"Please Select a Diagram For Overlay!"});
     pick("00102")(picker); // itself (order B is listed after A: the last match)
     EXPECT_EQ(messages(), QStringList{"Please Select Other than the Original Diagram For Overlay!"});
-    picker.cmdCancel->click();
+    testsupport::clickButton(picker.cmdCancel);
   });
   press(part, Overlay);
   watch = whenShown<frmOverly_CD>([](frmOverly_CD& picker) {
@@ -440,7 +441,7 @@ TEST_F(DiagramTools, TheCalculatorRefusesAConversionWithoutWeights) {
     EXPECT_EQ(messages(),
               QStringList{"Every end member needs its formula weight before the diagram can be converted."});
     EXPECT_TRUE(calculator.isVisible()) << "stays open for the other weight";
-    calculator.CloseBut->click();
+    testsupport::clickButton(calculator.CloseBut);
   });
   const QImage before = w->picCanvas->Image();
   press(w, WtToMol);

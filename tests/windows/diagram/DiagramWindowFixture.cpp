@@ -3,6 +3,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
+#include "support/UserInput.h"
 #include "support/DatabaseFixture.h"
 #include "support/DiagramWindow.h"
 #include "windows/diagram/frmOverly_CD.h"
@@ -86,7 +87,7 @@ void DiagramWindow::key(MainQORGUIFrm_CD* w, Qt::Key key) {
 }
 
 void DiagramWindow::press(MainQORGUIFrm_CD* w, diagramwindow::Button button) {
-  w->asxToolbar1->Button(int(button))->click();
+  testsupport::clickButton(w->asxToolbar1->Button(int(button)));
 }
 
 bool DiagramWindow::pressed(MainQORGUIFrm_CD* w, diagramwindow::Button button) {
@@ -98,7 +99,7 @@ std::function<void(frmOverly_CD&)> DiagramWindow::pick(const QString& figure) {
     for (int i = 1; i <= picker.lstWFigNums->ItemCount(); ++i)
       if (picker.lstWFigNums->Item(i)->SubItems(1) == figure)
         picker.lstWFigNums->setCurrentItem(picker.lstWFigNums->Item(i));
-    picker.cmdOk->click();
+    testsupport::clickButton(picker.cmdOk);
   };
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "support/ModalWindows.h"
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 #include "windows/diagram/TorveFiles.h"
 #include "windows/diagram/frmChkTORVEs_CD.h"
 #include "windows/diagram/frmOverly_CD.h"
@@ -147,7 +148,7 @@ TEST_F(TorveCheck, BrowseTakesTheFolderOfTheFileChosen) {
   ui::RecordingCommonDialogService::Answer chosen;
   chosen.fileName = root + "/VOL1/notes.txt";
   dialogs.answers.push_back(chosen);
-  check->cmdPull->click();
+  testsupport::clickButton(check->cmdPull);
   ASSERT_EQ(dialogs.calls.size(), 1u);
   EXPECT_EQ(dialogs.calls[0].kind, ui::DialogKind::Open);
   EXPECT_EQ(dialogs.calls[0].settings.Filter, "All Files (*.*)|*.*|Text Files(*.txt)|*.txt");
@@ -160,7 +161,7 @@ TEST_F(TorveCheck, BrowseTakesTheFolderOfTheFileChosen) {
   ui::RecordingCommonDialogService::Answer cancel;
   cancel.accept = false;
   dialogs.answers.push_back(cancel);
-  check->cmdPull->click();
+  testsupport::clickButton(check->cmdPull);
   EXPECT_EQ(check->txtFileRoot->text(), root + "/VOL1/");
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }

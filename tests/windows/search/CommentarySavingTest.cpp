@@ -177,7 +177,7 @@ TEST_F(CommentarySaving, PrintsTheChosenRangeAndCopiesUnderTheCaption) {
   // Cancelled: nothing printed, nothing said.
   const QString cancelled = dir.filePath(QStringLiteral("cancelled.pdf"));
   printIntoPdf(cancelled);
-  w->mnuFile_Print->trigger();
+  chooseMenuItem({"&File", "&Print..."});
   ASSERT_EQ(dialogs.calls.size(), 1u);
   expectPagesPrinterDialog(dialogs.calls[0], pages);
   EXPECT_FALSE(QFile::exists(cancelled));

@@ -40,6 +40,11 @@ protected:
   frmCommentary_CD* openInfoRef(const QString& citation);
   QList<frmCommentary_CD*> windows() const;
   QWidget* activeForm() const { return frame->ActiveForm(); }
+  // An item chosen with the mouse from the frame's bar, which shows the active window's menus.
+  void chooseMenuItem(const QStringList& path) {
+    testsupport::chooseMenuItem(frame->menuBar(), path);
+    settle();
+  }
 
   frmMain_CD* frame = nullptr;
   ui::RecordingCommonDialogService dialogs;

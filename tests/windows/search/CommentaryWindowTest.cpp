@@ -164,17 +164,21 @@ TEST_F(CommentaryWindow, OneWindowPerFigureBroughtForwardWhenOpenedAgain) {
 
 TEST_F(CommentaryWindow, ViewAndZoomMenus) {
   frmCommentary_CD* w = openCommentary(1201, QStringLiteral("00301"));
-  w->mnuView_Layout[1]->trigger(); // "Page &Layout"
+  chooseMenuItem({"&View", "Page &Layout"});
   EXPECT_EQ(w->TXTextControl1->ViewMode(), richtext::ViewPageLayout);
   EXPECT_FALSE(w->mnuView_Layout[0]->isChecked());
   EXPECT_TRUE(w->mnuView_Layout[1]->isChecked());
   EXPECT_FALSE(w->mnuView_Layout[2]->isChecked());
-  w->mnuView_Layout[1]->trigger(); // chosen again: stays checked
+  chooseMenuItem({"&View", "Page &Layout"}); // chosen again: stays checked
   EXPECT_TRUE(w->mnuView_Layout[1]->isChecked());
-  w->mnuView_Layout[0]->trigger();
+  chooseMenuItem({"&View", "Cen&tered Page Layout"});
+  EXPECT_EQ(w->TXTextControl1->ViewMode(), richtext::ViewCenteredPage);
+  EXPECT_TRUE(w->mnuView_Layout[2]->isChecked());
+  EXPECT_FALSE(w->mnuView_Layout[1]->isChecked());
+  chooseMenuItem({"&View", "Nor&mal"});
   EXPECT_EQ(w->TXTextControl1->ViewMode(), richtext::ViewNormal);
   EXPECT_TRUE(w->mnuView_Layout[0]->isChecked());
-  EXPECT_FALSE(w->mnuView_Layout[1]->isChecked());
+  EXPECT_FALSE(w->mnuView_Layout[2]->isChecked());
 
   EXPECT_EQ(captions(w->mnuView_Zoom->actions()),
             (QStringList{"20%", "50%", "75%", "100%", "150%", "200%", "250%", "300%", "400%"}));
@@ -183,7 +187,7 @@ TEST_F(CommentaryWindow, ViewAndZoomMenus) {
   for (int i = 0; i < 9; ++i) {
     QAction* item = w->mnuView_ZoomItem[i];
     EXPECT_EQ(item->data().toInt(), indexes[i]);
-    item->trigger();
+    chooseMenuItem({"&View", "&Zoom", item->text()});
     EXPECT_EQ(w->TXTextControl1->ZoomFactor(), factors[i]) << qPrintable(item->text());
   }
   EXPECT_TRUE(testsupport::messages().calls.empty());
@@ -196,7 +200,7 @@ TEST_F(CommentaryWindow, EditMenuSelectsAndCopies) {
   EXPECT_EQ(w->mnuEdit_Find->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F));
   EXPECT_EQ(w->mnuEdit_SelectAll->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
   EXPECT_EQ(w->mnuEdit_Copy->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-  w->mnuEdit_SelectAll->trigger();
+  chooseMenuItem({"E&dit", "Select &All"});
   richtext::TXTextControl& text = *w->TXTextControl1;
   EXPECT_EQ(text.SelStart(), 0);
   EXPECT_EQ(text.SelLength(), text.document()->characterCount() - 1);

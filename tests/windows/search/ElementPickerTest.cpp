@@ -112,7 +112,7 @@ TEST_F(Picker, KeysAppendTheirElement) {
 TEST_F(Picker, ClearThenDoneHandsBackNothing) {
   EXPECT_EQ(pick(QStringLiteral("Fe-O"),
                  [](frmPeriodicTable_CD& p) {
-                   p.cmdCancel->click();
+                   testsupport::clickButton(p.cmdCancel);
                    EXPECT_TRUE(p.isVisible()) << "Clear leaves the dialog open";
                    p.cmdDone->click();
                  }),

@@ -117,8 +117,8 @@ TEST(PreviewLayout, ClicksOnTheFirstPicture) {
 }
 
 // A zoomed page that fits the view is centred and stays centred when a click
-// sets the scroll values (the Part would move it by the value of the
-// disabled bar: 100 - (-1310) = 1410).
+// sets the scroll values: the value of the disabled bar does not move it
+// (moved by it, the page would stand at 100 - (-1310) = 1410).
 TEST(PreviewLayout, ZoomedPageThatFitsStaysCentred) {
   PreviewLayout l = letterIn(12000, 14000);
   ASSERT_TRUE(l.clickPage1(l.page1().width / 2, l.page1().height / 2, false));

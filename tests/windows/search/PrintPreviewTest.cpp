@@ -50,7 +50,7 @@ protected:
     whenShown<frmPrintPreview_CD>([&](frmPrintPreview_CD& p) {
       test(p);
       ran = true;
-      p.btnClose->click();
+      testsupport::clickButton(p.btnClose);
     });
     w->mnuFile_PrintPreview->trigger();
     EXPECT_TRUE(ran);
@@ -86,7 +86,7 @@ TEST_F(PrintPreview, PagesZoomAndScrollOfALongCommentary) {
     EXPECT_EQ(text.PrintZoom(), 36);
 
     // Two pages side by side, then one page further.
-    p.btnPages->click();
+    testsupport::clickButton(p.btnPages);
     EXPECT_EQ(p.btnPages->text(), QStringLiteral("One Page"));
     EXPECT_TRUE(p.picPage2->isVisible());
     EXPECT_EQ(p.picPage1->geometry(), QRect(px(100), px(217.5), px(4300), px(5565)));
@@ -95,27 +95,27 @@ TEST_F(PrintPreview, PagesZoomAndScrollOfALongCommentary) {
     p.resize(px(9996), px(7020));
     settle();
     saveScreenshot(p, QStringLiteral("commentary_preview_two_pages"));
-    p.btnNext->click();
+    testsupport::clickButton(p.btnNext);
     EXPECT_EQ(p.lblPage->text(), QStringLiteral("Page 2 of %1").arg(pages));
     EXPECT_TRUE(p.btnPrevious->isEnabled());
-    for (int page = 2; page < pages; ++page) p.btnNext->click();
+    for (int page = 2; page < pages; ++page) testsupport::clickButton(p.btnNext);
     EXPECT_FALSE(p.btnNext->isEnabled());
     EXPECT_EQ(inkOf(p.picPage2), 0); // nothing after the last page
-    while (p.btnPrevious->isEnabled()) p.btnPrevious->click();
-    p.btnPages->click();
+    while (p.btnPrevious->isEnabled()) testsupport::clickButton(p.btnPrevious);
+    testsupport::clickButton(p.btnPages);
     EXPECT_EQ(p.btnPages->text(), QStringLiteral("Two Pages"));
     EXPECT_FALSE(p.picPage2->isVisible());
 
     // Zoom in to three quarters and to full size; the scroll bars pan.
     p.resize(px(9000), px(6000 + 480));
-    p.btnZoomIn->click();
+    testsupport::clickButton(p.btnZoomIn);
     EXPECT_EQ(p.layout().zoomMode(), 1);
     EXPECT_FALSE(p.btnPages->isEnabled());
     EXPECT_TRUE(p.scrollV->isVisible());
     EXPECT_EQ(p.picPage1->size(), QSize(px(9180), px(11880)));
     p.picPage1->grab();
     EXPECT_EQ(text.PrintZoom(), 75);
-    p.btnZoomIn->click();
+    testsupport::clickButton(p.btnZoomIn);
     EXPECT_FALSE(p.btnZoomIn->isEnabled());
     EXPECT_EQ(p.picPage1->size(), QSize(px(12240), px(15840)));
     EXPECT_EQ(p.scrollV->Max(), 10040);
@@ -129,7 +129,7 @@ TEST_F(PrintPreview, PagesZoomAndScrollOfALongCommentary) {
     EXPECT_EQ(p.layout().zoomMode(), 2);
     releaseOn(p.picPage1, QPoint(20, 20), Qt::ShiftModifier);
     EXPECT_EQ(p.layout().zoomMode(), 1);
-    p.btnZoomOut->click();
+    testsupport::clickButton(p.btnZoomOut);
     EXPECT_EQ(p.layout().zoomMode(), 0);
     EXPECT_FALSE(p.scrollV->isVisible());
     // A click on the fitted page zooms in about the clicked point.
@@ -165,14 +165,14 @@ TEST_F(PrintPreview, PrintsARangeWithCopiesOnSheetsOfTheirOwn) {
 
   preview(w, [&](frmPrintPreview_CD& p) {
     printIntoPdf(cancelled);
-    p.btnPrint->click(); // the dialog cancelled: nothing printed, nothing said
+    testsupport::clickButton(p.btnPrint); // the dialog cancelled: nothing printed, nothing said
     EXPECT_FALSE(QFile::exists(cancelled));
     ASSERT_EQ(dialogs.calls.size(), 1u);
     expectPagesPrinterDialog(dialogs.calls[0], pages);
 
     printIntoPdf(printed);
     dialogs.answers.push_back({true, QString(), 0, 2, 2, 3});
-    p.btnPrint->click();
+    testsupport::clickButton(p.btnPrint);
   });
   ASSERT_EQ(pdfPages(printed), 4);
   const int order[] = {2, 3, 2, 3};

@@ -104,6 +104,19 @@ struct SearchWindow : testing::Test {
     QApplication::sendEvent(window->ListView1, &press);
   }
   controls::ListItem* row(const QString& key) const { return window->ListView1->Item(key); }
+  // An item of a pop-up menu, opened with a right click on the chosen row
+  // of the results or on the preview.
+  void chooseFromRowMenu(const QStringList& path) {
+    controls::ListItem* item = window->ListView1->SelectedItem();
+    ASSERT_NE(item, nullptr);
+    const QPoint at = window->ListView1->visualItemRect(item).center();
+    testsupport::sendMouse(window->ListView1->viewport(), QEvent::MouseButtonPress, at, Qt::RightButton);
+    testsupport::chooseFromMenu(window->mnuSearchList, path);
+  }
+  void chooseFromPreviewMenu(const QStringList& path) {
+    testsupport::sendMouse(window->picDiagramPreview, QEvent::MouseButtonPress, QPoint(5, 5), Qt::RightButton);
+    testsupport::chooseFromMenu(window->mnuView, path);
+  }
   void choose(controls::ListItem* item) {
     window->ListView1->setCurrentItem(item);
     window->ListView1_ItemClick(item);
@@ -352,15 +365,15 @@ TEST_F(SearchWindow, CopyKeys) {
 
 TEST_F(SearchWindow, CopyMenus) {
   window->cmdSearch_Click();
-  window->mnuCopySelectedRow->trigger();
+  chooseFromRowMenu({"&Copy Search List to Clipboard", "Copy Selected Row"});
   QStringList lines = clipboard.content.split(QStringLiteral("\r\n"));
   ASSERT_EQ(lines.size(), 4);
   EXPECT_TRUE(lines[0].startsWith("Veduz Vol."));
   EXPECT_TRUE(lines[2].startsWith("01" + QString(24, QLatin1Char(' ')) + "00101"));
-  window->mnuCopyWholeList->trigger();
+  chooseFromRowMenu({"&Copy Search List to Clipboard", "Copy Whole List"});
   lines = clipboard.content.split(QStringLiteral("\r\n"));
   EXPECT_EQ(lines.size(), window->ListView1->ItemCount() + 3);
-  window->ListView1->clearSelection();
+  window->ListView1->clearSelection(); // no row chosen: a right click would choose one
   window->mnuCopySelectedRow->trigger();
   EXPECT_EQ(clipboard.content.count(QStringLiteral("\r\n")), 2) << "header and rule only";
 }
@@ -371,7 +384,7 @@ TEST_F(SearchWindow, PrintsTheListAsText) {
   surface::setPrinter(testsupport::pdfPrinter(pdf));
   window->cmdSearch_Click();
   dialogs.answers.push_back({});
-  window->mnuPrintWholeList->trigger();
+  chooseFromRowMenu({"&Print Search List", "Print &Whole List"});
   ASSERT_EQ(dialogs.calls.size(), 1u);
   EXPECT_EQ(dialogs.calls[0].kind, ui::DialogKind::Printer);
   EXPECT_EQ(dialogs.calls[0].settings.Flags, 1048580);
@@ -400,7 +413,7 @@ TEST_F(SearchWindow, PrintsTheListAsText) {
 
   // Cancelling the printer dialog prints nothing and says nothing.
   QFile::remove(pdf);
-  window->mnuPrintSelectedRow->trigger();
+  chooseFromRowMenu({"&Print Search List", "Print Selected Row"});
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_TRUE(prompts().isEmpty());
   surface::setPrinter(nullptr);
@@ -520,7 +533,7 @@ TEST_F(SearchWindow, TheChosenDiagramOpensInTheDiagramWindow) {
   EXPECT_FALSE(diagram->ViewTORVE);
 
   // The menu and a double click hand over the same figure: its window comes forward.
-  window->mnuViewDiagram->trigger();
+  chooseFromPreviewMenu({"View Diagram"});
   window->ListView2_DblClick();
   EXPECT_EQ(diagramWindows().size(), 1);
   // Another figure opens a window of its own.
@@ -650,11 +663,26 @@ TEST_F(SearchWindow, TheKeyboardChoosesARowAsAClickDoes) {
   EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
 }
 
-TEST_F(SearchWindow, LeavesAScreenshot) {
+// The window as the user leaves it after a search: the picture of it is
+// left in the build folder to look at.
+TEST_F(SearchWindow, ASystemsFiguresListedAndOnePreviewed) {
   window->resize(window->size());
   window->txtChemSystem->setText(QStringLiteral("CaO-SiO2"));
   window->cmdSearch_Click();
-  choose(row(QStringLiteral("KEY_1101")));
+  const QStringList systems = column(*window->ListView1, 2);
+  ASSERT_FALSE(systems.isEmpty());
+  for (const QString& system : systems)
+    EXPECT_TRUE(system.split('-').contains("CaO") && system.split('-').contains("SiO2")) << system.toStdString();
+  EXPECT_EQ(indicator(), QStringLiteral("Record(s): %1").arg(systems.size()));
+  controls::ListItem* chosen = row(QStringLiteral("KEY_1101"));
+  ASSERT_NE(chosen, nullptr);
+  choose(chosen);
+  ASSERT_GT(window->ListView2->ItemCount(), 0);
+  for (const QString& diagram : column(*window->ListView2, 0))
+    EXPECT_TRUE(diagram.startsWith(chosen->SubItems(1))) << diagram.toStdString();
+  EXPECT_GT(previewInk(), 200) << "the chosen figure's diagram is drawn";
+  EXPECT_TRUE(window->cmdDiagram->isEnabled());
+  EXPECT_TRUE(prompts().isEmpty());
   QApplication::processEvents();
   QDir().mkpath(QStringLiteral(VEDUZ_SCREENSHOT_DIR));
   EXPECT_TRUE(window->grab().save(QStringLiteral(VEDUZ_SCREENSHOT_DIR "/search-window.png")));
