@@ -92,9 +92,12 @@ public:
   float GetRelatiV(float realV, float StartV, float EndV, float realStartV, float realEndV);
 
   // Opens a metafile for an export to fName, its window extent the size of
-  // the picture box `obj`; 0 (after a message) when it cannot be created.
+  // the picture box `obj`; 0 (after a message that says why) when it
+  // cannot be created.
   gdi::HDC createWMFObject(const QString& fName, surface::Surface* obj);
-  // Closes the metafile of an export; the file stays on disk.
+  // Closes the metafile of an export; the file stays on disk. A file that
+  // cannot be written whole is told in one message, and a file of its name
+  // stays as it was.
   void deleteWMFObject(gdi::HDC mmDC);
 
   // Copies the picture box's scale to the printer.

@@ -1,5 +1,8 @@
 #include "platform/richtext/TXTextControl.h"
 
+#include "platform/gdi/PageOutput.h"
+#include "platform/vb/WholeFile.h"
+
 #include "platform/richtext/FindDialog.h"
 #include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/LinkFields.h"
@@ -214,7 +217,7 @@ void TXTextControl::Load(const QString& fileName, qint64 offset, int format, boo
   replaceDocument(file.readAll(), format, selection);
 }
 
-void TXTextControl::Save(const QString& fileName, qint64 offset, int format, bool selectionOnly) const {
+QByteArray TXTextControl::SaveToMemory(int format, bool selectionOnly) const {
   std::unique_ptr<QTextDocument> selected;
   const QTextDocument* source = document();
   if (selectionOnly) {
@@ -223,11 +226,19 @@ void TXTextControl::Save(const QString& fileName, qint64 offset, int format, boo
     QTextCursor(selected.get()).insertFragment(textCursor().selection());
     source = selected.get();
   }
-  const QByteArray bytes = encodeDocument(*source, format, format == FormatOwn || format == FormatPdf ? page_ : saveAttributes_);
-  QFile file(fileName);
-  if (offset < 0 || !file.open(QIODevice::ReadWrite)) vb::Raise(75);
-  if (file.size() < offset && !file.resize(offset)) vb::Raise(75);
-  if (!file.seek(offset) || file.write(bytes) != bytes.size() || !file.resize(offset + bytes.size())) vb::Raise(75);
+  return encodeDocument(*source, format, format == FormatOwn || format == FormatPdf ? page_ : saveAttributes_);
+}
+
+void TXTextControl::Save(const QString& fileName, qint64 offset, int format, bool selectionOnly) const {
+  if (offset < 0) vb::Raise(75);
+  const QByteArray document = SaveToMemory(format, selectionOnly);
+  QByteArray before;
+  if (offset > 0) {
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly)) before = file.read(offset);
+    before.append(QByteArray(offset - before.size(), '\0'));
+  }
+  vb::writeWholeFile(fileName, before + document);
 }
 
 void TXTextControl::Refresh() {
@@ -410,7 +421,9 @@ void TXTextControl::PrintDoc(QPrinter& printer, const QString& docName, int from
   printer.setDocName(docName);
   printer.setFullPage(true);
   printer.setCopyCount(1);
-  printPages(printer, paged(), page_, fromPage, toPage, copies);
+  gdi::PageOutput output(printer);
+  printPages(output.device(), paged(), page_, fromPage, toPage, copies);
+  output.finish();
 }
 
 void TXTextControl::setPrintZoom(int percent) {

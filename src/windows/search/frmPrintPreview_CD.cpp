@@ -1,9 +1,11 @@
 #include "windows/search/frmPrintPreview_CD.h"
 
 #include "platform/controls/ScrollBar.h"
+#include "platform/gdi/PageOutput.h"
 #include "platform/richtext/PagedDocument.h"
 #include "platform/richtext/TXTextControl.h"
 #include "platform/ui/DialogWindow.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Trap.h"
 #include "windows/search/CommentaryFiles.h"
@@ -270,7 +272,8 @@ void frmPrintPreview_CD::scroll_Change(bool vertical) {
 }
 
 // Each page of the range on a sheet of its own, copy after copy, at the
-// print zoom the control had; errors end the printing without a message.
+// print zoom the control had; errors end the printing without a message,
+// except a file printed to that could not be written, which is told.
 void frmPrintPreview_CD::btnPrint_Click() {
   const int pages = textControl_->CurrentPages();
   try {
@@ -290,18 +293,22 @@ void frmPrintPreview_CD::btnPrint_Click() {
     printer.setFullPage(true);
     if (const QWidget* owner = textControl_->parentWidget()) printer.setDocName(owner->windowTitle());
     richtext::setPaper(printer, textControl_->page());
+    gdi::PageOutput output(printer);
     QPainter painter;
-    if (painter.begin(&printer)) {
+    if (painter.begin(&output.device())) {
       bool first = true;
       for (int copy = 1; copy <= CommonDialog1.Copies; ++copy)
         for (int page = from; page <= to; ++page) {
-          if (!std::exchange(first, false)) printer.newPage();
+          if (!std::exchange(first, false)) output.device().newPage();
           textControl_->setPrintDevice(&painter);
           textControl_->PrintPage(page);
         }
       painter.end();
+      output.finish();
     }
   } catch (...) {
+    const vb::VbError e = vb::currentError();
+    if (e.number() == vb::err::PathFileAccessError) ui::MsgBox(e.description(), ui::vbOKOnly);
   }
   textControl_->setPrintDevice(nullptr);
   RefreshPages();
