@@ -14,11 +14,14 @@ QString GetConnectionString() {
   const QString user = reg::GetSetting(app, section, QStringLiteral("WorkgroupUser"), QStringLiteral("VeduzCDUser"));
   const QString password =
       reg::GetSetting(app, section, QStringLiteral("WorkgroupPassword"), QStringLiteral("tarvelq@482_71"));
-  const QString folder = vb::App::Path();
-  return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;") + QStringLiteral("Data Source=") + folder +
-         QLatin1Char('/') + kDatabaseFileName + QStringLiteral(";") + QStringLiteral("Persist Security Info=False;") +
+  // A folder whose name holds ";" is quoted, so that it is read back whole.
+  const auto inFolder = [](const QString& file) {
+    return db::Connection::connectionStringQuoted(vb::App::Path() + QLatin1Char('/') + file);
+  };
+  return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;") + QStringLiteral("Data Source=") +
+         inFolder(kDatabaseFileName) + QStringLiteral(";") + QStringLiteral("Persist Security Info=False;") +
          QStringLiteral(";User ID=") + user + QStringLiteral(";Password=") + password + QStringLiteral(";") +
-         QStringLiteral("Jet OLEDB:System Database=") + folder + QLatin1Char('/') + kWorkgroupFileName;
+         QStringLiteral("Jet OLEDB:System Database=") + inFolder(kWorkgroupFileName);
 }
 
 db::Connection& connection() {

@@ -16,6 +16,7 @@
 #include "support/TestSupport.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -145,6 +146,30 @@ TEST_F(StartUpTest, MissingDatabaseIsReportedAndTheStartGoesOn) {
   EXPECT_NE(frmMain_CD::instance(), nullptr);
   EXPECT_EQ(frmWait_CD::loaded(), nullptr);
   EXPECT_EQ(ui::screenMousePointer(), ui::vbDefault);
+}
+
+// Any folder name the file system allows opens its database: the folder
+// goes into the connection string, whose parts are cut at ";".
+TEST_F(StartUpTest, AnApplicationFolderOfAnyNameOpensItsDatabase) {
+  Reg_CD::WriteRegistryValue(reg::HKEY_LOCAL_MACHINE, Module_Main_CD::ProgramKey(), Module_Main_CD::kShowDisclaimer,
+                             QStringLiteral("No"));
+  const QString database = vb::App::Path() + QLatin1Char('/') + Module_Main_CD::kDatabaseFileName;
+  for (const char* name : {"Veduz; 2024", "a=b;Data Source=elsewhere", "\"quoted\";x", " blanks around "}) {
+    SCOPED_TRACE(name);
+    const QString folder = testsupport::appFolder() + QLatin1Char('/') + QString::fromUtf8(name);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(database, folder + QLatin1Char('/') + Module_Main_CD::kDatabaseFileName));
+    vb::App::setPath(folder);
+    Module_Main_CD::gConnectionString.clear();
+    pressGo();
+    Module_Main_CD::Main();
+    vb::App::setPath(testsupport::appFolder());
+    EXPECT_TRUE(Module_Main_CD::gDBConnection && Module_Main_CD::gDBConnection->isOpen());
+    EXPECT_TRUE(testsupport::messages().calls.empty()) << qPrintable(testsupport::messages().calls.front().prompt);
+    testsupport::messages().clear();
+    delete frmMain_CD::instance();
+    shelltest::settle();
+  }
 }
 
 // The database error comes while the wait window is still up (the splash

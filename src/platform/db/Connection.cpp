@@ -44,11 +44,42 @@ Connection::Connection() = default;
 Connection::~Connection() { Close(); }
 
 QString Connection::connectionStringValue(const QString& connectionString, const QString& key) {
-  for (const QString& part : connectionString.split(QLatin1Char(';'))) {
-    const int eq = int(part.indexOf(QLatin1Char('=')));
-    if (eq > 0 && part.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) return part.mid(eq + 1).trimmed();
+  const QString& s = connectionString;
+  for (qsizetype at = 0; at < s.size();) {
+    const qsizetype eq = s.indexOf(QLatin1Char('='), at), semicolon = s.indexOf(QLatin1Char(';'), at);
+    if (eq < 0) break;
+    if (semicolon >= 0 && semicolon < eq) { // a part without "="
+      at = semicolon + 1;
+      continue;
+    }
+    const QString name = s.mid(at, eq - at).trimmed();
+    qsizetype v = eq + 1;
+    while (v < s.size() && s[v].isSpace()) ++v;
+    QString value;
+    if (v < s.size() && (s[v] == QLatin1Char('"') || s[v] == QLatin1Char('\''))) {
+      const QChar quote = s[v];
+      for (++v; v < s.size(); ++v) {
+        if (s[v] != quote) value += s[v];
+        else if (v + 1 < s.size() && s[v + 1] == quote) value += s[++v];
+        else break;
+      }
+      const qsizetype end = s.indexOf(QLatin1Char(';'), v);
+      at = end < 0 ? s.size() : end + 1;
+    } else {
+      const qsizetype end = s.indexOf(QLatin1Char(';'), v);
+      value = s.mid(v, end < 0 ? -1 : end - v).trimmed();
+      at = end < 0 ? s.size() : end + 1;
+    }
+    if (name.compare(key, Qt::CaseInsensitive) == 0) return value;
   }
   return QString();
+}
+
+QString Connection::connectionStringQuoted(const QString& value) {
+  const bool plain = !value.contains(QLatin1Char(';')) && !value.startsWith(QLatin1Char('"')) &&
+                     !value.startsWith(QLatin1Char('\'')) && value.trimmed() == value;
+  if (plain) return value;
+  return QLatin1Char('"') + QString(value).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
 void Connection::Open(const QString& connectionString) {

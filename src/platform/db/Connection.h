@@ -58,7 +58,12 @@ public:
   sqlite3* handle() const { return handle_; }
 
   // The value of one key of a connection string ("Data Source"), or empty.
+  // A value in double or single quotes is taken as it stands between them,
+  // ";" and blanks included (a doubled quote is one quote).
   static QString connectionStringValue(const QString& connectionString, const QString& key);
+  // A value as a connection string holds it: as it is, or in double quotes
+  // when its ";", a quote first or blanks around it would be misread.
+  static QString connectionStringQuoted(const QString& value);
 
 private:
   sqlite3* handle_ = nullptr;
