@@ -10,8 +10,9 @@ namespace Module_Main_CD {
 
 // The system's components in canonical order joined by "-"; two orders
 // joined by "#" when the specific lookup orders them differently; "Failed"
-// (after telling the user) when a component is not in the database; ""
-// when the system has no component.
+// (after telling the user) when a component is not in the database or a
+// lookup failed (its database failure told once, not as a missing
+// component); "" when the system has no component.
 QString DB_GetChemicalSystemSorted(const QString& chemicalSystem);
 
 // Whether the lookup holds the component, compared with exact case; sets

@@ -13,6 +13,7 @@ namespace db {
 namespace {
 
 const QString kSource = QStringLiteral("SQLite database engine");
+constexpr int kBusyTimeoutMs = 5000;
 
 [[noreturn]] void raiseSqlite(sqlite3* handle, int number) {
   vb::Raise(number, QString::fromUtf8(handle ? sqlite3_errmsg(handle) : "out of memory"), kSource);
@@ -96,6 +97,9 @@ void Connection::Open(const QString& connectionString) {
     sqlite3_close_v2(handle);
     vb::Raise(errProviderFailure, message, kSource);
   }
+  // Another program that holds the database for a moment (while it writes)
+  // is waited for, a few seconds at most, before a query fails as locked.
+  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
   // A file that is not a database fails on first use; find out now.
   if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
     const QString message = QString::fromUtf8(sqlite3_errmsg(handle));

@@ -39,7 +39,9 @@ public:
 
   // Opens the database file that the connection string names in
   // "Data Source=", read-only; temporary tables of the connection stay
-  // writable. Raises a VbError when the file cannot be opened.
+  // writable. Raises a VbError when the file cannot be opened. A database
+  // locked by another program is waited for a few seconds before a query
+  // fails.
   void Open(const QString& connectionString = QString());
   void Close();
   bool isOpen() const { return handle_ != nullptr; }
