@@ -1,8 +1,12 @@
 #include "data/Database.h"
 
 #include "platform/registry/AppSettings.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/vb/App.h"
 #include "platform/vb/VbError.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace Module_Main_CD {
 
@@ -27,6 +31,55 @@ QString GetConnectionString() {
 db::Connection& connection() {
   if (!gDBConnection) vb::Raise(vb::err::ObjectNotSet);
   return *gDBConnection;
+}
+
+namespace {
+
+// Why the database could not be opened, as the opening said.
+QString& openingFailure() {
+  static QString why;
+  return why;
+}
+
+QString noDatabaseText(const QString& first) {
+  QString text = first;
+  const QString path = db::Connection::connectionStringValue(gConnectionString, QStringLiteral("Data Source"));
+  if (!path.isEmpty()) text += QStringLiteral("\r\nIt was looked for at:\r\n") + QDir::toNativeSeparators(path);
+  if (!openingFailure().isEmpty()) text += QStringLiteral("\r\nWhy: ") + openingFailure();
+  return text;
+}
+
+} // namespace
+
+void OpenDatabase(const vb::TrapSite& site) {
+  gDBConnection = std::make_unique<db::Connection>();
+  gDBConnection->ConnectionString = gConnectionString;
+  try {
+    gDBConnection->Open();
+    // An empty file opens as a database without tables.
+    if (gDBConnection->OpenRecordset(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"))
+            ->field(0)
+            .toInt() == 0) {
+      gDBConnection->Close();
+      vb::Raise(db::errProviderFailure, QStringLiteral("The file holds no database tables."));
+    }
+    openingFailure().clear();
+  } catch (...) {
+    const vb::VbError e = vb::currentError();
+    const QString path = db::Connection::connectionStringValue(gConnectionString, QStringLiteral("Data Source"));
+    openingFailure() = QFileInfo::exists(path) ? e.description() : QStringLiteral("No file of that name is there.");
+    vb::reportTrap(site.logOnly(), e);
+    ui::MsgBox(noDatabaseText(QStringLiteral("The database could not be opened: searching, commentaries and "
+                                             "diagrams from it are not available.")),
+               ui::vbExclamation, QStringLiteral("Veduz CD-Rom"));
+  }
+}
+
+bool DatabaseOpen() { return gDBConnection && gDBConnection->isOpen(); }
+
+void TellNoDatabase() {
+  ui::MsgBox(noDatabaseText(QStringLiteral("This needs the database, which could not be opened.")), ui::vbExclamation,
+             QStringLiteral("Veduz CD-Rom"));
 }
 
 } // namespace Module_Main_CD
