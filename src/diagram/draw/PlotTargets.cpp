@@ -77,9 +77,9 @@ PlotTargets::PixelScale::PixelScale(surface::Surface* ob)
     : unitsX(ob->ScaleX(1, surface::vbPixels, ob->ScaleMode())),
       unitsY(ob->ScaleY(1, surface::vbPixels, ob->ScaleMode())) {}
 
-int32_t PlotTargets::pixelX(surface::Surface* ob, double x) { return vb::CLng(x / PixelScale(ob).unitsX); }
-
-int32_t PlotTargets::pixelY(surface::Surface* ob, double y) { return vb::CLng(y / PixelScale(ob).unitsY); }
+void PlotTargets::refuseFarPoint(double x, double y) {
+  vb::Raise(vb::err::Overflow, QStringLiteral("The point (%1, %2) lies beyond what the target can show.").arg(x).arg(y));
+}
 
 gdi::POINT PlotTargets::pixelPoint(surface::Surface* ob, double x, double y) { return PixelScale(ob)(x, y); }
 
