@@ -629,16 +629,16 @@ void TXTextControl::updateBars() {
 void TXTextControl::showPlace() {
   const QTextCursor c = textCursor();
   const PagedDocument& pages = paged();
-  if (!pages.locates(c.blockNumber())) pages.paginateStep();
-  if (!pages.locates(c.blockNumber())) {
+  if (!pages.locates(c.blockNumber(), c.positionInBlock())) pages.paginateStep();
+  if (!pages.locates(c.blockNumber(), c.positionInBlock())) {
     placeTimer_->start();
     return;
   }
-  const PagedDocument::Place place = pages.locate(c.blockNumber());
+  const PagedDocument::Place place = pages.locate(c.blockNumber(), c.positionInBlock());
   const QTextBlock block = place.block;
   const QAbstractTextDocumentLayout* layout = block.document()->documentLayout();
   const double pageHeight = block.document()->pageSize().height();
-  const int inBlock = c.positionInBlock();
+  const int inBlock = c.positionInBlock() - place.offset;
   const double top = layout->blockBoundingRect(block).top();
   const QTextLine line = block.layout()->lineForTextPosition(inBlock);
   const int lineIndex = line.isValid() ? line.lineNumber() : 0;
