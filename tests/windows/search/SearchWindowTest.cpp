@@ -284,7 +284,7 @@ TEST_F(SearchWindow, FailuresAreToldByTheProcedureThatMetThem) {
   ASSERT_EQ(prompts().size(), 3);
   EXPECT_TRUE(prompts()[0].startsWith("error in DB_GetWorkingNoandFigOrderFromFigNo() "));
   EXPECT_TRUE(prompts()[1].startsWith("error in ListView1_ItemClick() \r\nerr No.: 91")) << prompts()[1].toStdString();
-  EXPECT_TRUE(prompts()[2].startsWith("error in DB_GetCommentaryPDFByCommentaryID() ")) << "the PDF button's query";
+  EXPECT_TRUE(prompts()[2].startsWith("error in DB_CommentaryPDFExists() ")) << "the PDF button's query";
   const QString log = QString::fromUtf8(testsupport::readFile(testsupport::appFolder() + "/Log/ErrorLog.txt"));
   EXPECT_TRUE(log.contains("error in frmSearch_CD.ListView1_ItemClick() "));
 
