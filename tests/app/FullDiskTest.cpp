@@ -1,6 +1,6 @@
 // Every file the program writes, written where it cannot be written whole:
-// the diagram's metafile, bitmap and printout, the commentary in each of
-// its formats, printed and printed from the preview, the printed result
+// the diagram's metafile, bitmap and printout, the printed screen, the
+// commentary in each of its formats, printed and printed from the preview, the printed result
 // list and the PDF commentary. Three places refuse the bytes: a limit on
 // the size of a file, the device that is always full, and a small file
 // system filled to the brim (where mounting one is allowed). A file of the
@@ -108,6 +108,11 @@ protected:
          [this](const QString& path) {
            printInto(path);
            chooseMenuItem({"&File", "&Print Diagram"});
+         }},
+        {QStringLiteral("printed screen"), Writing::Diagram, QStringLiteral("screen.pdf"),
+         [this](const QString& path) {
+           printInto(path);
+           chooseMenuItem({"Edit", "Print Screen"});
          }},
         commentaryFormat("rtf"), commentaryFormat("doc"), commentaryFormat("htm"), commentaryFormat("txt"),
         commentaryFormat("pdf"), commentaryFormat("txm"), commentaryFormat("xml"), commentaryFormat("css"),

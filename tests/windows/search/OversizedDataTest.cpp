@@ -5,6 +5,7 @@
 // whole value where the user asks for it: copied and printed. Choosing
 // the row asks the database whether a PDF is stored instead of reading it.
 
+#include "CommentaryTesting.h"
 #include "data/Database.h"
 #include "platform/controls/ListView.h"
 #include "platform/ui/Clipboard.h"
@@ -78,6 +79,7 @@ TEST_F(OversizedData, ACellShowsABoundedPartAndCopyAndPrintTheWholeValue) {
       }
     }
   }
+  commentarytest::saveScreenshot(*window, QStringLiteral("search_oversized_fields"));
   window->ListView1->setCurrentItem(list.Item(1));
   window->ListView1_KeyDown('C', 2);
   EXPECT_EQ(clipboard.content, "01\t00101\tCa-O\t" + authors() + QLatin1Char('\t') + years());
