@@ -2,8 +2,8 @@
 
 #include "platform/vb/VbError.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
