@@ -13,6 +13,10 @@ const QString kTempSort = QStringLiteral("Temp_Sort");
 const QString kTempSortOxide = kTempSort + QStringLiteral("_Oxide");
 const QString kGeneralLookup = QStringLiteral("ChemComponent_Lookup");
 const QString kSpecificLookup = QStringLiteral("Specific_ChemComponent_Lookup");
+// The search's query tests each component in a condition of its own, and
+// the database nests such conditions at most 1,000 deep; half of that
+// leaves room for the search's other conditions.
+constexpr int kMostComponents = 500;
 
 bool existedIn(const QString& table, const char* procedure, const QString& component, int16_t& componentId) {
   bool found = false;
@@ -65,6 +69,15 @@ QString sortedList(db::Connection& c, const QString& table) {
   return list;
 }
 
+// The components of a typed system, each once, in the order typed; blank
+// ones left out.
+QStringList distinctComponents(const QString& chemicalSystem) {
+  QStringList components;
+  for (const QString& element : vb::Split(chemicalSystem, QStringLiteral("-")))
+    if (!QString(element).remove(QLatin1Char(' ')).isEmpty() && !components.contains(element)) components << element;
+  return components;
+}
+
 } // namespace
 
 bool DB_ExistedInComponentTable(const QString& component, int16_t& componentId) {
@@ -80,14 +93,20 @@ QString DB_GetChemicalSystemSorted(const QString& chemicalSystem) {
   // the first step to meet the failure tells it, the others do not.
   const vb::ReportOnce once(true);
   QString result;
+  const QStringList components = distinctComponents(chemicalSystem);
+  if (components.size() > kMostComponents) {
+    ui::MsgBox(QStringLiteral("The chemical system has more different components than a search can take (at most %1).")
+                   .arg(kMostComponents),
+               ui::vbInformation, QStringLiteral("Veduz CD-Rom"));
+    return QStringLiteral("Failed");
+  }
   const bool ok = vb::trap(vb::TrapSite::module(QStringLiteral("DB_GetChemicalSystemSorted")), [&] {
     db::Connection& c = connection();
     ensureWorkTables(c);
     c.BeginTrans();
     emptyWorkTables(c);
     bool failed = false;
-    for (const QString& element : vb::Split(chemicalSystem, QStringLiteral("-"))) {
-      if (QString(element).remove(QLatin1Char(' ')).isEmpty()) continue;
+    for (const QString& element : components) {
       int16_t generalId = 0, specificId = 0;
       // A lookup that fails has told its database failure: the component
       // is not missing, and nothing more is said.

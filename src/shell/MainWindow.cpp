@@ -2,24 +2,42 @@
 
 #include "platform/vb/Program.h"
 #include "platform/vb/Trap.h"
-#include "shell/AboutWindow.h"
-#include "shell/DisclaimerWindow.h"
-#include "shell/HtmlHelp.h"
+#include "shell/ChildArrangement.h"
+#include "shell/ChildWindows.h"
 #include "shell/ProductArt.h"
 #include "shell/SearchWindowProvider.h"
+#include "shell/WindowMenus.h"
 #include "shell/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <algorithm>
+#include <numeric>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 
 namespace {
 frmMain_CD* theFrame = nullptr;
 constexpr QSize kDesignSize(1024, 768);
+
+constexpr shell::WindowMenuTable kWindowMenu{{"mnuWindow", "&Window"},
+                                             {"mnuCascade", "&Cascade"},
+                                             {"mnuTileHorizontally", "Tile &Horizontally"},
+                                             {"mnuTileVertically", "Tile &Vertically"},
+                                             "mnuseparator",
+                                             {"mnuArrangeIcons", "&Arrange Icons"}};
+constexpr shell::HelpMenuTable kHelpMenu{{"mnuHelp", "&Help"},
+                                         {"mnuContents", "&Contents..."},
+                                         {"mnuIndex", "&Index..."},
+                                         {"mnuhlpSearch", "&Search..."},
+                                         "mnuSeparate",
+                                         {"mnuDisclaimer", "Disclaimer"},
+                                         "mnuSplit3",
+                                         {"mnuAbout", "&About"}};
 } // namespace
 
 frmMain_CD::frmMain_CD() {
@@ -30,6 +48,10 @@ frmMain_CD::frmMain_CD() {
   mdiArea = new QMdiArea(this);
   mdiArea->setObjectName(QStringLiteral("mdiArea"));
   mdiArea->setBackground(QColor(128, 128, 128));
+  // Windows that reach past the area's edge (tiled at their minimum size,
+  // or moved there) are scrolled to.
+  mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setCentralWidget(mdiArea);
   buildMenus();
   connect(mdiArea, &QMdiArea::subWindowActivated, this,
@@ -75,32 +97,10 @@ void frmMain_CD::buildMenus() {
   mnuTools->setObjectName(QStringLiteral("mnuTools"));
   mnuDiagramPath = addItem(mnuTools, QStringLiteral("mnuDiagramPath"), QStringLiteral("&Change Diagram Path"), nullptr);
 
-  mnuWindow = bar->addMenu(QStringLiteral("&Window"));
-  mnuWindow->setObjectName(QStringLiteral("mnuWindow"));
-  auto arrangeItem = [this](const QString& name, const QString& caption, int code) {
-    QAction* action = mnuWindow->addAction(caption);
-    action->setObjectName(name);
-    connect(action, &QAction::triggered, this, [this, name, code] {
-      vb::trap(vb::TrapSite::member(QStringLiteral("frmMain_CD"), name + QStringLiteral("_Click")), [&] { Arrange(code); });
-    });
-    return action;
-  };
-  mnuCascade = arrangeItem(QStringLiteral("mnuCascade"), QStringLiteral("&Cascade"), vbCascade);
-  mnuTileHorizontally = arrangeItem(QStringLiteral("mnuTileHorizontally"), QStringLiteral("Tile &Horizontally"), vbTileHorizontal);
-  mnuTileVertically = arrangeItem(QStringLiteral("mnuTileVertically"), QStringLiteral("Tile &Vertically"), vbTileVertical);
-  mnuWindow->addSeparator()->setObjectName(QStringLiteral("mnuseparator"));
-  mnuArrangeIcons = arrangeItem(QStringLiteral("mnuArrangeIcons"), QStringLiteral("&Arrange Icons"), vbArrangeIcons);
-  connect(mnuWindow, &QMenu::aboutToShow, this, [this] { ListChildWindows(mnuWindow); });
-
-  mnuHelp = bar->addMenu(QStringLiteral("&Help"));
-  mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-  mnuContents = addItem(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("&Contents..."), &frmMain_CD::mnuContents_Click);
-  mnuIndex = addItem(mnuHelp, QStringLiteral("mnuIndex"), QStringLiteral("&Index..."), &frmMain_CD::mnuIndex_Click);
-  mnuhlpSearch = addItem(mnuHelp, QStringLiteral("mnuhlpSearch"), QStringLiteral("&Search..."), &frmMain_CD::mnuhlpSearch_Click);
-  mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSeparate"));
-  mnuDisclaimer = addItem(mnuHelp, QStringLiteral("mnuDisclaimer"), QStringLiteral("Disclaimer"), &frmMain_CD::mnuDisclaimer_Click);
-  mnuHelp->addSeparator()->setObjectName(QStringLiteral("mnuSplit3"));
-  mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About"), &frmMain_CD::mnuAbout_Click);
+  const auto trap = [](const QString& procedure) { return vb::TrapSite::member(QStringLiteral("frmMain_CD"), procedure); };
+  shell::addWindowMenu(*bar, kWindowMenu, trap,
+                       {mnuWindow, mnuCascade, mnuTileHorizontally, mnuTileVertically, mnuArrangeIcons});
+  shell::addHelpMenu(*bar, *this, kHelpMenu, trap, {mnuHelp, mnuContents, mnuIndex, mnuhlpSearch, mnuDisclaimer, mnuAbout});
   ownMenus_ = bar->actions();
 }
 
@@ -144,21 +144,27 @@ void frmMain_CD::ShowSearchWindow() {
   if (searchWindow_) ShowChild(searchWindow_);
 }
 
-QMdiSubWindow* frmMain_CD::ShowChild(QWidget* child) {
+QMdiSubWindow* frmMain_CD::ShowChild(QWidget* child, QSize outerSize) {
   // A child window keeps the size its design gave it.
   const QSize formSize = child->testAttribute(Qt::WA_Resized) ? child->size() : child->sizeHint();
+  // While the windows are maximised a new one opens maximised too.
+  const QMdiSubWindow* current = mdiArea->currentSubWindow();
+  const bool maximised = current && current->isVisible() && current->isMaximized();
   child->setAttribute(Qt::WA_DeleteOnClose);
   QMdiSubWindow* sub = mdiArea->addSubWindow(child);
   sub->setAttribute(Qt::WA_DeleteOnClose);
-  child->show();
-  if (formSize.isValid()) sub->resize(formSize.grownBy(sub->contentsMargins()));
-  // A new window opens where it can be seen whole: cascaded below the
-  // windows open before it, and moved back inside the frame where it would
-  // reach past the frame's edge.
+  sub->ensurePolished(); // its title bar and borders
+  if (outerSize.isValid()) sub->resize(outerSize);
+  else if (formSize.isValid()) sub->resize(formSize.grownBy(sub->contentsMargins()));
+  // Its normal place, which a maximised window is restored to: cascaded
+  // below the windows open before it, and moved back inside the frame where
+  // it would reach past the frame's edge.
   const int cascade = 24 * int(mdiArea->subWindowList().size() - 1);
   const QSize room = mdiArea->viewport()->size();
   sub->move(std::clamp(cascade, 0, std::max(0, room.width() - sub->width())),
             std::clamp(cascade, 0, std::max(0, room.height() - sub->height())));
+  if (maximised) sub->showMaximized();
+  else sub->show();
   mdiArea->setActiveSubWindow(sub);
   return sub;
 }
@@ -170,7 +176,7 @@ QWidget* frmMain_CD::ActiveForm() const {
 
 void frmMain_CD::Arrange(int code) {
   switch (code) {
-  case vbCascade: mdiArea->cascadeSubWindows(); break;
+  case vbCascade: cascade(); break;
   case vbTileHorizontal: tile(Qt::Horizontal); break;
   case vbTileVertical: tile(Qt::Vertical); break;
   case vbArrangeIcons: arrangeIcons(); break;
@@ -178,9 +184,29 @@ void frmMain_CD::Arrange(int code) {
   }
 }
 
+// Each window at its own size as far as it fits (restored where it was
+// maximised, never below its minimum), the front one last and furthest
+// down, one title bar's height below the one behind it.
+void frmMain_CD::cascade() {
+  QList<QMdiSubWindow*> windows;
+  QList<QSize> sizes, minimums;
+  for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::StackingOrder)) {
+    if (!sub->isVisible() || sub->isMinimized()) continue;
+    if (sub->isMaximized()) sub->showNormal();
+    windows << sub;
+    sizes << sub->size();
+    minimums << shell::minimumOuterSize(sub->widget());
+  }
+  if (windows.isEmpty()) return;
+  const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first());
+  const QList<QRect> places = shell::cascade(mdiArea->viewport()->rect(), sizes, minimums, step);
+  for (int i = 0; i < windows.size(); ++i) windows[i]->setGeometry(places[i]);
+}
+
 // Horizontal bands stack the windows one above the other, each as wide as
-// the area; vertical bands set them side by side. Minimised windows keep
-// their row at the bottom.
+// the area; vertical bands set them side by side. A window keeps its
+// minimum size: where the bands then pass the area's edge, the frame
+// scrolls to them. Minimised windows keep their row at the bottom.
 void frmMain_CD::tile(Qt::Orientation bands) {
   QList<QMdiSubWindow*> windows;
   int iconRow = 0;
@@ -196,17 +222,26 @@ void frmMain_CD::tile(Qt::Orientation bands) {
   if (windows.isEmpty()) return;
   QRect area = mdiArea->viewport()->rect();
   area.setBottom(area.bottom() - iconRow);
-  const int n = int(windows.size());
-  for (int i = 0; i < n; ++i) {
-    QRect cell;
-    if (bands == Qt::Horizontal) {
-      const int top = area.top() + area.height() * i / n, bottom = area.top() + area.height() * (i + 1) / n;
-      cell = QRect(area.left(), top, area.width(), bottom - top);
-    } else {
-      const int left = area.left() + area.width() * i / n, right = area.left() + area.width() * (i + 1) / n;
-      cell = QRect(left, area.top(), right - left, area.height());
-    }
-    windows.at(i)->setGeometry(cell);
+  const bool across = bands == Qt::Vertical; // the bands run left to right
+  QList<int> minimums, crossMinimums;
+  for (QMdiSubWindow* sub : windows) {
+    const QSize minimum = shell::minimumOuterSize(sub->widget());
+    minimums << (across ? minimum.width() : minimum.height());
+    crossMinimums << (across ? minimum.height() : minimum.width());
+  }
+  const int room = across ? area.width() : area.height();
+  const QList<int> lengths = shell::tileBands(room, minimums);
+  // Bands past the edge bring a scroll bar, which takes its width from the
+  // other direction.
+  int cross = across ? area.height() : area.width();
+  if (std::accumulate(lengths.begin(), lengths.end(), 0) > room)
+    cross -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mdiArea);
+  int at = across ? area.left() : area.top();
+  for (int i = 0; i < windows.size(); ++i) {
+    const int thickness = std::max(cross, crossMinimums[i]);
+    windows[i]->setGeometry(across ? QRect(at, area.top(), lengths[i], thickness)
+                                   : QRect(area.left(), at, thickness, lengths[i]));
+    at += lengths[i];
   }
 }
 
@@ -247,20 +282,6 @@ void frmMain_CD::ListChildWindows(QMenu* menu) {
 void frmMain_CD::mnuNewSearch_Click() { ShowSearchWindow(); }
 
 void frmMain_CD::mnuExit_Click() { vb::End(); }
-
-void frmMain_CD::mnuContents_Click() { File_CD::ShowHtmlHelp(1); }
-void frmMain_CD::mnuIndex_Click() { File_CD::ShowHtmlHelp(2); }
-void frmMain_CD::mnuhlpSearch_Click() { File_CD::ShowHtmlHelp(3); }
-
-void frmMain_CD::mnuDisclaimer_Click() {
-  frmTip_CD disclaimer(this);
-  disclaimer.ShowModal();
-}
-
-void frmMain_CD::mnuAbout_Click() {
-  frmAbout_CD about(this);
-  about.ShowModal();
-}
 
 void frmMain_CD::closeEvent(QCloseEvent* event) {
   event->accept();

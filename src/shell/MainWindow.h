@@ -33,8 +33,10 @@ public:
 
   // Arranges the child windows by an arrange code.
   void Arrange(int code);
-  // Makes `child` a child window of the frame and shows it.
-  QMdiSubWindow* ShowChild(QWidget* child);
+  // Makes `child` a child window of the frame and shows it: at `outerSize`
+  // (title bar and borders included) or else at the size its design gives
+  // it, below the windows open before it, maximised while they are.
+  QMdiSubWindow* ShowChild(QWidget* child, QSize outerSize = QSize());
   // The active child window's own widget, or nullptr.
   QWidget* ActiveForm() const;
   // Shows the one search window, bringing it forward when it is open.
@@ -72,15 +74,11 @@ private:
   void MDIForm_Load();
   void mnuNewSearch_Click();
   void mnuExit_Click();
-  void mnuContents_Click();
-  void mnuIndex_Click();
-  void mnuhlpSearch_Click();
-  void mnuDisclaimer_Click();
-  void mnuAbout_Click();
 
   void buildMenus();
   void showMenusOf(QWidget* form);
   QAction* addItem(QMenu* menu, const QString& name, const QString& caption, void (frmMain_CD::*handler)());
+  void cascade();
   void tile(Qt::Orientation bands);
   void arrangeIcons();
 

@@ -40,20 +40,10 @@ namespace {
 
 class CommentaryPath : public UserPath {
 protected:
-  void SetUp() override {
-    UserPath::SetUp();
-    // The PDF commentary goes to the user's temporary folder.
-    previousTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temp.path().toLocal8Bit());
-  }
-  void TearDown() override {
-    qputenv("TMPDIR", previousTemp);
-    UserPath::TearDown();
-  }
   int childWindows() const { return frame()->mdiArea->subWindowList().size(); }
 
-  QTemporaryDir temp;
-  QByteArray previousTemp;
+  QTemporaryDir temp; // the user's runtime folder, where the PDF folder goes
+  testsupport::ScopedEnvironment runtime{"XDG_RUNTIME_DIR", temp.path().toLocal8Bit()};
 };
 
 TEST_F(CommentaryPath, ACommentaryReadSavedAndPreviewed) {

@@ -128,18 +128,20 @@ protected:
     }
     case Effect::TileHorizontally:
     case Effect::TileVertically: {
-      // Bands across the frame, in the order the windows were opened (a
-      // window keeps its minimum size where a band is narrower).
+      // Bands across the frame, in the order the windows were opened, each
+      // beginning where the one before ends (a window keeps its minimum
+      // size, and the frame scrolls to bands past its edge).
       const bool horizontal = row.effect == Effect::TileHorizontally;
       const QList<QMdiSubWindow*> windows = children();
-      for (int i = 0; i < windows.size(); ++i) {
-        const int n = int(windows.size());
+      QPoint next(0, 0);
+      for (QMdiSubWindow* window : windows) {
+        EXPECT_EQ(window->geometry().topLeft(), next);
         if (horizontal) {
-          EXPECT_EQ(windows[i]->geometry().topLeft(), QPoint(0, area.height() * i / n));
-          EXPECT_EQ(windows[i]->width(), area.width());
+          EXPECT_EQ(window->width(), area.width());
+          next.ry() += window->height();
         } else {
-          EXPECT_EQ(windows[i]->geometry().topLeft(), QPoint(area.width() * i / n, 0));
-          EXPECT_EQ(windows[i]->height(), area.height());
+          EXPECT_EQ(window->height(), area.height());
+          next.rx() += window->width();
         }
       }
       break;

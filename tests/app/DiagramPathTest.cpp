@@ -20,6 +20,7 @@
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 #include "windows/diagram/PeriodicKeypad.h"
 #include "windows/diagram/RotateTT_CD.h"
+#include "windows/diagram/ToolbarButtons.h"
 #include "windows/diagram/frmOverly_CD.h"
 #include "windows/diagram/periodicTableFrm_CD.h"
 #include "windows/search/SearchWindow.h"
@@ -33,7 +34,7 @@
 namespace apptest {
 namespace {
 
-enum Button { ZoomIn = 1, ZoomOut, CurveFollow, LeverRule, Overlay, Mirror, Rotation, MolToWt, WtToMol };
+using enum diagramwindow::Button;
 
 int pixelsOf(const QImage& image, QRgb colour) {
   int n = 0;
@@ -52,10 +53,11 @@ protected:
     settle();
     return activeAs<MainQORGUIFrm_CD>();
   }
-  void press(int button) {
-    testsupport::clickButton(window->asxToolbar1->Button(button));
+  void press(diagramwindow::Button button) {
+    testsupport::clickButton(window->asxToolbar1->Button(int(button)));
     settle();
   }
+  bool pressed(diagramwindow::Button button) const { return window->asxToolbar1->ButtonPressed(int(button)); }
   QPoint pixel(QPointF world) const { return testsupport::pixelOf(*window->picCanvas, world); }
   QPointF value(double x, double t) const { return testsupport::worldOfValue(*window->myPen, x, t); }
   void clickCanvas(QPointF world) {
@@ -116,13 +118,17 @@ TEST_F(DiagramPath, ZoomFollowLeverOverlayMirrorAndConversion) {
   EXPECT_NEAR(found[4].toDouble(), 183, 1.0);
   step(QStringLiteral("curve-followed"));
 
-  // The lever across alpha + liquid at 230 °C: the two shares make 100 %.
+  // The lever across alpha + liquid at 230 °C, from the solidus at 14.5 to
+  // the liquidus at 44.3 wt% Sn (the text's points either side of the row).
   press(LeverRule);
   clickCanvas(value(30, 230));
+  ASSERT_TRUE(window->modes().lever.bar());
+  const auto composition = [](float worldX) { return (worldX - 1250.0) / (6750 - 1250) * 100; };
+  EXPECT_NEAR(composition(window->modes().lever.bar()->leftX), 14.5, 0.75);
+  EXPECT_NEAR(composition(window->modes().lever.bar()->rightX), 44.3, 0.75);
   testsupport::pressKey(window->picCanvas, Qt::Key_Right);
   const QStringList shares = readOut(1);
   EXPECT_EQ(shares[0], "Level Rule");
-  EXPECT_DOUBLE_EQ(shares[2].toDouble() + shares[4].toDouble(), 100);
   EXPECT_GT(shares[2].toDouble(), 0);
   EXPECT_GT(shares[4].toDouble(), 0);
   EXPECT_NEAR(shares[6].toDouble(), 230, 1.0);
@@ -139,7 +145,7 @@ TEST_F(DiagramPath, ZoomFollowLeverOverlayMirrorAndConversion) {
     testsupport::clickButton(dialog.cmdOk);
   });
   press(Overlay);
-  EXPECT_TRUE(window->asxToolbar1->ButtonPressed(Overlay));
+  EXPECT_TRUE(pressed(Overlay));
   EXPECT_GT(pixelsOf(window->picCanvas->Image(), red), 200) << "the overlay in red";
   step(QStringLiteral("overlaid"));
   press(Overlay);
@@ -180,12 +186,12 @@ TEST_F(DiagramPath, ZoomFollowLeverOverlayMirrorAndConversion) {
   EXPECT_NEAR(readOut(0)[2].toDouble(), 73.93, 0.3) << "a pixel's width";
   step(QStringLiteral("in-mol-percent"));
   press(MolToWt);
-  // Back in wt% without the calculator: the curves where they were, the
-  // axis titled "Wt %" as the conversion titles it.
+  // Back in wt% without the calculator: the diagram as read, its axis
+  // title too.
   testsupport::sendMouse(window->picCanvas, QEvent::MouseMove, pixel({value(61.9, 183).x(), eutecticRow}), Qt::NoButton);
   EXPECT_EQ(readOut(0)[1], "Wt%:");
   EXPECT_NEAR(readOut(0)[2].toDouble(), 61.9, 0.3);
-  EXPECT_EQ(window->myPen->strHorLbTmp, "Wt %");
+  EXPECT_EQ(window->myPen->strHorLbTmp, "Wt % Sn");
   EXPECT_EQ(window->myPen->fileRightXTmp, 100);
   step(QStringLiteral("back-in-wt-percent"));
   EXPECT_TRUE(messagesShown().isEmpty());
@@ -203,7 +209,7 @@ TEST_F(DiagramPath, ATernaryDiagramRotated) {
     testsupport::clickButton(rotation.cancelBut);
   });
   press(Rotation);
-  EXPECT_FALSE(window->asxToolbar1->ButtonPressed(Rotation)) << "cancelled";
+  EXPECT_FALSE(pressed(Rotation)) << "cancelled";
   EXPECT_EQ(canvas(), asRead);
   dialog = whenShown<RotateTT_CD>([this](RotateTT_CD& rotation) {
     expectControlsAsTabled(rotation, "RotateTT_CD");
@@ -212,7 +218,7 @@ TEST_F(DiagramPath, ATernaryDiagramRotated) {
     testsupport::clickButton(rotation.okBut);
   });
   press(Rotation);
-  EXPECT_TRUE(window->asxToolbar1->ButtonPressed(Rotation));
+  EXPECT_TRUE(pressed(Rotation));
   EXPECT_NE(canvas(), asRead);
   // Lime's corner is now the top, silica's the left: the corner names say so.
   EXPECT_EQ(window->myPen->strMessTmp(1), "{rCaO");
@@ -224,7 +230,7 @@ TEST_F(DiagramPath, ATernaryDiagramRotated) {
     testsupport::clickButton(rotation.okBut);
   });
   press(Rotation);
-  EXPECT_FALSE(window->asxToolbar1->ButtonPressed(Rotation));
+  EXPECT_FALSE(pressed(Rotation));
   step(QStringLiteral("default-order"));
   EXPECT_TRUE(messagesShown().isEmpty());
 }

@@ -15,6 +15,7 @@
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
+#include "windows/search/PdfCommentary.h"
 #include "windows/search/SearchWindow.h"
 #include "windows/search/frmCommentary_CD.h"
 #include "windows/search/frmPrintPreview_CD.h"
@@ -44,14 +45,6 @@ struct Writing {
 
 class FullDisk : public UserPath {
 protected:
-  void SetUp() override {
-    UserPath::SetUp();
-    previousTemp = qgetenv("TMPDIR");
-  }
-  void TearDown() override {
-    qputenv("TMPDIR", previousTemp);
-    UserPath::TearDown();
-  }
 
   // The figure's diagram and commentary windows, the search window listing it.
   void openWindows() {
@@ -156,7 +149,9 @@ protected:
 
   MainQORGUIFrm_CD* diagram = nullptr;
   frmCommentary_CD* commentary = nullptr;
-  QByteArray previousTemp;
+  // The PDF folder goes to the temporary folder, which the tests choose.
+  testsupport::ScopedEnvironment noRuntimeFolder{"XDG_RUNTIME_DIR", QByteArray()};
+  testsupport::ScopedEnvironment temporaryFolder{"TMPDIR", qgetenv("TMPDIR")};
 };
 
 // Each file is written once where it fits, to learn its size, then again
@@ -187,18 +182,19 @@ TEST_F(FullDisk, AFileLargerThanTheLimitLeavesTheOlderFileAsItWas) {
     EXPECT_EQ(entries(limited.path()), before) << "nothing else is left behind";
   }
 
-  // The stored PDF commentary, written to the user's temporary folder.
+  // The stored PDF commentary, written to the user's PDF folder.
   QTemporaryDir temp;
   qputenv("TMPDIR", temp.path().toLocal8Bit());
+  const QString pdfFolder = search::GetUserTempFolder();
   activate(search());
   {
     testsupport::FileSizeLimit limit(1024);
     testsupport::clickButton(search()->cmdViewPDF);
     settle();
   }
-  expectOneMessage(temp.filePath(QStringLiteral("QOR_PDF/00304.pdf")), QStringLiteral("File too large"));
+  expectOneMessage(QDir(pdfFolder).filePath(QStringLiteral("00304.pdf")), QStringLiteral("File too large"));
   EXPECT_TRUE(opener.opened.empty()) << "nothing is opened";
-  EXPECT_TRUE(entries(temp.filePath(QStringLiteral("QOR_PDF"))).isEmpty());
+  EXPECT_TRUE(entries(pdfFolder).isEmpty());
 }
 
 // Written to the full device, every file is refused with its own message,
@@ -227,7 +223,7 @@ TEST_F(FullDisk, AFullFileSystemKeepsTheOlderFiles) {
   const QList<Writing> all = writings();
   for (const Writing& writing : all) testsupport::writeFile(QDir(disk.path()).filePath(writing.fileName), kOlder);
   qputenv("TMPDIR", disk.path().toLocal8Bit());
-  QDir(disk.path()).mkdir(QStringLiteral("QOR_PDF"));
+  const QString pdfFolder = search::GetUserTempFolder();
   disk.fill();
   const QStringList before = entries(disk.path());
   for (const Writing& writing : all) {
@@ -242,8 +238,7 @@ TEST_F(FullDisk, AFullFileSystemKeepsTheOlderFiles) {
   activate(search());
   testsupport::clickButton(search()->cmdViewPDF);
   settle();
-  expectOneMessage(QDir(disk.path()).filePath(QStringLiteral("QOR_PDF/00304.pdf")),
-                   QStringLiteral("No space left on device"));
+  expectOneMessage(QDir(pdfFolder).filePath(QStringLiteral("00304.pdf")), QStringLiteral("No space left on device"));
   EXPECT_TRUE(opener.opened.empty()) << "nothing is opened";
 }
 

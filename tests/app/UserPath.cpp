@@ -7,6 +7,7 @@
 #include "platform/registry/AppSettings.h"
 #include "platform/surface/PrinterObject.h"
 #include "platform/vb/App.h"
+#include "shell/ChildWindows.h"
 #include "shell/DisclaimerWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/SplashWindow.h"
@@ -136,6 +137,14 @@ void UserPath::chooseFigure(const QString& system, const QString& figure) {
     if (s->ListView1->Item(i)->SubItems(1) == figure) testsupport::clickItem(s->ListView1, s->ListView1->Item(i));
   settle();
   ASSERT_EQ(s->ListView1->SelectedItem() ? s->ListView1->SelectedItem()->SubItems(1) : QString(), figure);
+}
+
+QWidget* UserPath::openFigure(const QString& system, const QString& figure, QPushButton* frmSearch_CD::*button) {
+  shell::activate(search());
+  chooseFigure(system, figure);
+  testsupport::clickButton(search()->*button);
+  settle();
+  return active();
 }
 
 frmMain_CD* UserPath::frame() const { return frmMain_CD::instance(); }

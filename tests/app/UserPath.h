@@ -8,7 +8,7 @@
 // picture in the build folder (tests/user-path/<platform>): offscreen the
 // program's windows as they paint themselves; on a display, what the screen
 // shows, dialogs included:
-//   Xvfb :78 & DISPLAY=:78 QT_QPA_PLATFORM=xcb build/tests/app_tests
+//   scripts/on-x-display.sh build/tests/app_tests
 
 #include "app/ProgramServices.h"
 #include "platform/ui/Clipboard.h"
@@ -26,6 +26,7 @@ class frmMain_CD;
 class frmSearch_CD;
 class MainQORGUIFrm_CD;
 class QMenuBar;
+class QPushButton;
 
 namespace apptest {
 
@@ -46,6 +47,9 @@ protected:
   // In the search window: the figures of a system (match mode "equals")
   // searched for and the row of `figure` clicked.
   void chooseFigure(const QString& system, const QString& figure);
+  // The search window made active, a figure chosen as above and opened with
+  // one of its buttons (View, Diagram); the window that opened.
+  QWidget* openFigure(const QString& system, const QString& figure, QPushButton* frmSearch_CD::*button);
   // A picture of the screen after a step of the path.
   void step(const QString& name);
 

@@ -41,4 +41,15 @@ bool processEventsUntil(const std::function<bool()>& done, int milliseconds) {
   return true;
 }
 
+ScopedEnvironment::ScopedEnvironment(const char* name, const QByteArray& value)
+    : name_(name), previous_(qgetenv(name)), wasSet_(qEnvironmentVariableIsSet(name)) {
+  if (value.isNull()) qunsetenv(name);
+  else qputenv(name, value);
+}
+
+ScopedEnvironment::~ScopedEnvironment() {
+  if (wasSet_) qputenv(name_, previous_);
+  else qunsetenv(name_);
+}
+
 } // namespace testsupport

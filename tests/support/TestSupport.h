@@ -7,6 +7,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <ostream>
@@ -43,8 +44,27 @@ QString sourcePath(const QString& relative);
 // `done` holds or the time is up; whether it holds.
 bool processEventsUntil(const std::function<bool()>& done, int milliseconds = 10000);
 
+// An environment variable set (or, for a null value, removed) while the
+// object lives, and put back as it was afterwards.
+class ScopedEnvironment {
+public:
+  ScopedEnvironment(const char* name, const QByteArray& value);
+  ~ScopedEnvironment();
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+private:
+  const char* name_;
+  QByteArray previous_;
+  bool wasSet_;
+};
+
 } // namespace testsupport
 
-// GoogleTest shows Qt strings (and lists of them) as text in its failure
-// messages; it finds this overload next to the type.
+// GoogleTest shows Qt strings (and lists of them), points, sizes and
+// rectangles as text in its failure messages; it finds these overloads next
+// to the types.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QPoint& p, std::ostream* os) { *os << p.x() << "," << p.y(); }
+inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << "x" << s.height(); }
+inline void PrintTo(const QRect& r, std::ostream* os) { *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height(); }

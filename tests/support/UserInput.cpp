@@ -56,8 +56,8 @@ void sendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton bu
 }
 
 QPoint pixelOf(const surface::PictureBox& box, QPointF at) {
-  return QPoint(int((at.x() - box.ScaleLeft()) / box.ScaleWidth() * box.width()),
-                int((at.y() - box.ScaleTop()) / box.ScaleHeight() * box.height()));
+  const QPointF pixel = box.toPixels(at);
+  return QPoint(int(pixel.x()), int(pixel.y()));
 }
 
 void click(QWidget* target, QPoint at) {

@@ -72,7 +72,12 @@ bool userPen_CD::OpenFile(DiagramWindowLink* window, surface::PictureBox* canvas
   vb::trap(penTrap(QStringLiteral("openfile")).plain(), [&] {
     if (canvas) canvas->Cls();
     bool read = false;
-    if (!filePath.isEmpty() && ReadFileFromDrive(filePath)) read = open = true;
+    // A diagram file has no type column, so its type is the letter its text
+    // begins with (the overlay picker compares it with the database's).
+    if (!filePath.isEmpty() && ReadFileFromDrive(filePath)) {
+      read = open = true;
+      figType = fileTypeCheck(fileTitle);
+    }
     if (!read && source == 2) {
       bool overlay = false;
       if (!ReadFile_DB(volume, figure, order, overlay, figType)) return;

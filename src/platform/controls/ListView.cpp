@@ -3,6 +3,7 @@
 #include "platform/vb/VbError.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace controls {
@@ -166,6 +167,13 @@ bool ListView::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QTreeWidget::eventFilter(watched, event);
+}
+
+void ListView::keyPressEvent(QKeyEvent* event) {
+  QTreeWidgetItem* before = currentItem();
+  QTreeWidget::keyPressEvent(event);
+  QTreeWidgetItem* now = currentItem();
+  if (now && now != before && now->isSelected()) emit ItemClick(static_cast<ListItem*>(now));
 }
 
 void ListView::applySort() {

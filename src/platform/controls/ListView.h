@@ -3,7 +3,9 @@
 // items with unique keys, text and sub-items, and sorting by a column's text
 // (SortKey counts columns from 0, SortOrder 0 ascending, 1 descending; the
 // list sorts while Sorted is true). A click on a column header only reports
-// the column; sorting is the owner's decision.
+// the column; sorting is the owner's decision. ItemClick reports a row chosen
+// with the mouse or with the keyboard (arrow, page, Home and End keys, or a
+// typed letter).
 
 #include <QHash>
 #include <QTreeWidget>
@@ -88,6 +90,7 @@ signals:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   void applySort();

@@ -1,6 +1,8 @@
 #include "platform/controls/Toolbar.h"
 
+#include <QLayout>
 #include <QToolButton>
+#include <cmath>
 
 namespace controls {
 namespace {
@@ -22,15 +24,17 @@ Toolbar::Toolbar(QWidget* parent) : QToolBar(parent) {
   setIconSize(QSize(24, 24));
 }
 
-void Toolbar::AddButton(const QString& key, const QIcon& picture, const QString& toolTip) {
+void Toolbar::AddButton(const QString& key, const QIcon& picture, const QString& toolTip, int width, int group) {
   auto* button = new ProgramPressedButton(this);
   button->setObjectName(key);
   button->setIcon(picture);
   button->setToolTip(toolTip);
   button->setCheckable(true);
   button->setAutoRaise(true);
+  if (width > 0) button->setMinimumWidth(int(std::lround(width * logicalDpiX() / 1440.0)));
   addWidget(button);
   buttons_.append(button);
+  designs_.append({width, group});
   const int index = int(buttons_.size());
   connect(button, &QToolButton::clicked, this, [this, index, key] { emit ButtonClick(index, key); });
 }
@@ -43,6 +47,14 @@ QString Toolbar::ButtonKey(int index) const {
   const QToolButton* button = Button(index);
   return button ? button->objectName() : QString();
 }
+
+int Toolbar::ButtonWidth(int index) const { return Button(index) ? designs_[index - 1].width : 0; }
+
+int Toolbar::ButtonGroup(int index) const { return Button(index) ? designs_[index - 1].group : 0; }
+
+int Toolbar::ButtonGap() const { return layout()->spacing(); }
+
+void Toolbar::SetButtonGap(int pixels) { layout()->setSpacing(pixels); }
 
 bool Toolbar::ButtonPressed(int index) const {
   const QToolButton* button = Button(index);

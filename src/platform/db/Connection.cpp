@@ -226,4 +226,12 @@ QString fieldText(const QVariant& value) {
   }
 }
 
+bool sameTextKey(const QString& a, const QString& b) {
+  if (a.size() != b.size()) return false;
+  const auto fold = [](QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z') ? QChar(c.unicode() + 32) : c; };
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (fold(a[i]) != fold(b[i])) return false;
+  return true;
+}
+
 } // namespace db

@@ -107,4 +107,8 @@ private:
 // whole numbers have no decimal point.
 QString fieldText(const QVariant& value);
 
+// Whether two text keys are one key to the database: its text keys compare
+// without regard to the case of the letters A to Z.
+bool sameTextKey(const QString& a, const QString& b);
+
 } // namespace db

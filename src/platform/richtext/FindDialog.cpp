@@ -8,6 +8,8 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace richtext {
 
@@ -31,6 +33,23 @@ void FindDialog::findNext() {
   if (text.isEmpty()) return;
   if (!control_->Find(text, matchCase_->isChecked()))
     ui::MsgBox(tr("The search text \"%1\" was not found.").arg(text), ui::vbInformation, windowTitle());
+  else
+    keepOffTheFoundText();
+}
+
+// Below the found text where the screen has the room, else above it.
+void FindDialog::keepOffTheFoundText() {
+  const QRect inView = control_->selectionRect();
+  if (inView.isEmpty()) return;
+  const QRect found(control_->viewport()->mapToGlobal(inView.topLeft()), inView.size());
+  QRect frame = frameGeometry();
+  if (!frame.intersects(found)) return;
+  const QRect screen = this->screen() ? this->screen()->availableGeometry() : frame.united(found);
+  constexpr int kGap = 8;
+  if (found.bottom() + kGap + frame.height() <= screen.bottom()) frame.moveTop(found.bottom() + kGap);
+  else frame.moveBottom(found.top() - kGap);
+  frame.moveLeft(std::clamp(frame.left(), screen.left(), std::max(screen.left(), screen.right() + 1 - frame.width())));
+  move(frame.topLeft());
 }
 
 } // namespace richtext

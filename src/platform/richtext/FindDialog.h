@@ -1,6 +1,7 @@
 #pragma once
 // The text control's own find dialog: modeless, searches the control from
-// the caret on and selects what it finds.
+// the caret on and selects what it finds, and moves off the found text
+// where it would hide it.
 
 #include <QDialog>
 
@@ -23,6 +24,8 @@ public:
   void findNext();
 
 private:
+  void keepOffTheFoundText();
+
   TXTextControl* control_;
   QLineEdit* findWhat_;
   QCheckBox* matchCase_;

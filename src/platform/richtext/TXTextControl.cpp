@@ -32,6 +32,7 @@
 #include <QTextFrame>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -272,6 +273,20 @@ void TXTextControl::setZoomFactor(int percent) {
   else updateBars();
 }
 
+int TXTextControl::besidesTheView() const {
+  return 2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
+int TXTextControl::WidthForWholeView() const {
+  return int(std::ceil(scene_->sceneRect().width() * zoom_ / 100.0)) + besidesTheView();
+}
+
+int TXTextControl::ZoomFittingWidth(int width) const {
+  const double whole = scene_->sceneRect().width();
+  if (whole <= 0) return 400;
+  return std::clamp(int(std::floor((width - besidesTheView()) * 100.0 / whole)), 20, 400);
+}
+
 int TXTextControl::SelStart() const { return textCursor().selectionStart(); }
 
 void TXTextControl::setSelStart(int start) {
@@ -340,6 +355,20 @@ bool TXTextControl::Find(const QString& text, bool matchCase) {
   setTextCursor(found);
   ensureVisible(item_->mapRectToScene(document()->documentLayout()->blockBoundingRect(found.block())));
   return true;
+}
+
+QRect TXTextControl::selectionRect() const {
+  const QTextCursor c = textCursor();
+  if (!c.hasSelection()) return {};
+  const QTextBlock block = c.document()->findBlock(c.selectionStart());
+  const QTextLayout* layout = block.layout();
+  const int start = c.selectionStart() - block.position();
+  const QTextLine line = layout->lineForTextPosition(start);
+  if (!line.isValid()) return {};
+  const int end = std::min(c.selectionEnd() - block.position(), line.textStart() + line.textLength());
+  const double left = line.cursorToX(start), right = line.cursorToX(end);
+  const QRectF shown(layout->position() + QPointF(left, line.y()), QSizeF(right - left, line.height()));
+  return mapFromScene(item_->mapRectToScene(shown)).boundingRect();
 }
 
 void TXTextControl::EditCommand(int command) {

@@ -88,6 +88,12 @@ public:
   void setViewMode(int mode);
   int ZoomFactor() const { return zoom_; }
   void setZoomFactor(int percent); // 20 to 400
+  // The control's width (pixels) that shows the view's whole width, in the
+  // page views the page with its grey bands, at the zoom factor, beside the
+  // vertical scroll bar; and the largest zoom factor (20 at least) at which
+  // a control `width` pixels wide does so.
+  int WidthForWholeView() const;
+  int ZoomFittingWidth(int width) const;
 
   // 0 the text can be edited; 1 it can be read, selected with the mouse and
   // copied; 2 it can only be read. Only mode 0 shows a caret. Links answer
@@ -113,6 +119,9 @@ public:
 
   // Finds text from the caret on, wrapping round once; selects it.
   bool Find(const QString& text, bool matchCase = false);
+  // Where the selection (its first line) is shown, in the viewport's pixels;
+  // empty without a selection.
+  QRect selectionRect() const;
   // 1: the find dialog; 2: copy the selection to the clipboard.
   void EditCommand(int command);
 
@@ -223,6 +232,7 @@ private:
   int positionAt(const QPoint& viewportPosition) const;
   int pointerAt(const QPoint& viewportPosition);
   void applyPointer(int pointer);
+  int besidesTheView() const; // frame and vertical scroll bar, pixels
 
   QGraphicsScene* scene_;
   QGraphicsTextItem* item_;

@@ -66,7 +66,10 @@ public:
   double ScaleX(double width, int fromScale, int toScale) const;
   double ScaleY(double height, int fromScale, int toScale) const;
 
-  // A device pixel position (where the mouse is) in scale units.
+  // A position in scale units as device pixels (where a marker or a menu
+  // goes), and a device pixel position (where the mouse is) in scale units.
+  QPointF toPixels(double x, double y) const;
+  QPointF toPixels(QPointF at) const { return toPixels(at.x(), at.y()); }
   QPointF fromPixels(QPointF pixels) const;
 
   double CurrentX() const;
@@ -126,8 +129,6 @@ protected:
   // Called before Print writes a line of that many pixels; a printer starts a new page when the line does not fit.
   virtual void roomForLine(double heightPixels) {}
 
-  // A position in scale units as device pixels.
-  QPointF toPixels(double x, double y) const;
   QPointF positionPixels() const { return position_; }
   void setPositionPixels(QPointF p) { position_ = p; }
 

@@ -1,6 +1,8 @@
 #include "platform/ui/CommonDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrinterInfo>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -38,17 +40,26 @@ bool showFileDialog(DialogKind kind, CommonDialogProperties& d) {
   return true;
 }
 
+// The title is the dialog's own: the property belongs to the file dialogs,
+// and the dialog object that lends it is shared with them.
 bool showPrinterDialog(CommonDialogProperties& d) {
   QPrinter& printer = printerDevice();
   printer.setCopyCount(d.Copies > 0 ? d.Copies : 1);
+  const bool printersInstalled = !QPrinterInfo::availablePrinterNames().isEmpty();
+  // The printer stays from the last printout; its file must not be offered
+  // to the next. Where the dialog would start at a printer, the file name is
+  // left alone (setting one would choose the PDF file instead).
+  if (!d.PrintoutName.isEmpty()) {
+    printer.setDocName(d.PrintoutName);
+    if (!printersInstalled || printer.outputFormat() == QPrinter::PdfFormat)
+      printer.setOutputFileName(printoutFile(d.PrintoutName, printer.outputFileName()));
+  }
   QPrintDialog box(&printer);
-  if (!d.DialogTitle.isEmpty()) box.setWindowTitle(d.DialogTitle);
   if (d.Max >= d.Min && d.Max > 0) box.setMinMax(d.Min, d.Max);
   if (d.FromPage > 0 && d.ToPage >= d.FromPage) box.setFromTo(d.FromPage, d.ToPage);
   QAbstractPrintDialog::PrintDialogOptions options = box.options();
   options.setFlag(QAbstractPrintDialog::PrintSelection, !(d.Flags & cdlPDNoSelection));
-  options.setFlag(QAbstractPrintDialog::PrintToFile,
-                  offersPrintToFile(d.Flags, !QPrinterInfo::availablePrinterNames().isEmpty()));
+  options.setFlag(QAbstractPrintDialog::PrintToFile, offersPrintToFile(d.Flags, printersInstalled));
   options.setFlag(QAbstractPrintDialog::PrintPageRange, true);
   box.setOptions(options);
   if (box.exec() != QDialog::Accepted) return false;
@@ -77,6 +88,13 @@ QPrinter& printerDevice() {
   // Lives to the end of the process: printing may run until the program ends.
   static QPrinter* printer = new QPrinter(QPrinter::HighResolution);
   return *printer;
+}
+
+QString printoutFile(const QString& name, const QString& lastPrintout) {
+  const QString folder = lastPrintout.isEmpty() ? QDir::homePath() : QFileInfo(lastPrintout).absolutePath();
+  QString file = name.trimmed();
+  file.replace(QLatin1Char('/'), QLatin1Char('-'));
+  return QDir(folder).filePath(file + QStringLiteral(".pdf"));
 }
 
 bool offersPrintToFile(int flags, bool printersInstalled) {

@@ -23,7 +23,7 @@ constexpr int cdlPDHidePrintToFile = 0x100000;
 
 // What a dialog is set up with and what it hands back.
 struct CommonDialogProperties {
-  QString DialogTitle;
+  QString DialogTitle; // of the file dialogs; a printer dialog keeps its own
   QString Filter;      // "Description|pattern|Description|pattern"
   int FilterIndex = 0; // 1-based; 0 chooses the first
   QString DefaultExt;
@@ -36,6 +36,10 @@ struct CommonDialogProperties {
   int ToPage = 0;
   int Min = 0;
   int Max = 0;
+  // The printout's name: where a printer dialog offers a PDF file, it
+  // proposes a file of this name (see printoutFile), never the file of
+  // another printout.
+  QString PrintoutName;
 };
 
 enum class DialogKind { Save, Open, Printer };
@@ -56,6 +60,11 @@ CommonDialogService* setCommonDialogService(CommonDialogService* service);
 
 // The printer that the printer dialog sets up and printing draws on.
 QPrinter& printerDevice();
+
+// The file a printer dialog proposes for the printout `name`: the name with
+// ".pdf" (a slash in it made a hyphen) in the folder of the last printout
+// to a file, else in the user's home folder.
+QString printoutFile(const QString& name, const QString& lastPrintout);
 
 // Whether a printer dialog with these flags offers printing to a file. A
 // machine without a printer queue always offers it, whatever the flags say:

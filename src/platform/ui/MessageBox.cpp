@@ -51,6 +51,8 @@ int QtMessageBoxService::show(const QString& prompt, int style, const QString& c
   // the program, the wait window included.
   box.setWindowFlags(kDialogWindowFlags | Qt::WindowStaysOnTopHint);
   box.setWindowTitle(caption);
+  // A prompt often quotes what the user typed: shown as typed, never as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(prompt);
   switch (style & 0x70) {
   case vbCritical: box.setIcon(QMessageBox::Critical); break;

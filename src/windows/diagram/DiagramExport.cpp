@@ -7,6 +7,7 @@
 #include "windows/diagram/WindowTrap.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 
 namespace diagramwindow {
 namespace {
@@ -125,6 +126,12 @@ void saveBitmap(const QImage& picture, const QString& path) {
   // Qt writes every picture without a palette at 24 bits per pixel.
   if (!picture.convertToFormat(QImage::Format_RGB32).save(&bytes, "BMP")) vb::Raise(kPathFileAccessError);
   vb::writeWholeFile(path, bytes.data());
+}
+
+QString printoutFigure(const QString& figNumABC) {
+  QString figure = QFileInfo(figNumABC).fileName();
+  if (figure.endsWith(QLatin1String(".pd"), Qt::CaseInsensitive)) figure.chop(3);
+  return figure;
 }
 
 } // namespace diagramwindow

@@ -87,4 +87,9 @@ std::optional<vb::VbError> printPage(diagram::userPen_CD& pen, surface::PrinterO
 // cannot be.
 void saveBitmap(const QImage& picture, const QString& path);
 
+// The figure a printout of the diagram window names in the file it
+// proposes: the shown diagram's label ("00302-A"), or the name of its
+// diagram file without the folder and the ".PD".
+QString printoutFigure(const QString& figNumABC);
+
 } // namespace diagramwindow

@@ -20,7 +20,11 @@ bool MainQORGUIFrm_CD::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     // The codes of the arrow keys as the tools know them; any other key is 0.
-    const int code = key == Qt::Key_Left ? 37 : key == Qt::Key_Up ? 38 : key == Qt::Key_Right ? 39 : key == Qt::Key_Down ? 40 : 0;
+    const int code = key == Qt::Key_Left    ? diagramwindow::kKeyLeft
+                     : key == Qt::Key_Up    ? diagramwindow::kKeyUp
+                     : key == Qt::Key_Right ? diagramwindow::kKeyRight
+                     : key == Qt::Key_Down  ? diagramwindow::kKeyDown
+                                            : 0;
     vb::trap(windowTrap(QStringLiteral("picCanvas_KeyDown")), [&] { picCanvas_KeyDown(code); });
     return code != 0;
   }
@@ -65,22 +69,26 @@ void MainQORGUIFrm_CD::picCanvas_MouseDown(Qt::MouseButton button, QPointF at) {
     showCurveFollowPoint();
     break;
   }
-  case diagramwindow::kLeverRule: modes_->lever.click(at, leverSearch(), clickZoomInTimes); break;
-  case diagramwindow::kZoomBox: modes_->zoomBoxPressed(at, Text(16)->text()); break;
+  case diagramwindow::kLeverRule:
+    // The shares of a new bar show after the first arrow key, never those of the bar before.
+    modes_->lever.click(at, leverSearch(), clickZoomInTimes);
+    clearToolReadOut();
+    break;
+  case diagramwindow::kZoomBox: modes_->zoomBoxPressed(at, getZoomIndex()); break;
   default: break;
   }
 }
 
 void MainQORGUIFrm_CD::picCanvas_MouseMove(QPointF at) {
   ShowBTXYTAtStBar(at);
-  modes_->zoomBoxMoved(at, Text(16)->text());
+  modes_->zoomBoxMoved(at, getZoomIndex());
 }
 
 // Only the zoom tool zooms: a release while another tool is on (the zoom
 // command still pending) changes no level.
 void MainQORGUIFrm_CD::picCanvas_MouseUp(Qt::MouseButton button, QPointF at) {
   if (button == Qt::RightButton || modes_->interactionMode != diagramwindow::kZoomBox ||
-      Text(16)->text() == QLatin1String("4x"))
+      getZoomIndex() >= diagramwindow::kDeepestZoom)
     return;
   if (modes_->zoomPending) {
     clickZoomInTimes = int16_t(getZoomIndex() + 1);
@@ -104,8 +112,10 @@ void MainQORGUIFrm_CD::picCanvas_MouseUp(Qt::MouseButton button, QPointF at) {
 void MainQORGUIFrm_CD::picCanvas_KeyDown(int keyCode) {
   if (modes_->interactionMode == diagramwindow::kCurveFollow && keyCode != 0) {
     float x = float(modes_->followPoint.x()), y = float(modes_->followPoint.y());
-    const int direction = keyCode == 37 ? diagramwindow::kLeft : keyCode == 39 ? diagramwindow::kRight
-                          : keyCode == 38 ? diagramwindow::kUp : diagramwindow::kDown;
+    const int direction = keyCode == diagramwindow::kKeyLeft    ? diagramwindow::kLeft
+                          : keyCode == diagramwindow::kKeyRight ? diagramwindow::kRight
+                          : keyCode == diagramwindow::kKeyUp    ? diagramwindow::kUp
+                                                                : diagramwindow::kDown;
     const std::vector<int32_t> colours = curveColours();
     if (diagramwindow::foundPinArea5([this](float px, float py) { return picCanvas->Point(px, py); }, x, y, direction,
                                      colours, clickZoomInTimes, float(picCanvas->ScaleWidth()), modes_->turn)) {
@@ -125,10 +135,10 @@ void MainQORGUIFrm_CD::showCurveFollowPoint() {
 }
 
 void MainQORGUIFrm_CD::showLeverShares() {
-  const diagramwindow::LeverRule& lever = modes_->lever;
+  diagramwindow::LeverRule& lever = modes_->lever;
   const QPointF p = lever.point();
   ShowMAtTextBox(diagramwindow::leverRuleReadOut(*myPen, lever.bar()->leftX, lever.bar()->rightX, float(p.x()),
-                                                  float(p.y()), leverShares_),
+                                                  float(p.y()), lever.shares),
                  1);
   ShowBTXYTAtStBar(p);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/surface/PrinterObject.h"
 #include "platform/ui/MessageBox.h"
+#include "shell/ChildWindows.h"
 #include "windows/diagram/DiagramExport.h"
 #include "windows/diagram/WindowTrap.h"
 
@@ -85,7 +86,7 @@ void MainQORGUIFrm_CD::mnuFileMag_Click(int16_t index) {
     case 1: saveDiagramAsWMF(); break;
     case 2: saveDiagramAsBitmap(); break;
     case 3: printDiagram(); break;
-    case 5: outerWindow()->close(); break;
+    case 5: shell::outerWindow(this)->close(); break;
     default: break;
     }
   });
@@ -124,6 +125,7 @@ void MainQORGUIFrm_CD::saveDiagramAsBitmap() {
 void MainQORGUIFrm_CD::printDiagram() {
   if (!surface::Printer()) return tellNoPrinter();
   FileDialog.CancelError = true;
+  FileDialog.PrintoutName = QStringLiteral("Diagram ") + diagramwindow::printoutFigure(myPen->figNumABC);
   if (!userChose([&] { FileDialog.ShowPrinter(); }, QStringLiteral("exists in selecting printer."), ui::vbOKOnly))
     return;
   surface::PrinterObject* printer = surface::Printer();
@@ -146,6 +148,7 @@ void MainQORGUIFrm_CD::mnuPrintScreen_Click() {
   fileMenuTrap(QStringLiteral("mnuPrintScreen_Click"), [&] {
     if (!surface::Printer()) return tellNoPrinter();
     FileDialog.CancelError = true;
+    FileDialog.PrintoutName = QStringLiteral("Screen ") + diagramwindow::printoutFigure(myPen->figNumABC);
     FileDialog.ShowPrinter();
     surface::PrinterObject* printer = surface::Printer();
     if (!printer) return tellNoPrinter();

@@ -6,6 +6,7 @@
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
+#include "shell/ChildWindows.h"
 #include "windows/diagram/DiagramLayout.h"
 #include "windows/diagram/ScreenFrames.h"
 #include "windows/diagram/WindowTrap.h"
@@ -13,7 +14,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QStatusBar>
 
 using diagramwindow::windowTrap;
@@ -23,9 +23,9 @@ namespace {
 constexpr double kMinimumWidth = 10545, kMinimumHeight = 9210;
 } // namespace
 
-QWidget* MainQORGUIFrm_CD::outerWindow() {
-  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  return sub ? static_cast<QWidget*>(sub) : this;
+QSize MainQORGUIFrm_CD::minimumOuterSize() const {
+  const double twipsX = 1440.0 / logicalDpiX(), twipsY = 1440.0 / logicalDpiY();
+  return {int(std::lround(kMinimumWidth / twipsX)), int(std::lround(kMinimumHeight / twipsY))};
 }
 
 void MainQORGUIFrm_CD::resizeEvent(QResizeEvent* event) {
@@ -34,13 +34,12 @@ void MainQORGUIFrm_CD::resizeEvent(QResizeEvent* event) {
 }
 
 void MainQORGUIFrm_CD::Form_Resize() {
-  QWidget* window = outerWindow();
+  QWidget* window = shell::outerWindow(this);
   if (formLoading || window->isMinimized()) return;
   if (!window->isMaximized()) {
-    const double twipsX = 1440.0 / logicalDpiX(), twipsY = 1440.0 / logicalDpiY();
-    const int minWidth = int(std::lround(kMinimumWidth / twipsX)), minHeight = int(std::lround(kMinimumHeight / twipsY));
-    if (window->height() < minHeight) window->resize(window->width(), minHeight);
-    if (window->width() < minWidth) window->resize(minWidth, window->height());
+    const QSize minimum = minimumOuterSize();
+    if (window->height() < minimum.height()) window->resize(window->width(), minimum.height());
+    if (window->width() < minimum.width()) window->resize(minimum.width(), window->height());
   }
   clickZoomInTimes = getZoomIndex();
   setSizeForALL();
@@ -60,7 +59,7 @@ void MainQORGUIFrm_CD::setSizeForALL() {
   c.hScrollBar = HScrollBar->geometry();
   c.canvas = picCanvas->geometry();
   c.statusBar = sbStatus->geometry();
-  diagramwindow::layoutControls(c, outerWindow()->size(), size());
+  diagramwindow::layoutControls(c, shell::outerWindow(this)->size(), size());
   asxToolbar1->setGeometry(c.toolbar.toRect());
   fileTree->setGeometry(c.fileTree.toRect());
   Image1->setGeometry(c.image1.toRect());
@@ -77,7 +76,9 @@ void MainQORGUIFrm_CD::setSizeForALL() {
 
 void MainQORGUIFrm_CD::reDrawDiagram(int16_t& zoomLevel) {
   vb::trap(vb::TrapSite::member(QStringLiteral("MainQORGUIFrm_CD"), QStringLiteral("reDrawDiagra")).shortForm(),
-           [&] { diagramwindow::drawOnCanvas(*myPen, *picCanvas, zoomLevel, overlayClick, !rotatedView); });
+           [&] {
+             diagramwindow::drawOnCanvas(*myPen, *picCanvas, zoomLevel, overlayClick(), !rules_->view().rotated());
+           });
 }
 
 void MainQORGUIFrm_CD::setValueForALL() {

@@ -5,10 +5,8 @@
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 
 #include "platform/ui/Clipboard.h"
-#include "shell/AboutWindow.h"
-#include "shell/DisclaimerWindow.h"
-#include "shell/HtmlHelp.h"
 #include "shell/MainWindow.h"
+#include "shell/WindowMenus.h"
 #include "windows/diagram/WindowTrap.h"
 
 #include <QMenu>
@@ -29,6 +27,23 @@ QAction* addSeparator(QMenu* menu, const QString& name) {
   separator->setObjectName(name);
   return separator;
 }
+
+// The Window menu arranges the frame's child windows, as the frame's own
+// does; the indexed help items report a failure as one procedure.
+constexpr shell::WindowMenuTable kWindowMenu{{"mnuWindow", "&Window"},
+                                             {"mnuCascade", "Cascade"},
+                                             {"mnuTileHorizontally", "Tile &Horizontally"},
+                                             {"mnuTileVertically", "Tile &Vertically"},
+                                             "mnuseparator",
+                                             {"mnuArrange", "Arrange Icons"}};
+constexpr shell::HelpMenuTable kHelpMenu{{"mnuHelp", "&Help"},
+                                         {"mnuHelpMag_1", "&Contents", "mnuHelpMag_Click"},
+                                         {"mnuHelpMag_2", "&Index", "mnuHelpMag_Click"},
+                                         {"mnuHelpMag_3", "&Search", "mnuHelpMag_Click"},
+                                         "mnuSeparater2",
+                                         {"mnuDisclaimer", "Disclaimer"},
+                                         "mnuSeparater1",
+                                         {"mnuAbout", "&About CDROM"}};
 
 QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption) {
   QMenu* menu = bar->addMenu(caption);
@@ -61,37 +76,10 @@ void MainQORGUIFrm_CD::buildMenus() {
   mnuCopyImage = addItem(mnuEdit, QStringLiteral("mnuCopyImage"), QStringLiteral("Copy Screen to ClipBoard"));
   mnuPrintScreen = addItem(mnuEdit, QStringLiteral("mnuPrintScreen"), QStringLiteral("Print Screen"));
 
-  mnuWindow = addMenu(mnuBar, QStringLiteral("mnuWindow"), QStringLiteral("&Window"));
-  mnuCascade = addItem(mnuWindow, QStringLiteral("mnuCascade"), QStringLiteral("Cascade"));
-  mnuTileHorizontally = addItem(mnuWindow, QStringLiteral("mnuTileHorizontally"), QStringLiteral("Tile &Horizontally"));
-  mnuTileVertically = addItem(mnuWindow, QStringLiteral("mnuTileVertically"), QStringLiteral("Tile &Vertically"));
-  addSeparator(mnuWindow, QStringLiteral("mnuseparator"));
-  mnuArrange = addItem(mnuWindow, QStringLiteral("mnuArrange"), QStringLiteral("Arrange Icons"));
-  const std::pair<QAction*, int> arrangements[] = {{mnuCascade, vbCascade},
-                                                    {mnuTileHorizontally, vbTileHorizontal},
-                                                    {mnuTileVertically, vbTileVertical},
-                                                    {mnuArrange, vbArrangeIcons}};
-  for (const auto& [item, code] : arrangements)
-    connect(item, &QAction::triggered, this, [this, code] { arrangeFrame(code); });
-
-  mnuHelp = addMenu(mnuBar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-  const QString helpItems[] = {QStringLiteral("&Contents"), QStringLiteral("&Index"), QStringLiteral("&Search")};
-  for (int16_t index = 1; index <= 3; ++index) {
-    mnuHelpMag[index] = addItem(mnuHelp, QStringLiteral("mnuHelpMag_%1").arg(index), helpItems[index - 1]);
-    connect(mnuHelpMag[index], &QAction::triggered, this, [this, index] {
-      vb::trap(windowTrap(QStringLiteral("mnuHelpMag_Click")), [&] { mnuHelpMag_Click(index); });
-    });
-  }
-  addSeparator(mnuHelp, QStringLiteral("mnuSeparater2"));
-  mnuDisclaimer = addItem(mnuHelp, QStringLiteral("mnuDisclaimer"), QStringLiteral("Disclaimer"));
-  connect(mnuDisclaimer, &QAction::triggered, this, [this] {
-    vb::trap(windowTrap(QStringLiteral("mnuDisclaimer_Click")), [&] { mnuDisclaimer_Click(); });
-  });
-  addSeparator(mnuHelp, QStringLiteral("mnuSeparater1"));
-  mnuAbout = addItem(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("&About CDROM"));
-  connect(mnuAbout, &QAction::triggered, this, [this] {
-    vb::trap(windowTrap(QStringLiteral("mnuAbout_Click")), [&] { mnuAbout_Click(); });
-  });
+  shell::addWindowMenu(*mnuBar, kWindowMenu, windowTrap,
+                       {mnuWindow, mnuCascade, mnuTileHorizontally, mnuTileVertically, mnuArrange});
+  shell::addHelpMenu(*mnuBar, *this, kHelpMenu, windowTrap,
+                     {mnuHelp, mnuHelpMag[1], mnuHelpMag[2], mnuHelpMag[3], mnuDisclaimer, mnuAbout});
 
   mnuClipBoard = new QMenu(QStringLiteral("Popup"), this);
   mnuClipBoard->setObjectName(QStringLiteral("mnuClipBoard"));
@@ -106,9 +94,7 @@ void MainQORGUIFrm_CD::buildMenus() {
 
 // The menu opens at the canvas point `at` (in scale units), where the mouse is.
 void MainQORGUIFrm_CD::PopupMenu(QMenu* menu, QPointF at) {
-  const QPointF pixel((at.x() - picCanvas->ScaleLeft()) / picCanvas->ScaleWidth() * picCanvas->width(),
-                      (at.y() - picCanvas->ScaleTop()) / picCanvas->ScaleHeight() * picCanvas->height());
-  menu->popup(picCanvas->mapToGlobal(pixel.toPoint()));
+  menu->popup(picCanvas->mapToGlobal(picCanvas->toPixels(at).toPoint()));
 }
 
 void MainQORGUIFrm_CD::mnuFile_Search_Click() {
@@ -123,21 +109,3 @@ void MainQORGUIFrm_CD::mnuCopyImage_Click() {
   });
 }
 
-void MainQORGUIFrm_CD::mnuHelpMag_Click(int16_t index) {
-  if (index >= 1 && index <= 3) File_CD::ShowHtmlHelp(index);
-}
-
-void MainQORGUIFrm_CD::mnuDisclaimer_Click() {
-  frmTip_CD disclaimer(this);
-  disclaimer.ShowModal();
-}
-
-void MainQORGUIFrm_CD::mnuAbout_Click() {
-  frmAbout_CD about(this);
-  about.ShowModal();
-}
-
-// The Window menu arranges the frame's child windows, as the frame's own does.
-void MainQORGUIFrm_CD::arrangeFrame(int code) {
-  if (frmMain_CD* frame = frmMain_CD::instance()) frame->Arrange(code);
-}

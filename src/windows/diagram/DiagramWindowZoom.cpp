@@ -12,11 +12,9 @@
 
 using diagramwindow::windowTrap;
 
-int16_t MainQORGUIFrm_CD::getZoomIndex() const { return int16_t(diagramwindow::zoomIndexOfLabel(Text(16)->text())); }
-
-void MainQORGUIFrm_CD::ShowZoomTimes(const QString& zoomText) {
+void MainQORGUIFrm_CD::ShowZoomTimes(int level) {
   Text(15)->setText(QStringLiteral("Zoom:"));
-  Text(16)->setText(zoomText);
+  Text(16)->setText(diagramwindow::zoomLabel(level));
 }
 
 void MainQORGUIFrm_CD::SetWorldWindow(int sizeStep, int zoomTimes, diagramwindow::WorldWindow& window) {
@@ -29,14 +27,16 @@ void MainQORGUIFrm_CD::SetWorldWindow(int sizeStep, int zoomTimes, diagramwindow
     picCanvas->setScaleHeight(scale.height);
     picCanvas->setScaleLeft(scale.left);
     picCanvas->setScaleTop(scale.top);
-    ShowZoomTimes(diagramwindow::zoomLabelOfTimes(zoomTimes));
+    rules_->zoomLevel = diagramwindow::zoomLevelOfTimes(zoomTimes);
+    ShowZoomTimes(rules_->zoomLevel);
     reDrawDiagram(clickZoomInTimes);
     setScrollBars();
   });
 }
 
 // The thumbs stand for the view's left and top edges, which is what a
-// scroll moves.
+// scroll moves; a range reaches to where a zoom put the view, so that the
+// first step moves the view one step.
 void MainQORGUIFrm_CD::setScrollBars() {
   settingScrollBars = true;
   vb::trap(windowTrap(QStringLiteral("setScrollBars")), [&] {
@@ -44,8 +44,12 @@ void MainQORGUIFrm_CD::setScrollBars() {
       for (controls::ScrollBar* bar : {HScrollBar, VScrollBar}) bar->SetMax(0), bar->SetMin(0);
     } else {
       diagramwindow::setStandardFrame(*myPen);
-      const auto across = diagramwindow::panRange(myPen->myStartX, myPen->myEndX, float(picCanvas->ScaleWidth()));
-      const auto down = diagramwindow::panRange(myPen->myEndY, myPen->myStartY, float(picCanvas->ScaleHeight()));
+      const auto across = diagramwindow::holding(
+          diagramwindow::panRange(myPen->myStartX, myPen->myEndX, float(picCanvas->ScaleWidth())),
+          float(picCanvas->ScaleLeft()));
+      const auto down = diagramwindow::holding(
+          diagramwindow::panRange(myPen->myEndY, myPen->myStartY, float(picCanvas->ScaleHeight())),
+          float(picCanvas->ScaleTop()));
       HScrollBar->SetMin(across.min), HScrollBar->SetMax(across.max);
       VScrollBar->SetMin(down.min), VScrollBar->SetMax(down.max);
       for (controls::ScrollBar* bar : {HScrollBar, VScrollBar}) bar->SetSmallChange(50), bar->SetLargeChange(100);

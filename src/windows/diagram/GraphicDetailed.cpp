@@ -1,32 +1,25 @@
 #include "windows/diagram/GraphicDetailed.h"
 
+#include "shell/ChildWindows.h"
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/vb/Trap.h"
-
-#include <QMdiArea>
-#include <QMdiSubWindow>
 
 namespace Module_Main_CD {
 namespace {
 
 // The shown window of a figure: the same figure number in another volume is
-// another figure.
+// another figure. Shown is the sub-window: a minimised one hides the window
+// inside it, which is still the figure's window.
 MainQORGUIFrm_CD* openWindowOf(const QString& volume, const QString& figure) {
   for (QWidget* form : File_CD::LoadedForms()) {
     auto* window = qobject_cast<MainQORGUIFrm_CD*>(form);
-    if (window && window->isVisible() && window->VolNum == volume && window->FigNum == figure) return window;
+    if (window && shell::outerWindow(window)->isVisible() && window->VolNum == volume && window->FigNum == figure)
+      return window;
   }
   return nullptr;
-}
-
-void bringForward(MainQORGUIFrm_CD* window) {
-  auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-  QWidget* outer = sub ? static_cast<QWidget*>(sub) : window;
-  outer->showNormal();
-  if (sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-  window->setFocus();
 }
 
 } // namespace
@@ -34,7 +27,7 @@ void bringForward(MainQORGUIFrm_CD* window) {
 void GraphicDetailed(const QString& volume, const QString& figure, const QString& orders, const QString& selected,
                      bool view, QString* figNumList, const QString& filePaths) {
   vb::trap(vb::TrapSite::module(QStringLiteral("GraphicDetailed")), [&] {
-    if (MainQORGUIFrm_CD* open = openWindowOf(volume, figure)) return bringForward(open);
+    if (MainQORGUIFrm_CD* open = openWindowOf(volume, figure)) return shell::bringForward(open);
     auto* window = new MainQORGUIFrm_CD;
     window->VolNum = volume;
     window->FigNum = figure;
@@ -43,11 +36,20 @@ void GraphicDetailed(const QString& volume, const QString& figure, const QString
     window->FigNumList = figNumList ? *figNumList : QString();
     window->FilePaths = filePaths;
     window->Form_Load();
+    // A diagram file that could not be read opens no empty window.
+    if (!window->diagramOpen && !filePaths.isEmpty()) {
+      ui::MsgBox(QStringLiteral("The diagram file ") + window->diagramPath() + QStringLiteral(" can not be read!"),
+                 ui::vbInformation, QStringLiteral("Veduz CD-Rom"));
+      delete window;
+      return;
+    }
     window->setWindowTitle(QStringLiteral("Diagram(s) For Fig. No. ") + figure);
     window->ViewTORVE = view;
+    // Shown in the frame's current state: maximised among maximised windows.
     if (frmMain_CD* frame = frmMain_CD::instance()) frame->ShowChild(window);
     else window->show();
-    bringForward(window);
+    shell::activate(window);
+    window->setFocus();
   });
 }
 

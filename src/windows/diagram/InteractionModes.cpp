@@ -1,12 +1,13 @@
 #include "windows/diagram/InteractionModes.h"
 
+#include "platform/gdi/GdiTypes.h"
 #include "platform/ui/MousePointer.h"
 
 #include <QWidget>
 
 namespace diagramwindow {
 namespace {
-constexpr int32_t kZoomBoxColour = 0x00FF00;
+constexpr int32_t kZoomBoxColour = gdi::RGB(0, 255, 0);
 constexpr int kBarColourCode = 4;
 } // namespace
 
@@ -72,8 +73,8 @@ void InteractionModes::drawZoomOutline() {
   canvas_.Line(zoomBox.startX, zoomBox.startY, zoomBox.endX, zoomBox.endY, kZoomBoxColour, surface::LineShape::Box);
 }
 
-void InteractionModes::zoomBoxPressed(QPointF at, const QString& zoomLabel) {
-  if (zoomLabel == QLatin1String("4x") || zoomBox.state != ZoomBox::Armed) return;
+void InteractionModes::zoomBoxPressed(QPointF at, int zoomLevel) {
+  if (zoomLevel >= kDeepestZoom || zoomBox.state != ZoomBox::Armed) return;
   zoomBox.state = ZoomBox::Dragging;
   savedDrawMode = canvas_.DrawMode();
   canvas_.setDrawMode(surface::vbXorPen);
@@ -81,8 +82,8 @@ void InteractionModes::zoomBoxPressed(QPointF at, const QString& zoomLabel) {
   zoomBox.startY = zoomBox.endY = float(at.y());
 }
 
-void InteractionModes::zoomBoxMoved(QPointF at, const QString& zoomLabel) {
-  if (zoomBox.state != ZoomBox::Dragging || zoomLabel == QLatin1String("4x")) return;
+void InteractionModes::zoomBoxMoved(QPointF at, int zoomLevel) {
+  if (zoomBox.state != ZoomBox::Dragging || zoomLevel >= kDeepestZoom) return;
   drawZoomOutline();
   zoomBox.endX = float(at.x());
   zoomBox.endY = float(at.y());
@@ -102,16 +103,14 @@ std::optional<WorldWindow> InteractionModes::zoomBoxReleased(QPointF at) {
 
 void InteractionModes::showImageCB(QWidget& image, const surface::Surface& canvas, std::optional<QPointF> at) {
   if (!at) return image.setVisible(false);
-  const double unitsX = canvas.ScaleX(1, surface::vbPixels, surface::vbUser);
-  const double unitsY = canvas.ScaleY(1, surface::vbPixels, surface::vbUser);
-  const QPointF pixel((at->x() - canvas.ScaleLeft()) / unitsX, (at->y() - canvas.ScaleTop()) / unitsY);
-  image.move((pixel - QPointF(image.width(), image.height()) / 2).toPoint());
+  image.move((canvas.toPixels(*at) - QPointF(image.width(), image.height()) / 2).toPoint());
   image.setVisible(true);
 }
 
 void InteractionModes::drawLineForLR(surface::Surface& canvas, float x1, float y1, float x2, float y2,
                                      int colourCode) {
-  static constexpr int32_t kColours[] = {0x0000FF, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x00FFFF};
+  static constexpr int32_t kColours[] = {gdi::RGB(255, 0, 0), gdi::RGB(255, 255, 255), gdi::RGB(0, 0, 255),
+                                         gdi::RGB(0, 255, 0), gdi::RGB(255, 255, 0)};
   if (colourCode < 1 || colourCode > 5) return;
   canvas.Line(x1, y1, x2, y2, kColours[colourCode - 1]);
 }

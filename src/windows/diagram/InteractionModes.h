@@ -37,10 +37,10 @@ public:
   // Disarms a zoom box that was armed but not started.
   void StopZoom();
 
-  // The zoom box under the mouse, in canvas units; the zoom label of the
-  // window decides whether a box may be drawn at all (never at "4x").
-  void zoomBoxPressed(QPointF at, const QString& zoomLabel);
-  void zoomBoxMoved(QPointF at, const QString& zoomLabel);
+  // The zoom box under the mouse, in canvas units; the window's zoom level
+  // decides whether a box may be drawn at all (never at the deepest level).
+  void zoomBoxPressed(QPointF at, int zoomLevel);
+  void zoomBoxMoved(QPointF at, int zoomLevel);
   // Ends a dragged box: removes it from the canvas and returns the window it
   // spans (corners in order); nothing when no box was being dragged.
   std::optional<WorldWindow> zoomBoxReleased(QPointF at);

@@ -18,9 +18,9 @@ std::optional<LeverBar> LeverRule::findBar(float y, const Search& search, int zo
 }
 
 void LeverRule::show(const LeverBar& bar) {
-  remove();
   canvas_.drawBar(bar);
   bar_ = bar;
+  shares = {};
   canvas_.marker(point_);
 }
 
@@ -31,9 +31,9 @@ void LeverRule::remove() {
 }
 
 void LeverRule::click(QPointF p, const Search& search, int zoomLevel) {
+  remove();
   point_ = p;
   if (const auto bar = findBar(float(p.y()), search, zoomLevel, 0)) show(*bar);
-  else remove();
 }
 
 bool LeverRule::key(int keyCode, const Search& search, int zoomLevel) {
@@ -49,13 +49,13 @@ bool LeverRule::key(int keyCode, const Search& search, int zoomLevel) {
     canvas_.marker(point_);
     return true;
   }
+  remove();
   if (keyCode == kKeyUp || keyCode == kKeyDown) {
     if (const auto bar = findBar(float(point_.y()), search, zoomLevel, keyCode)) {
       show(*bar);
       return true;
     }
   }
-  remove();
   return false;
 }
 

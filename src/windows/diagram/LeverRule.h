@@ -4,7 +4,8 @@
 // point along the bar; Up and Down move the row and find the curves there;
 // any other key, a search that finds nothing, or the tool going off removes
 // the bar. The bar is drawn with the XOR pen, so drawing it a second time
-// removes it; one record says which bar is on the canvas.
+// removes it; one record says which bar is on the canvas. The bar is drawn
+// into the picture the search reads, so it goes before every search.
 
 #include "windows/diagram/CanvasHitTests.h"
 
@@ -18,6 +19,13 @@ namespace diagramwindow {
 // A bar as drawn: its left and right x and its row.
 struct LeverBar {
   float leftX = 0, rightX = 0, y = 0;
+};
+
+// The shares of the phases at the bar's ends, of the point on it; none
+// known until the point has been measured on a bar of some length.
+struct LeverShares {
+  bool known = false;
+  float left = 0, right = 0;
 };
 
 class LeverRule {
@@ -49,6 +57,8 @@ public:
   // The bar on the canvas, if any, and the point on it.
   const std::optional<LeverBar>& bar() const { return bar_; }
   QPointF point() const { return point_; }
+  // The shares of the point on this bar; a new bar starts without any.
+  LeverShares shares;
 
 private:
   std::optional<LeverBar> findBar(float y, const Search& search, int zoomLevel, int keyCode);

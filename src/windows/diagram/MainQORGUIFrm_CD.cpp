@@ -11,6 +11,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/Strings.h"
+#include "shell/ChildWindows.h"
 #include "shell/OSVersion.h"
 #include "windows/diagram/DiagramPictures.h"
 #include "windows/diagram/FigureTree.h"
@@ -38,20 +39,16 @@ constexpr int kReadOutHeight = 18;
 // and the level.
 constexpr int kReadOutChars[16] = {7, 5, 7, 4, 7, 6, 7, 12, 6, 7, 7, 7, 6, 7, 5, 3};
 
-struct ButtonDesign {
-  const char* key;
-  const char* toolTip;
-};
-constexpr ButtonDesign kButtons[] = {
-    {"MAG-UP", "Zoom In"},   {"UNMAG-UP", "Zoom Out"}, {"CF-UP", "Curve Follow"},
-    {"LR-UP", "Lever Rule"}, {"OVER-DS", "OverLay"},   {"REV-UP", "Mirror"},
-    {"VIVI4", "Rotation"},   {"MW-UP", "Mol% to Wt%"}, {"MW-UP", "Wt% to Mol% "},
-};
+// The colours the pixel searches look for: the gaps of styled lines (near
+// white), the axes and frame (dark grey) and the curves (blue).
+constexpr int32_t kGapColour = gdi::RGB(245, 245, 245), kAxisColour = gdi::RGB(50, 50, 50),
+                  kCurveColour = gdi::RGB(0, 0, 255);
 
 } // namespace
 
 MainQORGUIFrm_CD::MainQORGUIFrm_CD(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MainQORGUIFrm_CD"));
+  rules_ = makeToolbarRules();
   buildControls();
   buildMenus();
 }
@@ -62,9 +59,12 @@ MainQORGUIFrm_CD::~MainQORGUIFrm_CD() = default;
 void MainQORGUIFrm_CD::buildControls() {
   asxToolbar1 = new controls::Toolbar(this);
   asxToolbar1->setObjectName(QStringLiteral("asxToolbar1"));
-  for (int i = 0; i < 9; ++i)
-    asxToolbar1->AddButton(QString::fromLatin1(kButtons[i].key), diagramwindow::toolbarPicture(i + 1),
-                           QString::fromLatin1(kButtons[i].toolTip));
+  asxToolbar1->SetButtonGap(diagramwindow::kButtonGap);
+  for (int i = 0; i < diagramwindow::kButtonCount; ++i) {
+    const diagramwindow::ButtonDesign& design = diagramwindow::kButtonDesigns[i];
+    asxToolbar1->AddButton(QString::fromLatin1(design.key), diagramwindow::toolbarPicture(i + 1),
+                           QString::fromLatin1(design.toolTip), design.width, design.group);
+  }
   asxToolbar1->setGeometry(0, 0, 800, kToolbarHeight);
   connect(asxToolbar1, &controls::Toolbar::ButtonClick, this,
           [this](int index, const QString&) { asxToolbar1_ButtonClick(index); });
@@ -149,15 +149,16 @@ void MainQORGUIFrm_CD::Form_Load() {
                                  diagramPath());
     else
       myPen->openSelectedDiagram(this, this, picCanvas, VolNum, FigNum, FigOrders, SelectedFigOrder, 2, FigType);
+    rules_->diagramOpened(*myPen);
     loadImage();
     setScaleToOriginal(*picCanvas, 0, diagramwindow::kWorldSize, diagramwindow::kWorldSize, 0);
-    setLineCol(gdi::RGB(245, 245, 245), gdi::RGB(50, 50, 50), 0xFF0000);
+    setLineCol(kGapColour, kAxisColour, kCurveColour);
     canvasAspect = float(picCanvas->ScaleHeight() / picCanvas->ScaleWidth());
     initialValue();
     diagram::isWin98OS = checkOPST98();
-    ShowZoomTimes(QStringLiteral("1x"));
-    const double twipsX = 1440.0 / logicalDpiX(), twipsY = 1440.0 / logicalDpiY();
-    outerWindow()->resize(int(std::lround(10545 / twipsX)), int(std::lround(9210 / twipsY)));
+    rules_->zoomLevel = 0;
+    ShowZoomTimes(0);
+    shell::outerWindow(this)->resize(minimumOuterSize());
     formLoading = false;
   });
   formLoading = false;
@@ -185,9 +186,12 @@ void MainQORGUIFrm_CD::updateTree(const QString& figNum, QString figOrders, cons
 }
 
 QString MainQORGUIFrm_CD::diagramPath() const {
+  // The diagram file check window names the one file it opens by its full
+  // path, whatever characters that holds; a list names files below the
+  // diagram folder.
+  if (QDir::isAbsolutePath(FilePaths)) return FilePaths;
   // An order that is not in the list leaves the path empty, so the database is read.
   const QString file = diagramwindow::diagramFileOf(FilePaths, myPen->GetIndex(FigOrders, SelectedFigOrder));
-  // The diagram file check window names the file it opens by its full path.
   if (file.isEmpty() || QDir::isAbsolutePath(file)) return file;
   return Reg_CD::GetDiagramPath() + file;
 }
@@ -199,7 +203,7 @@ void MainQORGUIFrm_CD::selectNode(int k) {
 void MainQORGUIFrm_CD::fileTree_NodeClick(controls::TreeNode* node) {
   if (!node || !node->Selected() || node->Index() == 1) return;
   initialValue();
-  releaseTools();
+  switchOffPointerTools();
   if (modes_->savedDrawMode != 0) picCanvas->setDrawMode(modes_->savedDrawMode);
   SelectedFigOrder = diagramwindow::orderOfNodeText(node->Text(), treeFigNum);
   // Emptying the sets also clears the unit flags, and the opening numbers
@@ -207,6 +211,9 @@ void MainQORGUIFrm_CD::fileTree_NodeClick(controls::TreeNode* node) {
   myPen->clearArray(0);
   myPen->clearArray(1);
   const bool ok = myPen->OpenFile(this, picCanvas, 2, VolNum, FigNum, SelectedFigOrder, FigType, diagramPath());
+  // No overlay, mirror, conversion or rotation of the diagram before.
+  rules_->diagramOpened(*myPen);
+  showToolState();
   clickZoomInTimes = getZoomIndex();
   if (ok) {
     diagramwindow::WorldWindow* windows[] = {&zoomWindow0, &zoomWindow1, &zoomWindow2};
@@ -214,15 +221,6 @@ void MainQORGUIFrm_CD::fileTree_NodeClick(controls::TreeNode* node) {
   }
   diagramOpen = true;
   myPen->figNumABC = node->Text();
-}
-
-// Every tool is released before another diagram is drawn: the overlay and
-// the mirror belong to the diagram shown before.
-void MainQORGUIFrm_CD::releaseTools() {
-  switchOffPointerTools();
-  for (int button = 5; button <= 7; ++button) asxToolbar1->SetButtonPressed(button, false);
-  overlayClick = false;
-  mirrorClicked = false;
 }
 
 void MainQORGUIFrm_CD::initialValue() { clickZoomInTimes = 0; }

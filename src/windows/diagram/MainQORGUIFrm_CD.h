@@ -12,13 +12,15 @@
 // (DiagramWindowToolbar.cpp), the menus (DiagramWindowMenus.cpp) and the
 // export and printing (DiagramWindowExport.cpp). The rules behind them are
 // plain code beside them (FigureTree, DiagramLayout, ScreenFrames,
-// WorldWindow, InteractionModes, DiagramExport).
+// WorldWindow, InteractionModes, ToolbarRules, DiagramView, DiagramExport).
 
 #include "diagram/curves/OpeningLinks.h"
 #include "diagram/curves/userPen_CD.h"
 #include "platform/controls/CommonDialog.h"
+#include "shell/ChildWindows.h"
 #include "windows/diagram/InteractionModes.h"
 #include "windows/diagram/ReadOuts.h"
+#include "windows/diagram/ToolbarRules.h"
 #include "windows/diagram/WorldWindow.h"
 
 #include <QWidget>
@@ -41,7 +43,10 @@ class TreeNode;
 class TreeView;
 } // namespace controls
 
-class MainQORGUIFrm_CD : public QWidget, public diagram::DiagramWindowLink, public diagram::FigureTreeLink {
+class MainQORGUIFrm_CD : public QWidget,
+                         public diagram::DiagramWindowLink,
+                         public diagram::FigureTreeLink,
+                         public shell::KeepsMinimumSize {
   Q_OBJECT
 public:
   explicit MainQORGUIFrm_CD(QWidget* parent = nullptr);
@@ -58,15 +63,22 @@ public:
   QString FigType;          // the base diagram's type, passed to the opening and the overlay picker
   std::unique_ptr<diagram::userPen_CD> myPen;
   bool diagramOpen = false;
-  int16_t clickZoomInTimes = 0; // zoom level 0, 1 or 2
-  bool mirrorClicked = false;
-  bool overlayClick = false;
+  int16_t clickZoomInTimes = 0; // the zoom level the diagram is drawn at: 0, 1 or 2
+  // The shown diagram is mirrored; an overlay is drawn over it.
+  bool mirrorClicked() const { return rules_->view().mirrored; }
+  bool overlayClick() const { return rules_->overlayOn(); }
 
   // --- Loading ---
   // Makes the diagram object, fills the tree, opens the selected diagram and
   // sets up the canvas; the first resize afterwards lays out and draws.
   void Form_Load();
   void updateTree(const QString& figNum, QString figOrders, const QString& filePaths);
+  // The diagram file of the selected order, with its folder; empty when the
+  // diagrams come from the database.
+  QString diagramPath() const;
+  // 10545 by 9210 twips: the size the window takes at its load and never
+  // goes below while it is neither minimised nor maximised.
+  QSize minimumOuterSize() const override;
 
   // --- Layout, scales and redraw ---
   // Draws the working copy with the driver of its type letter.
@@ -79,8 +91,9 @@ public:
   void loadImage();
 
   // --- Zoom and scrolling ---
-  int16_t getZoomIndex() const;
-  void ShowZoomTimes(const QString& zoomText);
+  // The zoom level the window shows (0, 1 or 2), and its label in Text16.
+  int16_t getZoomIndex() const { return int16_t(rules_->zoomLevel); }
+  void ShowZoomTimes(int level);
   // Fits the stored window, zooms by the size step about its centre, shows
   // the label of the zoom-times code, redraws and sets the scroll bars.
   void SetWorldWindow(int sizeStep, int zoomTimes, diagramwindow::WorldWindow& window);
@@ -95,16 +108,13 @@ public:
   // The pointer read-out at a canvas point.
   void ShowBTXYTAtStBar(QPointF at);
 
-  // --- Tools ---
-  // True when the working copy's X axis runs from 0 to 100.
-  bool hasSameStartEndV();
-  // Converts the working copy from mol% to wt% (direction 0) or back (1)
-  // with the molar masses the diagram object holds, and draws it again;
-  // another direction only draws it again.
+  // --- Tools (the rules: ToolbarRules) ---
+  // The calculator converted from the unit as read (direction 0 mol% to
+  // wt%, 1 wt% to mol%) with the molar masses it gave the diagram object;
+  // another direction only draws the diagram again.
   void convertWorkingCopy(int16_t direction);
-  // After the rotation dialog: the triangle drawn in a rotated corner order
-  // (without its box records), or in the default order again.
-  void showRotated(bool rotated);
+  // The rotation dialog chose a corner order.
+  void rotateTo(int16_t order);
 
   // --- What the diagram object reaches of the window ---
   void setDiagramOpen(bool open) override { diagramOpen = open; }
@@ -141,29 +151,19 @@ private:
   void fileTree_NodeClick(controls::TreeNode* node);
   void initialValue();
   bool checkOPST98();
-  QString diagramPath() const;
-  void releaseTools();
 
   void Form_Resize();
   void setSizeForALL();
-  QWidget* outerWindow();
 
   void setScrollBars();
   void scrollWorld(Qt::Orientation bar);
 
+  std::unique_ptr<diagramwindow::ToolbarRules> makeToolbarRules();
   void asxToolbar1_ButtonClick(int index);
+  // The buttons show what the rules say is pressed.
+  void showToolState();
   void switchOffPointerTools();
-  bool refused(int button, bool notApplicable);
-  void workingCopyRebuilt();
-  void zoomIn();
-  void zoomOut();
-  void toggleCurveFollow();
-  void toggleLeverRule();
-  void toggleOverlay();
-  void toggleMirror();
-  void rotate();
-  void convertUnits(bool toWt);
-  void openCalculator(bool toWt);
+  bool readOverlay();
 
   void picCanvas_MouseDown(Qt::MouseButton button, QPointF at);
   void picCanvas_MouseMove(QPointF at);
@@ -176,16 +176,11 @@ private:
 
   std::array<QLineEdit*, 16> text_{};
   std::unique_ptr<diagramwindow::InteractionModes> modes_;
+  std::unique_ptr<diagramwindow::ToolbarRules> rules_;
   bool formLoading = false;
   bool settingScrollBars = false;
   QString treeFigNum;
   float canvasAspect = 1;
-  // The calculator was last opened for mol% to wt% (or the other way), so
-  // the opposite button converts back with its weights.
-  bool molToWtRequested = false, wtToMolRequested = false;
-  // The triangle is shown in a rotated corner order.
-  bool rotatedView = false;
-  diagramwindow::LeverShares leverShares_;
 
   // === Menus, export and printing (DiagramWindowMenus.cpp, DiagramWindowExport.cpp) ===
 public:
@@ -222,10 +217,6 @@ private:
   void mnuFileMag_Click(int16_t index);
   void mnuCopyImage_Click();
   void mnuPrintScreen_Click();
-  void mnuHelpMag_Click(int16_t index);
-  void mnuDisclaimer_Click();
-  void mnuAbout_Click();
-  void arrangeFrame(int code);
   void saveDiagramAsWMF();
   void saveDiagramAsBitmap();
   void printDiagram();

@@ -113,12 +113,14 @@ ReadOut leverRuleReadOut(diagram::userPen_CD& pen, float leftX, float rightX, fl
     const float p = (x - leftX) / length * 100;
     shares.right = float(vb::Round(p, 2));
     shares.left = float(vb::Round(100 - p, 2));
+    shares.known = true;
   }
   const Window& w = drawn(pen);
   if (w.leftY == w.rightY || pen.myStartY == pen.myEndY) return {};
   const float t = pen.GetRelatiV(y, w.leftY, w.rightY, pen.myStartY, pen.myEndY);
-  return {QStringLiteral("Level Rule"), QStringLiteral("Left%:"), readOutValue(shares.left), QStringLiteral("Right%:"),
-          readOutValue(shares.right), QStringLiteral("T:"), readOutValue(t)};
+  const auto share = [&shares](float value) { return shares.known ? readOutValue(value) : QString(); };
+  return {QStringLiteral("Level Rule"), QStringLiteral("Left%:"), share(shares.left), QStringLiteral("Right%:"),
+          share(shares.right), QStringLiteral("T:"), readOutValue(t)};
 }
 
 } // namespace diagramwindow

@@ -9,6 +9,7 @@
 // showed, so that a read-out gives the value of what is drawn under it.
 
 #include "diagram/curves/userPen_CD.h"
+#include "windows/diagram/LeverRule.h"
 
 #include <QString>
 #include <array>
@@ -38,11 +39,8 @@ ReadOut curveFollowReadOut(diagram::userPen_CD& pen, float x, float y);
 
 // The lever rule's shares of a point on a bar from leftX to rightX: the
 // right share grows towards the bar's right end. A bar of no length leaves
-// the shares as they were. The temperature is read at the bar's height in
-// the standard frame.
-struct LeverShares {
-  float left = 0, right = 0;
-};
+// the shares as they were (none shown when none were known). The
+// temperature is read at the bar's height in the standard frame.
 ReadOut leverRuleReadOut(diagram::userPen_CD& pen, float leftX, float rightX, float x, float y, LeverShares& shares);
 
 } // namespace diagramwindow

@@ -88,8 +88,7 @@ void RotateTT_CD::okBut_Click() {
       {pen.ABopClicked, 0}, {pen.ACopClicked, 1}, {pen.BCopClicked, 2}, {pen.defaultOpClicked, 3}};
   for (auto [chosen, order] : orders)
     if (chosen) {
-      pen.SwitchXYForRotateTD(order);
-      myQORMainfrm->showRotated(order != 3);
+      myQORMainfrm->rotateTo(order);
       break;
     }
   accept();

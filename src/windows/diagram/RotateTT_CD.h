@@ -1,8 +1,8 @@
 #pragma once
 // The rotation dialog of a ternary diagram: four corner orders, the chosen
-// one kept in the diagram object; OK rebuilds the working copy in that order
-// and draws it again on the window's canvas. One dialog serves the whole
-// run; OK stays disabled until an order is chosen in this showing.
+// one kept in the diagram object; OK has the window show the diagram as
+// read in that order. One dialog serves the whole run; OK stays disabled
+// until an order is chosen in this showing.
 
 #include <QDialog>
 

@@ -6,16 +6,12 @@
 
 namespace diagramwindow {
 
-int zoomIndexOfLabel(const QString& label) {
-  if (label == QLatin1String("2x")) return 1;
-  if (label == QLatin1String("4x")) return 2;
-  return 0;
-}
+int zoomLevelOfTimes(int zoomTimes) { return zoomTimes == 0 ? 0 : zoomTimes == 2 ? 1 : kDeepestZoom; }
 
-QString zoomLabelOfTimes(int zoomTimes) {
-  switch (zoomTimes) {
+QString zoomLabel(int level) {
+  switch (level) {
   case 0: return QStringLiteral("1x");
-  case 2: return QStringLiteral("2x");
+  case 1: return QStringLiteral("2x");
   default: return QStringLiteral("4x");
   }
 }
@@ -54,6 +50,11 @@ void sizeScaleForZoom(CanvasScale& scale, int sizeStep, QPointF centre) {
 ScrollRange panRange(float start, float end, float viewSize) {
   const float margin = (end - start) * 0.1f;
   return {vb::CInt(start - margin), vb::CInt(margin + end - viewSize)};
+}
+
+ScrollRange holding(ScrollRange range, float position) {
+  const int at = vb::CInt(position);
+  return {std::min(range.min, at), std::max(range.max, at)};
 }
 
 float clampScrollValue(const ScrollRange& range, int current, float v) {

@@ -22,11 +22,11 @@ struct WorldWindow {
   bool operator==(const WorldWindow&) const = default;
 };
 
-// The zoom level a zoom label stands for: "" and "1x" 0, "2x" 1, "4x" 2,
-// any other text 0.
-int zoomIndexOfLabel(const QString& label);
-// The label of a zoom-times code: 0 "1x", 2 "2x", any other value "4x".
-QString zoomLabelOfTimes(int zoomTimes);
+// The zoom level of a zoom-times code: 0 level 0, 2 level 1, any other
+// value level 2.
+int zoomLevelOfTimes(int zoomTimes);
+// The label of a zoom level: "1x", "2x" or "4x".
+QString zoomLabel(int level);
 
 // Fits a stored window to the canvas: its width and height are held to
 // 1..8000, grown (never shrunk) to the canvas shape about its centre, and a
@@ -57,6 +57,10 @@ struct ScrollRange {
 // less the view's size. The frame runs from `start` to `end` (its left and
 // right x, or its top and bottom y).
 ScrollRange panRange(float start, float end, float viewSize);
+
+// A range widened to hold a position: a view that a zoom put beyond the
+// panning range can be scrolled from where it is, one step at a time.
+ScrollRange holding(ScrollRange range, float position);
 
 // The value a scroll bar takes for a wanted position v: v held to the range
 // (which may run either way); 0 for the empty range 0..0; for any other

@@ -7,14 +7,13 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Trap.h"
+#include "shell/ChildWindows.h"
 #include "shell/MainWindow.h"
 #include "windows/diagram/GraphicDetailed.h"
 #include "windows/diagram/TorveFiles.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QStatusBar>
@@ -96,15 +95,8 @@ frmChkTORVEs_CD* frmChkTORVEs_CD::ShowCheckWindow() {
     if (frmMain_CD* frame = frmMain_CD::instance()) frame->ShowChild(window);
     else window->show();
   }
-  auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-  if (sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-  window->outerWindow()->raise();
+  shell::activate(window);
   return window;
-}
-
-QWidget* frmChkTORVEs_CD::outerWindow() {
-  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  return sub ? static_cast<QWidget*>(sub) : this;
 }
 
 void frmChkTORVEs_CD::Form_Load() {
@@ -204,4 +196,4 @@ void frmChkTORVEs_CD::cmdOK_Click() {
   });
 }
 
-void frmChkTORVEs_CD::cmdCancel_Click() { outerWindow()->close(); }
+void frmChkTORVEs_CD::cmdCancel_Click() { shell::outerWindow(this)->close(); }

@@ -54,5 +54,4 @@ private:
   void LoadFoldersToTreeView();
   void LoadListView(const QString& folderName);
   void MakeColumns();
-  QWidget* outerWindow();
 };

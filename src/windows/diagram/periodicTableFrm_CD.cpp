@@ -176,8 +176,6 @@ void periodicTableFrm_CD::cancelCom_Click() {
   showEntry();
 }
 
-bool periodicTableFrm_CD::towardsWt() const { return windowTitle() == QLatin1String("Mol% to Wt%"); }
-
 // The weights are those of the boxes when all the diagram needs are filled,
 // else the ones held from before; a conversion with a weight of 0 would
 // divide by nothing.
@@ -197,8 +195,7 @@ void periodicTableFrm_CD::doCom_Click() {
   diagram::userPen_CD& pen = *myQORMainfrm->myPen;
   if (!handOption->isChecked() && !weightsUsable())
     return say(QStringLiteral("Every end member needs its formula weight before the diagram can be converted."));
-  pen.MOLTOWTF = towardsWt();
-  pen.WTTOMOLF = !towardsWt();
+  // By hand the keypad only looks weights up: nothing is converted.
   if (handOption->isChecked()) return weights_.clearCollection();
   const bool ternary = diagramType_ == QLatin1String("T");
   if (!leftText->text().isEmpty() && !rightText->text().isEmpty() && (!ternary || !topText->text().isEmpty())) {
@@ -210,14 +207,12 @@ void periodicTableFrm_CD::doCom_Click() {
   MainQORGUIFrm_CD* window = myQORMainfrm;
   myQORMainfrm = nullptr;
   weights_.clearCollection();
-  if (pen.IsMolPer || pen.IsWtPer) window->convertWorkingCopy(pen.IsMolPer ? 0 : 1);
-  else window->convertWorkingCopy(-1);
+  window->convertWorkingCopy(pen.IsMolPer ? 0 : pen.IsWtPer ? 1 : -1);
 }
 
+// Closed without converting, the diagram and what its window refuses stay
+// as they were.
 void periodicTableFrm_CD::CloseBut_Click() {
   if (expressText->text().isEmpty()) weights_.clearCollection();
-  diagram::userPen_CD& pen = *myQORMainfrm->myPen;
-  pen.MOLTOWTF = !towardsWt();
-  pen.WTTOMOLF = towardsWt();
   reject();
 }

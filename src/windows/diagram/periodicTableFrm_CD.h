@@ -50,7 +50,6 @@ private:
   explicit periodicTableFrm_CD(QWidget* parent = nullptr);
   void Form_Load();
   void showEntry();
-  bool towardsWt() const;
   // The weights a conversion of this diagram needs, all non-zero.
   bool weightsUsable() const;
 

@@ -51,7 +51,7 @@ void frmSearch_CD::ViewCommentary(controls::ListItem* row) {
   vb::trap(search::windowTrap("ViewCommentary"), [&] {
     cmdView->setEnabled(true);
     cmdDiagram->setEnabled(true);
-    search::callUpCommentary(search::commentaryNumberOfKey(row->Key()), row->SubItems(1));
+    search::callUpCommentary(search::commentaryNumberOfKey(row->Key()), row->Text(), row->SubItems(1));
   });
 }
 

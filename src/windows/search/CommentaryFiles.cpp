@@ -4,6 +4,7 @@
 #include "platform/richtext/TXTextControl.h"
 #include "platform/ui/MousePointer.h"
 #include "platform/vb/Conversions.h"
+#include "platform/vb/Strings.h"
 #include "platform/vb/WholeFile.h"
 #include "shell/MainWindow.h"
 #include "windows/search/FileActionTrap.h"
@@ -77,7 +78,15 @@ void SaveActiveCommentary(const QString& fileName) {
   });
 }
 
-void ShowPagesPrinterDialog(controls::CommonDialog& dialog, int pages) {
+QString PrintoutName(const richtext::TXTextControl& textControl) {
+  const auto* window = qobject_cast<const frmCommentary_CD*>(textControl.parentWidget());
+  if (!window) return QString();
+  if (window->CurCommentaryID > 0) return QStringLiteral("Commentary ") + window->CurFigNo;
+  return QStringLiteral("Information Reference ") + vb::Trim(window->CurCitationNo);
+}
+
+void ShowPagesPrinterDialog(controls::CommonDialog& dialog, int pages, const QString& name) {
+  dialog.PrintoutName = name;
   dialog.Copies = 1;
   dialog.FromPage = 1;
   dialog.ToPage = pages;
@@ -90,7 +99,7 @@ void ShowPagesPrinterDialog(controls::CommonDialog& dialog, int pages) {
 
 void PrintCommentary(richtext::TXTextControl& textControl, controls::CommonDialog& dialog) {
   trapFileAction([&] {
-    ShowPagesPrinterDialog(dialog, textControl.CurrentPages());
+    ShowPagesPrinterDialog(dialog, textControl.CurrentPages(), PrintoutName(textControl));
     const QWidget* window = textControl.parentWidget();
     const QString docName = window ? window->windowTitle() : QString();
     textControl.PrintDoc(ui::printerDevice(), docName, vb::CInt(dialog.FromPage), vb::CInt(dialog.ToPage),

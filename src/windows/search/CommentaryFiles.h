@@ -24,9 +24,14 @@ QString ShowSaveAsDialog(const QString& caption);
 // page record.
 void SaveActiveCommentary(const QString& fileName);
 
-// The printer dialog for the pages 1 to `pages`, offering them all, one
-// copy, no selection and no printing to a file. Cancel raises error 32755.
-void ShowPagesPrinterDialog(controls::CommonDialog& dialog, int pages);
+// The name a printout of the control's commentary or information reference
+// proposes for its file ("Commentary 00304", "Information Reference INFO-01").
+QString PrintoutName(const richtext::TXTextControl& textControl);
+
+// The printer dialog for the pages 1 to `pages` of the printout `name`,
+// offering them all, one copy, no selection and no printing to a file.
+// Cancel raises error 32755.
+void ShowPagesPrinterDialog(controls::CommonDialog& dialog, int pages, const QString& name);
 
 // The printer dialog for the control's pages, then the chosen range and
 // copies printed under the caption of the control's window.

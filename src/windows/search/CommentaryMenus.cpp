@@ -5,10 +5,9 @@
 #include "platform/richtext/TXTextControl.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Trap.h"
-#include "shell/AboutWindow.h"
-#include "shell/DisclaimerWindow.h"
-#include "shell/HtmlHelp.h"
+#include "shell/ChildWindows.h"
 #include "shell/MainWindow.h"
+#include "shell/WindowMenus.h"
 #include "windows/search/CommentaryFiles.h"
 #include "windows/search/frmPrintPreview_CD.h"
 
@@ -38,9 +37,20 @@ QAction* item(QMenu* menu, const char* name, const QString& caption, Handler han
   return action;
 }
 
-void arrange(int code) {
-  if (frmMain_CD* frame = frmMain_CD::instance()) frame->Arrange(code);
-}
+constexpr shell::WindowMenuTable kWindowMenu{{"mnuWindow", "&Window"},
+                                             {"mnuWindow_Cascade", "&Cascade"},
+                                             {"mnuWindow_TileHorizontal", "Tile &Horizontal"},
+                                             {"mnuWindow_TileVertical", "Tile &Vertical"},
+                                             "",
+                                             {"mnuWindow_ArrangeIcons", "&Arrange Icons"}};
+constexpr shell::HelpMenuTable kHelpMenu{{"mnuHelp", "&Help"},
+                                         {"mnuContents", "&Contents"},
+                                         {"mnuIndex", "&Index"},
+                                         {"mnuSearch", "&Search"},
+                                         "",
+                                         {"mnuDisclaimer", "Disclaimer"},
+                                         "",
+                                         {"mnuAbout", "&About"}};
 
 // Indexes of the zoom items, as the menu numbers them.
 constexpr int kZoomIndexes[] = {2, 4, 5, 6, 7, 8, 9, 10, 11};
@@ -96,35 +106,13 @@ void frmCommentary_CD::buildMenus() {
     mnuView_ZoomItem << zoom;
   }
 
-  mnuWindow = menu(this, "mnuWindow", QStringLiteral("&Window"));
-  mnuWindow_Cascade = item(mnuWindow, "mnuWindow_Cascade", QStringLiteral("&Cascade"), [] { arrange(vbCascade); });
-  mnuWindow_TileHorizontal =
-      item(mnuWindow, "mnuWindow_TileHorizontal", QStringLiteral("Tile &Horizontal"), [] { arrange(vbTileHorizontal); });
-  mnuWindow_TileVertical =
-      item(mnuWindow, "mnuWindow_TileVertical", QStringLiteral("Tile &Vertical"), [] { arrange(vbTileVertical); });
-  mnuWindow->addSeparator();
-  mnuWindow_ArrangeIcons =
-      item(mnuWindow, "mnuWindow_ArrangeIcons", QStringLiteral("&Arrange Icons"), [] { arrange(vbArrangeIcons); });
-  connect(mnuWindow, &QMenu::aboutToShow, this, [this] {
-    if (frmMain_CD* frame = frmMain_CD::instance()) frame->ListChildWindows(mnuWindow);
-  });
-
-  mnuHelp = menu(this, "mnuHelp", QStringLiteral("&Help"));
-  mnuContents = item(mnuHelp, "mnuContents", QStringLiteral("&Contents"), [] { File_CD::ShowHtmlHelp(1); });
-  mnuIndex = item(mnuHelp, "mnuIndex", QStringLiteral("&Index"), [] { File_CD::ShowHtmlHelp(2); });
-  mnuSearch = item(mnuHelp, "mnuSearch", QStringLiteral("&Search"), [] { File_CD::ShowHtmlHelp(3); });
-  mnuHelp->addSeparator();
-  mnuDisclaimer = item(mnuHelp, "mnuDisclaimer", QStringLiteral("Disclaimer"), [this] {
-    frmTip_CD disclaimer(window());
-    disclaimer.ShowModal();
-  });
-  mnuHelp->addSeparator();
-  mnuAbout = item(mnuHelp, "mnuAbout", QStringLiteral("&About"), [this] {
-    frmAbout_CD about(window());
-    about.ShowModal();
-  });
-
-  for (QMenu* m : {mnuFile, mnuEdit, mnuView, mnuWindow, mnuHelp}) menuBar->addMenu(m);
+  for (QMenu* m : {mnuFile, mnuEdit, mnuView}) menuBar->addMenu(m);
+  const auto trap = [](const QString& procedure) { return site(procedure); };
+  shell::addWindowMenu(*menuBar, kWindowMenu, trap,
+                       {mnuWindow, mnuWindow_Cascade, mnuWindow_TileHorizontal, mnuWindow_TileVertical,
+                        mnuWindow_ArrangeIcons});
+  shell::addHelpMenu(*menuBar, *this, kHelpMenu, trap,
+                     {mnuHelp, mnuContents, mnuIndex, mnuSearch, mnuDisclaimer, mnuAbout});
 }
 
 void frmCommentary_CD::mnuFile_NewSearch_Click() {
@@ -147,7 +135,7 @@ void frmCommentary_CD::mnuFile_Print_Click() {
   File_CD::PrintCommentary(*TXTextControl1, frame->CommonDialog1);
 }
 
-void frmCommentary_CD::mnuFile_Exit_Click() { outerWindow()->close(); }
+void frmCommentary_CD::mnuFile_Exit_Click() { shell::outerWindow(this)->close(); }
 
 void frmCommentary_CD::mnuEdit_SelectAll_Click() {
   const int pointer = TXTextControl1->MousePointer();

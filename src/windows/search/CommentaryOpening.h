@@ -1,7 +1,7 @@
 #pragma once
 // Opening a commentary or an information reference in its commentary window:
-// the window of the same tag is brought forward when it is open, else a new
-// one is made, given its public variables and tag, and shown.
+// the window of the same tag and volume is brought forward when it is open,
+// else a new one is made, given its public variables and tag, and shown.
 
 #include <QString>
 
@@ -9,12 +9,12 @@ class frmCommentary_CD;
 
 namespace search {
 
-// The open commentary window of a tag, or nullptr.
-frmCommentary_CD* commentaryWindowOf(const QString& tag);
+// The open commentary window of a tag and a volume (none for a reference), or nullptr.
+frmCommentary_CD* commentaryWindowOf(const QString& tag, const QString& volume = QString());
 
-// Tag "Commentary_" and the figure number: two commentaries of one figure
-// number share a window.
-void callUpCommentary(double commentaryId, const QString& figure);
+// Tag "Commentary_" and the figure number, in the figure's volume: two
+// volumes may number a figure alike, and each figure has its own window.
+void callUpCommentary(double commentaryId, const QString& volume, const QString& figure);
 // Tag "Info_" and the citation number.
 void callUpInfoRef(const QString& citation);
 

@@ -76,6 +76,9 @@ frmPeriodicTable_CD::frmPeriodicTable_CD() {
   connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
   connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
   resize(search::twipsToPixelsX(*this, kDesignWidth), search::twipsToPixelsY(*this, kDesignHeight));
+  // The design places, recorded once: the dialog lives for the run, so a
+  // record taken when it opens again would hold the last opening's sizes.
+  Module_Main_CD::SaveControlPositions(*this, ControlPositions, DesignWidth, DesignHeight);
 }
 
 QPushButton* frmPeriodicTable_CD::elementCom(int index) const {
@@ -87,14 +90,15 @@ void frmPeriodicTable_CD::ShowModal() {
   exec();
 }
 
+// Each opening starts at the design size with every control at its design place.
 void frmPeriodicTable_CD::Form_Load() {
   vb::trap(site("Form_Load"), [&] {
     IsLoading = true;
     resize(search::twipsToPixelsX(*this, kDesignWidth), search::twipsToPixelsY(*this, kDesignHeight));
     txtChemSystem->setText(PickedChemSystem);
-    Module_Main_CD::SaveControlPositions(*this, ControlPositions, DesignWidth, DesignHeight);
   });
   IsLoading = false;
+  Form_Resize();
 }
 
 void frmPeriodicTable_CD::elementCom_Click(int index) {

@@ -34,14 +34,24 @@ void makePrivateFolder(const QString& folder) {
     refuse(folder, QStringLiteral("cannot be made private"));
 }
 
+// Where the PDF folder is: in the user's runtime folder, which the desktop
+// keeps for the user alone, or, without one, in the temporary folder that
+// all users share, under a name of this user's, so that another user's
+// folder never stands in the way.
+QString pdfFolderPath() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (QDir::isAbsolutePath(runtime) && QFileInfo(runtime).isDir()) return QDir(runtime).filePath(QStringLiteral("QOR_PDF"));
+  const QString temp = File_CD::GetSystemTempPath();
+  if (temp.isEmpty()) vb::Raise(vb::err::PathNotFound);
+  return QDir(temp).filePath(QStringLiteral("QOR_PDF-%1").arg(::getuid()));
+}
+
 } // namespace
 
 QString GetUserTempFolder() {
   QString folder;
   vb::trap(vb::TrapSite::module(QStringLiteral("GetUserTempFolder")), [&] {
-    const QString temp = File_CD::GetSystemTempPath();
-    if (temp.isEmpty()) vb::Raise(vb::err::PathNotFound);
-    const QString pdf = QDir(temp).filePath(QStringLiteral("QOR_PDF"));
+    const QString pdf = pdfFolderPath();
     makePrivateFolder(pdf);
     folder = pdf;
   });

@@ -1,12 +1,13 @@
 #pragma once
 // The PDF road of a commentary: its stored document is written to the
-// folder "QOR_PDF" in the user's temporary folder and opened with the
-// desktop's viewer for PDF documents.
+// user's PDF folder and opened with the desktop's viewer for PDF documents.
 //
-// The temporary folder is shared with other users, so the PDF folder is
-// the user's own: made with owner-only permissions, refused when it is a
-// link or belongs to someone else. Only files directly in it are ever
-// deleted, and the figure number is made a plain file name there.
+// The PDF folder is "QOR_PDF" in the user's runtime folder
+// ($XDG_RUNTIME_DIR), or, where there is none, "QOR_PDF-" and the user's
+// number in the temporary folder that all users share. It is the user's
+// own: made with owner-only permissions, refused when it is a link or
+// belongs to someone else. Only files directly in it are ever deleted, and
+// the figure number is made a plain file name there.
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +15,7 @@
 
 namespace search {
 
-// The PDF folder, made when missing; "" after a reported failure.
+// The user's PDF folder, made when missing; "" after a reported failure.
 QString GetUserTempFolder();
 
 // Deletes every file in the folder, read-only ones included; a file that

@@ -1,5 +1,7 @@
 #include "windows/search/ResultLoading.h"
 
+#include <functional>
+
 namespace search {
 namespace {
 
@@ -20,16 +22,17 @@ struct Columns {
 QString text(const db::Recordset& rows, int column) { return db::fieldText(rows.field(column)); }
 
 // Walks the rows; `identify` gives a row's identifier and its key. A row
-// equal to the last accepted one adds nothing.
-template <class Id, class Identify>
-int load(db::Recordset& rows, const RowFilter& filter, const AddResultRow& add, Id lastAccepted, Identify identify) {
+// whose identifier is `same` as the last accepted one adds nothing.
+template <class Id, class Identify, class Same>
+int load(db::Recordset& rows, const RowFilter& filter, const AddResultRow& add, Id lastAccepted, Identify identify,
+         Same same) {
   const Columns at(rows);
   int count = 0;
   for (; !rows.eof() && !rows.bof(); rows.MoveNext()) {
     const QString system = text(rows, at.system);
     if (!filter.accepts(system)) continue;
     const auto [id, key] = identify();
-    if (id != lastAccepted) {
+    if (!same(id, lastAccepted)) {
       add({key, text(rows, at.volume), text(rows, at.figure), system, text(rows, at.authors), text(rows, at.years)});
       ++count;
     }
@@ -45,7 +48,7 @@ int loadCommentaryRows(db::Recordset& rows, const RowFilter& filter, const AddRe
     const QVariant value = rows.field(QStringLiteral("Commentary_ID"));
     const double id = value.isNull() ? 0.0 : value.toDouble();
     return std::pair{id, commentaryKey(id)};
-  });
+  }, std::equal_to<double>());
 }
 
 int loadInfoRows(db::Recordset& rows, const RowFilter& filter, const AddResultRow& add) {
@@ -53,7 +56,7 @@ int loadInfoRows(db::Recordset& rows, const RowFilter& filter, const AddResultRo
     const QVariant value = rows.field(QStringLiteral("Related_Citation_No"));
     const QString id = value.isNull() ? QStringLiteral("0") : db::fieldText(value);
     return std::pair{id, infoKey(id)};
-  });
+  }, db::sameTextKey); // as the query orders them: "R-1" and "r-1" side by side, one reference
 }
 
 } // namespace search

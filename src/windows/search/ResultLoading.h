@@ -16,7 +16,8 @@ using AddResultRow = std::function<void(const ResultRow&)>;
 // Rows of the commentary query, keyed by Commentary_ID (Null as 0); returns
 // how many it added.
 int loadCommentaryRows(db::Recordset& rows, const RowFilter& filter, const AddResultRow& add);
-// Rows of the information query, keyed by Related_Citation_No (Null as "0").
+// Rows of the information query, keyed by Related_Citation_No (Null as "0");
+// citations that differ only in the case of their letters are one reference.
 int loadInfoRows(db::Recordset& rows, const RowFilter& filter, const AddResultRow& add);
 
 } // namespace search

@@ -14,6 +14,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/Program.h"
 #include "windows/search/SearchTrap.h"
+#include "shell/ChildWindows.h"
 #include "shell/WaitWindow.h"
 #include "windows/search/ElementPicker.h"
 #include "windows/search/ResultLoading.h"
@@ -21,7 +22,6 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -133,12 +133,14 @@ int frmSearch_CD::SearchandLoadInfo(const db::SqlFragment& conditions) {
   return loadInto(*this, "SearchandLoadInfo", Module_Main_CD::DB_SearchInfos(conditions), search::loadInfoRows);
 }
 
+// With the rows goes the chosen figure, and View PDF with it.
 void frmSearch_CD::ClearResultLists() {
   ListView1->Clear();
   ListView2->Clear();
   picDiagramPreview->Cls();
   cmdDiagram->setEnabled(false);
   cmdView->setEnabled(false);
+  cmdViewPDF->setEnabled(false);
 }
 
 void frmSearch_CD::cmdClearAll_Click() { ResetSearchForm(); }
@@ -149,12 +151,8 @@ void frmSearch_CD::ResetSearchForm() {
     for (QLineEdit* box : {txtChemSystem, txtNotContaining, txtPubYearFrom, txtPubYearTo, txtAuthorLastName, txtFigNo})
       box->clear();
     for (controls::ComboBox* list : {cmbChemCompounds, cmbVolumeNo, cmbLanguage}) list->SetListIndex(0);
-    ListView1->Clear();
-    ListView2->Clear();
-    picDiagramPreview->Cls();
+    ClearResultLists();
     setIndicator(QStringLiteral("Ready"));
-    cmdView->setEnabled(false);
-    cmdDiagram->setEnabled(false);
     mnuSearchListEnabled(false);
   });
 }
@@ -180,8 +178,7 @@ void frmSearch_CD::cmdPtable_Click() {
 
 void frmSearch_CD::cmdDone_Click() {
   // A child window closes with the frame's sub-window that holds it.
-  if (auto* holder = qobject_cast<QMdiSubWindow*>(parentWidget())) holder->close();
-  else close();
+  shell::outerWindow(this)->close();
 }
 
 void frmSearch_CD::mnuSearchListEnabled(bool enabled) {

@@ -9,10 +9,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/Program.h"
 #include "windows/search/SearchTrap.h"
-#include "shell/AboutWindow.h"
-#include "shell/DisclaimerWindow.h"
-#include "shell/HtmlHelp.h"
-#include "shell/MainWindow.h"
+#include "shell/WindowMenus.h"
 #include "windows/diagram/frmChkTORVEs_CD.h"
 #include "windows/search/SearchListText.h"
 
@@ -24,9 +21,20 @@ namespace {
 constexpr int kCancelError = 32755;
 constexpr int kPrinterError = 482;
 
-void arrange(int code) {
-  if (frmMain_CD* frame = frmMain_CD::instance()) frame->Arrange(code);
-}
+constexpr shell::WindowMenuTable kWindowMenu{{"mnuWindow", "&Window"},
+                                             {"mnuCascade", "&Cascade"},
+                                             {"mnuTileHorizontally", "Tile Horizontally"},
+                                             {"mnuTileVertically", "Tile Vertically"},
+                                             "mnuseparator",
+                                             {"mnuArrangeIcons", "Arrange Icons"}};
+constexpr shell::HelpMenuTable kHelpMenu{{"mnuHelp", "&Help"},
+                                         {"mnuHelpContents", "&Contents"},
+                                         {"mnuHelpIndex", "&Index"},
+                                         {"mnuHelpSearch", "&Search"},
+                                         "mnuseparator1",
+                                         {"mnuDisclaimer", "&Disclaimer"},
+                                         "mnuSeparator2",
+                                         {"mnuAbout", "&About"}};
 
 } // namespace
 
@@ -66,34 +74,16 @@ void frmSearch_CD::buildMenus() {
   mnuCopySelectedRow = item(mnuCopyList, "mnuCopySelectedRow", QStringLiteral("Copy Selected Row"),
                             [this] { mnuCopySelectedRow_Click(); });
 
-  mnuWindow = menu(this, "mnuWindow", QStringLiteral("&Window"));
-  mnuCascade = item(mnuWindow, "mnuCascade", QStringLiteral("&Cascade"), [] { arrange(vbCascade); });
-  mnuTileHorizontally = item(mnuWindow, "mnuTileHorizontally", QStringLiteral("Tile Horizontally"),
-                             [] { arrange(vbTileHorizontal); });
-  mnuTileVertically = item(mnuWindow, "mnuTileVertically", QStringLiteral("Tile Vertically"),
-                           [] { arrange(vbTileVertical); });
-  mnuWindow->addSeparator();
-  mnuArrangeIcons = item(mnuWindow, "mnuArrangeIcons", QStringLiteral("Arrange Icons"), [] { arrange(vbArrangeIcons); });
-
-  mnuHelp = menu(this, "mnuHelp", QStringLiteral("&Help"));
-  mnuHelpContents = item(mnuHelp, "mnuHelpContents", QStringLiteral("&Contents"), [] { File_CD::ShowHtmlHelp(1); });
-  mnuHelpIndex = item(mnuHelp, "mnuHelpIndex", QStringLiteral("&Index"), [] { File_CD::ShowHtmlHelp(2); });
-  mnuHelpSearch = item(mnuHelp, "mnuHelpSearch", QStringLiteral("&Search"), [] { File_CD::ShowHtmlHelp(3); });
-  mnuHelp->addSeparator();
-  mnuDisclaimer = item(mnuHelp, "mnuDisclaimer", QStringLiteral("&Disclaimer"), [this] {
-    frmTip_CD disclaimer(this);
-    disclaimer.ShowModal();
-  });
-  mnuHelp->addSeparator();
-  mnuAbout = item(mnuHelp, "mnuAbout", QStringLiteral("&About"), [this] {
-    frmAbout_CD about(this);
-    about.ShowModal();
-  });
+  for (QMenu* m : {mnuFile, mnuSearchList}) menuBar->addMenu(m);
+  const auto trap = [](const QString& procedure) { return vb::TrapSite::member(QStringLiteral("frmSearch_CD"), procedure); };
+  shell::addWindowMenu(*menuBar, kWindowMenu, trap,
+                       {mnuWindow, mnuCascade, mnuTileHorizontally, mnuTileVertically, mnuArrangeIcons});
+  shell::addHelpMenu(*menuBar, *this, kHelpMenu, trap,
+                     {mnuHelp, mnuHelpContents, mnuHelpIndex, mnuHelpSearch, mnuDisclaimer, mnuAbout});
 
   mnuView = menu(this, "mnuView", QStringLiteral("View"));
   mnuViewDiagram = item(mnuView, "mnuViewDiagram", QStringLiteral("View Diagram"), [this] { cmdDiagram_Click(); });
-
-  for (QMenu* m : {mnuFile, mnuSearchList, mnuWindow, mnuHelp, mnuView}) menuBar->addMenu(m);
+  menuBar->addMenu(mnuView);
   mnuView->menuAction()->setVisible(false); // only a pop-up menu
   menuBar->hide(); // the frame shows these menus on its own bar
 }
@@ -130,6 +120,7 @@ bool frmSearch_CD::SetupListPrinter() {
     CommonDialog1.Copies = 1;
     CommonDialog1.FromPage = 1;
     CommonDialog1.Flags = ui::cdlPDHidePrintToFile | ui::cdlPDNoSelection;
+    CommonDialog1.PrintoutName = QStringLiteral("Search List");
     CommonDialog1.CancelError = true;
     CommonDialog1.ShowPrinter();
     confirmed = true;

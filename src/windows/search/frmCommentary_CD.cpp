@@ -8,6 +8,7 @@
 #include "platform/richtext/TXTextControl.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Trap.h"
+#include "shell/ChildWindows.h"
 #include "shell/MainWindow.h"
 #include "windows/search/CommentaryText.h"
 #include "windows/search/DesignLayout.h"
@@ -16,6 +17,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
 
 namespace {
 
@@ -69,13 +72,34 @@ void frmCommentary_CD::buildControls() {
 
 void frmCommentary_CD::Show() {
   Form_Load();
-  frmMain_CD* frame = frmMain_CD::instance();
-  if (frame) frame->ShowChild(this);
+  // The window takes its design size, frame included (on its own it has it).
+  if (frmMain_CD* frame = frmMain_CD::instance())
+    frame->ShowChild(this, QSize(twipsToPixelsX(*this, kOuterWidth), twipsToPixelsY(*this, kOuterHeight)));
   else show();
-  // The window keeps its position and takes its design size, frame included.
-  outerWindow()->resize(twipsToPixelsX(*this, kOuterWidth), twipsToPixelsY(*this, kOuterHeight));
+  showWholeLines();
   activate();
   TXTextControl1->setFocus();
+}
+
+// The design size is narrower than the page: every line would run past the
+// right edge. The window is made as wide as the page where the frame has
+// the room (moved left as far as it must), else as wide as the frame, with
+// the page fitted to its width.
+void frmCommentary_CD::showWholeLines() {
+  const int missing = TXTextControl1->WidthForWholeView() - TXTextControl1->width();
+  if (missing <= 0) return;
+  QWidget* outer = shell::outerWindow(this);
+  if (!outer->isMaximized()) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(outer);
+    const QRect room = sub && sub->mdiArea() ? sub->mdiArea()->viewport()->rect()
+                       : outer->screen()    ? outer->screen()->availableGeometry()
+                                            : outer->geometry();
+    const int width = std::min(outer->width() + missing, room.width());
+    const int left = std::clamp(outer->x(), room.left(), room.right() + 1 - width);
+    outer->setGeometry(left, outer->y(), width, outer->height());
+  }
+  if (TXTextControl1->WidthForWholeView() > TXTextControl1->width())
+    TXTextControl1->setZoomFactor(TXTextControl1->ZoomFittingWidth(TXTextControl1->width()));
 }
 
 void frmCommentary_CD::Form_Load() {
@@ -144,15 +168,7 @@ void frmCommentary_CD::FileExportProc() {
   vb::trap(site("FileExportProc"), [] {});
 }
 
-QWidget* frmCommentary_CD::outerWindow() {
-  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  return sub ? static_cast<QWidget*>(sub) : this;
-}
-
-void frmCommentary_CD::activate() {
-  auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
-  if (sub && sub->mdiArea() && sub->mdiArea()->activeSubWindow() != sub) sub->mdiArea()->setActiveSubWindow(sub);
-}
+void frmCommentary_CD::activate() { shell::activate(this); }
 
 void frmCommentary_CD::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
@@ -163,7 +179,7 @@ void frmCommentary_CD::resizeEvent(QResizeEvent* event) {
 // control takes the height between them. A minimised window keeps its layout.
 void frmCommentary_CD::Form_Resize() {
   vb::trap(site("Form_Resize"), [&] {
-    if (outerWindow()->isMinimized()) return;
+    if (shell::outerWindow(this)->isMinimized()) return;
     int top = 0;
     if (!menuBar->isHidden()) { // on its own, without the frame's bar
       top = menuBar->sizeHint().height();

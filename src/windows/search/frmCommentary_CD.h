@@ -8,7 +8,7 @@
 //
 // The opener sets the public variables and the tag, then calls Show; the
 // tag ("Commentary_" and the figure number, or "Info_" and the citation
-// number) is how the opener finds an open window again. The menus are built
+// number) with the volume is how the opener finds an open window again. The menus are built
 // and handled in CommentaryMenus.cpp.
 
 #include <QString>
@@ -34,12 +34,15 @@ public:
 
   // --- Public variables, set before Show --------------------------------------------
   double CurCommentaryID = 0; // above 0: this commentary; else the reference CurCitationNo
+  QString CurVolumeNo;        // the figure's volume: with the tag, the window's key
   QString CurFigNo;           // shown in the caption of a commentary
   QString CurCitationNo;      // Related_Citation_No of a reference
   QString Tag;                // the opener's key of the window; the window does not read it
 
   // Loads the window and shows it as a child of the frame window (on its
-  // own where there is no frame), at its design size.
+  // own where there is no frame), at its design size, or as wide as the
+  // page needs to show whole lines (the page fitted to the window's width
+  // where the frame is narrower).
   void Show();
   void Form_Load();
   // Load the text control with the commentary or the reference.
@@ -92,7 +95,7 @@ private:
   void buildControls();
   void buildMenus();
   void Form_Resize();
-  QWidget* outerWindow();
+  void showWholeLines();
   void activate();
   void loadText(const QByteArray& bytes);
   void TXTextControl1_MouseDown(int button, const QPoint& position);

@@ -5,11 +5,11 @@
 #include "platform/richtext/PagedDocument.h"
 #include "platform/richtext/TXTextControl.h"
 #include "platform/ui/DialogWindow.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Trap.h"
 #include "windows/search/CommentaryFiles.h"
 #include "windows/search/DesignLayout.h"
+#include "windows/search/FileActionTrap.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -272,12 +272,11 @@ void frmPrintPreview_CD::scroll_Change(bool vertical) {
 }
 
 // Each page of the range on a sheet of its own, copy after copy, at the
-// print zoom the control had; errors end the printing without a message,
-// except a file printed to that could not be written, which is told.
+// print zoom the control had. The dialog cancelled ends it quietly.
 void frmPrintPreview_CD::btnPrint_Click() {
   const int pages = textControl_->CurrentPages();
   try {
-    File_CD::ShowPagesPrinterDialog(CommonDialog1, pages);
+    File_CD::ShowPagesPrinterDialog(CommonDialog1, pages, File_CD::PrintoutName(*textControl_));
   } catch (...) {
     return;
   }
@@ -286,7 +285,8 @@ void frmPrintPreview_CD::btnPrint_Click() {
     from = CommonDialog1.FromPage;
     to = CommonDialog1.ToPage;
   }
-  try {
+  // A printer or file that cannot be written is told as File, Print tells it.
+  File_CD::trapFileAction([&] {
     textControl_->setPrintZoom(savedPrintZoom_);
     QPrinter& printer = ui::printerDevice();
     printer.setCopyCount(1); // the copies are printed one after the other here
@@ -295,21 +295,17 @@ void frmPrintPreview_CD::btnPrint_Click() {
     richtext::setPaper(printer, textControl_->page());
     gdi::PageOutput output(printer);
     QPainter painter;
-    if (painter.begin(&output.device())) {
-      bool first = true;
-      for (int copy = 1; copy <= CommonDialog1.Copies; ++copy)
-        for (int page = from; page <= to; ++page) {
-          if (!std::exchange(first, false)) output.device().newPage();
-          textControl_->setPrintDevice(&painter);
-          textControl_->PrintPage(page);
-        }
-      painter.end();
-      output.finish();
-    }
-  } catch (...) {
-    const vb::VbError e = vb::currentError();
-    if (e.number() == vb::err::PathFileAccessError) ui::MsgBox(e.description(), ui::vbOKOnly);
-  }
+    if (!painter.begin(&output.device())) vb::Raise(vb::err::PathFileAccessError);
+    bool first = true;
+    for (int copy = 1; copy <= CommonDialog1.Copies; ++copy)
+      for (int page = from; page <= to; ++page) {
+        if (!std::exchange(first, false)) output.device().newPage();
+        textControl_->setPrintDevice(&painter);
+        textControl_->PrintPage(page);
+      }
+    painter.end();
+    output.finish();
+  });
   textControl_->setPrintDevice(nullptr);
   RefreshPages();
 }

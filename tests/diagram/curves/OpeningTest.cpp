@@ -119,6 +119,7 @@ TEST_F(Opening, FlagsAndToolbarPerTypeLetter) {
     EXPECT_EQ(flags(), c.after);
     EXPECT_EQ(curvetest::callsNamed(canvasLog, QStringLiteral("Cls")).size(), 1);
     EXPECT_EQ(pen.typeLetter, QString(c.title).left(1) == "X" ? "" : QString(c.title).left(1));
+    EXPECT_EQ(type, pen.typeLetter) << "a file's type is the letter of its text";
     EXPECT_EQ(pen.gSignV, 1);
     EXPECT_EQ(pen.gSwitchV, pen.HAxStartXTmp);
   }

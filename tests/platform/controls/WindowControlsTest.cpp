@@ -77,6 +77,26 @@ TEST(Toolbar, AClickReportsTheButtonAndLeavesItsPressedStateToTheProgram) {
   }
 }
 
+// Widths in twips at 96 dots per inch (15 to a pixel): a button is at
+// least that wide and never narrower than its picture.
+TEST(Toolbar, ButtonWidthsGroupsAndTheGapBetweenThem) {
+  controls::Toolbar bar;
+  bar.SetButtonGap(3);
+  bar.AddButton("NARROW", QIcon(), "a", 150, 7);
+  bar.AddButton("PLAIN", QIcon(), "b");
+  bar.AddButton("WIDE", QIcon(), "c", 1500);
+  bar.show();
+  EXPECT_EQ(bar.ButtonWidth(1), 150);
+  EXPECT_EQ(bar.ButtonWidth(2), 0);
+  EXPECT_EQ(bar.ButtonGroup(1), 7);
+  EXPECT_EQ(bar.ButtonGroup(3), 0);
+  EXPECT_EQ(bar.ButtonWidth(4), 0) << "no button";
+  EXPECT_EQ(bar.Button(3)->width(), 100);
+  EXPECT_EQ(bar.Button(1)->width(), bar.Button(2)->width()) << "10 pixels would cut the picture";
+  EXPECT_EQ(bar.ButtonGap(), 3);
+  EXPECT_EQ(bar.Button(2)->x() - bar.Button(1)->geometry().right() - 1, 3);
+}
+
 TEST(ScrollBar, RangesEitherWayValuesAndEvents) {
   controls::ScrollBar bar(Qt::Horizontal);
   int changes = 0, scrolls = 0;

@@ -87,6 +87,18 @@ TEST_F(ConnectionTest, LikeFollowsTheJetRules) {
   }
 }
 
+// Text keys are one key exactly when the database's key column takes them for one.
+TEST_F(ConnectionTest, SameTextKeyAsTheKeyColumnCompares) {
+  const std::pair<QString, QString> pairs[] = {
+      {"R-1", "r-1"}, {"INFO-01", "info-01"}, {"R-1", "R-1 "}, {"R-1", "R-2"},
+      {"\u00c9", "\u00e9"}, {"", ""}, {"[", "{"}, {"Z", "z"},
+  };
+  for (const auto& [a, b] : pairs) {
+    auto rs = connection.OpenRecordset(QStringLiteral("SELECT ? = ? COLLATE NOCASE"), {a, b});
+    EXPECT_EQ(db::sameTextKey(a, b), rs->field(0).toInt() == 1) << a.toStdString() << " / " << b.toStdString();
+  }
+}
+
 TEST_F(ConnectionTest, FileIsReadOnlyButTemporaryTablesWork) {
   EXPECT_EQ(errorOf([&] { connection.Execute(QStringLiteral("INSERT INTO t (id) VALUES (9)")); }),
             db::errProviderFailure);

@@ -71,6 +71,17 @@ TEST(PictureBoxScale, TwipsUserAndPixelScales) {
   EXPECT_EQ(errorOf([&] { box.setDrawMode(6); }), 380);
 }
 
+// A zoomed view: 2000 by 2000 units from (1000, 3000) on 600 by 400 pixels.
+TEST_F(Box, WorldPointsAndPixelsMapBothWays) {
+  box.Scale(1000, 3000, 3000, 5000);
+  const std::pair<QPointF, QPointF> cases[] = {
+      {{1000, 3000}, {0, 0}}, {{3000, 5000}, {600, 400}}, {{2000, 4000}, {300, 200}}, {{0, 3000}, {-300, 0}}};
+  for (const auto& [world, pixel] : cases) {
+    EXPECT_EQ(box.toPixels(world), pixel) << world.x() << ", " << world.y();
+    EXPECT_EQ(box.fromPixels(pixel), world);
+  }
+}
+
 TEST_F(Box, LinesKeepTheirExactColourAndPointReadsItBack) {
   constexpr int32_t kGrey = 0x323232; // RGB(50, 50, 50)
   box.Line(1250, 4000, 6750, 4000, kGrey);

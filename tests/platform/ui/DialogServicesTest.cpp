@@ -3,6 +3,7 @@
 #include "platform/ui/MousePointer.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QCursor>
 #include <gtest/gtest.h>
 
@@ -27,6 +28,22 @@ TEST(CommonDialogPrinter, HidesPrintToFileOnlyWhereAPrinterIsInstalled) {
     EXPECT_EQ(ui::offersPrintToFile(c.flags, c.printersInstalled), c.offered)
         << "flags " << c.flags << ", printers " << c.printersInstalled;
   }
+}
+
+TEST(CommonDialogPrinter, AProposedPrintoutFileIsNamedForItsPrintout) {
+  struct Case {
+    const char* name;
+    QString lastPrintout;
+    QString proposed;
+  };
+  const Case cases[] = {
+      {"Diagram 00302-A", QString(), QDir::home().filePath("Diagram 00302-A.pdf")},
+      {"Search List", "/tmp/prints/commentary-print.pdf", "/tmp/prints/Search List.pdf"},
+      {"Commentary 00304", "/tmp/prints/Commentary 00304.pdf", "/tmp/prints/Commentary 00304.pdf"},
+      {"Information Reference A/B", "/tmp/x.pdf", "/tmp/Information Reference A-B.pdf"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ui::printoutFile(QString::fromLatin1(c.name), c.lastPrintout), c.proposed) << c.name;
 }
 
 TEST(CommonDialogService, WithoutAServiceEveryDialogIsCancelled) {

@@ -21,6 +21,8 @@
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
 #include "support/WmfFile.h"
+#include "windows/diagram/DiagramExport.h"
+#include "windows/diagram/frmOverly_CD.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +39,7 @@ namespace {
 
 using windowtest::pictureFolder;
 using windowtest::settle;
+using enum diagramwindow::Button;
 
 constexpr uint16_t kMoveTo = 0x0214, kLineTo = 0x0213, kPolyline = 0x0325, kPolygon = 0x0324, kTextOut = 0x0521;
 
@@ -122,17 +125,15 @@ protected:
     return QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
   }
   static void mirror(MainQORGUIFrm_CD* w) {
-    press(w, 6);
-    ASSERT_TRUE(w->mirrorClicked);
+    press(w, Mirror);
+    ASSERT_TRUE(w->mirrorClicked());
     ASSERT_EQ(w->myPen->gSignV, -1);
   }
-  static void overlay(MainQORGUIFrm_CD* w, const QString& volume, const QString& figure) {
-    bool asOverlay = true;
-    QString type;
-    ASSERT_TRUE(w->myPen->ReadFile_DB(volume, figure, QStringLiteral("A"), asOverlay, type));
-    w->overlayClick = true;
-    w->asxToolbar1->SetButtonPressed(5, true);
-    w->reDrawDiagram(w->clickZoomInTimes);
+  // Another diagram of the same volume laid over the open one.
+  static void overlay(MainQORGUIFrm_CD* w, const QString& figure) {
+    auto watch = testsupport::whenShown<frmOverly_CD>(pick(figure));
+    press(w, Overlay);
+    ASSERT_TRUE(w->overlayClick());
   }
   // What an export or a printout must leave as it was.
   struct Screen {
@@ -147,7 +148,7 @@ protected:
   static Screen screenOf(MainQORGUIFrm_CD* w) {
     const auto& p = *w->myPen;
     return {scaleOf(w),         {p.myStartLTX, p.myEndLTX, p.myStartLTY, p.myEndLTY}, p.gSwitchV, p.gSignV,
-            w->mirrorClicked, w->overlayClick, w->picCanvas->Image()};
+            w->mirrorClicked(), w->overlayClick(), w->picCanvas->Image()};
   }
 
   QTemporaryDir folder;
@@ -254,9 +255,9 @@ TEST_F(DiagramMenus, TheMetafileIsTheDiagramAsReadWhateverTheScreenShows) {
 
   outer(w)->resize(1000, 740);
   settle();
-  overlay(w, "03", "00303");
+  overlay(w, "00303");
   mirror(w);
-  press(w, 1);
+  press(w, ZoomIn);
   dragBox(w, {2500, 3000}, {4500, 4500});
   w->HScrollBar->SetValue(w->HScrollBar->Max());
   ASSERT_EQ(zoomLabel(w), "2x");
@@ -267,7 +268,7 @@ TEST_F(DiagramMenus, TheMetafileIsTheDiagramAsReadWhateverTheScreenShows) {
   EXPECT_TRUE(screenOf(w) == before) << "scale, plot frame, axis numbering, tools and picture";
   w->reDrawDiagram(w->clickZoomInTimes);
   EXPECT_TRUE(screenOf(w) == before) << "the working copy is still the mirrored one";
-  EXPECT_TRUE(w->asxToolbar1->ButtonPressed(5) && w->asxToolbar1->ButtonPressed(6));
+  EXPECT_TRUE(pressed(w, Overlay) && pressed(w, Mirror));
 
   // The whole binary frame (100000, 500000, 725720, 38680 plot units).
   const wmftest::File wmf = wmftest::read(path("plain.wmf"));
@@ -322,8 +323,8 @@ TEST_F(DiagramMenus, AQDiagramHasTheAlternativeFrameInTheMetafileAndOnPaper) {
 
 TEST_F(DiagramMenus, TheBitmapAndTheClipboardHoldExactlyWhatTheCanvasShows) {
   MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
-  overlay(w, "03", "00303");
-  press(w, 1);
+  overlay(w, "00303");
+  press(w, ZoomIn);
   dragBox(w, {2500, 3000}, {4500, 4500});
   const QImage canvas = w->picCanvas->Image().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(canvas.size(), w->picCanvas->size());
@@ -370,14 +371,47 @@ TEST_F(DiagramMenus, ThePrintedDiagramIsTheDiagramAsReadAndTheScreenStays) {
   EXPECT_TRUE(screenOf(w) == before);
   w->reDrawDiagram(w->clickZoomInTimes);
   EXPECT_TRUE(screenOf(w) == before) << "the mirror on the screen is kept";
-  EXPECT_TRUE(w->asxToolbar1->ButtonPressed(6));
+  EXPECT_TRUE(pressed(w, Mirror));
   EXPECT_TRUE(testsupport::messages().calls.empty());
   EXPECT_TRUE(testsupport::errorLogText().isEmpty()) << testsupport::errorLogText().toStdString();
 }
 
+// A printer dialog that puts another printer in the printer object's place.
+struct ChoosingPrinterDialog : ui::CommonDialogService {
+  explicit ChoosingPrinterDialog(QString path) : path(std::move(path)) {}
+  bool show(ui::DialogKind kind, ui::CommonDialogProperties&) override {
+    if (kind == ui::DialogKind::Printer) {
+      surface::setPrinter(testsupport::pdfPrinter(path));
+      scaleWidth = surface::Printer()->ScaleWidth();
+    }
+    return true;
+  }
+  QString path;
+  double scaleWidth = 0;
+};
+
+// The printer chosen in the dialog prints the page as the one there before
+// would have: the diagram's scale is set on the printer once the dialog
+// has closed, not on the one it replaced.
+TEST_F(DiagramMenus, APrinterChosenInTheDialogPrintsTheSamePage) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  answerPrinter();
+  w->mnuFileMag[3]->trigger();
+  const QStringList onTheFirst = printedWords(pdf);
+  ASSERT_FALSE(onTheFirst.isEmpty());
+
+  ChoosingPrinterDialog choosing(path("chosen.pdf"));
+  ui::setCommonDialogService(&choosing);
+  w->mnuFileMag[3]->trigger();
+  ui::setCommonDialogService(&dialogs);
+  EXPECT_EQ(printedWords(path("chosen.pdf")), onTheFirst);
+  EXPECT_EQ(surface::Printer()->ScaleWidth(), choosing.scaleWidth) << "the chosen printer's scale put back";
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
 TEST_F(DiagramMenus, PrintScreenPrintsTheCanvasPicture) {
   MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
-  press(w, 1);
+  press(w, ZoomIn);
   dragBox(w, {2500, 3000}, {4500, 4500});
   answerPrinter();
   w->mnuPrintScreen1->trigger();
@@ -390,6 +424,26 @@ TEST_F(DiagramMenus, PrintScreenPrintsTheCanvasPicture) {
   EXPECT_EQ(fields.value(3).toInt(), w->picCanvas->width());
   EXPECT_EQ(fields.value(4).toInt(), w->picCanvas->height());
   EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+// Each printout proposes a file named for the diagram the window shows.
+TEST_F(DiagramMenus, ThePrintoutsAreNamedForTheShownDiagram) {
+  MainQORGUIFrm_CD* w = open("03", "00304", "A,B", "B");
+  answerPrinter();
+  w->mnuFileMag[3]->trigger();
+  answerPrinter();
+  w->mnuPrintScreen->trigger();
+  ASSERT_EQ(dialogs.calls.size(), 2u);
+  EXPECT_EQ(dialogs.calls[0].settings.PrintoutName, "Diagram 00304-B");
+  EXPECT_EQ(dialogs.calls[1].settings.PrintoutName, "Screen 00304-B");
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+TEST(DiagramPrintouts, NameTheFigureOrItsDiagramFile) {
+  const std::pair<const char*, const char*> cases[] = {{"00302-A", "00302-A"},
+                                                       {"/data/Diagrams/VOL3/WN1202A.PD", "WN1202A"},
+                                                       {"WN1202A.pd", "WN1202A"}};
+  for (const auto& [label, figure] : cases) EXPECT_EQ(diagramwindow::printoutFigure(QString::fromLatin1(label)), figure);
 }
 
 TEST_F(DiagramMenus, WithoutAnyPrinterThePrintCommandsSaySo) {

@@ -20,13 +20,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace windowtest;
 using testsupport::whenShown;
 
 namespace {
 
-enum Button { ZoomIn = 1, ZoomOut, CurveFollow, LeverRule, Overlay, Mirror, Rotation, MolToWt, WtToMol };
+using enum diagramwindow::Button;
 
 QStringList messages() {
   QStringList texts;
@@ -42,21 +43,15 @@ bool hasPixel(const QImage& image, QRgb colour) {
   return false;
 }
 
-// Picks a diagram of the open volume in the overlay picker by its figure number.
-std::function<void(frmOverly_CD&)> pick(const QString& figure) {
-  return [figure](frmOverly_CD& picker) {
-    for (int i = 1; i <= picker.lstWFigNums->ItemCount(); ++i)
-      if (picker.lstWFigNums->Item(i)->SubItems(1) == figure) picker.lstWFigNums->setCurrentItem(picker.lstWFigNums->Item(i));
-    picker.cmdOk->click();
-  };
-}
+// The composition of Pb-Sn under a world x of the standard frame.
+double compositionAt(float worldX) { return (worldX - 1250.0) / (6750 - 1250) * 100; }
 
 using DiagramTools = DiagramWindow;
 
 TEST_F(DiagramTools, CurveFollowingLandsOnTheEutecticLineAndReadsItsValue) {
   MainQORGUIFrm_CD* w = open("03", "00302", "A", "A"); // Pb-Sn, eutectic 183 °C from 19.2 to 97.5 wt% Sn
   press(w, CurveFollow);
-  EXPECT_TRUE(w->asxToolbar1->ButtonPressed(CurveFollow));
+  EXPECT_TRUE(pressed(w, CurveFollow));
   clickCanvas(w, worldOfValue(w, 40, 183) - QPointF(0, 30));
   const QStringList found = readOut(w, 1);
   ASSERT_EQ(found.size(), 7);
@@ -74,17 +69,24 @@ TEST_F(DiagramTools, CurveFollowingLandsOnTheEutecticLineAndReadsItsValue) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
-TEST_F(DiagramTools, ALeverBarAcrossATwoPhaseFieldGivesSharesThatAddUp) {
+// Pb-Sn at 230 °C: the alpha + liquid field runs from the solidus at 14.5
+// to the liquidus at 44.3 wt% Sn (the text's points on either side of the
+// row: (14, 235)-(16.975, 205.875) and (37.381, 248.812)-(45, 228)).
+TEST_F(DiagramTools, ALeverBarEndsOnTheCurvesEitherSideOfThePoint) {
   MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
   press(w, LeverRule);
-  clickCanvas(w, worldOfValue(w, 30, 230)); // alpha + liquid, between solidus and liquidus
+  clickCanvas(w, worldOfValue(w, 30, 230));
   ASSERT_TRUE(w->modes().lever.bar()) << "a bar between the two curves";
+  const diagramwindow::LeverBar bar = *w->modes().lever.bar();
+  EXPECT_NEAR(compositionAt(bar.leftX), 14.5, 0.75) << "a pixel is 0.25 wt% wide; the curve is smoothed";
+  EXPECT_NEAR(compositionAt(bar.rightX), 44.3, 0.75);
+  EXPECT_EQ(readOut(w, 1), QStringList(7, QString())) << "no shares before an arrow key";
   key(w, Qt::Key_Right);
   const QStringList shares = readOut(w, 1);
   EXPECT_EQ(shares[0], "Level Rule");
-  EXPECT_DOUBLE_EQ(shares[2].toDouble() + shares[4].toDouble(), 100);
-  EXPECT_GT(shares[2].toDouble(), 0);
-  EXPECT_GT(shares[4].toDouble(), 0);
+  const double left = compositionAt(bar.leftX), right = compositionAt(bar.rightX);
+  const double point = compositionAt(float(w->modes().lever.point().x()));
+  EXPECT_NEAR(shares[4].toDouble(), (point - left) / (right - left) * 100, 0.01) << "the right phase's share";
   EXPECT_NEAR(shares[6].toDouble(), 230, 1.0);
   EXPECT_EQ(readOut(w, 0)[0], "Binary") << "the pointer read-out follows the point";
   saveScreenshot(*outer(w), "tool-lever-rule");
@@ -97,32 +99,134 @@ TEST_F(DiagramTools, ALeverBarAcrossATwoPhaseFieldGivesSharesThatAddUp) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
+// The bar is drawn into the picture the search reads: a second and a third
+// click on the same row find the same curves, not the bar before.
+TEST_F(DiagramTools, ClickingTheSameRowAgainGivesTheSameBar) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  press(w, LeverRule);
+  clickCanvas(w, worldOfValue(w, 30, 230));
+  ASSERT_TRUE(w->modes().lever.bar());
+  const diagramwindow::LeverBar first = *w->modes().lever.bar();
+  for (int click = 2; click <= 3; ++click) {
+    clickCanvas(w, worldOfValue(w, 30, 230));
+    ASSERT_TRUE(w->modes().lever.bar()) << "click " << click;
+    EXPECT_EQ(w->modes().lever.bar()->leftX, first.leftX) << "click " << click;
+    EXPECT_EQ(w->modes().lever.bar()->rightX, first.rightX) << "click " << click;
+  }
+  saveScreenshot(*outer(w), "sequence-lever-rule-twice");
+  press(w, LeverRule);
+  const QImage without = w->picCanvas->Image();
+  w->reDrawDiagram(w->clickZoomInTimes);
+  EXPECT_EQ(w->picCanvas->Image(), without) << "no bar is left behind";
+}
+
+// The shares belong to one bar: a new bar shows none until an arrow key,
+// and a bar of no length (a click on a curve) never shows another's.
+TEST_F(DiagramTools, TheSharesShownAreThoseOfTheBarShown) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  press(w, LeverRule);
+  clickCanvas(w, worldOfValue(w, 30, 230));
+  key(w, Qt::Key_Right);
+  ASSERT_FALSE(readOut(w, 1)[2].isEmpty());
+  // The liquidus's own pixel on the row of 250 °C, before a bar lies on that row.
+  const QImage image = w->picCanvas->Image();
+  const QPoint start = pixelOf(w, worldOfValue(w, 30, 250));
+  QPoint onCurve;
+  for (int x = start.x(); x < image.width() && onCurve.isNull(); ++x)
+    if (image.pixel(x, start.y()) == qRgb(0, 0, 255)) onCurve = QPoint(x, start.y());
+  ASSERT_FALSE(onCurve.isNull());
+
+  clickCanvas(w, worldOfValue(w, 30, 250));
+  ASSERT_TRUE(w->modes().lever.bar());
+  EXPECT_EQ(readOut(w, 1), QStringList(7, QString())) << "a new bar, no shares yet";
+  key(w, Qt::Key_Right);
+  ASSERT_FALSE(readOut(w, 1)[2].isEmpty());
+
+  // A click on the curve itself: both searches stop where they start.
+  sendMouse(w->picCanvas, QEvent::MouseButtonPress, onCurve, Qt::LeftButton);
+  sendMouse(w->picCanvas, QEvent::MouseButtonRelease, onCurve, Qt::LeftButton);
+  ASSERT_TRUE(w->modes().lever.bar());
+  EXPECT_EQ(w->modes().lever.bar()->leftX, w->modes().lever.bar()->rightX);
+  key(w, Qt::Key_Right);
+  const QStringList shares = readOut(w, 1);
+  EXPECT_EQ(shares[0], "Level Rule");
+  EXPECT_EQ(shares[2], "") << "no left share of a bar of no length";
+  EXPECT_EQ(shares[4], "");
+  EXPECT_NEAR(shares[6].toDouble(), 250, 1.0);
+  EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(DiagramTools, OneToolAtATimeAndNoToolWhereItDoesNotApply) {
   MainQORGUIFrm_CD* b = open("03", "00302", "A", "A");
   press(b, CurveFollow);
   press(b, LeverRule);
-  EXPECT_FALSE(b->asxToolbar1->ButtonPressed(CurveFollow));
-  EXPECT_TRUE(b->asxToolbar1->ButtonPressed(LeverRule));
+  EXPECT_FALSE(pressed(b, CurveFollow));
+  EXPECT_TRUE(pressed(b, LeverRule));
   EXPECT_EQ(b->modes().interactionMode, diagramwindow::kLeverRule);
   press(b, ZoomIn);
-  EXPECT_FALSE(b->asxToolbar1->ButtonPressed(LeverRule));
+  EXPECT_FALSE(pressed(b, LeverRule));
   EXPECT_EQ(b->modes().interactionMode, diagramwindow::kZoomBox);
 
+  // 00201-A is a whole triangle in wt%, 00201-B a part of one.
   struct Case {
-    const char *volume, *figure;
-    int button;
+    const char *volume, *figure, *order;
+    diagramwindow::Button button;
   };
   const Case refused[] = {
-      {"02", "00201", LeverRule}, {"02", "00201", Mirror},   {"03", "00302", Rotation}, {"03", "00302", MolToWt},
-      {"03", "00301", WtToMol},   {"01", "00104", MolToWt},  {"01", "00106", Mirror},   {"03", "00310", LeverRule},
+      {"02", "00201", "A", LeverRule}, {"02", "00201", "A", Mirror},  {"03", "00302", "A", Rotation},
+      {"03", "00302", "A", MolToWt},   {"03", "00301", "A", WtToMol}, {"01", "00104", "A", MolToWt},
+      {"01", "00106", "A", Mirror},    {"03", "00310", "A", LeverRule}, {"02", "00201", "A", MolToWt},
+      {"02", "00201", "B", WtToMol},   {"02", "00201", "B", Rotation},
   };
   for (const Case& c : refused) {
-    SCOPED_TRACE(std::string(c.figure) + " button " + std::to_string(c.button));
-    MainQORGUIFrm_CD* w = open(c.volume, c.figure, "A", "A");
+    SCOPED_TRACE(std::string(c.figure) + c.order + " button " + std::to_string(int(c.button)));
+    MainQORGUIFrm_CD* w = open(c.volume, c.figure, "A,B", c.order);
+    ASSERT_EQ(w->SelectedFigOrder, c.order);
+    bool calculator = false;
+    QPointer<QTimer> watch = whenShown<periodicTableFrm_CD>([&](periodicTableFrm_CD& shown) {
+      calculator = true;
+      shown.CloseBut->click();
+    });
     press(w, c.button);
+    delete watch.data();
+    EXPECT_FALSE(calculator);
     EXPECT_EQ(messages(), QStringList{"No such function exists for this type of diagram!"});
-    EXPECT_FALSE(w->asxToolbar1->ButtonPressed(c.button));
+    EXPECT_FALSE(pressed(w, c.button));
+    outer(w)->close();
+    settle();
   }
+}
+
+// A click that finds no curve leaves the marker and the point where they
+// were: the arrow keys go on from the point the marker shows.
+TEST_F(DiagramTools, ACurveFollowingClickThatFindsNothingKeepsThePoint) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  press(w, CurveFollow);
+  clickCanvas(w, worldOfValue(w, 40, 183) - QPointF(0, 30));
+  const QStringList found = readOut(w, 1);
+  const QPoint marker = w->crossIco->pos();
+  clickCanvas(w, worldOfValue(w, 70, 300)); // in the liquid, far from every line
+  EXPECT_EQ(readOut(w, 1), found);
+  EXPECT_EQ(w->crossIco->pos(), marker);
+  EXPECT_TRUE(w->crossIco->isVisible());
+  key(w, Qt::Key_Right);
+  EXPECT_GT(readOut(w, 1)[2].toDouble(), found[2].toDouble()) << "along the eutectic line from the marker";
+  EXPECT_NEAR(readOut(w, 1)[4].toDouble(), 183, 1.0);
+}
+
+// Mirrored, the Pb-Sn axis is numbered 100 to 0: the eutectic, drawn where
+// 38.1 was, reads 61.9 wt% Sn under the pointer as on the axis.
+TEST_F(DiagramTools, AMirroredDiagramReadsAsItsAxisIsNumbered) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  press(w, Mirror);
+  sendMouse(w->picCanvas, QEvent::MouseMove, pixelOf(w, worldOfValue(w, 100 - 61.9, 183)), Qt::NoButton);
+  const QStringList pointer = readOut(w, 0);
+  EXPECT_EQ(pointer[1], "Wt%:");
+  EXPECT_NEAR(pointer[2].toDouble(), 61.9, 0.3) << "a pixel is 0.25 wt% wide";
+  EXPECT_NEAR(pointer[4].toDouble(), 183, 1.0);
+  press(w, CurveFollow);
+  clickCanvas(w, worldOfValue(w, 100 - 61.9, 183) - QPointF(0, 30));
+  EXPECT_NEAR(readOut(w, 1)[2].toDouble(), 61.9, 0.6) << "curve following reads the same way";
 }
 
 TEST_F(DiagramTools, ZoomInAt4xLeavesCurveFollowingOn) {
@@ -134,23 +238,23 @@ TEST_F(DiagramTools, ZoomInAt4xLeavesCurveFollowingOn) {
   ASSERT_EQ(zoomLabel(w), "4x");
   press(w, CurveFollow);
   press(w, ZoomIn);
-  EXPECT_TRUE(w->asxToolbar1->ButtonPressed(CurveFollow));
+  EXPECT_TRUE(pressed(w, CurveFollow));
   EXPECT_EQ(w->modes().interactionMode, diagramwindow::kCurveFollow);
   press(w, ZoomOut);
-  EXPECT_FALSE(w->asxToolbar1->ButtonPressed(CurveFollow)) << "zooming out switches it off";
+  EXPECT_FALSE(pressed(w, CurveFollow)) << "zooming out switches it off";
 }
 
 TEST_F(DiagramTools, MirrorTwiceRestoresTheDiagram) {
   MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
   const QImage before = w->picCanvas->Image();
   press(w, Mirror);
-  EXPECT_TRUE(w->mirrorClicked);
+  EXPECT_TRUE(w->mirrorClicked());
   EXPECT_EQ(w->myPen->gSignV, -1);
   EXPECT_EQ(w->myPen->gSwitchV, w->myPen->HAxEndXTmp);
   EXPECT_NE(w->picCanvas->Image(), before);
   saveScreenshot(*outer(w), "tool-mirror");
   press(w, Mirror);
-  EXPECT_FALSE(w->mirrorClicked);
+  EXPECT_FALSE(w->mirrorClicked());
   EXPECT_EQ(w->myPen->gSignV, 1);
   EXPECT_EQ(w->picCanvas->Image(), before) << "every X back where it was";
 }
@@ -165,24 +269,24 @@ TEST_F(DiagramTools, OverlayOfTheSameKindAndItsRefusals) {
     pick("00303")(picker); // Ag-Cu, wt%, 0..100
   });
   press(w, Overlay);
-  EXPECT_TRUE(w->overlayClick);
-  EXPECT_TRUE(w->asxToolbar1->ButtonPressed(Overlay));
+  EXPECT_TRUE(w->overlayClick());
+  EXPECT_TRUE(pressed(w, Overlay));
   EXPECT_TRUE(hasPixel(w->picCanvas->Image(), red)) << "the overlay in red";
   saveScreenshot(*outer(w), "tool-overlay");
   press(w, Overlay);
-  EXPECT_FALSE(w->overlayClick);
+  EXPECT_FALSE(w->overlayClick());
   EXPECT_FALSE(hasPixel(w->picCanvas->Image(), red));
   EXPECT_TRUE(messages().isEmpty());
 
   watch = whenShown<frmOverly_CD>(pick("00301")); // Cu-Ni in mol%
   press(w, Overlay);
   EXPECT_EQ(messages(), QStringList{"A mol%(or wt%) diagram can not be overlaid on a wt%(or mol%) diagram!"});
-  EXPECT_FALSE(w->asxToolbar1->ButtonPressed(Overlay));
+  EXPECT_FALSE(pressed(w, Overlay));
 
   watch = whenShown<frmOverly_CD>([](frmOverly_CD& picker) { picker.cmdCancel->click(); });
   press(w, Overlay);
   EXPECT_TRUE(messages().isEmpty()) << "a cancelled pick overlays nothing, not the last one";
-  EXPECT_FALSE(w->overlayClick);
+  EXPECT_FALSE(w->overlayClick());
 
   MainQORGUIFrm_CD* part = open("01", "00102", "A,B", "B"); // 60..100 wt%, 1400..2100 °C
   watch = whenShown<frmOverly_CD>([](frmOverly_CD& picker) {
@@ -201,7 +305,7 @@ TEST_F(DiagramTools, OverlayOfTheSameKindAndItsRefusals) {
   });
   press(part, Overlay);
   EXPECT_EQ(messages(), QStringList{"These two diagrams have no common range!"});
-  EXPECT_FALSE(part->overlayClick);
+  EXPECT_FALSE(part->overlayClick());
 }
 
 TEST_F(DiagramTools, OverlayOnAMirroredDiagramShowsBothAsRead) {
@@ -209,9 +313,25 @@ TEST_F(DiagramTools, OverlayOnAMirroredDiagramShowsBothAsRead) {
   press(w, Mirror);
   auto watch = whenShown<frmOverly_CD>(pick("00303"));
   press(w, Overlay);
-  EXPECT_FALSE(w->mirrorClicked) << "the overlay rebuilt the diagram as read";
-  EXPECT_FALSE(w->asxToolbar1->ButtonPressed(Mirror));
+  EXPECT_FALSE(w->mirrorClicked()) << "the overlay rebuilt the diagram as read";
+  EXPECT_FALSE(pressed(w, Mirror));
   EXPECT_EQ(w->myPen->gSignV, 1);
+}
+
+// Taking the overlay off shows the diagram as the other tools say: a
+// mirror chosen while the overlay was on stays, with its button.
+TEST_F(DiagramTools, TheOverlayOffKeepsAMirrorChosenWhileItWasOn) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  auto watch = whenShown<frmOverly_CD>(pick("00303"));
+  press(w, Overlay);
+  ASSERT_TRUE(w->overlayClick());
+  press(w, Mirror);
+  press(w, Overlay);
+  EXPECT_FALSE(w->overlayClick());
+  EXPECT_TRUE(pressed(w, Mirror));
+  EXPECT_EQ(w->myPen->gSignV, -1);
+  EXPECT_NEAR(w->myPen->tmpSet().pointX(1, 9), 100 - 61.9, 1e-4) << "the eutectic liquid mirrored";
+  EXPECT_TRUE(messages().isEmpty());
 }
 
 TEST_F(DiagramTools, RotationOfATernaryDiagram) {
@@ -225,8 +345,15 @@ TEST_F(DiagramTools, RotationOfATernaryDiagram) {
     dialog.okBut->click();
   });
   press(w, Rotation);
-  EXPECT_TRUE(w->asxToolbar1->ButtonPressed(Rotation));
+  EXPECT_TRUE(pressed(w, Rotation)) << "pressed while the view is rotated";
   EXPECT_TRUE(w->myPen->ACopClicked);
+  // Lime (left) and silica (top) exchanged: 94.5 % SiO2 and 5.5 % Al2O3
+  // lies on the base now, and the corner names moved with them.
+  const diagram::DiagramSet shown = w->myPen->tmpSet();
+  EXPECT_NEAR(shown.pointX(1, 1), 5.5, 1e-4);
+  EXPECT_NEAR(shown.pointY(1, 1), 0, 1e-4);
+  EXPECT_EQ(QStringList({shown.strMess(1), shown.strMess(2), shown.strMess(3)}),
+            (QStringList{"{rCaO", "}}{cSiO{-2", "}}Al{-2O{-3"}));
   const QImage rotated = w->picCanvas->Image();
   EXPECT_NE(rotated, asRead);
   saveScreenshot(*outer(w), "tool-rotation");
@@ -241,9 +368,14 @@ TEST_F(DiagramTools, RotationOfATernaryDiagram) {
     dialog.okBut->click();
   });
   press(w, Rotation);
-  EXPECT_FALSE(w->asxToolbar1->ButtonPressed(Rotation));
+  EXPECT_FALSE(pressed(w, Rotation)) << "every click opens the dialog; the stored order releases the button";
   // The stored order again, with its boxes (its labels lose their slant:
   // after any rotation no label keeps its second anchor).
+  EXPECT_EQ(shown.pointX(1, 1), 52.75f);
+  EXPECT_EQ(shown.pointY(1, 1), 94.5f);
+  EXPECT_EQ(QStringList({shown.strMess(1), shown.strMess(2), shown.strMess(3)}),
+            (QStringList{"{cSiO{-2", "}}{rCaO", "}}Al{-2O{-3"}));
+  EXPECT_EQ(shown.messX2(10), 0) << "Pseudo-wollastonite written level";
   EXPECT_NE(w->picCanvas->Image(), rotated);
   EXPECT_TRUE(messages().isEmpty());
 }

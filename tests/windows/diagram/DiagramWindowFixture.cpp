@@ -1,9 +1,11 @@
 #include "DiagramWindowFixture.h"
 
+#include "platform/controls/ListView.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
 #include "support/DatabaseFixture.h"
 #include "support/DiagramWindow.h"
+#include "windows/diagram/frmOverly_CD.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QToolButton>
 
 namespace windowtest {
@@ -82,7 +85,22 @@ void DiagramWindow::key(MainQORGUIFrm_CD* w, Qt::Key key) {
   QApplication::sendEvent(w->picCanvas, &event);
 }
 
-void DiagramWindow::press(MainQORGUIFrm_CD* w, int button) { w->asxToolbar1->Button(button)->click(); }
+void DiagramWindow::press(MainQORGUIFrm_CD* w, diagramwindow::Button button) {
+  w->asxToolbar1->Button(int(button))->click();
+}
+
+bool DiagramWindow::pressed(MainQORGUIFrm_CD* w, diagramwindow::Button button) {
+  return w->asxToolbar1->ButtonPressed(int(button));
+}
+
+std::function<void(frmOverly_CD&)> DiagramWindow::pick(const QString& figure) {
+  return [figure](frmOverly_CD& picker) {
+    for (int i = 1; i <= picker.lstWFigNums->ItemCount(); ++i)
+      if (picker.lstWFigNums->Item(i)->SubItems(1) == figure)
+        picker.lstWFigNums->setCurrentItem(picker.lstWFigNums->Item(i));
+    picker.cmdOk->click();
+  };
+}
 
 QString DiagramWindow::zoomLabel(MainQORGUIFrm_CD* w) { return w->Text(16)->text(); }
 

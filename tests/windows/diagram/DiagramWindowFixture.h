@@ -8,11 +8,13 @@
 #include "support/UserInput.h"
 #include "windows/diagram/GraphicDetailed.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
+#include "windows/diagram/ToolbarButtons.h"
 
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <gtest/gtest.h>
 
+class frmOverly_CD;
 class QTreeWidget;
 class QTreeWidgetItem;
 namespace controls {
@@ -48,7 +50,10 @@ protected:
   static void dragBox(MainQORGUIFrm_CD* w, QPointF from, QPointF to);
   static void clickCanvas(MainQORGUIFrm_CD* w, QPointF world);
   static void key(MainQORGUIFrm_CD* w, Qt::Key key);
-  static void press(MainQORGUIFrm_CD* w, int button);
+  static void press(MainQORGUIFrm_CD* w, diagramwindow::Button button);
+  static bool pressed(MainQORGUIFrm_CD* w, diagramwindow::Button button);
+  // Picks a diagram of the picker's volume by its figure number and accepts it.
+  static std::function<void(frmOverly_CD&)> pick(const QString& figure);
   static QString zoomLabel(MainQORGUIFrm_CD* w);
   static QStringList readOut(MainQORGUIFrm_CD* w, int group);
 

@@ -9,15 +9,22 @@
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
 #include "support/TestSupport.h"
+#include "windows/diagram/ToolbarButtons.h"
+#include "windows/diagram/frmOverly_CD.h"
+#include "support/ModalWindows.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QToolButton>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace windowtest;
+using enum diagramwindow::Button;
+using diagramwindow::Button;
 
 TEST_F(DiagramWindow, OpensAFigureWithItsTreeAndTheChosenDiagram) {
   MainQORGUIFrm_CD* w = open("01", "00102", "A,B", "B");
@@ -32,6 +39,30 @@ TEST_F(DiagramWindow, OpensAFigureWithItsTreeAndTheChosenDiagram) {
   for (int b = 1; b <= 9; ++b) EXPECT_TRUE(w->asxToolbar1->ButtonEnabled(b)) << b;
   EXPECT_EQ(scaleOf(w), QRectF(0, 0, 8000, 8000));
   EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+// Nine buttons with their keys and tool tips; Zoom In at least 200 and
+// Rotation 150 twips wide, Rotation alone in group 7, 3 pixels between
+// neighbours.
+TEST_F(DiagramWindow, TheToolbarIsLaidOutAsDesigned) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  const controls::Toolbar& bar = *w->asxToolbar1;
+  ASSERT_EQ(bar.ButtonCount(), 9);
+  const QStringList keys{"MAG-UP", "UNMAG-UP", "CF-UP", "LR-UP", "OVER-DS", "REV-UP", "VIVI4", "MW-UP", "MW-UP"};
+  const QStringList tips{"Zoom In", "Zoom Out", "Curve Follow", "Lever Rule", "OverLay",
+                         "Mirror",  "Rotation", "Mol% to Wt%",  "Wt% to Mol% "};
+  for (int b = 1; b <= 9; ++b) {
+    SCOPED_TRACE(b);
+    EXPECT_EQ(bar.ButtonKey(b), keys[b - 1]);
+    EXPECT_EQ(bar.Button(b)->toolTip(), tips[b - 1]);
+    const int width = b == int(Button::ZoomIn) ? 200 : b == int(Button::Rotation) ? 150 : 0;
+    EXPECT_EQ(bar.ButtonWidth(b), width);
+    EXPECT_GE(bar.Button(b)->width(), width / 15) << "15 twips to a pixel";
+    EXPECT_EQ(bar.ButtonGroup(b), b == int(Button::Rotation) ? 7 : 0);
+    if (b > 1) {
+      EXPECT_EQ(bar.Button(b)->x() - bar.Button(b - 1)->geometry().right() - 1, 3);
+    }
+  }
 }
 
 TEST_F(DiagramWindow, ANodeClickOpensThatOrderAndTheRootChangesNothing) {
@@ -49,15 +80,18 @@ TEST_F(DiagramWindow, ANodeClickOpensThatOrderAndTheRootChangesNothing) {
 // The diagram opened from the tree starts afresh: no overlay, mirror or
 // rotation of the one before, its own units and axis numbering.
 TEST_F(DiagramWindow, ANodeClickReleasesTheToolsOfTheDiagramBefore) {
-  MainQORGUIFrm_CD* w = open("01", "00102", "A,B", "B");
-  for (int b = 5; b <= 7; ++b) w->asxToolbar1->SetButtonPressed(b, true);
-  w->overlayClick = w->mirrorClicked = true;
-  w->myPen->IsMolPer = true;
-  w->myPen->gSignV = -1;
+  MainQORGUIFrm_CD* w = open("01", "00102", "A,B", "B"); // 60..100 wt% SiO2
+  auto watch = testsupport::whenShown<frmOverly_CD>(pick("00101"));
+  press(w, Overlay);
+  ASSERT_TRUE(w->overlayClick());
+  press(w, Mirror);
+  press(w, CurveFollow);
+  ASSERT_TRUE(w->mirrorClicked());
+  ASSERT_EQ(w->myPen->gSignV, -1);
   clickNode(w->fileTree, w->fileTree->Node(2));
   for (int b = 3; b <= 7; ++b) EXPECT_FALSE(w->asxToolbar1->ButtonPressed(b)) << b;
-  EXPECT_FALSE(w->overlayClick);
-  EXPECT_FALSE(w->mirrorClicked);
+  EXPECT_FALSE(w->overlayClick());
+  EXPECT_FALSE(w->mirrorClicked());
   EXPECT_FALSE(w->myPen->IsMolPer);
   EXPECT_TRUE(w->myPen->IsWtPer) << "Wt % SiO2";
   EXPECT_EQ(w->myPen->gSignV, 1);
@@ -73,6 +107,18 @@ TEST_F(DiagramWindow, AnOpenFigureIsBroughtForwardAndKeepsItsDiagram) {
   EXPECT_EQ(windows().size(), 2);
   EXPECT_FALSE(outer(first)->isMaximized()) << "set to the normal state";
   EXPECT_EQ(first->SelectedFigOrder, "B") << "the order asked for now does not change it";
+
+  // Minimised, it is restored and made the active window again.
+  outer(first)->showMinimized();
+  settle();
+  ASSERT_FALSE(first->isVisible()) << "Qt hides the window inside a minimised frame";
+  saveScreenshot(*frame, "sequence-minimised");
+  EXPECT_EQ(open("01", "00102", "A,B", "A"), first);
+  EXPECT_EQ(windows().size(), 2) << "no twin";
+  EXPECT_FALSE(outer(first)->isMinimized());
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(frame->mdiArea->activeSubWindow(), outer(first));
+  saveScreenshot(*frame, "sequence-reopened");
 
   // The same figure number in another volume is another figure.
   MainQORGUIFrm_CD* other = open("02", "00102", "A", "A");
@@ -129,6 +175,25 @@ TEST_F(DiagramWindow, EachTypeLetterIsDrawnByItsDriverInItsFrame) {
   EXPECT_EQ(w->picCanvas->Image(), before);
 }
 
+// A whole triangle keeps its shape on a canvas of any proportions: its
+// right corner is placed for the canvas's pixels (the base 2 % short of an
+// equilateral triangle's), not at a fixed x of the world.
+TEST_F(DiagramWindow, AWholeTriangleKeepsItsShapeOnAnyCanvas) {
+  MainQORGUIFrm_CD* w = open("02", "00201", "A,B", "A");
+  for (const QSize size : {QSize(703, 614), QSize(1000, 614), QSize(703, 740)}) {
+    outer(w)->resize(size);
+    settle();
+    const auto& pen = *w->myPen;
+    const double across = w->picCanvas->width() / 8000.0, down = w->picCanvas->height() / 8000.0;
+    const double base = (pen.myEndLTX - pen.myStartLTX) * across, height = (pen.myStartLTY - pen.myEndLTY) * down;
+    EXPECT_NEAR(base, height * 0.98 / 0.866, 0.5) << size.width() << "x" << size.height();
+  }
+  // A square world would put it at x 6981 (the triangle's left x and
+  // height in the world, 1009.3 and 5277.1).
+  const double square = 68630.0 / 68 + (89550.0 / 14 - 89550.0 / 80) * 0.98 / 0.866;
+  EXPECT_GT(std::abs(w->myPen->myEndLTX - square), 100) << "not the corner of a square world";
+}
+
 TEST_F(DiagramWindow, TheCanvasShowsTheCurvesWhereTheTextPutsThem) {
   // Pb-Sn, 0..100 wt% by 0..350 °C: the liquidus runs from Pb's melting
   // point (0, 327.5) down to the eutectic, the Sn side ends at (100, 231.9).
@@ -154,8 +219,8 @@ TEST_F(DiagramWindow, ADraggedBoxZoomsInAndZoomOutRestoresTheWholeWorld) {
   dragBox(w, {5000, 5000}, {5000, 5000});
   EXPECT_EQ(zoomLabel(w), "1x") << "no box without the zoom command";
 
-  press(w, 1);
-  EXPECT_FALSE(w->asxToolbar1->ButtonPressed(1)) << "the buttons do not stay down";
+  press(w, ZoomIn);
+  EXPECT_FALSE(pressed(w, ZoomIn)) << "the buttons do not stay down";
   dragBox(w, {2000, 3000}, {4000, 4000});
   EXPECT_EQ(zoomLabel(w), "2x");
   EXPECT_EQ(w->clickZoomInTimes, 1);
@@ -164,27 +229,27 @@ TEST_F(DiagramWindow, ADraggedBoxZoomsInAndZoomOutRestoresTheWholeWorld) {
   EXPECT_NEAR(level1.center().x(), 3000, 40) << "centred on the box (to the pixel it was dragged to)";
   EXPECT_NEAR(level1.center().y(), 3500, 40);
 
-  press(w, 1);
+  press(w, ZoomIn);
   dragBox(w, {3000, 3500}, {3000, 3500});
   EXPECT_EQ(zoomLabel(w), "4x");
   saveScreenshot(*outer(w), QStringLiteral("diagram-window-B-4x"));
-  press(w, 1);
+  press(w, ZoomIn);
   dragBox(w, {3000, 3500}, {3100, 3600});
   EXPECT_EQ(zoomLabel(w), "4x") << "no deeper level";
 
-  press(w, 2);
+  press(w, ZoomOut);
   EXPECT_EQ(zoomLabel(w), "2x");
   EXPECT_EQ(w->clickZoomInTimes, 1) << "drawn at the level it shows";
   EXPECT_NEAR(scaleOf(w).width(), 8000 / 1.75, 0.01);
-  press(w, 2);
+  press(w, ZoomOut);
   EXPECT_EQ(zoomLabel(w), "1x");
   EXPECT_EQ(w->clickZoomInTimes, 0);
   EXPECT_EQ(scaleOf(w), QRectF(0, 0, 8000, 8000));
-  press(w, 2);
+  press(w, ZoomOut);
   EXPECT_EQ(scaleOf(w), QRectF(0, 0, 8000, 8000)) << "nothing below 1x";
 
   // A zoom asked for, then another tool taken: a drag with that tool zooms nothing.
-  press(w, 1);
+  press(w, ZoomIn);
   w->modes().zoomInFF(false, false);
   w->modes().curveFollowFF(true, true);
   dragBox(w, {2000, 3000}, {4000, 4000});
@@ -193,36 +258,58 @@ TEST_F(DiagramWindow, ADraggedBoxZoomsInAndZoomOutRestoresTheWholeWorld) {
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
 
+// Level 1 views are 4571.43 units wide: the left edge pans from 700 to
+// 2729 and the top edge from 62 to 3147 (a tenth of the frame beyond it on
+// each side). A zoom near an edge may put the view beyond that: the range
+// then reaches to where the view is, so the thumb stands where the view is.
 TEST_F(DiagramWindow, ScrollBarsPanAZoomedViewInsideTheFrame) {
   MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
   EXPECT_EQ(w->HScrollBar->Min(), 0);
   EXPECT_EQ(w->HScrollBar->Max(), 0);
   EXPECT_EQ(w->HScrollBar->Value(), 0);
 
-  // Level 1 views are 4571.43 units wide: the left edge pans 700..2729,
-  // the top edge 62..3147, and the thumbs stand where the view is.
   struct Case {
     QPointF centre;
-    int left, top;
+    int left, top; // where the zoom puts the view
+    int hMin, hMax, vMin, vMax;
   };
-  const Case cases[] = {{{4000, 4000}, 1714, 1714}, {{1000, 1000}, 700, 62}, {{7500, 7500}, 2729, 3147}};
+  const Case cases[] = {{{4000, 4000}, 1714, 1714, 700, 2729, 62, 3147},
+                        {{1000, 1000}, -1286, -1286, -1286, 2729, -1286, 3147},
+                        {{7500, 7500}, 5214, 5214, 700, 5214, 62, 5214}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.centre.x());
-    press(w, 2);
-    press(w, 1);
+    press(w, ZoomOut);
+    press(w, ZoomIn);
     dragBox(w, c.centre, c.centre);
-    EXPECT_EQ(w->HScrollBar->Min(), 700);
-    EXPECT_EQ(w->HScrollBar->Max(), 2729);
-    EXPECT_EQ(w->VScrollBar->Min(), 62);
-    EXPECT_EQ(w->VScrollBar->Max(), 3147);
-    EXPECT_NEAR(w->HScrollBar->Value(), c.left, 30);
-    EXPECT_NEAR(w->VScrollBar->Value(), c.top, 30);
+    EXPECT_NEAR(scaleOf(w).left(), c.left, 30);
+    EXPECT_NEAR(scaleOf(w).top(), c.top, 30);
+    EXPECT_NEAR(w->HScrollBar->Min(), c.hMin, 30);
+    EXPECT_NEAR(w->HScrollBar->Max(), c.hMax, 30);
+    EXPECT_NEAR(w->VScrollBar->Min(), c.vMin, 30);
+    EXPECT_NEAR(w->VScrollBar->Max(), c.vMax, 30);
+    EXPECT_EQ(w->HScrollBar->Value(), std::lround(scaleOf(w).left()));
+    EXPECT_EQ(w->VScrollBar->Value(), std::lround(scaleOf(w).top()));
   }
   const QRectF before = scaleOf(w);
   w->HScrollBar->SetValue(1500);
   EXPECT_EQ(scaleOf(w), QRectF(1500, before.top(), before.width(), before.height())) << "a scroll pans the left edge";
   w->VScrollBar->SetValue(100);
   EXPECT_EQ(scaleOf(w).top(), 100);
+}
+
+// A zoom about a point near the frame's corner, then one step of each bar.
+TEST_F(DiagramWindow, TheFirstScrollStepAfterAZoomMovesOneStep) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  press(w, ZoomIn);
+  dragBox(w, {1000, 1000}, {1000, 1000});
+  const QRectF zoomed = scaleOf(w);
+  w->HScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_NEAR(scaleOf(w).left(), zoomed.left() + 50, 1) << "one small step";
+  w->VScrollBar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_NEAR(scaleOf(w).top(), zoomed.top() + 50, 1);
+  w->HScrollBar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+  EXPECT_NEAR(scaleOf(w).left(), zoomed.left() + 150, 1) << "and a large one";
+  EXPECT_TRUE(testsupport::messages().calls.empty());
 }
 
 } // namespace

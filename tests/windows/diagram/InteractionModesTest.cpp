@@ -79,12 +79,12 @@ TEST_F(Modes, TheLeverRuleOffRemovesItsBar) {
 TEST_F(Modes, AZoomBoxDraggedAndReleasedLeavesTheCanvasAsItWas) {
   modes.zoomInFF(true, true);
   EXPECT_EQ(modes.zoomBox.state, ZoomBox::Armed);
-  modes.zoomBoxPressed({5000, 5000}, "1x");
+  modes.zoomBoxPressed({5000, 5000}, 0);
   EXPECT_EQ(canvas.DrawMode(), surface::vbXorPen);
-  modes.zoomBoxMoved({3000, 2000}, "1x");
+  modes.zoomBoxMoved({3000, 2000}, 0);
   EXPECT_EQ(canvas.Point(4000, 2000), 0xFFFFFF ^ 0x00FF00) << "the green pen over white";
   EXPECT_EQ(canvas.Point(3000, 4000), 0xFF0000 ^ 0x00FF00) << "crossing the curve";
-  modes.zoomBoxMoved({2000, 1000}, "1x");
+  modes.zoomBoxMoved({2000, 1000}, 0);
   const auto box = modes.zoomBoxReleased({2500, 1500});
   ASSERT_TRUE(box);
   EXPECT_EQ(*box, (WorldWindow{2500, 1500, 5000, 5000})) << "the corners in order";
@@ -94,10 +94,10 @@ TEST_F(Modes, AZoomBoxDraggedAndReleasedLeavesTheCanvasAsItWas) {
 }
 
 TEST_F(Modes, NoZoomBoxAt4xNorWithoutTheZoomCommand) {
-  modes.zoomBoxPressed({5000, 5000}, "1x");
+  modes.zoomBoxPressed({5000, 5000}, 0);
   EXPECT_EQ(modes.zoomBox.state, ZoomBox::Idle) << "not armed";
   modes.zoomInFF(true, true);
-  modes.zoomBoxPressed({5000, 5000}, "4x");
+  modes.zoomBoxPressed({5000, 5000}, 2);
   EXPECT_EQ(modes.zoomBox.state, ZoomBox::Armed);
   EXPECT_EQ(canvas.Image(), before);
 }

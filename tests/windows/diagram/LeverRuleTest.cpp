@@ -76,6 +76,46 @@ TEST_F(Lever, UpAndDownMoveTheRowOnceAndFindBothSidesThere) {
   EXPECT_FALSE(marker);
 }
 
+// The bar is drawn into the picture the search reads, its pen crossing out
+// what it covers: the bar before goes first, so a click on its row finds
+// the curves again, not the bar.
+TEST_F(Lever, TheBarBeforeIsGoneWhenTheSearchLooks) {
+  const auto xorBar = [this](const LeverBar& bar) {
+    for (int x = int(bar.leftX); x <= int(bar.rightX); ++x) {
+      const QPoint p(x, int(bar.y));
+      const int32_t colour = curves.value(p, 0xFFFFFF) ^ 0x00FF00;
+      if (colour == 0xFFFFFF) curves.remove(p);
+      else curves.insert(p, colour);
+    }
+  };
+  LeverRule drawing({[this](float x, float y) { return curves.value(QPoint(int(x), int(y)), 0xFFFFFF); }, xorBar,
+                     [](std::optional<QPointF>) {}});
+  for (int click = 1; click <= 3; ++click) {
+    drawing.click({200, 200}, search, 0);
+    ASSERT_TRUE(drawing.bar()) << click;
+    EXPECT_TRUE(*drawing.bar() == (LeverBar{100, 300, 200})) << click;
+  }
+  drawing.key(kKeyUp, search, 0);
+  EXPECT_TRUE(*drawing.bar() == (LeverBar{100, 300, 180}));
+  drawing.remove();
+  EXPECT_EQ(curves.value(QPoint(100, 200)), kBlue) << "the curves as they were";
+  EXPECT_EQ(curves.size(), 201 + 151);
+}
+
+// A new bar starts without shares; the point moved along one keeps them.
+TEST_F(Lever, ANewBarHasNoShares) {
+  lever.click({200, 200}, search, 0);
+  lever.shares = {true, 40, 60};
+  EXPECT_TRUE(lever.key(kKeyUp, search, 0));
+  EXPECT_FALSE(lever.shares.known);
+  lever.shares = {true, 40, 60};
+  EXPECT_TRUE(lever.key(kKeyRight, search, 0));
+  EXPECT_TRUE(lever.shares.known) << "the same bar";
+  lever.click({200, 150}, search, 0);
+  ASSERT_TRUE(lever.bar());
+  EXPECT_FALSE(lever.shares.known);
+}
+
 TEST_F(Lever, AnotherKeyOrNoBarLeavesNothingDrawn) {
   EXPECT_FALSE(lever.key(kKeyLeft, search, 0)) << "no bar, nothing to move";
   lever.click({200, 200}, search, 0);

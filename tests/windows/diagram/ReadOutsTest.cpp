@@ -107,6 +107,10 @@ TEST(LeverRuleReadOut, SharesOfTheEndsAndTheTemperature) {
             (ReadOut{"Level Rule", "Left%:", "0", "Right%:", "100", "T:", "175"}));
   EXPECT_EQ(leverRuleReadOut(pen, 2000, 4000, 2500, 700, shares)[2], "75");
   EXPECT_EQ(leverRuleReadOut(pen, 3000, 3000, 3000, 700, shares)[2], "75") << "a bar of no length keeps the shares";
+  LeverShares none;
+  EXPECT_EQ(leverRuleReadOut(pen, 3000, 3000, 3000, 3890, none),
+            (ReadOut{"Level Rule", "Left%:", "", "Right%:", "", "T:", "175"}))
+      << "and shows none where none were measured";
 }
 
 } // namespace

@@ -5,18 +5,23 @@
 #include "DiagramWindowFixture.h"
 
 #include "platform/controls/ListView.h"
+#include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
 #include "platform/registry/AppSettings.h"
 #include "platform/ui/CommonDialog.h"
+#include "support/ModalWindows.h"
 #include "support/TestSupport.h"
 #include "windows/diagram/TorveFiles.h"
 #include "windows/diagram/frmChkTORVEs_CD.h"
+#include "windows/diagram/frmOverly_CD.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -186,6 +191,62 @@ TEST_F(TorveCheck, OkOpensTheChosenFileItselfInADiagramWindow) {
   check->cmdCancel->click();
   settle();
   EXPECT_FALSE(frame->mdiArea->findChild<frmChkTORVEs_CD*>());
+}
+
+// A file chosen by its full path, whatever characters the path holds; a
+// file that cannot be read is said so, and no window opens for it.
+TEST_F(TorveCheck, AnyPathOpensAndAFileThatCannotBeReadIsSaidSo) {
+  QDir(root).mkpath(QStringLiteral("VOL, 3"));
+  const QString comma = root + QStringLiteral("/VOL, 3/7,1.PD");
+  ASSERT_TRUE(QFile::copy(diagram, comma));
+  ASSERT_TRUE(QFile::copy(diagram, root + QStringLiteral("/VOL, 3/8.PD")));
+  check->cmdLoad->click();
+  clickNode(check->trwVolumes, check->trwVolumes->Node(QStringLiteral("Key_VOL, 3")));
+  ASSERT_EQ(fileNames(), (QStringList{"7,1.PD", "8.PD"}));
+  check->lstWFigNums->setCurrentItem(check->lstWFigNums->Item(1));
+  check->cmdOK->click();
+  settle();
+  ASSERT_EQ(windows().size(), 1);
+  EXPECT_EQ(windows().first()->myPen->fileTitle, "B Pb-Sn (the file checked)");
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+
+  // Gone since it was listed, or no diagram text at all.
+  QFile::remove(root + QStringLiteral("/VOL, 3/8.PD"));
+  check->lstWFigNums->setCurrentItem(check->lstWFigNums->Item(2));
+  check->cmdOK->click();
+  clickNode(check->trwVolumes, check->trwVolumes->Node(QStringLiteral("Key_VOL1")));
+  check->lstWFigNums->setCurrentItem(check->lstWFigNums->Item(2)); // half.PD
+  check->cmdOK->click();
+  settle();
+  EXPECT_EQ(windows().size(), 1) << "no empty window";
+  QStringList said;
+  for (const auto& call : testsupport::messages().calls) said << call.prompt;
+  EXPECT_EQ(said, (QStringList{"The diagram file " + root + "/VOL, 3/8.PD can not be read!",
+                               "The diagram file " + root + "/VOL1/half.PD can not be read!"}));
+}
+
+// A diagram read from a file has the type letter of its text, so a diagram
+// of the same type can be laid over it.
+TEST_F(TorveCheck, ADiagramFileCanBeOverlaid) {
+  check->cmdLoad->click();
+  clickNode(check->trwVolumes, check->trwVolumes->Node(2));
+  check->lstWFigNums->setCurrentItem(check->lstWFigNums->Item(1));
+  check->cmdOK->click();
+  settle();
+  ASSERT_EQ(windows().size(), 1);
+  MainQORGUIFrm_CD* w = windows().first();
+  EXPECT_EQ(w->FigType, "B");
+  auto watch = testsupport::whenShown<frmOverly_CD>([](frmOverly_CD& picker) {
+    EXPECT_EQ(picker.txtFigType->text(), "B");
+    picker.trwVolumes->SelectNode(picker.trwVolumes->Node("Key_03"));
+    emit picker.trwVolumes->NodeClick(picker.trwVolumes->Node("Key_03"));
+    windowtest::DiagramWindow::pick("00303")(picker);
+    if (picker.isVisible()) picker.cmdCancel->click();
+  });
+  press(w, diagramwindow::Button::Overlay);
+  EXPECT_TRUE(w->overlayClick());
+  EXPECT_TRUE(pressed(w, diagramwindow::Button::Overlay));
+  EXPECT_TRUE(testsupport::messages().calls.empty());
 }
 
 } // namespace

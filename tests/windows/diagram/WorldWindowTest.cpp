@@ -12,10 +12,10 @@ using namespace diagramwindow;
 namespace {
 
 TEST(ZoomLabels, LevelsAndCodes) {
-  const std::pair<const char*, int> levels[] = {{"", 0}, {"1x", 0}, {"2x", 1}, {"4x", 2}, {"8x", 0}, {"2X", 0}};
-  for (const auto& [label, level] : levels) EXPECT_EQ(zoomIndexOfLabel(label), level) << label;
-  const std::pair<int, const char*> codes[] = {{0, "1x"}, {2, "2x"}, {4, "4x"}, {1, "4x"}, {-1, "4x"}};
-  for (const auto& [code, label] : codes) EXPECT_EQ(zoomLabelOfTimes(code), label) << code;
+  const std::pair<int, int> codes[] = {{0, 0}, {2, 1}, {4, 2}, {1, 2}, {-1, 2}};
+  for (const auto& [code, level] : codes) EXPECT_EQ(zoomLevelOfTimes(code), level) << code;
+  const std::pair<int, const char*> labels[] = {{0, "1x"}, {1, "2x"}, {2, "4x"}};
+  for (const auto& [level, label] : labels) EXPECT_EQ(zoomLabel(level), label) << level;
 }
 
 TEST(FittingAZoomBox, GrowsToTheCanvasAndStaysInsideTheWorld) {
@@ -77,6 +77,11 @@ TEST(ScrollBars, RangesOfTheStandardFrameAndTheirClamp) {
   for (const Case& c : cases)
     EXPECT_EQ(clampScrollValue(c.range, c.current, c.wanted), c.value)
         << c.range.min << ".." << c.range.max << " wanting " << c.wanted;
+
+  // A view that a zoom put beyond the range widens it to where it is.
+  EXPECT_EQ(holding({700, 2729}, -1285.7f), (ScrollRange{-1286, 2729}));
+  EXPECT_EQ(holding({700, 2729}, 5214.3f), (ScrollRange{700, 5214}));
+  EXPECT_EQ(holding({700, 2729}, 1714.3f), (ScrollRange{700, 2729}));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/richtext/TXTextControl.h"
+#include "support/DatabaseFixture.h"
 #include "support/TestSupport.h"
 #include "shell/SearchWindowProvider.h"
 #include "windows/search/SearchWindow.h"
@@ -25,8 +26,6 @@ class CommentaryFromSearch : public CommentaryWindows {
 protected:
   void SetUp() override {
     CommentaryWindows::SetUp();
-    previousTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temp.path().toLocal8Bit());
     search::registerSearchWindow();
     frame->ShowSearchWindow();
     search = qobject_cast<frmSearch_CD*>(frame->ActiveForm());
@@ -34,7 +33,6 @@ protected:
   }
   void TearDown() override {
     shell::registerSearchWindow(nullptr);
-    qputenv("TMPDIR", previousTemp);
     CommentaryWindows::TearDown();
   }
   void choose(const QString& key) {
@@ -50,8 +48,8 @@ protected:
   frmCommentary_CD* active() const { return qobject_cast<frmCommentary_CD*>(activeForm()); }
 
   frmSearch_CD* search = nullptr;
-  QTemporaryDir temp;
-  QByteArray previousTemp;
+  QTemporaryDir temp; // the user's runtime folder, where the PDF folder goes
+  testsupport::ScopedEnvironment runtime{"XDG_RUNTIME_DIR", temp.path().toLocal8Bit()};
 };
 
 } // namespace
@@ -83,6 +81,42 @@ TEST_F(CommentaryFromSearch, ViewButtonAndDoubleClickOpenTheCommentaryOnce) {
   EXPECT_EQ(active(), second);
   EXPECT_EQ(windows().size(), 2);
   EXPECT_TRUE(search->cmdDiagram->isEnabled());
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+// Two volumes may number a figure alike: each figure's commentary opens in
+// a window of its own, and each is brought forward when opened again.
+TEST_F(CommentaryFromSearch, FiguresOfTwoVolumesThatShareANumberHaveAWindowEach) {
+  datatest::openDatabase([](db::DatabaseBuilder& builder) {
+    builder.setFileRoot(testsupport::sourcePath(QStringLiteral("data/demo")));
+    builder.execFile(testsupport::sourcePath(QStringLiteral("data/demo/schema.sql")));
+    builder.exec(QStringLiteral("INSERT INTO RTFHeader (HeaderID, HeaderText) VALUES "
+                                "(1, rtrim(textfile('header.rtf'), char(13, 10)));"));
+    builder.exec(QStringLiteral(
+        "INSERT INTO Publish_Diagram_Commentary (Commentary_ID, VIVI_Volume_No, VIVI_Fig_No, VIVI_Fig_Order, "
+        "Sorted_Chemical_System, Commentary) VALUES "
+        "(1, '01', '00101', 'A', 'Al2O3-SiO2', 'The alumina-silica commentary.\\par}'), "
+        "(2, '03', '00101', 'A', 'Cu-Ni', 'The copper-nickel commentary.\\par}')"));
+  });
+  search->cmdSearch_Click();
+  ASSERT_EQ(search->ListView1->ItemCount(), 2);
+  const auto view = [this](const QString& key) {
+    choose(key);
+    search->cmdView->click();
+    settle();
+    return active();
+  };
+  frmCommentary_CD* first = view(QStringLiteral("KEY_1"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->TXTextControl1->Text().contains(QStringLiteral("alumina-silica")));
+  frmCommentary_CD* second = view(QStringLiteral("KEY_2"));
+  ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first) << "volume 03's figure 00101 is another figure";
+  EXPECT_TRUE(second->TXTextControl1->Text().contains(QStringLiteral("copper-nickel")));
+  EXPECT_EQ(second->windowTitle(), QStringLiteral("Commentary For Fig. No. 00101"));
+  EXPECT_EQ(view(QStringLiteral("KEY_1")), first);
+  EXPECT_EQ(view(QStringLiteral("KEY_2")), second);
+  EXPECT_EQ(windows().size(), 2);
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
 

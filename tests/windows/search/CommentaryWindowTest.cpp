@@ -3,6 +3,7 @@
 
 #include "CommentaryTesting.h"
 
+#include "platform/richtext/FindDialog.h"
 #include "platform/richtext/TXButtonBar.h"
 #include "platform/richtext/TXRuler.h"
 #include "platform/richtext/TXStatusBar.h"
@@ -19,6 +20,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -67,9 +71,39 @@ TEST_F(CommentaryWindow, ShowsACommentaryWithItsCaptionOnACommentaryPage) {
             (QStringList{"&File", "E&dit", "&View", "&Window", "&Help"}));
   for (const QAction* layout : w->mnuView_Layout) EXPECT_FALSE(layout->isChecked());
   for (const QAction* zoom : w->mnuView_ZoomItem) EXPECT_FALSE(zoom->isChecked());
-  EXPECT_EQ(outer(w)->size(), QSize(708, 530)); // 10620 by 7950 twips
+  EXPECT_EQ(outer(w)->height(), 530); // 7950 twips
+  EXPECT_GE(outer(w)->width(), 708);   // 10620 twips, or as wide as the page (below)
   EXPECT_TRUE(testsupport::messages().calls.empty());
   saveScreenshot(*frame, QStringLiteral("commentary_window"));
+}
+
+// A commentary opens with whole lines: the window as wide as the page where
+// the frame has the room, else the page fitted to the window's width; no
+// line runs past the right edge. Every view and zoom is still offered.
+TEST_F(CommentaryWindow, OpensWithWholeLines) {
+  const auto expectWholeLines = [this](frmCommentary_CD* w) {
+    EXPECT_EQ(w->TXTextControl1->horizontalScrollBar()->maximum(), 0) << "no sideways scrolling";
+    EXPECT_TRUE(frame->mdiArea->viewport()->rect().contains(outer(w)->geometry())) << "the window whole in the frame";
+  };
+  frmCommentary_CD* wide = openCommentary(1204, QStringLiteral("00304"));
+  expectWholeLines(wide);
+  EXPECT_EQ(wide->TXTextControl1->ZoomFactor(), 100);
+  EXPECT_GT(outer(wide)->width(), 708) << "wider than its design, as wide as the page";
+  saveScreenshot(*frame, QStringLiteral("commentary_opened"));
+
+  frame->resize(700, 600);
+  settle();
+  frmCommentary_CD* narrow = openCommentary(1001, QStringLiteral("00101"));
+  expectWholeLines(narrow);
+  EXPECT_LT(narrow->TXTextControl1->ZoomFactor(), 100);
+  EXPECT_GE(narrow->TXTextControl1->ZoomFactor(), 50);
+  saveScreenshot(*frame, QStringLiteral("commentary_opened_in_a_narrow_frame"));
+
+  narrow->mnuView_ZoomItem[3]->trigger(); // "100%"
+  EXPECT_EQ(narrow->TXTextControl1->ZoomFactor(), 100);
+  EXPECT_GT(narrow->TXTextControl1->horizontalScrollBar()->maximum(), 0) << "the page at its size, wider than the window";
+  for (QAction* layout : narrow->mnuView_Layout) EXPECT_TRUE(layout->isEnabled());
+  for (QAction* zoom : narrow->mnuView_ZoomItem) EXPECT_FALSE(zoom->isChecked());
 }
 
 TEST_F(CommentaryWindow, ShowsAnInformationReference) {
@@ -85,12 +119,13 @@ TEST_F(CommentaryWindow, ShowsAnInformationReference) {
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
 
-TEST_F(CommentaryWindow, OneWindowPerTagBroughtForwardWhenOpenedAgain) {
-  search::callUpCommentary(1001, QStringLiteral("00101"));
+TEST_F(CommentaryWindow, OneWindowPerFigureBroughtForwardWhenOpenedAgain) {
+  search::callUpCommentary(1001, QStringLiteral("01"), QStringLiteral("00101"));
   settle();
   ASSERT_EQ(windows().size(), 1);
   frmCommentary_CD* first = windows().first();
   EXPECT_EQ(first->Tag, QStringLiteral("Commentary_00101"));
+  EXPECT_EQ(first->CurVolumeNo, QStringLiteral("01"));
   EXPECT_EQ(first->CurCommentaryID, 1001);
 
   search::callUpInfoRef(QStringLiteral("INFO-02"));
@@ -101,25 +136,30 @@ TEST_F(CommentaryWindow, OneWindowPerTagBroughtForwardWhenOpenedAgain) {
   // The first again, minimised: restored and activated, not made twice.
   outer(first)->showMinimized();
   settle();
-  search::callUpCommentary(1001, QStringLiteral("00101"));
+  search::callUpCommentary(1001, QStringLiteral("01"), QStringLiteral("00101"));
   settle();
   EXPECT_EQ(windows().size(), 2);
   EXPECT_EQ(activeForm(), first);
   EXPECT_FALSE(outer(first)->isMinimized());
 
-  // Another commentary of the same figure number shares the window.
-  search::callUpCommentary(1002, QStringLiteral("00101"));
+  // The same figure number in another volume is another figure: a window
+  // of its own (where the figure number alone would share the first).
+  search::callUpCommentary(1201, QStringLiteral("03"), QStringLiteral("00101"));
   settle();
-  EXPECT_EQ(windows().size(), 2);
+  ASSERT_EQ(windows().size(), 3);
+  auto* other = qobject_cast<frmCommentary_CD*>(activeForm());
+  ASSERT_NE(other, first);
+  EXPECT_EQ(other->CurCommentaryID, 1201);
   EXPECT_EQ(first->CurCommentaryID, 1001);
 
   // A closed window is opened anew.
   outer(first)->close();
   settle();
-  search::callUpCommentary(1002, QStringLiteral("00101"));
+  search::callUpCommentary(1001, QStringLiteral("01"), QStringLiteral("00101"));
   settle();
-  ASSERT_EQ(windows().size(), 2);
-  EXPECT_EQ(qobject_cast<frmCommentary_CD*>(activeForm())->CurCommentaryID, 1002);
+  ASSERT_EQ(windows().size(), 3);
+  EXPECT_EQ(qobject_cast<frmCommentary_CD*>(activeForm())->CurCommentaryID, 1001);
+  EXPECT_NE(activeForm(), other);
 }
 
 TEST_F(CommentaryWindow, ViewAndZoomMenus) {
@@ -166,6 +206,46 @@ TEST_F(CommentaryWindow, EditMenuSelectsAndCopies) {
   const QString copied = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(copied.contains(QStringLiteral("simple eutectic")) || copied.contains(QStringLiteral("eutectic")));
   EXPECT_EQ(copied.size(), text.SelText().size());
+}
+
+// The on-screen rectangle of what the text shows selected: the pixels that
+// change when the selection is taken away.
+QRect selectionOnScreen(richtext::TXTextControl& text) {
+  const QImage selected = text.viewport()->grab().toImage();
+  const int start = text.SelStart(), length = text.SelLength();
+  text.setSelLength(0);
+  const QImage plain = text.viewport()->grab().toImage();
+  text.setSelStart(start);
+  text.setSelLength(length);
+  QRect changed;
+  for (int y = 0; y < selected.height(); ++y)
+    for (int x = 0; x < selected.width(); ++x)
+      if (selected.pixel(x, y) != plain.pixel(x, y)) changed |= QRect(x, y, 1, 1);
+  return changed.isNull() ? changed : QRect(text.viewport()->mapToGlobal(changed.topLeft()), changed.size());
+}
+
+// The find dialog never hides the word it found, wherever that is shown.
+TEST_F(CommentaryWindow, TheFindDialogLeavesTheFoundWordInSight) {
+  frmCommentary_CD* w = openCommentary(1204, QStringLiteral("00304"));
+  w->mnuEdit_Find->trigger();
+  auto* find = w->TXTextControl1->findChild<richtext::FindDialog*>();
+  ASSERT_NE(find, nullptr);
+  settle();
+  for (const char* word : {"ledeburite", "cementite", "pearlite", "Chipman", "metallurgy"}) {
+    SCOPED_TRACE(word);
+    find->findWhat()->setText(QString::fromLatin1(word));
+    find->findNext();
+    settle();
+    ASSERT_EQ(w->TXTextControl1->SelText(), QString::fromLatin1(word));
+    const QRect found = selectionOnScreen(*w->TXTextControl1);
+    ASSERT_FALSE(found.isNull()) << "the word is shown";
+    EXPECT_FALSE(find->frameGeometry().intersects(found))
+        << "dialog " << find->frameGeometry().x() << "," << find->frameGeometry().y() << " "
+        << find->frameGeometry().width() << "x" << find->frameGeometry().height() << "; word " << found.x() << ","
+        << found.y() << " " << found.width() << "x" << found.height();
+    EXPECT_TRUE(find->screen()->availableGeometry().contains(find->frameGeometry())) << "the dialog on the screen";
+  }
+  find->hide();
 }
 
 TEST_F(CommentaryWindow, RightClickShowsTheEditMenu) {

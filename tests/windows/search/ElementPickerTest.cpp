@@ -2,9 +2,11 @@
 // system, and the dialog handing the system back.
 
 #include "support/ModalWindows.h"
+#include "support/UserInput.h"
 #include "windows/search/ChemSystemEditing.h"
 #include "windows/search/ElementPicker.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSet>
@@ -28,6 +30,13 @@ TEST(AppendComponent, WholeItemsOnce) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(appendComponent(QString::fromLatin1(c.system), QString::fromLatin1(c.component)), c.result) << c.system;
+}
+
+void screenshot(QWidget& window, const QString& name) {
+  testsupport::settle();
+  QDir().mkpath(QStringLiteral(VEDUZ_SCREENSHOT_DIR));
+  const bool saved = window.grab().save(QStringLiteral(VEDUZ_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+  EXPECT_TRUE(saved) << name.toStdString();
 }
 
 struct Picker : testing::Test {
@@ -61,6 +70,32 @@ TEST_F(Picker, KeysLaidOutAsThePeriodicTable) {
   QSet<QPair<int, int>> taken;
   for (int index = 1; index <= 115; ++index) taken.insert({picker.elementCom(index)->x(), picker.elementCom(index)->y()});
   EXPECT_EQ(taken.size(), 115) << "no two keys share a place";
+}
+
+// Enlarged, closed and opened again: the dialog opens at its design size
+// with every key at its design place, and a later resize scales from there.
+TEST_F(Picker, AResizeIsForgottenWhenItClosesAndOpensAgain) {
+  // Design places in twips at 15 twips a pixel (see above); the dialog is 7800 by 4815.
+  const auto expectDesignLayout = [](frmPeriodicTable_CD& p, double scale) {
+    EXPECT_EQ(p.elementCom(1)->geometry(), QRect(qRound(8 * scale), qRound(28 * scale), qRound(28 * scale), qRound(28 * scale)));
+    EXPECT_EQ(p.elementCom(2)->x(), qRound((120 + 420 * 17) / 15 * scale));
+    EXPECT_EQ(p.cmdDone->pos(), QPoint(qRound(456 * scale), qRound(288 * scale)));
+    for (QWidget* control : p.findChildren<QPushButton*>())
+      EXPECT_TRUE(p.rect().contains(control->geometry())) << control->objectName().toStdString() << " outside";
+  };
+  pick(QStringLiteral("Fe"), [](frmPeriodicTable_CD& p) {
+    p.resize(780, 481);
+    p.cmdDone->click();
+  });
+  pick(QStringLiteral("Fe"), [&](frmPeriodicTable_CD& p) {
+    EXPECT_EQ(p.size(), QSize(520, 321));
+    expectDesignLayout(p, 1);
+    screenshot(p, QStringLiteral("element-picker-reopened"));
+    p.resize(780, 481);
+    expectDesignLayout(p, 1.5);
+    screenshot(p, QStringLiteral("element-picker-enlarged"));
+    p.cmdDone->click();
+  });
 }
 
 TEST_F(Picker, KeysAppendTheirElement) {

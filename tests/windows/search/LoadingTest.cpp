@@ -79,12 +79,14 @@ TEST_F(Loading, NullAndZeroIdentifiers) {
   EXPECT_EQ(keys(), (QStringList{"KEY_-1", "KEY_0"}));
 }
 
+// The database compares citation numbers without regard to case: rows of
+// "R-1" and "r-1" arrive side by side in any order and are one reference.
 TEST_F(Loading, ReferencesKeyedByTheirCitation) {
-  auto rows = infos(QStringLiteral("(NULL, 'Cu-Ni', 'x'), ('R-1', 'Fe-O', 'a'), ('R-1', 'Cu-Ni', 'b'), "
-                                   "('r-1', 'Cu-Ni', 'c'), ('7', 'Cu-Ni', 'd')"));
-  EXPECT_EQ(load(*rows, everything, true), 4);
-  EXPECT_EQ(keys(), (QStringList{"KEY_Info_0", "KEY_Info_R-1", "KEY_Info_r-1", "KEY_Info_7"}));
-  EXPECT_EQ(listed[1].system, "Fe-O");
+  auto rows = infos(QStringLiteral("(NULL, 'Cu-Ni', 'x'), ('R-1', 'Fe-O', 'a'), ('r-1', 'Cu-Ni', 'b'), "
+                                   "('R-1', 'Cu-Ni', 'c'), ('7', 'Cu-Ni', 'd')"));
+  EXPECT_EQ(load(*rows, everything, true), 3);
+  EXPECT_EQ(keys(), (QStringList{"KEY_Info_0", "KEY_Info_R-1", "KEY_Info_7"}));
+  EXPECT_EQ(listed[1].system, "Fe-O") << "the first row of the reference gives the cells";
   EXPECT_EQ(listed[1].volume, "INFO");
   EXPECT_EQ(listed[1].figNo, "");
 }

@@ -1,5 +1,6 @@
 // The PDF road with the desktop opener recorded: the private PDF folder in
-// the user's temporary folder, emptied of its files before each opening, the
+// the user's runtime folder or, without one, under a name of the user's in
+// the shared temporary folder, emptied of its files before each opening, the
 // stored document written under the figure number, and the opener called
 // with it, or the message naming the file when nothing could open it.
 
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 using testsupport::messages;
 
@@ -23,24 +26,23 @@ namespace {
 class PdfCommentary : public testing::Test {
 protected:
   void SetUp() override {
-    previousTemp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", temp.path().toLocal8Bit());
     datatest::openCopyOf(QStringLiteral(VEDUZ_APP_DIR "/VeduzCD_v3_3_Demo_Encrypted.mdb"));
     ui::setShellService(&shell);
   }
   void TearDown() override {
     ui::setShellService(nullptr);
     datatest::closeConnection();
-    qputenv("TMPDIR", previousTemp);
   }
-  QString pdfFolder() const { return temp.filePath(QStringLiteral("QOR_PDF")); }
+  // In the shared temporary folder, a name that carries the user.
+  QString pdfFolder() const { return temp.filePath(QStringLiteral("QOR_PDF-%1").arg(::getuid())); }
   static QFile::Permissions ownerOnly() { return QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner; }
   static QFile::Permissions permissionsOf(const QString& path) {
     return QFileInfo(path).permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
   }
 
   QTemporaryDir temp;
-  QByteArray previousTemp;
+  testsupport::ScopedEnvironment sharedTemp{"TMPDIR", temp.path().toLocal8Bit()};
+  testsupport::ScopedEnvironment noRuntime{"XDG_RUNTIME_DIR", QByteArray()}; // the shared folder unless a test sets one
   ui::RecordingShellService shell;
 };
 
@@ -166,4 +168,51 @@ TEST_F(PdfCommentary, OnlyTheDocumentWrittenNowIsOpened) {
     EXPECT_TRUE(shell.opened.empty());
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
   }
+}
+
+// The desktop's runtime folder is the user's own: the PDF folder goes there.
+TEST_F(PdfCommentary, TheRuntimeFolderHoldsThePdfFolderWhereThereIsOne) {
+  QTemporaryDir runtime;
+  const testsupport::ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+  search::OpenCommentaryPDF(1101, QStringLiteral("00201"));
+  const QString file = runtime.filePath(QStringLiteral("QOR_PDF/00201.pdf"));
+  EXPECT_TRUE(QFileInfo::exists(file));
+  EXPECT_EQ(permissionsOf(runtime.filePath(QStringLiteral("QOR_PDF"))), ownerOnly());
+  ASSERT_EQ(shell.opened.size(), 1u);
+  EXPECT_EQ(shell.opened[0], QUrl::fromLocalFile(file));
+  EXPECT_FALSE(QFileInfo::exists(pdfFolder())) << "no folder in the shared temporary folder";
+  EXPECT_TRUE(messages().calls.empty());
+}
+
+// Another user opened a PDF commentary first: their folder "QOR_PDF" in the
+// shared temporary folder is left alone, and this user's PDF goes to a
+// folder of their own. A folder of another user under this user's own name
+// is refused, as every folder not the user's is.
+TEST_F(PdfCommentary, AnotherUsersFolderInTheSharedTemporaryFolderIsNotUsed) {
+  if (::geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+  const passwd* nobody = ::getpwnam("nobody");
+  const uid_t other = nobody ? nobody->pw_uid : 65534;
+  const auto giveAway = [other](const QString& folder) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), other, other), 0);
+    QFile::setPermissions(folder, QFile::Permissions(0x7777)); // open to all, as a shared folder might be
+  };
+  const QString theirs = temp.filePath(QStringLiteral("QOR_PDF"));
+  giveAway(theirs);
+  search::OpenCommentaryPDF(1101, QStringLiteral("00201"));
+  EXPECT_TRUE(messages().calls.empty()) << messages().calls.front().prompt.toStdString();
+  EXPECT_TRUE(QDir(theirs).isEmpty());
+  EXPECT_TRUE(QFileInfo::exists(pdfFolder() + QStringLiteral("/00201.pdf")));
+  EXPECT_EQ(QFileInfo(pdfFolder()).ownerId(), ::getuid());
+  EXPECT_EQ(shell.opened.size(), 1u);
+
+  messages().clear();
+  QDir(pdfFolder()).removeRecursively();
+  giveAway(pdfFolder());
+  search::OpenCommentaryPDF(1101, QStringLiteral("00201"));
+  EXPECT_TRUE(QDir(pdfFolder()).isEmpty());
+  EXPECT_EQ(shell.opened.size(), 1u) << "nothing more opened";
+  ASSERT_EQ(messages().calls.size(), 1u);
+  EXPECT_TRUE(messages().calls[0].prompt.contains(QStringLiteral("belongs to another user")))
+      << messages().calls[0].prompt.toStdString();
 }

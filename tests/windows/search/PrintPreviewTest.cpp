@@ -180,3 +180,29 @@ TEST_F(PrintPreview, PrintsARangeWithCopiesOnSheetsOfTheirOwn) {
     EXPECT_EQ(pdfText(printed, sheet), pdfText(saved, order[sheet - 1])) << sheet;
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
+
+// A printer that cannot be written to is told as File, Print tells it:
+// its description alone, without an icon, under the program's title.
+TEST_F(PrintPreview, APrinterThatCannotBeWrittenIsToldAsFilePrintTellsIt) {
+  frmCommentary_CD* w = openCommentary(1001, QStringLiteral("00101"));
+  QTemporaryDir dir;
+  const QString unwritable = dir.filePath(QStringLiteral("no/such/folder/printed.pdf"));
+  printIntoPdf(unwritable);
+  dialogs.answers.push_back({});
+  w->mnuFile_Print->trigger();
+  ASSERT_EQ(testsupport::messages().calls.size(), 1u);
+  const ui::RecordingMessageBoxService::Call told = testsupport::messages().calls[0];
+  testsupport::messages().clear();
+
+  preview(w, [&](frmPrintPreview_CD& p) {
+    printIntoPdf(unwritable);
+    dialogs.answers.push_back({});
+    p.btnPrint->click();
+  });
+  ASSERT_EQ(testsupport::messages().calls.size(), 1u);
+  const ui::RecordingMessageBoxService::Call& shown = testsupport::messages().calls[0];
+  EXPECT_EQ(shown.prompt, told.prompt);
+  EXPECT_EQ(shown.style, told.style);
+  EXPECT_EQ(shown.caption, told.caption);
+  EXPECT_FALSE(QFile::exists(unwritable));
+}

@@ -18,10 +18,11 @@ QStringList column(Module_Main_CD::RecordsetPtr rows, const QString& field) {
 
 } // namespace
 
-void openSearchFixture() {
-  datatest::openDatabase([](db::DatabaseBuilder& builder) {
+void openSearchFixture(const QString& moreSql) {
+  datatest::openDatabase([&](db::DatabaseBuilder& builder) {
     builder.execFile(testsupport::sourcePath(QStringLiteral("data/demo/schema.sql")));
     builder.execFile(testsupport::sourcePath(QStringLiteral("tests/data/fixtures/search.sql")));
+    if (!moreSql.isEmpty()) builder.exec(moreSql);
   });
 }
 

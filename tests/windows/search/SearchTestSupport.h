@@ -7,8 +7,9 @@
 
 namespace searchtest {
 
-// Opens a database of the demo schema holding tests/data/fixtures/search.sql.
-void openSearchFixture();
+// Opens a database of the demo schema holding tests/data/fixtures/search.sql
+// and what `moreSql` adds.
+void openSearchFixture(const QString& moreSql = QString());
 
 // The Commentary_ID of every row the commentary query returns for the
 // criteria (before the row filters), in query order; empty when it does not run.

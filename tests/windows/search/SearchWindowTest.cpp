@@ -19,9 +19,11 @@
 #include "support/ModalWindows.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 #include "windows/diagram/frmChkTORVEs_CD.h"
 #include "windows/search/ElementPicker.h"
+#include "windows/search/ResultRows.h"
 #include "windows/search/RowIcon.h"
 #include "windows/search/SearchWindow.h"
 
@@ -262,6 +264,25 @@ TEST_F(SearchWindow, AnUnknownComponentIsToldOnce) {
   EXPECT_EQ(window->ListView1->ItemCount(), 0);
 }
 
+// A component typed many times counts once: some 1,200 components
+// ("CaO-SiO2-CaO-SiO2-...") find what "CaO-SiO2" finds, in every match mode.
+TEST_F(SearchWindow, ARepeatedComponentCountsOnce) {
+  const QString repeated = QStringList(600, QStringLiteral("CaO-SiO2")).join(QLatin1Char('-'));
+  for (QRadioButton* mode : {window->optEqual, window->optContainAllandOnly, window->optContainAnyandNoelse,
+                             window->optContain}) {
+    SCOPED_TRACE(mode->objectName().toStdString());
+    mode->setChecked(true);
+    window->txtChemSystem->setText(QStringLiteral("CaO-SiO2"));
+    window->cmdSearch_Click();
+    const QStringList once = keys(*window->ListView1);
+    EXPECT_TRUE(once.contains(QStringLiteral("KEY_1002")));
+    window->txtChemSystem->setText(repeated);
+    window->cmdSearch_Click();
+    EXPECT_EQ(keys(*window->ListView1), once);
+  }
+  EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
+}
+
 TEST_F(SearchWindow, RowFiltersDecideTheList) {
   window->txtChemSystem->setText(QStringLiteral("SiO2-CaO-Al2O3"));
   window->optContainAnyandNoelse->setChecked(true);
@@ -429,6 +450,27 @@ TEST_F(SearchWindow, ClearAllStartsAgain) {
   EXPECT_FALSE(window->mnuSearchList->menuAction()->isEnabled());
 }
 
+// View PDF is there exactly while the chosen figure has a PDF commentary:
+// not after Clear All, not after a search that finds nothing.
+TEST_F(SearchWindow, ViewPdfOnlyForAChosenFigureWithAPdf) {
+  const auto searchFor = [this](const QString& system) {
+    window->txtChemSystem->setText(system);
+    window->cmdSearch_Click();
+  };
+  searchFor(QStringLiteral("C-Fe")); // figure 00304, stored as a PDF document too
+  ASSERT_EQ(window->ListView1->SelectedItem(), row(QStringLiteral("KEY_1204")));
+  EXPECT_TRUE(window->cmdViewPDF->isEnabled());
+  window->cmdClearAll_Click();
+  EXPECT_FALSE(window->cmdViewPDF->isEnabled()) << "after Clear All";
+
+  searchFor(QStringLiteral("C-Fe"));
+  EXPECT_TRUE(window->cmdViewPDF->isEnabled());
+  window->txtAuthorLastName->setText(QStringLiteral("Nobody"));
+  searchFor(QStringLiteral("C-Fe"));
+  EXPECT_EQ(window->ListView1->ItemCount(), 0);
+  EXPECT_FALSE(window->cmdViewPDF->isEnabled()) << "after a search that finds nothing";
+}
+
 TEST_F(SearchWindow, ComponentListAppends) {
   controls::ComboBox& list = *window->cmbChemCompounds;
   const auto chooseComponent = [&](const QString& component) {
@@ -561,6 +603,55 @@ TEST_F(SearchWindow, ARightClickChoosesTheRowUnderIt) {
       << "the diagram list is the clicked figure's, so every button acts on one figure";
 }
 
+// Rows chosen with the arrow keys, Home, End and the page keys are chosen as
+// a click chooses them: the diagram list, the preview and View PDF follow,
+// so that every button acts on the figure the list shows chosen.
+TEST_F(SearchWindow, TheKeyboardChoosesARowAsAClickDoes) {
+  window->cmdSearch_Click();
+  const int rows = window->ListView1->ItemCount();
+  ASSERT_GT(rows, 10);
+  const auto hasPdf = [](const controls::ListItem* row) {
+    return Module_Main_CD::connection()
+               .OpenRecordset(QStringLiteral("SELECT count(*) FROM CommentaryPDF WHERE Commentary_ID = ?"),
+                              {search::commentaryNumberOfKey(row->Key())})
+               ->field(0)
+               .toInt() > 0;
+  };
+  const struct {
+    const char* what;
+    QList<int> keys;
+    int row; // chosen afterwards, from 1
+  } cases[] = {
+      {"seven Down keys", QList<int>(7, Qt::Key_Down), 8}, // figure 00201, stored as a PDF document too
+      {"End", {Qt::Key_End}, rows},
+      {"Up", {Qt::Key_Up}, rows - 1},
+      {"Home", {Qt::Key_Home}, 1},
+      {"Page Down", {Qt::Key_PageDown}, 0}, // where the page ends
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int key : c.keys) testsupport::pressKey(window->ListView1, key);
+    controls::ListItem* chosen = window->ListView1->SelectedItem();
+    ASSERT_NE(chosen, nullptr);
+    if (c.row > 0) {
+      EXPECT_EQ(chosen->Index(), c.row);
+    }
+    ASSERT_GT(window->ListView2->ItemCount(), 0);
+    for (const QString& diagram : column(*window->ListView2, 2)) EXPECT_EQ(diagram, chosen->SubItems(1));
+    EXPECT_EQ(window->ListView2->Item(1)->SubItems(1), chosen->Key().mid(4)) << "the commentary of the row";
+    EXPECT_EQ(window->cmdViewPDF->isEnabled(), hasPdf(chosen)) << chosen->SubItems(1).toStdString();
+  }
+  EXPECT_TRUE(window->ListView1->Item(8)->SubItems(1) == "00201" && hasPdf(window->ListView1->Item(8)));
+
+  // In the diagram list the next diagram is drawn.
+  choose(row(QStringLiteral("KEY_1002")));
+  const QImage first = window->picDiagramPreview->Image();
+  testsupport::pressKey(window->ListView2, Qt::Key_Down);
+  EXPECT_EQ(window->ListView2->SelectedItem(), window->ListView2->Item(2));
+  EXPECT_TRUE(window->picDiagramPreview->Image() != first) << "diagram 00102-B drawn";
+  EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
+}
+
 TEST_F(SearchWindow, LeavesAScreenshot) {
   window->resize(window->size());
   window->txtChemSystem->setText(QStringLiteral("CaO-SiO2"));
@@ -569,6 +660,65 @@ TEST_F(SearchWindow, LeavesAScreenshot) {
   QApplication::processEvents();
   QDir().mkpath(QStringLiteral(VEDUZ_SCREENSHOT_DIR));
   EXPECT_TRUE(window->grab().save(QStringLiteral(VEDUZ_SCREENSHOT_DIR "/search-window.png")));
+}
+
+// The database takes "R-1" and "r-1" for one citation: cited in both
+// cases, by rows that arrive R-1, r-1, R-1, the reference is listed once.
+TEST(SearchWindowReferences, ACitationInTwoLetterCasesIsOneReference) {
+  searchtest::openSearchFixture(QStringLiteral(
+      "INSERT INTO Publish_Diagram_Commentary VALUES "
+      "(9, '02', '00209', 'A', 'Cu-Ni', 'A. Person', NULL, '1999', 1, 'r-1', NULL), "
+      "(10, '02', '00210', 'A', 'Cu-Ni', 'B. Person', NULL, '1999', 1, 'R-1', NULL);"));
+  testsupport::messages().clear();
+  {
+    frmSearch_CD window;
+    window.cmbVolumeNo->setCurrentText(QStringLiteral("INFO"));
+    window.cmdSearch_Click();
+    QStringList keys;
+    for (int i = 1; i <= window.ListView1->ItemCount(); ++i) keys << window.ListView1->Item(i)->Key();
+    EXPECT_EQ(keys, (QStringList{"KEY_Info_R-1", "KEY_Info_R-2", "KEY_Info_R-3"}));
+    EXPECT_EQ(window.StatusBar1->Panels(QStringLiteral("Indicator")).Text(), "Record(s): 3");
+  }
+  QStringList shown;
+  for (const auto& call : testsupport::messages().calls) shown << call.prompt;
+  EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+  datatest::closeConnection();
+}
+
+// More different components than the database's query can take: one
+// message says so, and no query runs. As many as it takes, with every other
+// criterion filled, search as any system does.
+TEST(SearchWindowSystems, ASystemTooLargeToSearchIsToldOnce) {
+  searchtest::openSearchFixture(QStringLiteral(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+      "INSERT INTO ChemComponent_Lookup SELECT 100 + i, 'X' || i, 'X' || i, 1, 100 + i, 0, 0 FROM n;"));
+  const auto search = [](int components, QRadioButton* frmSearch_CD::*mode) {
+    testsupport::messages().clear();
+    frmSearch_CD window;
+    QStringList system;
+    for (int i = 1; i <= components; ++i) system << QStringLiteral("X%1").arg(i);
+    (window.*mode)->setChecked(true);
+    window.txtChemSystem->setText(system.join(QLatin1Char('-')));
+    window.txtNotContaining->setText(QStringLiteral("Zr"));
+    window.txtAuthorLastName->setText(QStringLiteral("Smith"));
+    window.txtPubYearFrom->setText(QStringLiteral("1900"));
+    window.txtPubYearTo->setText(QStringLiteral("2000"));
+    window.cmbVolumeNo->SetListIndex(1);
+    window.cmbLanguage->SetListIndex(1);
+    window.chkIncludeInfo->setChecked(true);
+    window.cmdSearch_Click();
+    EXPECT_EQ(window.ListView1->ItemCount(), 0);
+    EXPECT_EQ(window.StatusBar1->Panels(QStringLiteral("Indicator")).Text(), "No Record Found");
+    QStringList shown;
+    for (const auto& call : testsupport::messages().calls) shown << call.prompt;
+    return shown;
+  };
+  for (QRadioButton* frmSearch_CD::*mode : {&frmSearch_CD::optContain, &frmSearch_CD::optContainAnyandNoelse}) {
+    EXPECT_EQ(search(500, mode), QStringList{"No record was found!"});
+    EXPECT_EQ(search(1200, mode),
+              QStringList{"The chemical system has more different components than a search can take (at most 500)."});
+  }
+  datatest::closeConnection();
 }
 
 TEST(RowIcon, BuiltInWhenTheFileIsMissing) {

@@ -1,0 +1,38 @@
+#include "shell/ChildWindows.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace shell {
+
+QWidget* outerWindow(QWidget* form) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+  return sub ? static_cast<QWidget*>(sub) : form;
+}
+
+QSize minimumOuterSize(QWidget* form) {
+  QWidget* outer = outerWindow(form);
+  QSize minimum = outer->minimumSize().expandedTo(outer->minimumSizeHint());
+  if (const auto* keeper = dynamic_cast<const KeepsMinimumSize*>(form))
+    minimum = minimum.expandedTo(keeper->minimumOuterSize());
+  return minimum;
+}
+
+void activate(QWidget* form) {
+  auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+  if (!sub || !sub->mdiArea()) {
+    form->raise();
+    form->activateWindow();
+  } else if (sub->mdiArea()->activeSubWindow() != sub) {
+    sub->mdiArea()->setActiveSubWindow(sub);
+  }
+}
+
+void bringForward(QWidget* form) {
+  // Made active first: among maximised windows the active one is maximised.
+  activate(form);
+  outerWindow(form)->showNormal();
+  form->setFocus();
+}
+
+} // namespace shell

@@ -1,0 +1,168 @@
+#include "windows/diagram/ToolbarRules.h"
+
+#include "windows/diagram/WorldWindow.h"
+
+namespace diagramwindow {
+namespace {
+
+const QString kNotApplicable = QStringLiteral("No such function exists for this type of diagram!");
+const QString kNoCommonRange = QStringLiteral("These two diagrams have no common range!");
+const QString kOtherUnit = QStringLiteral("A mol%(or wt%) diagram can not be overlaid on a wt%(or mol%) diagram!");
+
+// Both X axes in mol%, or both in wt%: their titles begin alike.
+bool sameUnit(const QString& a, const QString& b) { return a.left(3) == b.left(3); }
+
+} // namespace
+
+void ToolbarRules::diagramOpened(diagram::userPen_CD& pen) {
+  pen_ = &pen;
+  view_ = viewAsRead(pen);
+  overlay_ = false;
+}
+
+QString ToolbarRules::typeLetter() const { return pen_->fileTypeCheck(pen_->fileTitle); }
+
+bool ToolbarRules::pressed(Button button) const {
+  switch (button) {
+  case Button::CurveFollow: return curveFollow_;
+  case Button::LeverRule: return leverRule_;
+  case Button::Overlay: return overlay_;
+  case Button::Mirror: return view_.mirrored;
+  case Button::Rotation: return view_.rotated();
+  default: return false;
+  }
+}
+
+bool ToolbarRules::refused(Button button) const {
+  switch (button) {
+  case Button::LeverRule: return pen_->LEVERRULEF;
+  case Button::Mirror: return pen_->MIRRORF;
+  case Button::Rotation: return pen_->ROTATEF;
+  case Button::MolToWt:
+  case Button::WtToMol: {
+    // The drawing of a ternary diagram says in the rotation's flag (and the
+    // conversions' flags alike, which the opening set by the unit) whether
+    // it is the whole triangle, where rotation and conversion apply. The
+    // unit is the one shown: a conversion is refused towards it.
+    const QString letter = typeLetter();
+    const bool applies = !pen_->NOCHANGEMOLWT &&
+                         (letter == QLatin1String("B") || (letter == QLatin1String("T") && !pen_->ROTATEF));
+    const AxisUnit towards = button == Button::MolToWt ? AxisUnit::WtPercent : AxisUnit::MolPercent;
+    return !applies || view_.shown == towards;
+  }
+  default: return false;
+  }
+}
+
+void ToolbarRules::refuse() { window_.tell(kNotApplicable); }
+
+void ToolbarRules::switchOff(PointerTool tool) {
+  bool& on = tool == PointerTool::CurveFollow ? curveFollow_ : leverRule_;
+  if (!on) return;
+  on = false;
+  window_.switchTool(tool, false);
+  window_.clearToolReadOut();
+}
+
+void ToolbarRules::switchOffPointerTools() {
+  switchOff(PointerTool::LeverRule);
+  switchOff(PointerTool::CurveFollow);
+}
+
+void ToolbarRules::toggle(PointerTool tool) {
+  bool& on = tool == PointerTool::CurveFollow ? curveFollow_ : leverRule_;
+  on = !on;
+  window_.switchTool(tool, on);
+  if (!on) window_.clearToolReadOut();
+}
+
+void ToolbarRules::click(Button button) {
+  switch (button) {
+  case Button::ZoomIn:
+    // Not even curve following goes off at the deepest level.
+    if (zoomLevel >= kDeepestZoom) return;
+    switchOffPointerTools();
+    return window_.switchTool(PointerTool::ZoomBox, true);
+  case Button::ZoomOut:
+    switchOffPointerTools();
+    if (zoomLevel == 1) window_.switchTool(PointerTool::ZoomBox, false);
+    if (zoomLevel >= 1) window_.zoomOutTo(zoomLevel - 1);
+    return;
+  case Button::CurveFollow:
+    switchOff(PointerTool::LeverRule);
+    return toggle(PointerTool::CurveFollow);
+  case Button::LeverRule:
+    switchOff(PointerTool::CurveFollow);
+    if (refused(button)) return refuse();
+    return toggle(PointerTool::LeverRule);
+  case Button::Overlay:
+    switchOffPointerTools();
+    return toggleOverlay();
+  case Button::Mirror: {
+    switchOffPointerTools();
+    if (refused(button)) return refuse();
+    DiagramView mirrored = view_;
+    mirrored.mirrored = !mirrored.mirrored;
+    return show(mirrored);
+  }
+  case Button::Rotation:
+    switchOffPointerTools();
+    if (refused(button)) return refuse();
+    return window_.chooseRotation();
+  case Button::MolToWt:
+  case Button::WtToMol:
+    switchOffPointerTools();
+    return convertTowards(button == Button::MolToWt);
+  }
+}
+
+// Off, the working copy is what the view says; on, the overlay's read has
+// made it the diagram as read, which the overlay is drawn over.
+void ToolbarRules::toggleOverlay() {
+  if (overlay_) {
+    overlay_ = false;
+    return show(view_);
+  }
+  if (!window_.readOverlay()) return;
+  carryWeights(*pen_, view_.cornerOrder, kStoredOrder);
+  view_ = viewAsRead(*pen_);
+  rebuildWorkingCopy(*pen_, view_);
+  if (pen_->candoOverlay) {
+    if (!pen_->hasCommonRange(pen_->fileTypeCheck(pen_->fileTitleOver))) window_.tell(kNoCommonRange);
+    else if (!sameUnit(pen_->strHorLbTmp, pen_->strHorLbOver)) window_.tell(kOtherUnit);
+    else overlay_ = true;
+  }
+  window_.redraw();
+}
+
+// A converted diagram goes back to its unit as read at once; one shown as
+// read asks the calculator for the molar masses.
+void ToolbarRules::convertTowards(bool towardsWt) {
+  if (refused(towardsWt ? Button::MolToWt : Button::WtToMol)) return refuse();
+  if (!view_.converted()) return window_.openCalculator(towardsWt);
+  DiagramView back = view_;
+  back.shown = back.asRead;
+  show(back);
+}
+
+void ToolbarRules::converted(int direction) {
+  DiagramView next = view_;
+  if (direction == 0) next.shown = AxisUnit::WtPercent;
+  else if (direction == 1) next.shown = AxisUnit::MolPercent;
+  show(next);
+}
+
+void ToolbarRules::rotate(int16_t order) {
+  carryWeights(*pen_, view_.cornerOrder, order);
+  DiagramView next = view_;
+  next.cornerOrder = order;
+  show(next);
+}
+
+void ToolbarRules::show(const DiagramView& view) {
+  view_ = view;
+  rebuildWorkingCopy(*pen_, view_);
+  window_.redraw();
+}
+
+} // namespace diagramwindow

@@ -1,0 +1,82 @@
+#pragma once
+// The rules of the diagram window's toolbar, apart from its widgets: one
+// pointer tool at a time (curve following, the lever rule, the zoom box),
+// which tool the open diagram refuses, the zoom level, and what the working
+// copy shows (overlay, mirror, unit, corner order), made again from the
+// diagram as read whenever that changes. The window hands clicks to
+// click(), does what the rules ask through the injected Window (dialogs,
+// drawing, the canvas's tools), and shows pressed() on its buttons.
+
+#include "windows/diagram/DiagramView.h"
+#include "windows/diagram/ToolbarButtons.h"
+
+#include <QString>
+#include <functional>
+
+namespace diagramwindow {
+
+enum class PointerTool { CurveFollow, LeverRule, ZoomBox };
+
+class ToolbarRules {
+public:
+  struct Window {
+    // An information message: a refusal, or why an overlay is not drawn.
+    std::function<void(const QString&)> tell;
+    // Switches a tool of the canvas on or off.
+    std::function<void(PointerTool, bool on)> switchTool;
+    std::function<void()> clearToolReadOut;
+    // Shows the view of a lower zoom level.
+    std::function<void(int level)> zoomOutTo;
+    // The overlay picker; true when a diagram was picked and read into the
+    // overlay set (which makes the working copy the diagram as read again).
+    std::function<bool()> readOverlay;
+    // The rotation dialog, which answers with rotate().
+    std::function<void()> chooseRotation;
+    // The formula-weight calculator, which answers with converted().
+    std::function<void(bool towardsWt)> openCalculator;
+    // Draws the working copy again, with the overlay when it is on.
+    std::function<void()> redraw;
+  };
+
+  explicit ToolbarRules(Window window) : window_(std::move(window)) {}
+
+  // A diagram was opened into the object: no overlay, mirror, conversion
+  // or rotation yet. The rules work on this object until the next one.
+  void diagramOpened(diagram::userPen_CD& pen);
+
+  void click(Button button);
+  // Curve following and the lever rule off, their read-out cleared: before
+  // anything else changes the view or the diagram.
+  void switchOffPointerTools();
+
+  // The calculator converted in a direction (0 mol% to wt%, 1 wt% to mol%,
+  // any other: the unit is neither and nothing changes but the picture).
+  void converted(int direction);
+  // The rotation dialog chose a corner order.
+  void rotate(int16_t order);
+
+  bool pressed(Button button) const;
+  bool refused(Button button) const;
+  const DiagramView& view() const { return view_; }
+  bool overlayOn() const { return overlay_; }
+
+  // The zoom level: 0, 1 or 2 ("1x", "2x", "4x").
+  int zoomLevel = 0;
+
+private:
+  void refuse();
+  void switchOff(PointerTool tool);
+  void toggle(PointerTool tool);
+  void toggleOverlay();
+  void convertTowards(bool towardsWt);
+  void show(const DiagramView& view);
+  QString typeLetter() const;
+
+  Window window_;
+  diagram::userPen_CD* pen_ = nullptr;
+  DiagramView view_;
+  bool overlay_ = false;
+  bool curveFollow_ = false, leverRule_ = false;
+};
+
+} // namespace diagramwindow

@@ -1,0 +1,204 @@
+// The frame's windows as a user arranges them: cascaded, tiled, maximised
+// and restored, opened while others are maximised, and a figure asked for
+// again. The same tests run offscreen and, where the display tools are
+// installed, on an X display with a window manager (see the README).
+
+#include "UserPath.h"
+
+#include "platform/controls/ComboBox.h"
+#include "platform/controls/ListView.h"
+#include "shell/MainWindow.h"
+#include "support/TestSupport.h"
+#include "windows/diagram/MainQORGUIFrm_CD.h"
+#include "windows/diagram/frmChkTORVEs_CD.h"
+#include "windows/search/SearchWindow.h"
+#include "windows/search/frmCommentary_CD.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace apptest {
+namespace {
+
+class FrameArrangementPath : public UserPath {
+protected:
+  QMdiArea* area() const { return frame()->mdiArea; }
+  static QMdiSubWindow* outer(QWidget* form) { return qobject_cast<QMdiSubWindow*>(form->parentWidget()); }
+  QList<QMdiSubWindow*> windows() const { return area()->subWindowList(QMdiArea::CreationOrder); }
+
+  MainQORGUIFrm_CD* openDiagram(const QString& system, const QString& figure) {
+    return qobject_cast<MainQORGUIFrm_CD*>(openFigure(system, figure, &frmSearch_CD::cmdDiagram));
+  }
+  frmCommentary_CD* openCommentary(const QString& system, const QString& figure) {
+    return qobject_cast<frmCommentary_CD*>(openFigure(system, figure, &frmSearch_CD::cmdView));
+  }
+  // The first information reference of the volume "INFO".
+  frmCommentary_CD* openInformationReference() {
+    activate(search());
+    frmSearch_CD* s = search();
+    testsupport::clickButton(s->cmdClearAll);
+    s->cmbVolumeNo->setCurrentText(QStringLiteral("INFO"));
+    testsupport::clickButton(s->cmdSearch);
+    settle();
+    if (s->ListView1->ItemCount() == 0) return nullptr;
+    testsupport::clickItem(s->ListView1, s->ListView1->Item(1));
+    testsupport::clickButton(s->cmdView);
+    settle();
+    return activeAs<frmCommentary_CD>();
+  }
+  frmChkTORVEs_CD* openCheckWindow() {
+    activate(search());
+    chooseMenuItem({"&File", "Check Diagram &Files..."});
+    return activeAs<frmChkTORVEs_CD>();
+  }
+  void activate(QWidget* form) {
+    area()->setActiveSubWindow(outer(form));
+    settle();
+  }
+  // The diagram window's smallest size, 10545 by 9210 twips.
+  QSize diagramMinimum(const QWidget& window) const {
+    return {int(std::lround(10545 * window.logicalDpiX() / 1440.0)), int(std::lround(9210 * window.logicalDpiY() / 1440.0))};
+  }
+};
+
+TEST_F(FrameArrangementPath, CascadeKeepsEachWindowsSize) {
+  start();
+  frmCommentary_CD* commentary = openCommentary(QStringLiteral("C-Fe"), QStringLiteral("00304"));
+  MainQORGUIFrm_CD* diagram = openDiagram(QStringLiteral("Pb-Sn"), QStringLiteral("00302"));
+  frmChkTORVEs_CD* check = openCheckWindow();
+  ASSERT_TRUE(commentary && diagram && check);
+  QMap<QMdiSubWindow*, QSize> before;
+  for (QMdiSubWindow* sub : windows()) before[sub] = sub->size();
+
+  activate(diagram); // the diagram window's Window menu, as the user found it
+  chooseMenuItem({"&Window", "Cascade"});
+  step(QStringLiteral("cascade"));
+  for (QMdiSubWindow* sub : windows())
+    EXPECT_EQ(sub->size(), before[sub]) << sub->windowTitle().toStdString() << ": a cascaded window keeps its size";
+  const QList<QMdiSubWindow*> backToFront = area()->subWindowList(QMdiArea::StackingOrder);
+  for (int i = 1; i < backToFront.size(); ++i) {
+    EXPECT_GT(backToFront[i]->y(), backToFront[i - 1]->y()) << "each title bar below the one behind it";
+    EXPECT_GT(backToFront[i]->x(), backToFront[i - 1]->x());
+  }
+  EXPECT_EQ(backToFront.last(), outer(diagram)) << "the active window stays in front";
+  EXPECT_TRUE(area()->viewport()->rect().contains(outer(diagram)->geometry())) << "and whole";
+
+  // Maximised and restored, a window comes back at the size it had.
+  activate(commentary);
+  const QRect cascaded = outer(commentary)->geometry();
+  outer(commentary)->showMaximized();
+  settle();
+  outer(commentary)->showNormal();
+  settle();
+  EXPECT_EQ(outer(commentary)->geometry(), cascaded);
+  EXPECT_TRUE(messagesShown().isEmpty());
+}
+
+// Six windows side by side: the diagram windows keep their minimum size,
+// none covers another, and the frame scrolls to those past its edge.
+TEST_F(FrameArrangementPath, TileVerticallyKeepsTheDiagramWindowsMinimum) {
+  start();
+  ASSERT_TRUE(openCommentary(QStringLiteral("C-Fe"), QStringLiteral("00304")));
+  QList<MainQORGUIFrm_CD*> diagrams;
+  const std::pair<const char*, const char*> figures[] = {
+      {"Cu-Ni", "00301"}, {"Pb-Sn", "00302"}, {"Ag-Cu", "00303"}, {"Al-Cu", "00305"}};
+  for (const auto& [system, figure] : figures) {
+    diagrams << openDiagram(QString::fromLatin1(system), QString::fromLatin1(figure));
+    ASSERT_TRUE(diagrams.last()) << figure;
+  }
+  ASSERT_EQ(windows().size(), 6);
+  activate(search());
+  chooseMenuItem({"&Window", "Tile Vertically"});
+  step(QStringLiteral("tile-vertically"));
+
+  const QSize minimum = diagramMinimum(*diagrams.first());
+  for (MainQORGUIFrm_CD* diagram : diagrams) {
+    EXPECT_GE(outer(diagram)->width(), minimum.width()) << diagram->windowTitle().toStdString();
+    EXPECT_GE(outer(diagram)->height(), minimum.height()) << diagram->windowTitle().toStdString();
+  }
+  for (int i = 0; i < windows().size(); ++i)
+    for (int j = i + 1; j < windows().size(); ++j)
+      EXPECT_FALSE(windows()[i]->geometry().intersects(windows()[j]->geometry()))
+          << windows()[i]->windowTitle().toStdString() << " covers " << windows()[j]->windowTitle().toStdString();
+  // Scrolled to its right end, the frame shows the last window whole.
+  QScrollBar* bar = area()->horizontalScrollBar();
+  bar->setValue(bar->maximum());
+  settle();
+  const QRect last = windows().last()->geometry();
+  EXPECT_TRUE(area()->viewport()->rect().contains(last)) << "the last window at " << last.x() << "," << last.y() << " "
+                                                         << last.width() << "x" << last.height();
+  step(QStringLiteral("tile-vertically-scrolled"));
+  EXPECT_TRUE(messagesShown().isEmpty());
+}
+
+// While a child is maximised, a new one opens maximised too, filling the
+// work area with its title on the frame's.
+TEST_F(FrameArrangementPath, AWindowOpenedAmongMaximisedChildrenOpensMaximised) {
+  start();
+  MainQORGUIFrm_CD* diagram = openDiagram(QStringLiteral("Pb-Sn"), QStringLiteral("00302"));
+  ASSERT_TRUE(diagram);
+  outer(diagram)->showMaximized();
+  settle();
+  const auto expectMaximisedAndWhole = [this](QWidget* form, const char* what) {
+    ASSERT_TRUE(form) << what;
+    QMdiSubWindow* sub = outer(form);
+    EXPECT_EQ(area()->currentSubWindow(), sub) << what;
+    EXPECT_TRUE(sub->isMaximized()) << what;
+    EXPECT_EQ(sub->geometry(), area()->viewport()->rect()) << what << ": it fills the work area";
+  };
+  expectMaximisedAndWhole(openCheckWindow(), "the check window");
+  step(QStringLiteral("check-window-among-maximised"));
+  expectMaximisedAndWhole(openInformationReference(), "an information reference");
+  step(QStringLiteral("information-reference-among-maximised"));
+  expectMaximisedAndWhole(openDiagram(QStringLiteral("Cu-Ni"), QStringLiteral("00301")), "a diagram window");
+
+  // Restored, each comes back at a size it can be used at, not a sliver.
+  outer(diagram)->showNormal();
+  settle();
+  for (QMdiSubWindow* sub : windows())
+    EXPECT_GE(sub->widget()->height(), 200) << sub->windowTitle().toStdString();
+  EXPECT_TRUE(messagesShown().isEmpty());
+}
+
+// A figure asked for again while the children are maximised comes forward
+// in its normal state.
+TEST_F(FrameArrangementPath, AFigureAskedForAgainComesForwardRestored) {
+  start();
+  MainQORGUIFrm_CD* first = openDiagram(QStringLiteral("Pb-Sn"), QStringLiteral("00302"));
+  ASSERT_TRUE(first);
+  const QSize normal = outer(first)->size();
+  MainQORGUIFrm_CD* second = openDiagram(QStringLiteral("Cu-Ni"), QStringLiteral("00301"));
+  ASSERT_TRUE(second);
+  outer(second)->showMaximized();
+  settle();
+  EXPECT_EQ(openDiagram(QStringLiteral("Pb-Sn"), QStringLiteral("00302")), first) << "the open window, no second one";
+  EXPECT_EQ(windows().size(), 3);
+  EXPECT_FALSE(outer(first)->isMaximized());
+  EXPECT_EQ(outer(first)->size(), normal);
+  step(QStringLiteral("figure-asked-for-again"));
+  EXPECT_TRUE(messagesShown().isEmpty());
+}
+
+// Every window's Window menu lists the open windows, as the frame's does;
+// choosing one brings it forward.
+TEST_F(FrameArrangementPath, EveryWindowMenuListsTheOpenWindows) {
+  start();
+  frmCommentary_CD* commentary = openCommentary(QStringLiteral("C-Fe"), QStringLiteral("00304"));
+  MainQORGUIFrm_CD* diagram = openDiagram(QStringLiteral("Pb-Sn"), QStringLiteral("00302"));
+  frmChkTORVEs_CD* check = openCheckWindow(); // shows the frame's own menus
+  ASSERT_TRUE(commentary && diagram && check);
+  const QList<QWidget*> forms{search(), commentary, diagram, check};
+  for (QWidget* from : forms) {
+    QWidget* to = forms[(forms.indexOf(from) + 1) % forms.size()];
+    activate(from);
+    const int number = int(windows().indexOf(outer(to))) + 1;
+    chooseMenuItem({"&Window", QStringLiteral("&%1 %2").arg(number).arg(to->windowTitle())});
+    EXPECT_EQ(active(), to) << "from the Window menu of " << from->windowTitle().toStdString();
+  }
+  EXPECT_TRUE(messagesShown().isEmpty());
+}
+
+} // namespace
+} // namespace apptest
