@@ -2,7 +2,8 @@
 // fields, many paragraphs, many page breaks) read and laid out on pages,
 // beside the same text loaded as plain text into a QTextDocument and laid
 // out on the same pages. Budget: within three times the plain text and
-// under one second.
+// under one second. Also the first pagination step of a text of 30 MB in
+// one paragraph and in many.
 
 #include "platform/richtext/PagedDocument.h"
 #include "platform/richtext/RtfReader.h"
@@ -75,7 +76,27 @@ void layOutUnbrokenWord(benchmark::State& state, bool alternating) {
   }
 }
 
+// The first step of paginating a text of 30 MB, which the status bar takes
+// while a commentary opens: one paragraph without a break (once laid out
+// whole in that step, 13.7 s) beside the same words in paragraphs of some
+// hundred characters. A step holds a piece of some hundred pages either way.
+void firstPaginationStep(benchmark::State& state, bool oneParagraph) {
+  QString text;
+  text.reserve(30 * 1024 * 1024);
+  for (int n = 0; text.size() < 30 * 1024 * 1024; ++n)
+    text += QStringLiteral("Sentence %1 of the commentary, with some words.").arg(n) +
+            (oneParagraph || n % 8 != 7 ? QLatin1Char(' ') : QLatin1Char('\n'));
+  QTextDocument document;
+  document.setPlainText(text);
+  for (auto _ : state) {
+    const richtext::PagedDocument paged(document, kPage);
+    benchmark::DoNotOptimize(paged.paginateStep());
+  }
+}
+
 BENCHMARK(plainTextBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstPaginationStep, paragraphs, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstPaginationStep, oneParagraph, true)->Unit(benchmark::kMillisecond);
 BENCHMARK(readAndPaginate)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutUnbrokenWord, oneRun, false)->Arg(16000)->Arg(32000)->Arg(64000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutUnbrokenWord, alternatingRuns, true)->Arg(16000)->Arg(32000)->Arg(64000)->Unit(benchmark::kMillisecond);

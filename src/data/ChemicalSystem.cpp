@@ -89,6 +89,9 @@ bool DB_ExistedInSpecificComponentTable(const QString& component, int16_t& compo
 }
 
 QString DB_GetChemicalSystemSorted(const QString& chemicalSystem) {
+  // A damaged or unavailable database fails every step after the first:
+  // the first step to meet the failure tells it, the others do not.
+  const vb::ReportOnce once(true);
   QString result;
   const QStringList components = distinctComponents(chemicalSystem);
   if (components.size() > kMostComponents) {
@@ -105,15 +108,25 @@ QString DB_GetChemicalSystemSorted(const QString& chemicalSystem) {
     bool failed = false;
     for (const QString& element : components) {
       int16_t generalId = 0, specificId = 0;
+      // A lookup that fails has told its database failure: the component
+      // is not missing, and nothing more is said.
+      vb::TrapWatch lookups;
       if (!DB_ExistedInComponentTable(element, generalId)) {
-        ui::MsgBox(QStringLiteral("Chemical component: \"") + element + QStringLiteral("\" is not in the Database!"),
-                   ui::vbInformation, QStringLiteral("Veduz CD-Rom"));
+        if (!lookups.failed())
+          ui::MsgBox(QStringLiteral("Chemical component: \"") + element + QStringLiteral("\" is not in the Database!"),
+                     ui::vbInformation, QStringLiteral("Veduz CD-Rom"));
         result = QStringLiteral("Failed");
         failed = true;
         break;
       }
       copyRow(c, kTempSort, kGeneralLookup, generalId);
-      if (DB_ExistedInSpecificComponentTable(element, specificId))
+      const bool specific = DB_ExistedInSpecificComponentTable(element, specificId);
+      if (lookups.failed()) {
+        result = QStringLiteral("Failed");
+        failed = true;
+        break;
+      }
+      if (specific)
         copyRow(c, kTempSortOxide, kSpecificLookup, specificId);
       else
         copyRow(c, kTempSortOxide, kGeneralLookup, generalId);

@@ -11,8 +11,10 @@ namespace Module_Main_CD {
 // The system's components in canonical order joined by "-", a component
 // typed more than once listed once; two orders joined by "#" when the
 // specific lookup orders them differently; "Failed" (after telling the
-// user) when a component is not in the database or the system has more
-// different components than a search can take; "" when it has none.
+// user) when a component is not in the database, a lookup failed (its
+// database failure told once, not as a missing component) or the system
+// has more different components than a search can take; "" when it has
+// none.
 QString DB_GetChemicalSystemSorted(const QString& chemicalSystem);
 
 // Whether the lookup holds the component, compared with exact case; sets

@@ -2,6 +2,7 @@
 // The one database connection of the program and its connection string.
 
 #include "platform/db/Connection.h"
+#include "platform/vb/Trap.h"
 
 #include <QString>
 #include <memory>
@@ -24,5 +25,15 @@ QString GetConnectionString();
 
 // The connection, or error 91 when none was opened.
 db::Connection& connection();
+
+// Opens gDBConnection on gConnectionString. A database that cannot be
+// opened (missing, empty, damaged) is told once, with where it was looked
+// for and why, and logged under `site`; the connection stays closed, and
+// the commands that need it say so with TellNoDatabase.
+void OpenDatabase(const vb::TrapSite& site);
+// Whether the database is open.
+bool DatabaseOpen();
+// The one message of a command that needs the database when it is not open.
+void TellNoDatabase();
 
 } // namespace Module_Main_CD

@@ -1,5 +1,6 @@
 #include "data/Lookups.h"
 
+#include "data/Database.h"
 #include "data/Queries.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Trap.h"
@@ -29,9 +30,11 @@ void LoadLookup_CD(controls::ComboBox& list, long kind) {
       break;
     default: return;
     }
-    RecordsetPtr rs = DB_GetLookup(kind);
     list.AddItem(shape.firstItem);
     if (shape.firstHasData) list.SetItemData(list.NewIndex(), 0);
+    // Without the database (the start has said so) the list holds its first item only.
+    if (!DatabaseOpen()) return;
+    RecordsetPtr rs = DB_GetLookup(kind);
     if (!rs) vb::Raise(vb::err::ObjectNotSet);
     for (; !rs->eof(); rs->MoveNext()) {
       const QVariant text = rs->field(shape.textField);

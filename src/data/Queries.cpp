@@ -88,6 +88,14 @@ RecordsetPtr DB_GetCommentaryPDFByCommentaryID(double commentaryId) {
                     {commentaryId}});
 }
 
+bool DB_CommentaryPDFExists(double commentaryId) {
+  // typeof() reads a value's type from the row's header, never its bytes.
+  return firstText("DB_CommentaryPDFExists",
+                   QStringLiteral(" SELECT typeof(Commentary_PDFContent) <> 'null' FROM CommentaryPDF "
+                                  "WHERE  Commentary_ID = ?"),
+                   {commentaryId}) == QLatin1String("1");
+}
+
 RecordsetPtr DB_GetWorkingNoandFigOrderFromFigNo(double commentaryId, const QString& /*figNo*/) {
   // Each order right-aligned in three characters, so that they sort as
   // right-aligned text; compared without regard to case, as keys are.

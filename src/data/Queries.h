@@ -33,6 +33,9 @@ QString DB_GetRTFHeader();
 QString DB_GetRTFInfoRefBody(const QString& citationNo);
 QString DB_GetRTFCommentaryBody(double commentaryId);
 RecordsetPtr DB_GetCommentaryPDFByCommentaryID(double commentaryId);
+// Whether the commentary's first PDF row holds a document (not Null),
+// asked without reading the document.
+bool DB_CommentaryPDFExists(double commentaryId);
 // The distinct figure orders of a commentary, each right-aligned in three
 // characters and sorted on that form. The figure number is not used.
 RecordsetPtr DB_GetWorkingNoandFigOrderFromFigNo(double commentaryId, const QString& figNo);

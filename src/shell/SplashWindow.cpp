@@ -61,9 +61,8 @@ void frmSplashNew_CD::Form_Load() {
 
     if (Module_Main_CD::gConnectionString.isEmpty())
       Module_Main_CD::gConnectionString = Module_Main_CD::GetConnectionString();
-    Module_Main_CD::gDBConnection = std::make_unique<db::Connection>();
-    Module_Main_CD::gDBConnection->ConnectionString = Module_Main_CD::gConnectionString;
-    Module_Main_CD::gDBConnection->Open();
+    // A database that cannot be opened is told once, clearly, and the start goes on.
+    Module_Main_CD::OpenDatabase(site);
 
     File_CD::EndWait();
     Module_Main_CD::EndHourglass();

@@ -3,6 +3,7 @@
 #include "data/Database.h"
 #include "support/TestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Module_Main_CD;
@@ -69,13 +70,41 @@ TEST_F(ChemicalSystemTest, LookupsCompareWithExactCase) {
   EXPECT_FALSE(DB_ExistedInSpecificComponentTable(QStringLiteral("Fe"), id));
 }
 
-TEST_F(ChemicalSystemTest, FailedLookupReadsAsAbsent) {
-  datatest::openFixture(QStringLiteral("empty"));
-  EXPECT_EQ(DB_GetChemicalSystemSorted(QStringLiteral("CaO-SiO2")), "Failed");
-  ASSERT_EQ(testsupport::messages().calls.size(), 2u);
-  EXPECT_TRUE(testsupport::messages().calls[0].prompt.startsWith("error in DB_ExistedInComponentTable() "));
-  EXPECT_EQ(testsupport::messages().calls[1].prompt, "Chemical component: \"CaO\" is not in the Database!");
-  expectWorkTablesEmpty();
+// A lookup that fails is the database failure its trap reports, never a
+// component missing from the database: no lookup table, a damaged one.
+TEST_F(ChemicalSystemTest, AFailedLookupIsADatabaseFailureNotAMissingComponent) {
+  const struct {
+    const char* name;
+    std::function<void()> open;
+    const char* cause;
+  } cases[] = {
+      {"no lookup table", [] { datatest::openFixture(QStringLiteral("empty")); }, "no such table"},
+      {"a damaged lookup table",
+       [] {
+         datatest::openFixture(QStringLiteral("queries"));
+         datatest::damageTable(QStringLiteral("ChemComponent_Lookup"));
+       },
+       "malformed"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::messages().clear();
+    c.open();
+    EXPECT_EQ(DB_GetChemicalSystemSorted(QStringLiteral("CaO-SiO2")), "Failed");
+    ASSERT_EQ(testsupport::messages().calls.size(), 1u) << testsupport::messages().calls[1].prompt.toStdString();
+    const QString shown = testsupport::messages().calls[0].prompt;
+    EXPECT_TRUE(shown.startsWith("error in DB_ExistedInComponentTable() ")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QLatin1String(c.cause))) << shown.toStdString();
+    expectWorkTablesEmpty();
+  }
+}
+
+// A database another program holds for a moment is waited for.
+TEST_F(ChemicalSystemTest, ADatabaseHeldForAMomentIsWaitedFor) {
+  datatest::DatabaseHolder holder(std::chrono::milliseconds(300));
+  EXPECT_EQ(DB_GetChemicalSystemSorted(QStringLiteral("SiO2-CaO")), "CaO-SiO2");
+  EXPECT_TRUE(testsupport::messages().calls.empty()) << testsupport::messages().calls.front().prompt.toStdString();
+  EXPECT_TRUE(holder.held()) << "the other connection held the lock";
 }
 
 TEST_F(ChemicalSystemTest, DatabaseErrorIsTrappedAndLeavesTablesEmpty) {

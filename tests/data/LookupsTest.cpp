@@ -56,13 +56,25 @@ TEST(LoadLookup, EmptyTablesLeaveTheFixedItemAndUnknownKindsNothing) {
 
 // Without a connection the query reports first, then the list's own trap.
 TEST(LoadLookup, FailingQueryIsReportedTwice) {
-  datatest::closeConnection();
+  datatest::openFixture(QStringLiteral("empty"));
   controls::ComboBox list;
   LoadLookup_CD(list, LookupLanguages);
   ASSERT_EQ(testsupport::messages().calls.size(), 2u);
   EXPECT_TRUE(testsupport::messages().calls[0].prompt.startsWith("error in DB_GetLookup() "));
   EXPECT_TRUE(testsupport::messages().calls[1].prompt.startsWith("error in LoadLookup_CD() \r\nerr No.: 91\r\n"));
   EXPECT_EQ(items(list), (std::vector<Item>{{"All", 0}}));
+  datatest::closeConnection();
+}
+
+// Without the database (the start has told it once) a list holds its first
+// item, and nothing more is said.
+TEST(LoadLookup, WithoutTheDatabaseTheFirstItemOnly) {
+  datatest::closeConnection();
+  controls::ComboBox list;
+  LoadLookup_CD(list, LookupVolumes);
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+  EXPECT_EQ(list.ListCount(), 1);
+  EXPECT_EQ(list.List(0), "All Volumes");
 }
 
 // The drop-down lists the search window fills from the demo database.

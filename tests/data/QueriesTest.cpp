@@ -98,6 +98,10 @@ TEST_F(QueriesTest, PdfContent) {
   rs = DB_GetCommentaryPDFByCommentaryID(9);
   EXPECT_TRUE(rs->field(QStringLiteral("Commentary_PDFContent")).isNull());
   EXPECT_TRUE(DB_GetCommentaryPDFByCommentaryID(7)->eof());
+  // A document, a Null one, no row.
+  EXPECT_TRUE(DB_CommentaryPDFExists(3));
+  EXPECT_FALSE(DB_CommentaryPDFExists(9));
+  EXPECT_FALSE(DB_CommentaryPDFExists(7));
 }
 
 TEST_F(QueriesTest, DiagramFileAndItsType) {

@@ -17,6 +17,7 @@
 #include "support/UserInput.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
@@ -129,23 +130,51 @@ TEST_F(StartUpTest, SplashWindowWaitsForGoWithTheDatabaseOpen) {
   EXPECT_NE(frmMain_CD::instance(), nullptr);
 }
 
+// The message says what could not be done, where the database was looked
+// for and why; the log keeps the error as the splash window met it.
 TEST_F(StartUpTest, MissingDatabaseIsReportedAndTheStartGoesOn) {
-  QFile::remove(vb::App::Path() + QLatin1Char('/') + Module_Main_CD::kDatabaseFileName);
+  const QString database = vb::App::Path() + QLatin1Char('/') + Module_Main_CD::kDatabaseFileName;
+  QFile::remove(database);
   Reg_CD::WriteRegistryValue(reg::HKEY_LOCAL_MACHINE, Module_Main_CD::ProgramKey(), Module_Main_CD::kShowDisclaimer,
                              QStringLiteral("No"));
   pressGo();
   Module_Main_CD::Main();
   ASSERT_EQ(testsupport::messages().calls.size(), 1u);
   const auto& box = testsupport::messages().calls[0];
-  EXPECT_TRUE(box.prompt.startsWith("error in Form_Load() \r\nerr No.: -2147467259\r\nerr Source: ")) << qPrintable(box.prompt);
-  EXPECT_TRUE(box.prompt.contains(Module_Main_CD::kDatabaseFileName));
-  EXPECT_EQ(box.style, 0);
-  EXPECT_EQ(box.caption, ui::defaultCaption());
+  EXPECT_EQ(box.prompt, "The database could not be opened: searching, commentaries and diagrams from it are not "
+                        "available.\r\nIt was looked for at:\r\n" +
+                            database + "\r\nWhy: No file of that name is there.");
+  EXPECT_EQ(box.style, ui::vbExclamation);
+  EXPECT_EQ(box.caption, "Veduz CD-Rom");
   const QString log = QString::fromLatin1(testsupport::readFile(vb::App::Path() + QStringLiteral("/Log/ErrorLog.txt")));
   EXPECT_TRUE(log.contains("--\r\nerror in frmSplashNew_CD.Form_Load() \r\nerr No.: -2147467259\r\n"));
   EXPECT_NE(frmMain_CD::instance(), nullptr);
   EXPECT_EQ(frmWait_CD::loaded(), nullptr);
   EXPECT_EQ(ui::screenMousePointer(), ui::vbDefault);
+}
+
+// Any folder name the file system allows opens its database: the folder
+// goes into the connection string, whose parts are cut at ";".
+TEST_F(StartUpTest, AnApplicationFolderOfAnyNameOpensItsDatabase) {
+  Reg_CD::WriteRegistryValue(reg::HKEY_LOCAL_MACHINE, Module_Main_CD::ProgramKey(), Module_Main_CD::kShowDisclaimer,
+                             QStringLiteral("No"));
+  const QString database = vb::App::Path() + QLatin1Char('/') + Module_Main_CD::kDatabaseFileName;
+  for (const char* name : {"Veduz; 2024", "a=b;Data Source=elsewhere", "\"quoted\";x", " blanks around "}) {
+    SCOPED_TRACE(name);
+    const QString folder = testsupport::appFolder() + QLatin1Char('/') + QString::fromUtf8(name);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::copy(database, folder + QLatin1Char('/') + Module_Main_CD::kDatabaseFileName));
+    vb::App::setPath(folder);
+    Module_Main_CD::gConnectionString.clear();
+    pressGo();
+    Module_Main_CD::Main();
+    vb::App::setPath(testsupport::appFolder());
+    EXPECT_TRUE(Module_Main_CD::gDBConnection && Module_Main_CD::gDBConnection->isOpen());
+    EXPECT_TRUE(testsupport::messages().calls.empty()) << qPrintable(testsupport::messages().calls.front().prompt);
+    testsupport::messages().clear();
+    delete frmMain_CD::instance();
+    shelltest::settle();
+  }
 }
 
 // The database error comes while the wait window is still up (the splash
@@ -160,7 +189,7 @@ TEST_F(StartUpTest, TheDatabaseErrorShowsAboveTheWaitWindow) {
   bool shown = false;
   whenShown<QMessageBox>([&](QMessageBox& box) {
     shown = true;
-    EXPECT_TRUE(box.text().startsWith("error in Form_Load() ")) << qPrintable(box.text());
+    EXPECT_TRUE(box.text().startsWith("The database could not be opened")) << qPrintable(box.text());
     ASSERT_NE(frmWait_CD::loaded(), nullptr);
     EXPECT_TRUE(frmWait_CD::loaded()->isVisible());
     // Only the message stays above the other windows.

@@ -5,6 +5,8 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <future>
+#include <sqlite3.h>
 
 namespace datatest {
 namespace {
@@ -42,5 +44,41 @@ void openFixture(const QString& name) {
 }
 
 void closeConnection() { Module_Main_CD::gDBConnection.reset(); }
+
+void damageTable(const QString& table) {
+  const qint64 root =
+      Module_Main_CD::connection()
+          .OpenRecordset(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = ?"), {table})
+          ->field(0)
+          .toLongLong();
+  closeConnection();
+  QFile file(databasePath());
+  if (!file.open(QIODevice::ReadWrite)) vb::Raise(75, databasePath());
+  const QByteArray header = file.read(100);
+  const int pageSize = (uchar(header[16]) << 8 | uchar(header[17])) == 1 ? 65536 : uchar(header[16]) << 8 | uchar(header[17]);
+  file.seek((root - 1) * pageSize);
+  file.write(QByteArray(pageSize, char(0xFF)));
+  file.close();
+  openConnection();
+}
+
+DatabaseHolder::DatabaseHolder(std::chrono::milliseconds duration) {
+  std::promise<bool> locked;
+  std::future<bool> lockedNow = locked.get_future();
+  thread_ = std::thread([path = QFile::encodeName(databasePath()), duration, &locked] {
+    sqlite3* other = nullptr;
+    const bool ok = sqlite3_open_v2(path.constData(), &other, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                    sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    locked.set_value(ok);
+    if (ok) {
+      std::this_thread::sleep_for(duration);
+      sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close_v2(other);
+  });
+  held_ = lockedNow.get();
+}
+
+DatabaseHolder::~DatabaseHolder() { thread_.join(); }
 
 } // namespace datatest

@@ -5,7 +5,9 @@
 #include "platform/db/DatabaseBuilder.h"
 
 #include <QString>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace datatest {
 
@@ -17,5 +19,26 @@ void openDatabase(const std::function<void(db::DatabaseBuilder&)>& fill);
 // The same with a copy of a database file built elsewhere (the demo database).
 void openCopyOf(const QString& databaseFile);
 void closeConnection();
+
+// Overwrites the first page of a table of the open database with bytes
+// that are no page, and opens the connection again: reading the table
+// finds the database damaged ("malformed").
+void damageTable(const QString& table);
+
+// Another program holding the open database: a second connection takes
+// the exclusive lock before the constructor returns (held() says whether
+// it could) and lets it go after `duration`, from a thread of its own.
+class DatabaseHolder {
+public:
+  explicit DatabaseHolder(std::chrono::milliseconds duration);
+  ~DatabaseHolder();
+  DatabaseHolder(const DatabaseHolder&) = delete;
+  DatabaseHolder& operator=(const DatabaseHolder&) = delete;
+  bool held() const { return held_; }
+
+private:
+  std::thread thread_;
+  bool held_ = false;
+};
 
 } // namespace datatest

@@ -77,9 +77,9 @@ PlotTargets::PixelScale::PixelScale(surface::Surface* ob)
     : unitsX(ob->ScaleX(1, surface::vbPixels, ob->ScaleMode())),
       unitsY(ob->ScaleY(1, surface::vbPixels, ob->ScaleMode())) {}
 
-int32_t PlotTargets::pixelX(surface::Surface* ob, double x) { return vb::CLng(x / PixelScale(ob).unitsX); }
-
-int32_t PlotTargets::pixelY(surface::Surface* ob, double y) { return vb::CLng(y / PixelScale(ob).unitsY); }
+void PlotTargets::refuseFarPoint(double x, double y) {
+  vb::Raise(vb::err::Overflow, QStringLiteral("The point (%1, %2) lies beyond what the target can show.").arg(x).arg(y));
+}
 
 gdi::POINT PlotTargets::pixelPoint(surface::Surface* ob, double x, double y) { return PixelScale(ob)(x, y); }
 
@@ -120,7 +120,7 @@ gdi::HDC PlotTargets::createWMFObject(const QString& fName, surface::Surface* ob
   gdi::HDC dc = 0;
   vb::trap(penTrap(QStringLiteral("createWMFObject")), [&] {
     const gdi::HDC created = gdi::CreateMetaFileA(fName);
-    if (!created) return tell(QStringLiteral("Error exists in creating metafile!"));
+    if (!created) return tell(QStringLiteral("Error exists in creating metafile!\r\n") + gdi::MetafileError());
     gdi::SetWindowExtEx(created, vb::CLng(obj->ScaleX(obj->ScaleWidth(), surface::vbTwips, surface::vbPixels)),
                         vb::CLng(obj->ScaleY(obj->ScaleHeight(), surface::vbTwips, surface::vbPixels)), nullptr);
     dc = created;
@@ -131,7 +131,8 @@ gdi::HDC PlotTargets::createWMFObject(const QString& fName, surface::Surface* ob
 void PlotTargets::deleteWMFObject(gdi::HDC mmDC) {
   vb::trap(penTrap(QStringLiteral("deleteWMFObject")), [&] {
     wmfHandle = gdi::CloseMetaFile(mmDC);
-    if (!wmfHandle) tell(QStringLiteral("Error exists in closing the metafile."));
+    // A metafile that was not written has no handle to delete: one message says why.
+    if (!wmfHandle) return tell(QStringLiteral("Error exists in closing the metafile.\r\n") + gdi::MetafileError());
     if (!gdi::DeleteMetaFile(wmfHandle)) tell(QStringLiteral("Error exists in deleting the metafile."));
   });
 }

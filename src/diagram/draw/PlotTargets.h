@@ -92,9 +92,12 @@ public:
   float GetRelatiV(float realV, float StartV, float EndV, float realStartV, float realEndV);
 
   // Opens a metafile for an export to fName, its window extent the size of
-  // the picture box `obj`; 0 (after a message) when it cannot be created.
+  // the picture box `obj`; 0 (after a message that says why) when it
+  // cannot be created.
   gdi::HDC createWMFObject(const QString& fName, surface::Surface* obj);
-  // Closes the metafile of an export; the file stays on disk.
+  // Closes the metafile of an export; the file stays on disk. A file that
+  // cannot be written whole is told in one message, and a file of its name
+  // stays as it was.
   void deleteWMFObject(gdi::HDC mmDC);
 
   // Copies the picture box's scale to the printer.
@@ -142,23 +145,24 @@ protected:
   };
   LinearMap linearMap(float StartV, float EndV, float realStartV, float realEndV);
 
-  // A plot length or position in the reference box's pixels, rounded (the
-  // metafile target converts every coordinate this way; ScaleLeft and
-  // ScaleTop do not enter).
-  static int32_t pixelX(surface::Surface* ob, double x);
-  static int32_t pixelY(surface::Surface* ob, double y);
+  // Raises the overflow (6) of a plot position that no target can show,
+  // described by where it lies, as every target describes it.
+  [[noreturn]] static void refuseFarPoint(double x, double y);
+  // A plot position in the reference box's pixels, rounded (the metafile
+  // target converts every coordinate this way; ScaleLeft and ScaleTop do
+  // not enter); a position past the range of a pixel is refused.
   static gdi::POINT pixelPoint(surface::Surface* ob, double x, double y);
   // The same conversion with the box's scale read once, for a run of points.
   struct PixelScale {
     explicit PixelScale(surface::Surface* ob);
-    gdi::POINT operator()(double x, double y) const { return {pixel(x / unitsX), pixel(y / unitsY)}; }
+    // lrint rounds as vb::CLng does, half to even, without its saving of
+    // the floating-point state.
+    gdi::POINT operator()(double x, double y) const {
+      const double px = x / unitsX, py = y / unitsY;
+      if (!(std::fabs(px) < 2147483647.0 && std::fabs(py) < 2147483647.0)) refuseFarPoint(x, y);
+      return {int32_t(std::lrint(px)), int32_t(std::lrint(py))};
+    }
     double unitsX, unitsY; // scale units per pixel
-
-  private:
-    // vb::CLng, with the common case (a finite value well inside the range)
-    // inline: lrint rounds as nearbyint does, half to even, without its
-    // saving of the floating-point state.
-    static int32_t pixel(double v) { return std::fabs(v) < 2147483647.0 ? int32_t(std::lrint(v)) : vb::CLng(v); }
   };
 
   struct PlotPoint {

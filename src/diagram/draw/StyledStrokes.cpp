@@ -53,7 +53,7 @@ void DiagramDrawing::refuseBeyondTarget(surface::Surface* ob, float x, float y) 
   const PixelScale pixels(ob);
   const double px = x / pixels.unitsX, py = y / pixels.unitsY;
   if (std::isfinite(px) && std::isfinite(py) && std::abs(px) <= kMostPixels && std::abs(py) <= kMostPixels) return;
-  vb::Raise(vb::err::Overflow, QStringLiteral("The point (%1, %2) lies beyond what the target can show.").arg(x).arg(y));
+  refuseFarPoint(x, y);
 }
 
 void DiagramDrawing::styledStroke(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, float x1, float y1, float x2,

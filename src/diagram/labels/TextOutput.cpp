@@ -87,7 +87,8 @@ void DiagramLabels::restoreFontOb(surface::Surface* target, gdi::HDC mmDC, int16
 }
 
 void DiagramLabels::textOutAt(surface::Surface* surface, gdi::HDC mmDC, float x, float y, const QString& text) {
-  gdi::TextOutA(mmDC, pixelX(surface, x), pixelY(surface, y), text, int(text.size()));
+  const gdi::POINT at = pixelPoint(surface, x, y);
+  gdi::TextOutA(mmDC, at.x, at.y, text, int(text.size()));
 }
 
 void DiagramLabels::printTextAt(surface::Surface* target, const QString& text, float x, float y) {

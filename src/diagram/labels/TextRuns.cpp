@@ -62,7 +62,8 @@ void DiagramLabels::DrawWMFText(surface::Surface* ob1, surface::Surface* ob2, gd
     std::optional<gdi::COLORREF> previousColour;
     if (mode == kMetafile) {
       previousColour = gdi::SetTextColor(dc, kBlackText);
-      gdi::TextOutA(dc, pixelX(ob1, x), pixelY(ob1, y), text, int(text.size()));
+      const gdi::POINT at = pixelPoint(ob1, x, y);
+      gdi::TextOutA(dc, at.x, at.y, text, int(text.size()));
     } else {
       if (colorKind == 2) previousColour = gdi::SetTextColor(dc, face == kWingdings2 ? kBlueText : kBlackText);
       else if (colorKind == 1) previousColour = gdi::SetTextColor(dc, 0xFF00);

@@ -74,7 +74,13 @@ bool DiagramModel::readPdFile(vb::SequentialFile& file, bool preview) {
   readFrame(source, readSet(), frame);
   if (preview && allZero(frame)) return refuse(kFormatMessage);
   if (preview) saveOrigFrame();
-  readCurvesLabelsAxesBoxes(source, readSet());
+  try {
+    readCurvesLabelsAxesBoxes(source, readSet());
+  } catch (...) {
+    // A file refused while it was read is told, not only logged.
+    if (source.refusal().isEmpty()) throw;
+    return refuse(source.refusal());
+  }
   if (preview) setPreviewFrame();
   else saveOrigFrame();
   setOrgAraToTemAra();

@@ -127,7 +127,17 @@ void PdFileSource::label(float& x1, float& y1, float& x2, float& y2, QString& te
   y1 = file_.readSingle();
   x2 = file_.readSingle();
   y2 = file_.readSingle();
-  text = file_.readString();
+  const QString read = file_.readString();
+  ++labels_;
+  if (read.size() > kMostLabelCharacters) {
+    refusal_ = QStringLiteral("Label %1 of the diagram file holds %2 characters, more than any target can show (%3 at "
+                              "most). The file is not read.")
+                   .arg(labels_)
+                   .arg(read.size())
+                   .arg(kMostLabelCharacters);
+    vb::Raise(vb::err::Overflow, refusal_);
+  }
+  text = read;
 }
 
 void PdFileSource::axis(const AxisLine& a) {

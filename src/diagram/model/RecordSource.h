@@ -62,7 +62,17 @@ private:
 
 class PdFileSource : public RecordSource {
 public:
+  // The longest label a file may hold: more characters than any target
+  // can show (the printed page, the largest, has room for some tens of
+  // thousands of the smallest label font's), few enough to measure and
+  // draw without the window's waiting.
+  static constexpr qsizetype kMostLabelCharacters = 65536;
+
   explicit PdFileSource(vb::SequentialFile& file) : file_(file) {}
+
+  // Why the file was refused while it was read (a label longer than any
+  // target can show, raised as overflow 6); empty when it was not.
+  const QString& refusal() const { return refusal_; }
 
   QString header() override;
   void frame(float (&numbers)[6]) override;
@@ -76,6 +86,8 @@ public:
 
 private:
   vb::SequentialFile& file_;
+  int labels_ = 0;
+  QString refusal_;
 };
 
 // Reads the records from the count line to the last box into a copy. The

@@ -29,7 +29,17 @@ void ListItem::checkSubItem(int index) const {
 
 QString ListItem::SubItems(int index) const {
   checkSubItem(index);
-  return text(index);
+  return whole(index);
+}
+
+QString ListItem::whole(int column) const { return QTreeWidgetItem::data(column, Qt::DisplayRole).toString(); }
+
+QVariant ListItem::data(int column, int role) const {
+  const QVariant value = QTreeWidgetItem::data(column, role);
+  if (role != Qt::DisplayRole) return value;
+  const QString text = value.toString();
+  if (text.size() <= kMostShownCharacters) return value;
+  return QString(text.left(kMostShownCharacters) + QChar(0x2026));
 }
 
 void ListItem::SetSubItem(int index, const QString& value) {
@@ -41,7 +51,8 @@ int ListItem::Index() const { return treeWidget() ? treeWidget()->indexOfTopLeve
 
 bool ListItem::operator<(const QTreeWidgetItem& other) const {
   const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
-  return QString::compare(text(column), other.text(column), Qt::CaseInsensitive) < 0;
+  const auto* item = dynamic_cast<const ListItem*>(&other);
+  return QString::compare(whole(column), item ? item->whole(column) : other.text(column), Qt::CaseInsensitive) < 0;
 }
 
 ListView::ListView(QWidget* parent) : QTreeWidget(parent) {

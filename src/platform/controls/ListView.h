@@ -26,8 +26,13 @@ class ListView;
 
 class ListItem : public QTreeWidgetItem {
 public:
+  // A cell shows at most this many characters, more than a screen's width
+  // of them, and an ellipsis after them: Qt elides a cell's whole text on
+  // every repaint. The item's text and sub-items keep the whole value.
+  static constexpr int kMostShownCharacters = 1000;
+
   QString Key() const;
-  QString Text() const { return text(0); }
+  QString Text() const { return whole(0); }
   void SetText(const QString& value) { setText(0, value); }
   // Sub-items count from 1 (the second column); outside the columns: error 380.
   QString SubItems(int index) const;
@@ -37,11 +42,14 @@ public:
 
   // Case-insensitive comparison of the sort column's text.
   bool operator<(const QTreeWidgetItem& other) const override;
+  // What the view shows of a cell: its text, or its first characters.
+  QVariant data(int column, int role) const override;
 
 private:
   friend class ListView;
   ListItem(const QString& key, const QString& text);
   void checkSubItem(int index) const;
+  QString whole(int column) const;
 };
 
 class ListView : public QTreeWidget {

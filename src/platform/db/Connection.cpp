@@ -13,6 +13,7 @@ namespace db {
 namespace {
 
 const QString kSource = QStringLiteral("SQLite database engine");
+constexpr int kBusyTimeoutMs = 5000;
 
 [[noreturn]] void raiseSqlite(sqlite3* handle, int number) {
   vb::Raise(number, QString::fromUtf8(handle ? sqlite3_errmsg(handle) : "out of memory"), kSource);
@@ -44,11 +45,42 @@ Connection::Connection() = default;
 Connection::~Connection() { Close(); }
 
 QString Connection::connectionStringValue(const QString& connectionString, const QString& key) {
-  for (const QString& part : connectionString.split(QLatin1Char(';'))) {
-    const int eq = int(part.indexOf(QLatin1Char('=')));
-    if (eq > 0 && part.left(eq).trimmed().compare(key, Qt::CaseInsensitive) == 0) return part.mid(eq + 1).trimmed();
+  const QString& s = connectionString;
+  for (qsizetype at = 0; at < s.size();) {
+    const qsizetype eq = s.indexOf(QLatin1Char('='), at), semicolon = s.indexOf(QLatin1Char(';'), at);
+    if (eq < 0) break;
+    if (semicolon >= 0 && semicolon < eq) { // a part without "="
+      at = semicolon + 1;
+      continue;
+    }
+    const QString name = s.mid(at, eq - at).trimmed();
+    qsizetype v = eq + 1;
+    while (v < s.size() && s[v].isSpace()) ++v;
+    QString value;
+    if (v < s.size() && (s[v] == QLatin1Char('"') || s[v] == QLatin1Char('\''))) {
+      const QChar quote = s[v];
+      for (++v; v < s.size(); ++v) {
+        if (s[v] != quote) value += s[v];
+        else if (v + 1 < s.size() && s[v + 1] == quote) value += s[++v];
+        else break;
+      }
+      const qsizetype end = s.indexOf(QLatin1Char(';'), v);
+      at = end < 0 ? s.size() : end + 1;
+    } else {
+      const qsizetype end = s.indexOf(QLatin1Char(';'), v);
+      value = s.mid(v, end < 0 ? -1 : end - v).trimmed();
+      at = end < 0 ? s.size() : end + 1;
+    }
+    if (name.compare(key, Qt::CaseInsensitive) == 0) return value;
   }
   return QString();
+}
+
+QString Connection::connectionStringQuoted(const QString& value) {
+  const bool plain = !value.contains(QLatin1Char(';')) && !value.startsWith(QLatin1Char('"')) &&
+                     !value.startsWith(QLatin1Char('\'')) && value.trimmed() == value;
+  if (plain) return value;
+  return QLatin1Char('"') + QString(value).replace(QLatin1String("\""), QLatin1String("\"\"")) + QLatin1Char('"');
 }
 
 void Connection::Open(const QString& connectionString) {
@@ -65,6 +97,9 @@ void Connection::Open(const QString& connectionString) {
     sqlite3_close_v2(handle);
     vb::Raise(errProviderFailure, message, kSource);
   }
+  // Another program that holds the database for a moment (while it writes)
+  // is waited for, a few seconds at most, before a query fails as locked.
+  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
   // A file that is not a database fails on first use; find out now.
   if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
     const QString message = QString::fromUtf8(sqlite3_errmsg(handle));

@@ -39,7 +39,9 @@ public:
 
   // Opens the database file that the connection string names in
   // "Data Source=", read-only; temporary tables of the connection stay
-  // writable. Raises a VbError when the file cannot be opened.
+  // writable. Raises a VbError when the file cannot be opened. A database
+  // locked by another program is waited for a few seconds before a query
+  // fails.
   void Open(const QString& connectionString = QString());
   void Close();
   bool isOpen() const { return handle_ != nullptr; }
@@ -58,7 +60,12 @@ public:
   sqlite3* handle() const { return handle_; }
 
   // The value of one key of a connection string ("Data Source"), or empty.
+  // A value in double or single quotes is taken as it stands between them,
+  // ";" and blanks included (a doubled quote is one quote).
   static QString connectionStringValue(const QString& connectionString, const QString& key);
+  // A value as a connection string holds it: as it is, or in double quotes
+  // when its ";", a quote first or blanks around it would be misread.
+  static QString connectionStringQuoted(const QString& value);
 
 private:
   sqlite3* handle_ = nullptr;

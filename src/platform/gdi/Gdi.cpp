@@ -4,6 +4,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GdiObjects.h"
 #include "platform/gdi/MetafileDC.h"
+#include "platform/vb/VbError.h"
 
 #include <QSet>
 #include <map>
@@ -22,6 +23,11 @@ std::map<HDC, std::unique_ptr<MetafileDC>>& openMetafiles() {
 QSet<HMETAFILE>& closedMetafiles() {
   static QSet<HMETAFILE> handles;
   return handles;
+}
+
+QString& metafileError() {
+  static QString why;
+  return why;
 }
 
 HGDIOBJ addPen(const PenDesc& pen) {
@@ -175,8 +181,13 @@ int GetDeviceCaps(HDC dc, int index) {
 }
 
 HDC CreateMetaFileA(const QString& path) {
-  std::unique_ptr<MetafileDC> file = MetafileDC::create(path);
-  if (!file) return 0;
+  std::unique_ptr<MetafileDC> file;
+  try {
+    file = MetafileDC::create(path);
+  } catch (const vb::VbError& e) {
+    metafileError() = e.description();
+    return 0;
+  }
   const HDC handle = file->handle();
   openMetafiles()[handle] = std::move(file);
   return handle;
@@ -189,15 +200,27 @@ bool SetWindowExtEx(HDC dc, int cx, int cy, SIZE* previous) {
 
 HMETAFILE CloseMetaFile(HDC dc) {
   auto it = openMetafiles().find(dc);
-  if (it == openMetafiles().end()) return 0;
-  const bool written = it->second->close();
+  if (it == openMetafiles().end()) {
+    metafileError() = QStringLiteral("No metafile is open in that context.");
+    return 0;
+  }
+  const std::unique_ptr<MetafileDC> file = std::move(it->second);
   openMetafiles().erase(it);
-  if (!written) return 0;
+  try {
+    file->close();
+  } catch (const vb::VbError& e) {
+    metafileError() = e.description();
+    return 0;
+  }
   const HMETAFILE handle = objects::newHandle();
   closedMetafiles().insert(handle);
   return handle;
 }
 
 bool DeleteMetaFile(HMETAFILE metafile) { return closedMetafiles().remove(metafile); }
+
+bool DiscardMetaFile(HDC dc) { return openMetafiles().erase(dc) == 1; }
+
+QString MetafileError() { return metafileError(); }
 
 } // namespace gdi

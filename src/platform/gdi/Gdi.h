@@ -44,13 +44,17 @@ bool GetTextExtentPoint32A(HDC dc, const QString& text, int count, SIZE* size);
 bool GetTextMetricsA(HDC dc, TEXTMETRIC* metrics);
 int GetDeviceCaps(HDC dc, int index);
 
-// A metafile written to the file at `path` (the file is created at once; 0
-// when it cannot be), drawn through the returned context, written out and
-// closed by CloseMetaFile, whose handle DeleteMetaFile then frees (the file
-// stays).
+// A metafile for the file at `path`, drawn through the returned context
+// (0 when the file cannot be written), written out whole and closed by
+// CloseMetaFile (0 when it could not be written: a file of that name then
+// stays as it was), whose handle DeleteMetaFile then frees (the file
+// stays). DiscardMetaFile closes one without writing it. MetafileError()
+// says which file could not be written and why.
 HDC CreateMetaFileA(const QString& path);
 bool SetWindowExtEx(HDC dc, int cx, int cy, SIZE* previous);
 HMETAFILE CloseMetaFile(HDC dc);
 bool DeleteMetaFile(HMETAFILE metafile);
+bool DiscardMetaFile(HDC dc);
+QString MetafileError();
 
 } // namespace gdi

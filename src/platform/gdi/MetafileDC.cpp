@@ -18,10 +18,7 @@ uint16_t x16(int v) { return checked(v, "coordinate"); }
 } // namespace
 
 std::unique_ptr<MetafileDC> MetafileDC::create(const QString& path) {
-  if (path.isEmpty()) return nullptr;
-  std::unique_ptr<MetafileDC> dc(new MetafileDC(path));
-  if (!dc->file_.open(QIODevice::WriteOnly | QIODevice::Truncate)) return nullptr;
-  return dc;
+  return std::unique_ptr<MetafileDC>(new MetafileDC(path));
 }
 
 MetafileDC::MetafileDC(const QString& path) : DeviceContext(StockObject::WhiteBrush, OPAQUE), file_(path) {}
@@ -136,15 +133,13 @@ void MetafileDC::onWindowExt(SIZE extent) {
   append(wmf::Record(wmf::META_SETWINDOWEXT).word(x16(extent.cy)).word(x16(extent.cx)));
 }
 
-bool MetafileDC::close() {
-  if (closed_) return false;
+void MetafileDC::close() {
   closed_ = true;
   append(wmf::Record(wmf::META_EOF));
   const uint32_t words = wmf::kHeaderWords + uint32_t(body_.size() / 2);
-  const QByteArray head = wmf::header(words, uint16_t(tableSize_), maxRecordWords_);
-  const bool written = file_.write(head) == head.size() && file_.write(body_) == body_.size();
-  file_.close();
-  return written && file_.error() == QFileDevice::NoError;
+  file_.device().write(wmf::header(words, uint16_t(tableSize_), maxRecordWords_));
+  file_.device().write(body_);
+  file_.commit();
 }
 
 } // namespace gdi

@@ -13,8 +13,8 @@
 
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/WmfFormat.h"
+#include "platform/vb/WholeFile.h"
 
-#include <QFile>
 #include <QHash>
 #include <memory>
 #include <queue>
@@ -24,11 +24,14 @@ namespace gdi {
 
 class MetafileDC : public DeviceContext {
 public:
-  // Creates (truncates) the file; nullptr when it cannot be written.
+  // Starts the file, which replaces a file of that name only when it is
+  // written whole; raises 75 (naming the file and the cause) when it
+  // cannot be started.
   static std::unique_ptr<MetafileDC> create(const QString& path);
 
-  // Writes header, records and the end record; false when the file could not be written.
-  bool close();
+  // Writes header, records and the end record; raises 75 when the file
+  // cannot be written whole (a file of that name then stays as it was).
+  void close();
 
   // The standard style a user dash pattern is written as.
   static uint32_t standardStyleOf(const QList<uint32_t>& pattern);
@@ -50,7 +53,7 @@ private:
   void append(const wmf::Record& record);
   wmf::Record creationRecord(const GdiObject& object) const;
 
-  QFile file_;
+  vb::WholeFile file_;
   QByteArray body_;
   // The object table: the slot of each object in it, the free slots (a new
   // object takes the lowest, as GDI does) and the table's size.

@@ -2,8 +2,6 @@
 
 #include "platform/vb/VbError.h"
 
-#include <QFile>
-
 namespace gdi {
 
 namespace {
@@ -16,23 +14,27 @@ PrinterDC::PrinterDC(std::unique_ptr<QPrinter> printer)
 PrinterDC::~PrinterDC() {
   try {
     flushLines();
+    finishDocument();
   } catch (...) {
   }
-  finishDocument();
 }
 
 QSize PrinterDC::pageSizePixels() const { return printer_->pageLayout().paintRectPixels(printer_->resolution()).size(); }
 
 QPainter& PrinterDC::activePainter() {
-  if (!painter_.isActive() && !painter_.begin(printer_.get()))
+  if (painter_.isActive()) return painter_;
+  output_ = std::make_unique<PageOutput>(*printer_);
+  if (!painter_.begin(&output_->device())) {
+    output_.reset();
     vb::Raise(kPrinterError, QStringLiteral("Printer error"));
+  }
   return painter_;
 }
 
 void PrinterDC::newPage() {
   flushLines();
   activePainter();
-  if (!printer_->newPage()) vb::Raise(kPrinterError, QStringLiteral("Printer error"));
+  if (!output_->device().newPage()) vb::Raise(kPrinterError, QStringLiteral("Printer error"));
 }
 
 void PrinterDC::endDoc() {
@@ -42,15 +44,15 @@ void PrinterDC::endDoc() {
 
 void PrinterDC::finishDocument() {
   if (painter_.isActive()) painter_.end();
+  if (const std::unique_ptr<PageOutput> output = std::move(output_)) output->finish();
 }
 
 void PrinterDC::abortDoc() {
   flushLines(); // nothing of this document may reach the next one
   if (!painter_.isActive()) return;
-  // A print engine that cannot abort finishes its file, which goes then.
-  const bool aborted = printer_->abort();
+  if (!output_->toFile()) printer_->abort();
   painter_.end();
-  if (!aborted && !printer_->outputFileName().isEmpty()) QFile::remove(printer_->outputFileName());
+  output_.reset(); // a file printed to is not written
 }
 
 } // namespace gdi

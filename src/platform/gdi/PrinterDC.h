@@ -3,7 +3,10 @@
 // (and its first page), NewPage moves to the next page, EndDoc finishes the
 // document and sends it, KillDoc drops it. Coordinates are device pixels of the printer's
 // printable area. A printer that cannot start a document raises error 482.
+// A printer that prints into a file writes it whole or not at all
+// (PageOutput): a file that cannot be started or written raises error 75.
 
+#include "platform/gdi/PageOutput.h"
 #include "platform/gdi/PainterDC.h"
 
 #include <QPrinter>
@@ -24,7 +27,7 @@ public:
   void newPage();
   void endDoc();
   // Ends the document without sending it: the printer drops the job, and a
-  // file being printed to is removed.
+  // file being printed to is not written.
   void abortDoc();
 
 protected:
@@ -36,6 +39,7 @@ private:
   void finishDocument();
 
   std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<PageOutput> output_; // while a document is printed
   QPainter painter_;
 };
 

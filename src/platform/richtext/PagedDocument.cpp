@@ -78,8 +78,9 @@ bool breaksBefore(const QTextBlock& block) {
 // A generous estimate of the height a paragraph takes on pages: each
 // character of its largest font an em wide, each line twice its height (a
 // line that does not fit leaves the rest of a page empty), a whole page for
-// a line taller than the text area or a page break.
-double heightBound(const QTextBlock& block, const QTextDocument& document, const PageGeometry& page) {
+// a line taller than the text area or a page break. Of its last `chars`
+// characters only, when given.
+double heightBound(const QTextBlock& block, const QTextDocument& document, const PageGeometry& page, int chars = -1) {
   const double defaultPoints = document.defaultFont().pointSizeF() > 0 ? document.defaultFont().pointSizeF() : 12;
   double points = 0;
   for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -100,22 +101,23 @@ double heightBound(const QTextBlock& block, const QTextDocument& document, const
   const double textHeight = twipsToLayout(page.height - page.top - page.bottom);
   const double width = std::max(em, twipsToLayout(page.width - page.left - page.right) - format.leftMargin() -
                                         format.rightMargin() - std::abs(format.textIndent()));
-  const double lines = std::ceil(block.length() * em / width) + 1;
+  const double lines = std::ceil((chars < 0 ? block.length() : chars) * em / width) + 1;
   const double perLine = line > textHeight ? line + paper : 2 * line;
   return std::max(0.0, format.topMargin()) + std::max(0.0, format.bottomMargin()) + lines * perLine +
          (breaksBefore(block) ? paper : 0);
 }
 
 // The paragraph after the last of a piece that begins with paragraph
-// `first`: the page break closest before the point where the piece would
-// outgrow the budget, else that point; a paragraph past the budget by
-// itself is a piece of its own. The paragraph count when the rest fits.
-int pieceEnd(const QTextDocument& document, const PageGeometry& page, int first, double budget) {
+// `first` (at `offset` in it): the page break closest before the point
+// where the piece would outgrow the budget, else that point; a paragraph
+// past the budget by itself is a piece of its own. The paragraph count
+// when the rest fits.
+int pieceEnd(const QTextDocument& document, const PageGeometry& page, int first, double budget, int offset = 0) {
   double height = 0;
   int lastBreak = -1, n = first;
   for (QTextBlock block = document.findBlockByNumber(first); block.isValid(); block = block.next(), ++n) {
     if (n > first && breaksBefore(block)) lastBreak = n;
-    height += heightBound(block, document, page);
+    height += heightBound(block, document, page, n == first ? block.length() - offset : -1);
     if (n > first && height > budget) return lastBreak > first ? lastBreak : n;
   }
   return document.blockCount();
@@ -126,11 +128,17 @@ int pieceEnd(const QTextDocument& document, const PageGeometry& page, int first,
 // is dropped. After a break Qt leaves the larger of the bottom margin
 // before it and the paragraph's top margin, but never space above the
 // first paragraph of a document: an empty paragraph of no height, put
-// first, keeps that space. Returns the number of paragraphs put first.
-int beginPiece(QTextCursor& cursor, const QTextBlock& from) {
+// first, keeps that space. A paragraph that goes on from the piece before
+// (at `offset`) goes on from a line at the top of a page: no space above
+// it, no indent of a first line. Returns the number of paragraphs put first.
+int beginPiece(QTextCursor& cursor, const QTextBlock& from, int offset) {
   QTextBlockFormat format = from.blockFormat();
   format.setObjectIndex(-1); // the source's list; the copy makes its own
-  if (from.blockNumber() > 0 && breaksBefore(from)) {
+  if (offset > 0) {
+    format.setTopMargin(0);
+    format.setTextIndent(0);
+    format.setPageBreakPolicy(format.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
+  } else if (from.blockNumber() > 0 && breaksBefore(from)) {
     format.setPageBreakPolicy(format.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysBefore);
     const double below = from.previous().blockFormat().bottomMargin();
     if (std::max(below, format.topMargin()) > 0) {
@@ -156,7 +164,30 @@ struct PieceCopy {
   int spacers = 0;
 };
 
-PieceCopy copyOf(const QTextDocument& document, int first, int last) {
+// Copies the characters of a paragraph from `from` to before `to`. Of a
+// fragment that is copied in part only that part is read: its text() is a
+// copy of all of it, megabytes in a long paragraph of one format.
+void copyText(QTextCursor& cursor, const QTextBlock& block, int from, int to) {
+  const QTextDocument& document = *block.document();
+  for (auto it = block.begin(); !it.atEnd(); ++it) {
+    const QTextFragment fragment = it.fragment();
+    const int start = fragment.position() - block.position(), end = start + fragment.length();
+    if (end <= from || start >= to) continue;
+    if (start >= from && end <= to) {
+      cursor.insertText(fragment.text(), fragment.charFormat());
+      continue;
+    }
+    const int a = std::max(start, from), b = std::min(end, to);
+    QString part;
+    part.reserve(b - a);
+    for (int p = a; p < b; ++p) part += document.characterAt(block.position() + p);
+    cursor.insertText(part, fragment.charFormat());
+  }
+}
+
+// Paragraphs first to last, the first from `offset` on; with `partEnd`,
+// only the first paragraph to before that position.
+PieceCopy copyOf(const QTextDocument& document, int first, int last, int offset = 0, int partEnd = -1) {
   PieceCopy copy{std::make_unique<QTextDocument>()};
   copy.document->setUndoRedoEnabled(false);
   copy.document->setDefaultFont(document.defaultFont());
@@ -166,18 +197,18 @@ PieceCopy copyOf(const QTextDocument& document, int first, int last) {
   QTextBlock block = document.findBlockByNumber(first);
   for (int n = first; n <= last && block.isValid(); ++n, block = block.next()) {
     if (n == first) {
-      copy.spacers = beginPiece(cursor, block);
+      copy.spacers = beginPiece(cursor, block, offset);
     } else {
       QTextBlockFormat format = block.blockFormat();
       format.setObjectIndex(-1);
       cursor.insertBlock(format, block.charFormat());
     }
-    if (const QTextList* list = block.textList()) {
+    if (const QTextList* list = block.textList(); list && !(n == first && offset > 0)) {
       QTextList*& own = lists[list];
       if (own) own->add(cursor.block());
       else own = cursor.createList(list->format());
     }
-    for (auto it = block.begin(); !it.atEnd(); ++it) cursor.insertText(it.fragment().text(), it.fragment().charFormat());
+    copyText(cursor, block, n == first ? offset : 0, n == first && partEnd >= 0 ? partEnd : block.length());
   }
   cursor.endEditBlock();
   return copy;
@@ -198,7 +229,7 @@ PieceCopy copyFramed(const QTextDocument& document, int first, int last) {
   copy.document->setDefaultFont(document.defaultFont());
   QTextCursor cursor(copy.document.get());
   cursor.beginEditBlock();
-  copy.spacers = beginPiece(cursor, from); // text put into a paragraph takes that paragraph's formats
+  copy.spacers = beginPiece(cursor, from, 0); // text put into a paragraph takes that paragraph's formats
   cursor.insertFragment(paragraphs);
   cursor.endEditBlock();
   return copy;
@@ -210,17 +241,37 @@ struct PageStart {
   int block;
   int page;
 };
-std::optional<PageStart> lastPageStart(const QTextDocument& paged, int first) {
+
+// The page (from 0) that a line at `y` in the layout begins, if it begins one.
+std::optional<int> pageBegun(const QTextDocument& paged, double y) {
   const double pageHeight = paged.pageSize().height();
   const double top = paged.rootFrame()->frameFormat().topMargin();
+  const int page = int(y / pageHeight);
+  if (std::abs(y - page * pageHeight - top) < 0.5) return page;
+  return std::nullopt;
+}
+std::optional<PageStart> lastPageStart(const QTextDocument& paged, int first) {
   const QAbstractTextDocumentLayout* layout = paged.documentLayout();
   for (QTextBlock block = paged.lastBlock(); block.isValid() && block.blockNumber() > first; block = block.previous()) {
     const double blockTop = layout->blockBoundingRect(block).top(); // lays the piece out up to the block
     if (block.layout()->lineCount() == 0) continue;
-    const double y = blockTop + block.layout()->lineAt(0).y();
-    const int page = int(y / pageHeight);
-    if (std::abs(y - page * pageHeight - top) < 0.5) return PageStart{block.blockNumber(), page};
+    if (const auto page = pageBegun(paged, blockTop + block.layout()->lineAt(0).y())) return PageStart{block.blockNumber(), *page};
   }
+  return std::nullopt;
+}
+
+// In paragraph `number` of a copy, the last line after its first that
+// begins a page: where it begins in the paragraph, and the page.
+struct LineStart {
+  int position;
+  int page;
+};
+std::optional<LineStart> lastLineStart(const QTextDocument& paged, int number) {
+  const QTextBlock block = paged.findBlockByNumber(number);
+  const double blockTop = paged.documentLayout()->blockBoundingRect(block).top(); // lays the piece out
+  const QTextLayout* lines = block.layout();
+  for (int i = lines->lineCount() - 1; i > 0; --i)
+    if (const auto page = pageBegun(paged, blockTop + lines->lineAt(i).y())) return LineStart{lines->lineAt(i).textStart(), *page};
   return std::nullopt;
 }
 
@@ -260,20 +311,28 @@ int PagedDocument::pagesSoFar() const { return pieces_.empty() ? 0 : pieces_.bac
 bool PagedDocument::paginateStep() const {
   if (paginated()) return false;
   const QTextDocument& whole = framed_ ? *framed_ : source_;
-  const int first = nextBlock_, blocks = whole.blockCount();
+  const int first = nextBlock_, offset = nextOffset_, blocks = whole.blockCount();
+  const QTextBlock opening = whole.findBlockByNumber(first);
+  const double openingBound = heightBound(opening, whole, page_, opening.length() - offset);
+  // A paragraph (of a document without frames or lists) that alone would
+  // outgrow a piece is taken a part at a time.
+  if (openingBound > kPieceBudget && !framed_ && !opening.textList()) {
+    paginatePart(whole, openingBound);
+    return !paginated();
+  }
   Piece piece;
   std::optional<PageStart> cut;
   // A cut between two paragraphs moves back to the last paragraph that
   // begins a page of this piece; the piece's pages end before that one. A
   // piece without such a paragraph is made again twice as long, up to what
   // one layout holds. A long first paragraph takes no room from the rest.
-  const double opening = heightBound(whole.findBlockByNumber(first), whole, page_);
-  for (double budget = std::min(kPieceBudget + opening, kLayoutBudget);; budget = std::min(2 * budget, kLayoutBudget)) {
-    const int end = pieceEnd(whole, page_, first, budget);
-    PieceCopy copy = (framed_ ? copyFramed : copyOf)(whole, first, end - 1);
-    piece = Piece{std::move(copy.document), first, copy.spacers, pagesSoFar()};
+  for (double budget = std::min(kPieceBudget + openingBound, kLayoutBudget);; budget = std::min(2 * budget, kLayoutBudget)) {
+    const int end = pieceEnd(whole, page_, first, budget, offset);
+    PieceCopy copy = framed_ ? copyFramed(whole, first, end - 1) : copyOf(whole, first, end - 1, offset);
+    piece = Piece{std::move(copy.document), first, offset, copy.spacers, pagesSoFar()};
     applyPageGeometry(*piece.document, page_, true);
     nextBlock_ = end;
+    nextOffset_ = 0;
     if (end == blocks || breaksBefore(whole.findBlockByNumber(end))) break;
     cut = lastPageStart(*piece.document, piece.spacers);
     if (cut || budget >= kLayoutBudget) break;
@@ -284,12 +343,39 @@ bool PagedDocument::paginateStep() const {
   return !paginated();
 }
 
-bool PagedDocument::locates(int blockNumber) const { return blockNumber < nextBlock_ || paginated(); }
+// A part of about a piece's pages, cut where one of its lines begins a
+// page; the rest of the paragraph goes on from that line. A part whose
+// lines begin no page after its first is made again twice as long; one
+// that reaches the paragraph's end ends its piece there.
+void PagedDocument::paginatePart(const QTextDocument& whole, double restBound) const {
+  const int first = nextBlock_, offset = nextOffset_;
+  const int textEnd = whole.findBlockByNumber(first).length() - 1;
+  const int rest = textEnd - offset;
+  for (int chars = std::max(1, int(rest * (kPieceBudget / restBound)));; chars = std::min(2 * chars, rest)) {
+    const int end = std::min(offset + chars, textEnd);
+    PieceCopy copy = copyOf(whole, first, first, offset, end);
+    Piece piece{std::move(copy.document), first, offset, copy.spacers, pagesSoFar()};
+    applyPageGeometry(*piece.document, page_, true);
+    const std::optional<LineStart> cut = end < textEnd ? lastLineStart(*piece.document, piece.spacers) : std::nullopt;
+    if (!cut && end < textEnd) continue;
+    nextBlock_ = cut ? first : first + 1;
+    nextOffset_ = cut ? offset + cut->position : 0;
+    lastPages_ = cut ? cut->page : piece.document->pageCount();
+    pieces_.push_back(std::move(piece));
+    return;
+  }
+}
 
-std::size_t PagedDocument::pieceOf(int blockNumber) const {
-  while (!locates(blockNumber)) paginateStep();
+bool PagedDocument::locates(int blockNumber, int positionInBlock) const {
+  return blockNumber < nextBlock_ || (blockNumber == nextBlock_ && positionInBlock < nextOffset_) || paginated();
+}
+
+std::size_t PagedDocument::pieceOf(int blockNumber, int positionInBlock) const {
+  while (!locates(blockNumber, positionInBlock)) paginateStep();
   std::size_t i = pieces_.size() - 1;
-  while (i > 0 && pieces_[i].firstBlock > blockNumber) --i;
+  while (i > 0 && (pieces_[i].firstBlock > blockNumber ||
+                   (pieces_[i].firstBlock == blockNumber && pieces_[i].firstOffset > positionInBlock)))
+    --i;
   return i;
 }
 
@@ -299,10 +385,11 @@ int PagedDocument::pageCount() const {
   return pagesSoFar();
 }
 
-PagedDocument::Place PagedDocument::locate(int blockNumber) const {
+PagedDocument::Place PagedDocument::locate(int blockNumber, int positionInBlock) const {
   blockNumber = std::max(0, blockNumber);
-  const Piece& piece = pieces_[pieceOf(blockNumber)];
-  return {piece.document->findBlockByNumber(blockNumber - piece.firstBlock + piece.spacers), piece.pagesBefore};
+  const Piece& piece = pieces_[pieceOf(blockNumber, positionInBlock)];
+  return {piece.document->findBlockByNumber(blockNumber - piece.firstBlock + piece.spacers),
+          blockNumber == piece.firstBlock ? piece.firstOffset : 0, piece.pagesBefore};
 }
 
 void PagedDocument::drawPage(QPainter& painter, int index, const QRectF& target) const {

@@ -10,7 +10,9 @@
 // wherever the text has one, else at a paragraph that begins a page, so
 // that the pages are those of one layout. Pieces are kept to some hundred
 // pages, so that a caller can paginate a long text a piece at a time
-// between answers to the user.
+// between answers to the user. A paragraph longer than a piece is copied a
+// part at a time, each part cut where one of its lines begins a page, and
+// the rest of the paragraph goes on from that line in the next piece.
 
 #include "platform/richtext/PageGeometry.h"
 
@@ -52,37 +54,44 @@ public:
   // Draws page `index` (from 0) into the target rectangle, scaled to fill it.
   void drawPage(QPainter& painter, int index, const QRectF& target) const;
 
-  // Where a paragraph of the source (by its number) lies in the copy: its
-  // block in the piece that holds it, and the pages before that piece.
+  // Where a position of the source (a paragraph by its number, a position
+  // in it) lies in the copy: the block in the piece that holds it, where
+  // that block begins in the source paragraph (past 0 when the paragraph
+  // goes on from the piece before), and the pages before that piece.
   struct Place {
     QTextBlock block;
+    int offset = 0;
     int pagesBefore = 0;
   };
-  Place locate(int blockNumber) const;
+  Place locate(int blockNumber, int positionInBlock = 0) const;
 
   // For callers that answer the user meanwhile: whether locate() answers
-  // for the paragraph without paginating further, and one step that
+  // for the position without paginating further, and one step that
   // paginates one piece more (false once the whole document is paginated).
-  bool locates(int blockNumber) const;
+  bool locates(int blockNumber, int positionInBlock = 0) const;
   bool paginateStep() const;
 
 private:
   struct Piece {
     std::unique_ptr<QTextDocument> document;
     int firstBlock = 0;
-    int spacers = 0; // paragraphs of the copy before the first
+    int firstOffset = 0; // where its first paragraph begins in the source paragraph
+    int spacers = 0;     // paragraphs of the copy before the first
     int pagesBefore = 0;
   };
   bool paginated() const;
   int pagesSoFar() const;
-  std::size_t pieceOf(int blockNumber) const;
+  std::size_t pieceOf(int blockNumber, int positionInBlock) const;
+  // The next piece as a part of the long paragraph it begins in.
+  void paginatePart(const QTextDocument& whole, double restBound) const;
 
   const QTextDocument& source_;
   PageGeometry page_;
   // A document with frames is cut from a copy of its own (see copyFramed).
   std::unique_ptr<QTextDocument> framed_;
   mutable std::vector<Piece> pieces_;
-  mutable int nextBlock_ = 0; // the first paragraph of the next piece
+  mutable int nextBlock_ = 0;  // the first paragraph of the next piece
+  mutable int nextOffset_ = 0; // and where in it the piece begins
   mutable int lastPages_ = 0; // of the last piece
 };
 

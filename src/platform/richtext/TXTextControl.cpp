@@ -1,5 +1,8 @@
 #include "platform/richtext/TXTextControl.h"
 
+#include "platform/gdi/PageOutput.h"
+#include "platform/vb/WholeFile.h"
+
 #include "platform/richtext/FindDialog.h"
 #include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/LinkFields.h"
@@ -215,7 +218,7 @@ void TXTextControl::Load(const QString& fileName, qint64 offset, int format, boo
   replaceDocument(file.readAll(), format, selection);
 }
 
-void TXTextControl::Save(const QString& fileName, qint64 offset, int format, bool selectionOnly) const {
+QByteArray TXTextControl::SaveToMemory(int format, bool selectionOnly) const {
   std::unique_ptr<QTextDocument> selected;
   const QTextDocument* source = document();
   if (selectionOnly) {
@@ -224,11 +227,19 @@ void TXTextControl::Save(const QString& fileName, qint64 offset, int format, boo
     QTextCursor(selected.get()).insertFragment(textCursor().selection());
     source = selected.get();
   }
-  const QByteArray bytes = encodeDocument(*source, format, format == FormatOwn || format == FormatPdf ? page_ : saveAttributes_);
-  QFile file(fileName);
-  if (offset < 0 || !file.open(QIODevice::ReadWrite)) vb::Raise(75);
-  if (file.size() < offset && !file.resize(offset)) vb::Raise(75);
-  if (!file.seek(offset) || file.write(bytes) != bytes.size() || !file.resize(offset + bytes.size())) vb::Raise(75);
+  return encodeDocument(*source, format, format == FormatOwn || format == FormatPdf ? page_ : saveAttributes_);
+}
+
+void TXTextControl::Save(const QString& fileName, qint64 offset, int format, bool selectionOnly) const {
+  if (offset < 0) vb::Raise(75);
+  const QByteArray document = SaveToMemory(format, selectionOnly);
+  QByteArray before;
+  if (offset > 0) {
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly)) before = file.read(offset);
+    before.append(QByteArray(offset - before.size(), '\0'));
+  }
+  vb::writeWholeFile(fileName, before + document);
 }
 
 void TXTextControl::Refresh() {
@@ -439,7 +450,9 @@ void TXTextControl::PrintDoc(QPrinter& printer, const QString& docName, int from
   printer.setDocName(docName);
   printer.setFullPage(true);
   printer.setCopyCount(1);
-  printPages(printer, paged(), page_, fromPage, toPage, copies);
+  gdi::PageOutput output(printer);
+  printPages(output.device(), paged(), page_, fromPage, toPage, copies);
+  output.finish();
 }
 
 void TXTextControl::setPrintZoom(int percent) {
@@ -645,16 +658,16 @@ void TXTextControl::updateBars() {
 void TXTextControl::showPlace() {
   const QTextCursor c = textCursor();
   const PagedDocument& pages = paged();
-  if (!pages.locates(c.blockNumber())) pages.paginateStep();
-  if (!pages.locates(c.blockNumber())) {
+  if (!pages.locates(c.blockNumber(), c.positionInBlock())) pages.paginateStep();
+  if (!pages.locates(c.blockNumber(), c.positionInBlock())) {
     placeTimer_->start();
     return;
   }
-  const PagedDocument::Place place = pages.locate(c.blockNumber());
+  const PagedDocument::Place place = pages.locate(c.blockNumber(), c.positionInBlock());
   const QTextBlock block = place.block;
   const QAbstractTextDocumentLayout* layout = block.document()->documentLayout();
   const double pageHeight = block.document()->pageSize().height();
-  const int inBlock = c.positionInBlock();
+  const int inBlock = c.positionInBlock() - place.offset;
   const double top = layout->blockBoundingRect(block).top();
   const QTextLine line = block.layout()->lineForTextPosition(inBlock);
   const int lineIndex = line.isValid() ? line.lineNumber() : 0;

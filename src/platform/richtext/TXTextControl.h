@@ -73,11 +73,13 @@ public:
   // else the whole document. RTF sets LoadSaveAttribute to the file's page.
   void LoadFromMemory(const QByteArray& data, int format, bool selection = false);
   void Load(const QString& fileName, qint64 offset, int format, bool selection = false);
-  // Saves the document (or only the selection) in a format code, writing
-  // from the byte offset on: the bytes before it are kept, the file is cut
-  // after the document. The own format records the control's page, and PDF
-  // has its pages as printed; RTF, Word and the style sheet record
-  // LoadSaveAttribute's page.
+  // The document (or only the selection) in a format code. The own format
+  // records the control's page, and PDF has its pages as printed; RTF, Word
+  // and the style sheet record LoadSaveAttribute's page.
+  QByteArray SaveToMemory(int format, bool selectionOnly = false) const;
+  // Saves it to a file from the byte offset on: the bytes before it are
+  // kept, the file is cut after the document. The file is written whole or
+  // not at all (raises 75 naming the file and the cause).
   void Save(const QString& fileName, qint64 offset, int format, bool selectionOnly = false) const;
 
   void Refresh();
@@ -157,7 +159,8 @@ public:
   int CurrentPages() const;
 
   // Prints pages from to to, copies times, on the printer, under a
-  // document name; each page on a sheet of the control's page size.
+  // document name; each page on a sheet of the control's page size. A PDF
+  // file printed to is written whole or not at all (raises 75).
   void PrintDoc(QPrinter& printer, const QString& docName, int fromPage, int toPage, int copies) const;
 
   // Page rendering for the print preview: PrintPage draws page n (from 1)

@@ -1,9 +1,12 @@
 #include "windows/diagram/DiagramExport.h"
 
 #include "diagram/draw/DiagramDrawing.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/vb/WholeFile.h"
 #include "windows/diagram/ScreenFrames.h"
 #include "windows/diagram/WindowTrap.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 
 namespace diagramwindow {
@@ -79,7 +82,9 @@ std::optional<vb::VbError> writeMetafile(diagram::userPen_CD& pen, MetafileCanva
     if (watch.failed()) failure = watch.firstError();
   }
   setWMFScaleBack(canvas, saved);
-  if (dc) pen.deleteWMFObject(dc);
+  // Half a diagram is no export: it is not written, and a file of its name stays.
+  if (failure) gdi::DiscardMetaFile(dc);
+  else if (dc) pen.deleteWMFObject(dc);
   return failure;
 }
 
@@ -116,9 +121,11 @@ std::optional<vb::VbError> printPage(diagram::userPen_CD& pen, surface::PrinterO
 }
 
 void saveBitmap(const QImage& picture, const QString& path) {
+  QBuffer bytes;
+  bytes.open(QIODevice::WriteOnly);
   // Qt writes every picture without a palette at 24 bits per pixel.
-  if (!picture.convertToFormat(QImage::Format_RGB32).save(path, "BMP"))
-    vb::Raise(kPathFileAccessError);
+  if (!picture.convertToFormat(QImage::Format_RGB32).save(&bytes, "BMP")) vb::Raise(kPathFileAccessError);
+  vb::writeWholeFile(path, bytes.data());
 }
 
 QString printoutFigure(const QString& figNumABC) {

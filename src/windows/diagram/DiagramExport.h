@@ -68,9 +68,10 @@ protected:
 
 // The diagram as read drawn into a new metafile at `path` by the driver of
 // the working copy's type letter, on the reference canvas under the scale
-// 80000 by 80000. When the metafile cannot be created the drawing layer
-// says so and nothing more happens. The first error a step of the drawing
-// trapped (and logged), if one did.
+// 80000 by 80000. When the metafile cannot be created or written the
+// drawing layer says so and nothing more happens. The first error a step
+// of the drawing trapped (and logged), if one did: the metafile is then
+// not written.
 std::optional<vb::VbError> writeMetafile(diagram::userPen_CD& pen, MetafileCanvas& canvas, const QString& path);
 
 // The diagram as read drawn on the printer's page by the driver of the type
@@ -82,7 +83,8 @@ std::optional<vb::VbError> writeMetafile(diagram::userPen_CD& pen, MetafileCanva
 std::optional<vb::VbError> printPage(diagram::userPen_CD& pen, surface::PrinterObject& printer);
 
 // The picture as a Windows bitmap (24 bits per pixel) under exactly that
-// name; raises 75 when it cannot be written.
+// name, written whole; raises 75 (naming the file and the cause) when it
+// cannot be.
 void saveBitmap(const QImage& picture, const QString& path);
 
 // The figure a printout of the diagram window names in the file it

@@ -12,7 +12,6 @@
 #include "windows/diagram/WindowTrap.h"
 
 #include <QDir>
-#include <QFile>
 
 using diagramwindow::windowTrap;
 
@@ -106,10 +105,7 @@ void MainQORGUIFrm_CD::saveDiagramAsWMF() {
   const QString path = FileDialog.FileName;
   diagramwindow::MetafileCanvas canvas;
   const std::optional<vb::VbError> failure = diagramwindow::writeMetafile(*myPen, canvas, path);
-  if (!failure) return;
-  // Half a diagram is no export: the file goes, and the user is told.
-  QFile::remove(path);
-  tellFailedDrawing(QStringLiteral("drawWMFDiagram"), *failure);
+  if (failure) tellFailedDrawing(QStringLiteral("drawWMFDiagram"), *failure);
 }
 
 // Exactly what the canvas shows: the zoom, the scroll position, an overlay,

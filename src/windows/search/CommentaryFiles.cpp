@@ -5,12 +5,12 @@
 #include "platform/ui/MousePointer.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
+#include "platform/vb/WholeFile.h"
 #include "shell/MainWindow.h"
 #include "windows/search/FileActionTrap.h"
 #include "windows/search/SaveFormats.h"
 #include "windows/search/frmCommentary_CD.h"
 
-#include <QFile>
 
 namespace File_CD {
 namespace {
@@ -26,12 +26,6 @@ richtext::TXTextControl& activeTextControl() {
   auto* window = frame ? qobject_cast<frmCommentary_CD*>(frame->ActiveForm()) : nullptr;
   if (!window) vb::Raise(vb::err::ObjectNotSet);
   return *window->TXTextControl1;
-}
-
-void writePageRecord(const QString& fileName, const richtext::TXTextControl& control) {
-  const QByteArray record = pageRecord(control.page());
-  QFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly) || file.write(record) != record.size()) vb::Raise(vb::err::PathFileAccessError);
 }
 
 } // namespace
@@ -60,9 +54,8 @@ void SaveActiveCommentary(const QString& fileName) {
       const int16_t code = GetFileFormatByExtension(fileName);
       ui::setScreenMousePointer(ui::vbHourglass);
       switch (code) {
-      case richtext::FormatOwn:
-        writePageRecord(fileName, control);
-        control.Save(fileName, kPageRecordSize, code);
+      case richtext::FormatOwn: // the page record and the document, written as one
+        vb::writeWholeFile(fileName, pageRecord(control.page()) + control.SaveToMemory(code));
         break;
       case richtext::FormatText:
       case richtext::FormatXml:

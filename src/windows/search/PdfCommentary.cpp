@@ -5,6 +5,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ShellLauncher.h"
 #include "platform/vb/Trap.h"
+#include "platform/vb/WholeFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,14 +32,6 @@ void makePrivateFolder(const QString& folder) {
   if (info.st_uid != ::getuid()) refuse(folder, QStringLiteral("belongs to another user"));
   if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0 && ::chmod(path.constData(), S_IRWXU) != 0)
     refuse(folder, QStringLiteral("cannot be made private"));
-}
-
-// Written once: an existing file is never overwritten.
-void writeNewFile(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
-    vb::Raise(vb::err::PathFileAccessError);
-  if (file.write(bytes) != bytes.size()) vb::Raise(vb::err::PathFileAccessError);
 }
 
 // Where the PDF folder is: in the user's runtime folder, which the desktop
@@ -96,9 +89,11 @@ void OpenCommentaryPDF(double commentaryId, const QString& figure) {
   if (folder.isEmpty()) return; // reported: no safe place to write to
   PurgePDFTempFolder(folder);
   const QString file = QDir(folder).filePath(pdfFileName(figure));
-  if (!QFileInfo::exists(file))
-    if (const std::optional<QByteArray> document = storedPdfDocument(commentaryId)) writeNewFile(file, *document);
-  if (!QFileInfo::exists(file)) return;
+  // Only the document written now is opened: whatever else bears its name
+  // (a folder, an older document left behind) is not.
+  const std::optional<QByteArray> document = storedPdfDocument(commentaryId);
+  if (!document) return;
+  vb::writeWholeFile(file, *document);
   if (ui::ShellOpen(file) != ui::ShellResult::Opened)
     ui::MsgBox(QStringLiteral("Unable to open ") + file + QStringLiteral(" for viewing. ") + QChar(13) +
                    QStringLiteral("Please ensure Adobe Acrobat Reader is properly installed; see "

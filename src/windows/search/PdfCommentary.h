@@ -31,9 +31,11 @@ QString pdfFileName(const QString& figure);
 std::optional<QByteArray> storedPdfDocument(double commentaryId);
 
 // Empties the PDF folder, writes the commentary's stored document there
-// (unless the figure's file is still there, held open) and opens it. No
-// stored document: nothing happens. A file the desktop cannot open is
-// reported by name. Errors are left to the caller's trap.
+// (over a file of the figure's name that could not be deleted) and opens
+// it: only a document written now is opened. No stored document: nothing
+// happens. A file the desktop cannot open is reported by name. Errors (a
+// document that cannot be written whole among them) are left to the
+// caller's trap.
 void OpenCommentaryPDF(double commentaryId, const QString& figure);
 
 } // namespace search

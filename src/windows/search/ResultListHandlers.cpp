@@ -15,7 +15,6 @@
 #include "platform/ui/Clipboard.h"
 #include "windows/diagram/GraphicDetailed.h"
 #include "windows/search/DiagramHandOff.h"
-#include "windows/search/PdfCommentary.h"
 #include "windows/search/ResultRows.h"
 #include "windows/search/SearchTrap.h"
 
@@ -47,7 +46,7 @@ void frmSearch_CD::ListView1_ItemClick(controls::ListItem* row) {
 
 void frmSearch_CD::UpdatePDFButton(double commentaryId) {
   vb::trap(search::windowTrap("UpdatePDFButton"), [&] {
-    cmdViewPDF->setEnabled(search::storedPdfDocument(commentaryId).has_value());
+    cmdViewPDF->setEnabled(Module_Main_CD::DB_CommentaryPDFExists(commentaryId));
   });
 }
 

@@ -4,6 +4,7 @@
 
 #include "windows/search/SearchWindow.h"
 
+#include "data/Database.h"
 #include "data/Hourglass.h"
 #include "data/Queries.h"
 #include "platform/controls/ComboBox.h"
@@ -53,6 +54,7 @@ search::SearchCriteria frmSearch_CD::criteria() const {
 }
 
 void frmSearch_CD::cmdSearch_Click() {
+  if (!Module_Main_CD::DatabaseOpen()) return Module_Main_CD::TellNoDatabase();
   const bool done = vb::trap(search::windowTrap("cmdSearch_Click"), [&] {
     ListView2->Clear();
     Module_Main_CD::StartHourglass();

@@ -1,6 +1,7 @@
 #include "windows/search/frmPrintPreview_CD.h"
 
 #include "platform/controls/ScrollBar.h"
+#include "platform/gdi/PageOutput.h"
 #include "platform/richtext/PagedDocument.h"
 #include "platform/richtext/TXTextControl.h"
 #include "platform/ui/DialogWindow.h"
@@ -292,16 +293,18 @@ void frmPrintPreview_CD::btnPrint_Click() {
     printer.setFullPage(true);
     if (const QWidget* owner = textControl_->parentWidget()) printer.setDocName(owner->windowTitle());
     richtext::setPaper(printer, textControl_->page());
+    gdi::PageOutput output(printer);
     QPainter painter;
-    if (!painter.begin(&printer)) vb::Raise(vb::err::PathFileAccessError);
+    if (!painter.begin(&output.device())) vb::Raise(vb::err::PathFileAccessError);
     bool first = true;
     for (int copy = 1; copy <= CommonDialog1.Copies; ++copy)
       for (int page = from; page <= to; ++page) {
-        if (!std::exchange(first, false)) printer.newPage();
+        if (!std::exchange(first, false)) output.device().newPage();
         textControl_->setPrintDevice(&painter);
         textControl_->PrintPage(page);
       }
     painter.end();
+    output.finish();
   });
   textControl_->setPrintDevice(nullptr);
   RefreshPages();

@@ -10,7 +10,9 @@
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
 #include "support/WmfFile.h"
+#include "platform/vb/Trap.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -77,5 +79,41 @@ TEST(HostileDiagrams, DrawingsEndAndReportAFaultOnce) {
     EXPECT_LE(paper.boxes, 1);
     EXPECT_LE(paper.entries, 1);
     EXPECT_EQ(testsupport::pdfPages(pdf), 1) << "whatever lies past the page is cut off, never paged";
+  }
+}
+
+// A point no target can show is refused with the same description on the
+// metafile as on the printed page: where it lies, not a bare "Overflow".
+TEST(HostileDiagrams, AFarPointIsDescribedAlikeOnTheMetafileAndThePage) {
+  QTemporaryDir dir;
+  for (const char* file : {"styled-two-point-curves-to-far-points.txt", "sloped-ternary-line-to-a-far-point.txt"}) {
+    SCOPED_TRACE(file);
+    Pen pen;
+    const QByteArray text =
+        testsupport::readFile(testsupport::sourcePath(QStringLiteral("tests/data/diagram-text/regressions/") + file));
+    ASSERT_TRUE(pen.readDatabaseText(QString::fromUtf8(text), Pen::TextTarget::ReadCopy));
+    curvetest::setWindowFrames(pen);
+    auto canvas = curvetest::windowCanvas();
+    canvas->Scale(0, 0, 80000, 80000);
+    const auto firstError = [](auto draw) {
+      const vb::ReportOnce quiet(false);
+      vb::TrapWatch watch;
+      draw();
+      return watch.failed() ? watch.firstError().description() : QString();
+    };
+    const QString onMetafile = firstError([&] {
+      const gdi::HDC dc = pen.createWMFObject(dir.filePath(QStringLiteral("far.wmf")), canvas.get());
+      testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::kMetafile);
+      pen.deleteWMFObject(dc);
+    });
+    const QString onPage = firstError([&] {
+      auto printer = testsupport::pdfPrinter(dir.filePath(QStringLiteral("far.pdf")));
+      printer->Scale(0, 0, 10000, 13000);
+      testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::kPrinter);
+      printer->EndDoc();
+    });
+    const QRegularExpression described(QStringLiteral("^The point \\(.+, .+\\) lies beyond what the target can show\\.$"));
+    EXPECT_TRUE(described.match(onPage).hasMatch()) << onPage.toStdString();
+    EXPECT_TRUE(described.match(onMetafile).hasMatch()) << onMetafile.toStdString();
   }
 }

@@ -46,15 +46,18 @@ TEST(MetafileTarget, CreateAndCloseWriteAFile) {
   EXPECT_EQ(bytes.left(2), QByteArray("\x01\x00", 2)); // a disk metafile header
 }
 
+// Each message says which file and why; a metafile that was never made
+// has no handle to delete, so closing it is the last message.
 TEST(MetafileTarget, UncreatableFileIsReported) {
   Drawing d;
   surface::PictureBox box;
   EXPECT_EQ(d.createWMFObject(QStringLiteral("/no/such/folder/x.wmf"), &box), 0);
   ASSERT_EQ(testsupport::messages().calls.size(), 1u);
-  EXPECT_EQ(testsupport::messages().calls[0].prompt, "Error exists in creating metafile!");
+  EXPECT_EQ(testsupport::messages().calls[0].prompt,
+            "Error exists in creating metafile!\r\nCould not write the file \"/no/such/folder/x.wmf\": No such file or "
+            "directory. Any file of that name is left as it was.");
   EXPECT_EQ(testsupport::messages().calls[0].style, 48);
   d.deleteWMFObject(0);
-  EXPECT_EQ(testsupport::messages().calls.size(), 3u);
-  EXPECT_EQ(testsupport::messages().calls[1].prompt, "Error exists in closing the metafile.");
-  EXPECT_EQ(testsupport::messages().calls[2].prompt, "Error exists in deleting the metafile.");
+  ASSERT_EQ(testsupport::messages().calls.size(), 2u);
+  EXPECT_TRUE(testsupport::messages().calls[1].prompt.startsWith("Error exists in closing the metafile.\r\n"));
 }

@@ -306,3 +306,31 @@ TEST(Readers, PdFileFailuresOnlyLog) {
   EXPECT_FALSE(m.ReadFilePre(writePd("")));
   EXPECT_TRUE(logText().contains("error in userPen_CD.ReadFilePre() \r\nerr No.: 62\r\n"));
 }
+
+// A ".PD" file with a label of 100 MB once stalled the window for seconds
+// while it was drawn. A label longer than any target can show (2 MB here)
+// is refused while the file is read, with a message that says so, and not
+// kept; a label of some thousand characters is read as any other.
+TEST(Readers, PdFileLabelLongerThanAnyTargetCanShowIsRefused) {
+  QByteArray huge = kPd;
+  huge.replace("\"L + (Pb), liquid\"", "\"" + QByteArray(2 * 1024 * 1024, 'L') + "\"");
+  const QString path = writePd(huge);
+  for (const bool preview : {false, true}) {
+    SCOPED_TRACE(preview ? "preview" : "file");
+    testsupport::messages().clear();
+    Model m;
+    EXPECT_FALSE(preview ? m.ReadFilePre(path) : m.ReadFileFromDrive(path));
+    ASSERT_EQ(testsupport::messages().calls.size(), 1u);
+    const auto& message = testsupport::messages().calls[0];
+    EXPECT_EQ(message.prompt, "Label 1 of the diagram file holds 2097152 characters, more than any target can show "
+                              "(65536 at most). The file is not read.");
+    EXPECT_EQ(message.style, ui::vbInformation);
+    EXPECT_EQ(message.caption, "Veduz CD-Rom");
+    EXPECT_TRUE(m.strMess.UBound() < 1 || m.strMess(1).size() <= 65536) << "the label is kept";
+  }
+  QByteArray long5000 = kPd;
+  long5000.replace("\"L + (Pb), liquid\"", QByteArray(5000, 'L'));
+  Model m;
+  EXPECT_TRUE(m.ReadFileFromDrive(writePd(long5000)));
+  EXPECT_EQ(m.strMess(1).size(), 5000);
+}

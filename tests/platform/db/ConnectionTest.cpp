@@ -126,3 +126,18 @@ TEST(ConnectionString, ValuesByKey) {
   EXPECT_EQ(db::Connection::connectionStringValue(s, QStringLiteral("User ID")), "x");
   EXPECT_EQ(db::Connection::connectionStringValue(s, QStringLiteral("Password")), "");
 }
+
+// A value in quotes is read back whole; a plain path stays as it is.
+TEST(ConnectionString, QuotedValuesKeepTheirSemicolonsQuotesAndBlanks) {
+  for (const char* value : {"/a;b/c.mdb", "\"q\";x", "'single'", " blanks ", "/plain/c.mdb"}) {
+    SCOPED_TRACE(value);
+    const QString s = QStringLiteral("Provider=X;Data Source=") +
+                      db::Connection::connectionStringQuoted(QString::fromUtf8(value)) + QStringLiteral(";User ID=u");
+    EXPECT_EQ(db::Connection::connectionStringValue(s, QStringLiteral("Data Source")), QString::fromUtf8(value));
+    EXPECT_EQ(db::Connection::connectionStringValue(s, QStringLiteral("User ID")), "u");
+  }
+  EXPECT_EQ(db::Connection::connectionStringQuoted(QStringLiteral("/plain/c.mdb")), "/plain/c.mdb");
+  EXPECT_EQ(db::Connection::connectionStringValue(QStringLiteral("Data Source='/x;y' ;Password=p"),
+                                                  QStringLiteral("Data Source")),
+            "/x;y");
+}

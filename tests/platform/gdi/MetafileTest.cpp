@@ -168,7 +168,10 @@ TEST(Metafile, ValuesOutsideTheSixteenBitRangeRaiseAndWriteNothing) {
 }
 
 TEST(Metafile, CreatingClosingAndDeletingReportFailure) {
-  EXPECT_EQ(CreateMetaFileA(pathOf(QStringLiteral("no such folder/x.wmf"))), 0);
+  const QString unwritable = pathOf(QStringLiteral("no such folder/x.wmf"));
+  EXPECT_EQ(CreateMetaFileA(unwritable), 0);
+  EXPECT_TRUE(MetafileError().contains(unwritable) && MetafileError().contains(QLatin1String("No such file or directory")))
+      << MetafileError().toStdString();
   EXPECT_EQ(CreateMetaFileA(QString()), 0);
   EXPECT_EQ(CloseMetaFile(0), 0);
   BitmapDC screen(QSize(10, 10));

@@ -36,6 +36,14 @@ QByteArray repeated(const QByteArray& head, const QByteArray& piece, int times) 
 
 const QByteArray kHead = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}";
 
+// Some bytes of words of varied length, without a paragraph break.
+QByteArray sentences(qsizetype bytes) {
+  QByteArray text;
+  text.reserve(bytes + 64);
+  for (int i = 0; text.size() < bytes; ++i) text += QByteArray("word ").repeated(i % 5) + "sentence " + QByteArray::number(i) + ". ";
+  return text;
+}
+
 // Page `index` of a paginated document drawn on a small image.
 template <class Draw>
 QImage pageImage(Draw draw) {
@@ -125,7 +133,6 @@ TEST(LongDocuments, PiecesPaginateAsOneLayout) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto doc = read(c.rtf);
-    EXPECT_FALSE(paginatesInOneLayout(*doc, c.page));
     const PagedDocument pages(*doc, c.page);
     const auto one = read(c.rtf);
     applyPageGeometry(*one, c.page, true);
@@ -138,6 +145,45 @@ TEST(LongDocuments, PiecesPaginateAsOneLayout) {
       EXPECT_TRUE(pageImage(pages, index) == single) << "page " << index + 1;
     }
   }
+}
+
+// Where a line of a text laid out on pages lies: its page (from 0), its
+// height on the page and its characters.
+struct LinePlace {
+  int page;
+  double y;
+  QString text;
+  bool operator==(const LinePlace&) const = default;
+};
+LinePlace linePlace(const QTextBlock& block, const QTextLine& line, int pagesBefore = 0) {
+  const QTextDocument& paged = *block.document();
+  const double y = paged.documentLayout()->blockBoundingRect(block).top() + line.y();
+  const double height = paged.pageSize().height();
+  const int page = int(y / height);
+  return {pagesBefore + page, y - page * height, block.text().mid(line.textStart(), line.textLength())};
+}
+
+// A paragraph longer than a piece is cut where one of its lines begins a
+// page: every line of it lies on the page, at the height and with the
+// characters one layout gives it. (Qt shapes a paragraph in runs counted
+// from its start, so a glyph may sit a fraction of a pixel apart.)
+TEST(LongDocuments, AParagraphOfManyPiecesPaginatesAsOneLayout) {
+  const QByteArray rtf = kHead + "\\qj\\fi720\\sb240 " + sentences(800 * 1024) + '}';
+  const auto doc = read(rtf);
+  const PagedDocument pages(*doc, kRtfDefaultPage);
+  const auto one = read(rtf);
+  applyPageGeometry(*one, kRtfDefaultPage, true);
+  ASSERT_EQ(pages.pageCount(), one->pageCount());
+  const QTextBlock block = one->firstBlock();
+  int cuts = 0;
+  for (int i = 0; i < block.layout()->lineCount(); ++i) {
+    const QTextLine line = block.layout()->lineAt(i);
+    const PagedDocument::Place place = pages.locate(0, line.textStart());
+    cuts += place.offset == line.textStart();
+    const QTextLine copied = place.block.layout()->lineForTextPosition(line.textStart() - place.offset);
+    ASSERT_TRUE(linePlace(block, line) == linePlace(place.block, copied, place.pagesBefore)) << "line " << i + 1;
+  }
+  EXPECT_GE(cuts, 2) << "a paragraph of one piece";
 }
 
 // The view opens at once and lays the text out while the program waits for
@@ -216,4 +262,39 @@ TEST(LongDocuments, AHugeCommentaryIsReadWhileTheProgramWaitsForInput) {
   EXPECT_EQ(asked.control.SelStart(), 0);
   EXPECT_EQ(asked.control.SelLength(), 0);
   EXPECT_EQ(asked.bar.fieldText(0), QStringLiteral("Page 1"));
+}
+
+// A paragraph longer than a piece of the paginated copy is paginated a part
+// at a time, as any other text: one step lays out some hundred pages of
+// it, never the whole paragraph (some megabytes of one paragraph once froze
+// the program for seconds in one step). The status bar finds the caret in
+// the last part on the page one layout gives.
+TEST(LongDocuments, AParagraphLongerThanAPieceIsPaginatedInSteps) {
+  const QByteArray rtf = kHead + sentences(3 * 1024 * 1024) + '}';
+  const auto doc = read(rtf);
+  ASSERT_EQ(doc->blockCount(), 1);
+  const int end = doc->firstBlock().length() - 1;
+  const PagedDocument pages(*doc, kRtfDefaultPage);
+  EXPECT_TRUE(pages.paginateStep()) << "the paragraph paginated in one step";
+  EXPECT_TRUE(pages.locates(0, 0));
+  EXPECT_FALSE(pages.locates(0, end)) << "the paragraph paginated in one step";
+
+  PageView view(kHead + sentences(800 * 1024) + '}');
+  const auto one = read(kHead + sentences(800 * 1024) + '}');
+  applyPageGeometry(*one, view.control.page(), true);
+  const int pageCount = one->pageCount(); // lays the text out
+  const QTextLayout* layout = one->firstBlock().layout();
+  const double top = one->documentLayout()->blockBoundingRect(one->firstBlock()).top();
+  const int last = one->firstBlock().length() - 1;
+  const QTextLine line = layout->lineForTextPosition(last);
+  int linesOnPage = 0;
+  for (int i = line.lineNumber(); i >= 0 && int((top + layout->lineAt(i).y()) / one->pageSize().height()) == pageCount - 1;
+       --i)
+    ++linesOnPage;
+  view.control.setSelStart(last);
+  for (int passes = 0; view.bar.fieldText(0) == QStringLiteral("Page 1") && passes < 1000; ++passes)
+    QCoreApplication::processEvents();
+  EXPECT_EQ(view.bar.fieldText(0), QStringLiteral("Page %1").arg(pageCount));
+  EXPECT_EQ(view.bar.fieldText(1), QStringLiteral("Line %1").arg(linesOnPage));
+  EXPECT_EQ(view.bar.fieldText(2), QStringLiteral("Col %1").arg(last - line.textStart() + 1));
 }

@@ -104,14 +104,23 @@ TEST(Printer, TextPlacedBelowThePageIsCutOffNotPaged) {
   EXPECT_TRUE(runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("on the page")));
 }
 
-TEST(Printer, NothingPrintedWritesNothingAndAnUnwritableOutputRaises482) {
+// A file that cannot be printed into is named with the cause (error 75),
+// not taken for a printer that cannot print.
+TEST(Printer, NothingPrintedWritesNothingAndAnUnwritableFileIsNamed) {
   const QString pdf = pathOf(QStringLiteral("empty.pdf"));
   auto printer = pdfPrinter(pdf);
   printer->EndDoc();
   EXPECT_FALSE(QFile::exists(pdf));
 
-  auto broken = pdfPrinter(pathOf(QStringLiteral("no such folder/x.pdf")));
-  EXPECT_EQ(errorOf([&] { broken->Print(QStringLiteral("x")); }), 482);
+  const QString unwritable = pathOf(QStringLiteral("no such folder/x.pdf"));
+  auto broken = pdfPrinter(unwritable);
+  try {
+    broken->Print(QStringLiteral("x"));
+    ADD_FAILURE() << "printed into a folder that does not exist";
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.number(), 75);
+    EXPECT_TRUE(e.description().contains(unwritable)) << e.description().toStdString();
+  }
 }
 
 TEST(Printer, AKilledDocumentLeavesNothingAndTheNextOneStartsAfresh) {

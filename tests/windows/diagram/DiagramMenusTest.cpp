@@ -486,34 +486,38 @@ TEST_F(DiagramMenus, AFailedExportOrPrintoutIsReportedOnceAndLeavesNothing) {
   EXPECT_FALSE(log.contains("drawWMFDiagram") || log.contains("printDiagram")) << log.toStdString();
   --w->myPen->numCurves;
 
-  // A metafile that cannot be created: the drawing layer's one message.
+  // A metafile that cannot be created: the drawing layer's one message,
+  // which says which file and why.
+  const QString why = QStringLiteral("\": No such file or directory. Any file of that name is left as it was.");
   messages.clear();
   answerFile(path("no such folder/x.wmf"));
   w->mnuFileMag[1]->trigger();
   ASSERT_EQ(messages.calls.size(), 1u);
-  EXPECT_EQ(messages.calls[0].prompt, "Error exists in creating metafile!");
+  EXPECT_EQ(messages.calls[0].prompt,
+            "Error exists in creating metafile!\r\nCould not write the file \"" + path("no such folder/x.wmf") + why);
 
   // A bitmap that cannot be written.
   messages.clear();
   answerFile(path("no such folder/x.bmp"));
   w->mnuFileMag[2]->trigger();
   ASSERT_EQ(messages.calls.size(), 1u);
-  EXPECT_EQ(messages.calls[0].prompt,
-            "error in mnuFileMag_Click() \r\nerror No.75 \r\nerror description: Path/File access error");
+  EXPECT_EQ(messages.calls[0].prompt, "error in mnuFileMag_Click() \r\nerror No.75 \r\nerror description: Could not "
+                                      "write the file \"" +
+                                          path("no such folder/x.bmp") + why);
 
-  // A printer that cannot start a document: the advice, and no log entry.
-  testsupport::clearErrorLog();
+  // A file that cannot be printed into is named, not taken for a printer
+  // that cannot print.
   for (QAction* command : {w->mnuFileMag[3], w->mnuPrintScreen}) {
     messages.clear();
     surface::setPrinter(testsupport::pdfPrinter(path("no such folder/x.pdf")));
     answerPrinter();
     command->trigger();
     ASSERT_EQ(messages.calls.size(), 1u);
-    EXPECT_TRUE(messages.calls[0].prompt.startsWith(
-        "Windows cannot print due to a problem with the current printer setup.\r\nTry one or more of the following:"));
+    EXPECT_TRUE(messages.calls[0].prompt.endsWith("error No.75 \r\nerror description: Could not write the file \"" +
+                                                  path("no such folder/x.pdf") + why))
+        << messages.calls[0].prompt.toStdString();
     EXPECT_EQ(messages.calls[0].caption, "Veduz-CDRom");
   }
-  EXPECT_TRUE(testsupport::errorLogText().isEmpty()) << testsupport::errorLogText().toStdString();
 }
 
 TEST_F(DiagramMenus, HelpWindowAndNewSearchCommands) {

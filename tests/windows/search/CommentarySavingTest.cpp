@@ -162,7 +162,8 @@ TEST_F(CommentarySaving, AFailedSaveShowsItsDescriptionOnly) {
   saveAs(w, dir.filePath(QStringLiteral("no/such/folder/fig.rtf")));
   ASSERT_EQ(testsupport::messages().calls.size(), 1u);
   const auto& message = testsupport::messages().calls[0];
-  EXPECT_EQ(message.prompt, QStringLiteral("Path/File access error"));
+  EXPECT_EQ(message.prompt, "Could not write the file \"" + dir.filePath(QStringLiteral("no/such/folder/fig.rtf")) +
+                                "\": No such file or directory. Any file of that name is left as it was.");
   EXPECT_EQ(message.style, ui::vbOKOnly);
   EXPECT_EQ(message.caption, ui::defaultCaption());
   EXPECT_EQ(ui::screenMousePointer(), ui::vbDefault);

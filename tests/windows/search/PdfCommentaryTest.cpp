@@ -147,6 +147,29 @@ TEST_F(PdfCommentary, TheFolderIsTheUsersOwn) {
   EXPECT_TRUE(messages().calls[0].prompt.contains(pdfFolder()));
 }
 
+// Only the document written now is handed to the viewer: a folder that
+// bears its name (or a link to one) is not opened in its place, and the
+// error names the file.
+TEST_F(PdfCommentary, OnlyTheDocumentWrittenNowIsOpened) {
+  QTemporaryDir elsewhere;
+  const QString file = pdfFolder() + QStringLiteral("/00201.pdf");
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a link to a folder" : "a folder");
+    QDir(pdfFolder()).removeRecursively();
+    QDir().mkpath(pdfFolder());
+    ASSERT_TRUE(link ? QFile::link(elsewhere.path(), file) : QDir().mkpath(file));
+    try {
+      search::OpenCommentaryPDF(1101, QStringLiteral("00201"));
+      ADD_FAILURE() << "no error";
+    } catch (const vb::VbError& e) {
+      EXPECT_EQ(e.number(), 75);
+      EXPECT_TRUE(e.description().contains(file)) << e.description().toStdString();
+    }
+    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
+  }
+}
+
 // The desktop's runtime folder is the user's own: the PDF folder goes there.
 TEST_F(PdfCommentary, TheRuntimeFolderHoldsThePdfFolderWhereThereIsOne) {
   QTemporaryDir runtime;

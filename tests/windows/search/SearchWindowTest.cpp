@@ -318,15 +318,17 @@ TEST_F(SearchWindow, FailuresAreToldByTheProcedureThatMetThem) {
   ASSERT_EQ(prompts().size(), 3);
   EXPECT_TRUE(prompts()[0].startsWith("error in DB_GetWorkingNoandFigOrderFromFigNo() "));
   EXPECT_TRUE(prompts()[1].startsWith("error in ListView1_ItemClick() \r\nerr No.: 91")) << prompts()[1].toStdString();
-  EXPECT_TRUE(prompts()[2].startsWith("error in DB_GetCommentaryPDFByCommentaryID() ")) << "the PDF button's query";
+  EXPECT_TRUE(prompts()[2].startsWith("error in DB_CommentaryPDFExists() ")) << "the PDF button's query";
   const QString log = QString::fromUtf8(testsupport::readFile(testsupport::appFolder() + "/Log/ErrorLog.txt"));
   EXPECT_TRUE(log.contains("error in frmSearch_CD.ListView1_ItemClick() "));
 
+  // A search without the database says so once, and searches nothing.
   testsupport::messages().clear();
+  window->ClearResultLists();
   window->cmdSearch_Click();
-  EXPECT_TRUE(prompts().contains("No record was found!"));
-  EXPECT_TRUE(prompts().filter("error in SearchandLoadCommentary() ").size() == 1);
-  EXPECT_EQ(indicator(), "No Record Found");
+  ASSERT_EQ(prompts().size(), 1);
+  EXPECT_TRUE(prompts()[0].startsWith("This needs the database, which could not be opened.")) << prompts()[0].toStdString();
+  EXPECT_EQ(window->ListView1->ItemCount(), 0);
   datatest::openCopyOf(kDemoDatabase);
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+// Every file the program writes is written whole or not at all: its bytes
+// go to a temporary file beside it, which takes the place of the file of
+// that name only once every byte is on the disk. A disk that fills, a size
+// limit, a folder that cannot be written: the older file of that name is
+// left as it was, no part of the new one stays behind, and the error says
+// which file could not be written and why (error 75). A device in the
+// file system's place (a printer port, /dev/null) is written directly: it
+// holds no file to keep.
+
+#include <QByteArrayView>
+#include <QString>
+#include <memory>
+
+class QIODevice;
+
+namespace vb {
+
+class WholeFile {
+public:
+  // Starts writing the file at `path`; raises 75 when it cannot be started.
+  explicit WholeFile(const QString& path);
+  // A file not committed is dropped; the file of that name stays as it was.
+  ~WholeFile();
+  WholeFile(const WholeFile&) = delete;
+  WholeFile& operator=(const WholeFile&) = delete;
+
+  // Where the content goes. After a write fails, every later one is refused.
+  QIODevice& device();
+  // Whether any byte was given to it, written or refused.
+  bool touched() const;
+  // Puts the file in its place; raises 75 when a write failed or it cannot
+  // take its place, and the file of that name is then as it was.
+  void commit();
+
+private:
+  class Device;
+  std::unique_ptr<Device> device_;
+};
+
+// The bytes written as the file at `path`, whole or not at all; raises 75
+// as WholeFile does.
+void writeWholeFile(const QString& path, QByteArrayView bytes);
+
+} // namespace vb
