@@ -126,7 +126,7 @@ void screen(benchmark::State& state) {
   auto box = zoom == 0 ? screenCanvas(0, 0, 8000, 8000) : screenCanvas(3000, 3000, 5000, 5000);
   const auto draw = [&] {
     box->Cls();
-    pen.drawBBDiagram(box.get(), box.get(), zoom, 0, 0, diagram::kScreen, 0);
+    pen.drawBBDiagram(box.get(), box.get(), zoom, 0, 0, diagram::OutputTarget::Screen, 0);
   };
   gdi::CallLog log;
   box->setCallLog(&log);
@@ -165,7 +165,7 @@ void metafile(benchmark::State& state) {
   const auto draw = [&](gdi::CallLog* logged) {
     const gdi::HDC dc = pen.createWMFObject(path, box.get());
     gdi::DeviceContext::find(dc)->setCallLog(logged);
-    pen.drawBBDiagram(box.get(), box.get(), 0, 0, dc, diagram::kMetafile, 0);
+    pen.drawBBDiagram(box.get(), box.get(), 0, 0, dc, diagram::OutputTarget::Metafile, 0);
     pen.deleteWMFObject(dc);
   };
   draw(&log);
@@ -200,7 +200,7 @@ void printedPage(benchmark::State& state) {
     printer.Scale(0, 0, 10000, 13000);
     gdi::CallLog log;
     if (logged) printer.setCallLog(&log);
-    pen.drawBBDiagram(&printer, &printer, 0, 0, 0, diagram::kPrinter, 0);
+    pen.drawBBDiagram(&printer, &printer, 0, 0, 0, diagram::OutputTarget::Printer, 0);
     if (logged) bare.emplace(log, printer, devicePixels(printer), antialiased(printer));
     printer.EndDoc();
   };
@@ -243,11 +243,11 @@ void labelCodes(benchmark::State& state) {
   for (auto _ : state) {
     if (metafile) {
       const gdi::HDC dc = pen->createWMFObject(path, box.get());
-      pen->drawBBDiagram(box.get(), box.get(), 0, 0, dc, diagram::kMetafile, 0);
+      pen->drawBBDiagram(box.get(), box.get(), 0, 0, dc, diagram::OutputTarget::Metafile, 0);
       pen->deleteWMFObject(dc);
     } else {
       box->Cls();
-      pen->drawBBDiagram(box.get(), box.get(), 0, 0, 0, diagram::kScreen, 0);
+      pen->drawBBDiagram(box.get(), box.get(), 0, 0, 0, diagram::OutputTarget::Screen, 0);
     }
   }
   state.SetLabel(QStringLiteral("%1 label(s), %2").arg(labels).arg(metafile ? "metafile" : "screen").toStdString());

@@ -82,14 +82,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   canvas.resize(400, 300);
   canvas.Scale(0, 0, 8000, 8000);
   messageBoxes = logEntries = 0, reports.clear();
-  testsupport::drawWholeDiagram(pen, &canvas, 0, diagram::kScreen);
+  testsupport::drawWholeDiagram(pen, &canvas, 0, diagram::OutputTarget::Screen);
   expectReports("screen", 0, 1);
 
   canvas.Scale(0, 0, 80000, 80000);
   messageBoxes = logEntries = 0, reports.clear();
   const gdi::HDC dc = pen.createWMFObject(QDir::tempPath() + QStringLiteral("/diagram_drawing_fuzz.wmf"), &canvas);
   if (dc != 0) {
-    testsupport::drawWholeDiagram(pen, &canvas, dc, diagram::kMetafile);
+    testsupport::drawWholeDiagram(pen, &canvas, dc, diagram::OutputTarget::Metafile);
     pen.deleteWMFObject(dc);
   }
   expectReports("metafile", 1, 1);
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   surface::PrinterObject printer(std::move(qprinter));
   printer.Scale(0, 0, 10000, 13000);
   messageBoxes = logEntries = 0, reports.clear();
-  testsupport::drawWholeDiagram(pen, &printer, 0, diagram::kPrinter);
+  testsupport::drawWholeDiagram(pen, &printer, 0, diagram::OutputTarget::Printer);
   printer.EndDoc();
   expectReports("printer", 1, 1);
   return 0;

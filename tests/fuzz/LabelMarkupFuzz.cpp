@@ -22,6 +22,8 @@
 
 namespace {
 
+using enum diagram::OutputTarget;
+
 // Labels are written while a diagram is painted: a message box is a fault.
 class NoMessageBoxes : public ui::MessageBoxService {
 public:
@@ -114,17 +116,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     x1(i) = a[0], y1(i) = a[1], x2(i) = a[2], y2(i) = a[3];
   }
 
-  for (int16_t mode = 0; mode <= 2; ++mode) {
-    surface::Surface* target = mode == 2 ? static_cast<surface::Surface*>(&t.printer()) : &t.box;
-    const gdi::HDC dc = mode == 0 ? t.metafile.handle() : target->hDC();
+  for (diagram::OutputTarget mode : {Metafile, Screen, Printer}) {
+    surface::Surface* target = mode == Printer ? static_cast<surface::Surface*>(&t.printer()) : &t.box;
+    const gdi::HDC dc = mode == Metafile ? t.metafile.handle() : target->hDC();
     const gdi::HGDIOBJ before = selectedFont(dc);
     const int32_t mark = gdi::objects::newHandle();
     pen.startDrawing(mode);
     const int16_t BorT = int16_t(size % 2); // binary or ternary mapping
-    pen.writeLabelsAPI(&t.box, target, t.metafile.handle(), int16_t(n), text, x1, y1, x2, y2, mode, mode == 2 ? 2 : 0,
-                       2, 0, 400, BorT);
+    pen.writeLabelsAPI(&t.box, target, t.metafile.handle(), int16_t(n), text, x1, y1, x2, y2, mode,
+                       mode == Printer ? 2 : 0, 2, 0, 400, BorT);
     for (QString caption : lines.mid(0, 2)) {
-      int16_t posCase = 2, outputMode = mode, axisSet = 0;
+      int16_t posCase = 2, axisSet = 0;
+      diagram::OutputTarget outputMode = mode;
       float x = 200, y = 10, xs = 0, xe = 400, ys = 0, ye = 300;
       pen.DrawHxInfor(&t.box, target, t.metafile.handle(), posCase, x, y, caption, outputMode, xs, xe, ys, ye, axisSet);
       pen.DrawVyInFor(&t.box, target, t.metafile.handle(), posCase, x, y, caption, outputMode, xs, xe);
@@ -133,11 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       pen.getTxtLenFollowAngle(target, caption, mode, t.metafile.handle());
       pen.hasTwoCtwoReturn(caption);
     }
-    if (mode != 2 && selectedFont(dc) != before) {
+    if (mode != Printer && selectedFont(dc) != before) {
       std::fprintf(stderr, "the context did not get its font back\n");
       std::abort();
     }
-    expectNoFontsSince(mark, mode == 2 ? selectedFont(dc) : 0, "labels");
+    expectNoFontsSince(mark, mode == Printer ? selectedFont(dc) : 0, "labels");
   }
   return 0;
 }

@@ -30,8 +30,8 @@ inline QPointF worldOfValue(const diagram::userPen_CD& pen, double x, double t) 
 
 // Draws the diagram the pen holds with the driver of its type letter, at a
 // zoom level of the window (0 the whole view).
-inline void drawWholeDiagram(diagram::userPen_CD& pen, surface::Surface* target, gdi::HDC mmDC, int16_t mode,
-                             int16_t zoom = 0) {
+inline void drawWholeDiagram(diagram::userPen_CD& pen, surface::Surface* target, gdi::HDC mmDC,
+                             diagram::OutputTarget mode, int16_t zoom = 0) {
   const QString letter = pen.fileTypeCheck(pen.fileTitleTmp);
   if (letter == "B" || letter == "P") pen.drawBBDiagram(target, target, zoom, 0, mmDC, mode, 0);
   else if (letter == "Q") pen.drawBBDiagram(target, target, zoom, 0, mmDC, mode, 1);

@@ -13,7 +13,8 @@ namespace {
 constexpr float kNoKind = 888;
 } // namespace
 
-float DiagramCurves::mapAttributeType(int16_t, int curve, int point, int16_t BorT, const vb::VbArray2<float>& codes) {
+float DiagramCurves::mapAttributeType(OutputTarget, int curve, int point, int16_t BorT,
+                                      const vb::VbArray2<float>& codes) {
   float kind = kNoKind;
   vb::trap(curveTrap("mapAttributeType"), [&] {
     checkLineAttribute(codes(curve, point), BorT);
@@ -34,8 +35,8 @@ bool DiagramCurves::drawsGlyph(float code, bool marks, int16_t BorT) {
   return checkValueFor256(code, marks, BorT);
 }
 
-void DiagramCurves::correctAttriDAV(int16_t dcorWMF, int16_t BorT, int curve, int count, vb::VbArray2<float>& codes,
-                                    bool pointMarks, bool marks) {
+void DiagramCurves::correctAttriDAV(OutputTarget dcorWMF, int16_t BorT, int curve, int count,
+                                    vb::VbArray2<float>& codes, bool pointMarks, bool marks) {
   vb::trap(curveTrap("correctAttriDAV"), [&] {
     // A point without a code (most of them) keeps it: the attribute flags
     // its decoding sets are set once, when no later code was decoded.
@@ -77,7 +78,7 @@ void DiagramCurves::correctAttriDAV(int16_t dcorWMF, int16_t BorT, int curve, in
   });
 }
 
-bool DiagramCurves::findAttributeP(int16_t, int curve, int count, const vb::VbArray2<float>& codes, int16_t BorT) {
+bool DiagramCurves::findAttributeP(OutputTarget, int curve, int count, const vb::VbArray2<float>& codes, int16_t BorT) {
   bool found = false;
   vb::trap(curveTrap("findAttributeP"), [&] {
     int nonZero = 0, ends = 0;
@@ -92,7 +93,7 @@ bool DiagramCurves::findAttributeP(int16_t, int curve, int count, const vb::VbAr
   return found;
 }
 
-void DiagramCurves::fillAttributeA(surface::Surface* ob2, int curve, int16_t BorT, int16_t dcorWMF,
+void DiagramCurves::fillAttributeA(surface::Surface* ob2, int curve, int16_t BorT, OutputTarget dcorWMF,
                                    const CurveSet& curves) {
   vb::trap(curveTrap("fillAttributeA"), [&] {
     const int n = curves.numPoints(curve);

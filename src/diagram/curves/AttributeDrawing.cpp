@@ -12,6 +12,8 @@
 
 namespace diagram {
 
+using enum OutputTarget;
+
 int16_t DiagramCurves::pieceStyle() const {
   if (isDashLine) return 1;
   if (isSolidLine) return 0;
@@ -26,8 +28,8 @@ int16_t DiagramCurves::styleOfWord(int16_t word, int16_t BorT) {
 }
 
 void DiagramCurves::doAttributePart(surface::Surface* ob1, surface::Surface* ob2, int curve, int16_t zoomOrPen,
-                                    int16_t colorV, int16_t BorT, gdi::HDC mmDC, int16_t dcorWMF, int16_t widthCode,
-                                    const CurveSet& curves) {
+                                    int16_t colorV, int16_t BorT, gdi::HDC mmDC, OutputTarget dcorWMF,
+                                    int16_t widthCode, const CurveSet& curves) {
   vb::trap(curveTrap("doAttributePart"), [&] {
     attrCount = 0;
     fillAttributeA(ob2, curve, BorT, dcorWMF, curves);
@@ -41,11 +43,11 @@ void DiagramCurves::doAttributePart(surface::Surface* ob1, surface::Surface* ob2
 }
 
 void DiagramCurves::drawAttributeLL(surface::Surface* ob1, surface::Surface* ob2, int curve, int16_t lineStyle,
-                                    gdi::HDC mmDC, int16_t dcorWMF, int16_t zoomOrPen, int16_t colorV,
+                                    gdi::HDC mmDC, OutputTarget dcorWMF, int16_t zoomOrPen, int16_t colorV,
                                     int16_t widthCode, int16_t BorT, const vb::VbArray<int16_t>& curveTypes) {
   vb::trap(curveTrap("drawAttributeLL"), [&] {
     const PieceDrawing d{{ob1, ob2, mmDC, dcorWMF, zoomOrPen, colorV, BorT}, widthCode, curve};
-    const bool screen = dcorWMF == kScreen;
+    const bool screen = dcorWMF == Screen;
     const int count = attrKinds.size() > 0 ? attrKinds.UBound() : 0;
     // The style of the curve set's own word for the arrow and gap pieces.
     const int16_t wordStyle = styleOfWord(curveTypes(curve), BorT);
@@ -77,7 +79,7 @@ void DiagramCurves::drawAttributeLL(surface::Surface* ob1, surface::Surface* ob2
       };
       auto arrowTo = [&](std::pair<float, float> toward, int16_t code) {
         const PaperUnits& units = PaperUnits::of(dcorWMF);
-        surface::Surface* target = dcorWMF == kMetafile ? ob1 : ob2;
+        surface::Surface* target = dcorWMF == Metafile ? ob1 : ob2;
         drawWMFArrow(target, mmDC, 1, px, py, toward.first, toward.second, units.arrowBack, units.arrowUpDown,
                      dcorWMF, zoomOrPen, code, 2);
       };
@@ -112,7 +114,7 @@ void DiagramCurves::drawAttributeLL(surface::Surface* ob1, surface::Surface* ob2
       case 3:
       case 4: {
         const bool towardSecond = attrKinds(k) == 3;
-        arrowTo(pointOf(k, towardSecond ? 1 : 2), towardSecond && dcorWMF == kPrinter ? 2 : 3);
+        arrowTo(pointOf(k, towardSecond ? 1 : 2), towardSecond && dcorWMF == Printer ? 2 : 3);
         pieceUpToP(wordStyle, s);
         rest = wordStyle;
         previous = lastPoint = here;
@@ -146,7 +148,7 @@ void DiagramCurves::drawAttributeLL(surface::Surface* ob1, surface::Surface* ob2
 
 void DiagramCurves::drawPiece(const PieceDrawing& d, int16_t style, int first, int last, int16_t pieceKind, float xA,
                               float yA, float xB, float yB) {
-  if (d.mode == kScreen) {
+  if (d.mode == Screen) {
     drawBBLine(d.ob2, d.width, style, d.colorV, d.zoomOrPen, pieceKind, first, last, xA, yA, xB, yB, splineX,
                splineY, d.BorT);
     return;
@@ -170,15 +172,15 @@ void DiagramCurves::drawPiece(const PieceDrawing& d, int16_t style, int first, i
   }
 }
 
-void DiagramCurves::drawWMFASLine(surface::Surface* ob1, gdi::HDC mmDC, int16_t dcorWMF, int16_t widthCode, int first,
-                                  int last, const vb::VbArray<float>& xs, const vb::VbArray<float>& ys) {
+void DiagramCurves::drawWMFASLine(surface::Surface* ob1, gdi::HDC mmDC, OutputTarget dcorWMF, int16_t widthCode,
+                                  int first, int last, const vb::VbArray<float>& xs, const vb::VbArray<float>& ys) {
   vb::trap(curveTrap("drawWMFASLine"), [&] {
     if (curPen) {
       gdiResult = gdi::DeleteObject(curPen);
       curPen = 0;
     }
     auto widthOf = [&](std::array<int, 4> widths) { return widthCode >= 1 && widthCode <= 4 ? widths[widthCode - 1] : 0; };
-    if (dcorWMF == kMetafile) {
+    if (dcorWMF == Metafile) {
       curPen = gdi::CreatePen(int(gdi::PS_SOLID), widthOf({9, 13, 8, 4}), 0);
       oldGdiObject = gdi::SelectObject(mmDC, curPen);
       const vb::ScopeExit release([&] {
@@ -191,7 +193,7 @@ void DiagramCurves::drawWMFASLine(surface::Surface* ob1, gdi::HDC mmDC, int16_t 
         const int i = std::max(first, first + k - 1);
         return PlotPoint{xs(i), ys(i)};
       });
-    } else if (dcorWMF == kPrinter) {
+    } else if (dcorWMF == Printer) {
       // The printer's drawing width is given back, as every styled line does.
       const int saved = ob1->DrawWidth();
       const vb::ScopeExit restore([&] { ob1->setDrawWidth(saved); });

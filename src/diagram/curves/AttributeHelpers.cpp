@@ -9,6 +9,8 @@
 
 namespace diagram {
 
+using enum OutputTarget;
+
 void DiagramCurves::fillDataToNewArray(int16_t mode, vb::VbArray<float>& outX, vb::VbArray<float>& outY,
                                        const vb::VbArray<float>& sourceX, const vb::VbArray<float>& sourceY,
                                        int first, int last, float x1, float y1, float x2, float y2) {
@@ -26,7 +28,7 @@ void DiagramCurves::fillDataToNewArray(int16_t mode, vb::VbArray<float>& outX, v
   });
 }
 
-void DiagramCurves::doAttributeForSL(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF,
+void DiagramCurves::doAttributeForSL(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget dcorWMF,
                                      int curve, int point, int16_t zoomOrPen, int16_t BorT,
                                      const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
                                      const vb::VbArray2<float>& codes) {
@@ -39,7 +41,7 @@ void DiagramCurves::doAttributeForSL(surface::Surface* ob1, surface::Surface* ob
     const float kind = mapAttributeType(dcorWMF, curve, point, BorT, codes);
     if (kind != 3 && kind != 4) return;
     // The head's second point half an "O" from the tip along the line.
-    surface::Surface* target = dcorWMF == kMetafile ? ob1 : ob2;
+    surface::Surface* target = dcorWMF == Metafile ? ob1 : ob2;
     float d = float(target->TextWidth(QStringLiteral("O")) / 2);
     float tx = tip->x, ty = tip->y, ax = away->x, ay = away->y, qx = 0, qy = 0;
     int16_t xs = 1, ys = 0;
@@ -50,7 +52,7 @@ void DiagramCurves::doAttributeForSL(surface::Surface* ob1, surface::Surface* ob
   });
 }
 
-float DiagramCurves::getDxy(surface::Surface* target, int16_t dcorWMF, float x1, float y1, float x2, float y2,
+float DiagramCurves::getDxy(surface::Surface* target, OutputTarget dcorWMF, float x1, float y1, float x2, float y2,
                             int16_t selector, int16_t BorT) {
   float offset = 0;
   vb::trap(curveTrap("getDxy"), [&] {
@@ -58,7 +60,7 @@ float DiagramCurves::getDxy(surface::Surface* target, int16_t dcorWMF, float x1,
     const auto b = plotPoint(copyDrawnBy(dcorWMF), BorT, x2, y2);
     if (!a || !b) return;
     const double width = target->TextWidth(QStringLiteral("0"));
-    const float size = float(dcorWMF == kPrinter ? width : width / 2);
+    const float size = float(dcorWMF == Printer ? width : width / 2);
     const bool notLess = selector == 0 ? b->x >= a->x : b->y >= a->y;
     offset = notLess ? -size : size;
   });

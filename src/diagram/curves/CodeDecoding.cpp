@@ -12,6 +12,9 @@
 #include <cmath>
 
 namespace diagram {
+
+using enum OutputTarget;
+
 namespace {
 
 constexpr gdi::COLORREF kMarkerBlue = 0xFF0000;
@@ -103,7 +106,7 @@ bool DiagramCurves::checkValueFor16384(int curve, const vb::VbArray<int16_t>& nu
   return found;
 }
 
-bool DiagramCurves::onlyHasOneAttriV(int16_t, int curve, const vb::VbArray<int16_t>& numPoints,
+bool DiagramCurves::onlyHasOneAttriV(OutputTarget, int curve, const vb::VbArray<int16_t>& numPoints,
                                      const vb::VbArray2<float>& codes) {
   bool only = false;
   vb::trap(curveTrap("onlyHasOneAttriV"), [&] {
@@ -115,7 +118,7 @@ bool DiagramCurves::onlyHasOneAttriV(int16_t, int curve, const vb::VbArray<int16
   return only;
 }
 
-bool DiagramCurves::checkLastAttriVIsPenup(int16_t dcorWMF, float lastCode, int curve, int16_t BorT,
+bool DiagramCurves::checkLastAttriVIsPenup(OutputTarget dcorWMF, float lastCode, int curve, int16_t BorT,
                                            const vb::VbArray<int16_t>& numPoints, vb::VbArray2<float>& codes,
                                            bool marks) {
   vb::trap(curveTrap("checkLastAttriVIsPenup"), [&] {
@@ -173,12 +176,12 @@ QString DiagramCurves::getChrValueFor256(float code, QString& fontName, int16_t 
 
 void DiagramCurves::DrawSymbChrFor256(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC,
                                       const QString& chr, float x, float y, const QString& fontName,
-                                      int16_t dcorWMF, int16_t BorT) {
+                                      OutputTarget dcorWMF, int16_t BorT) {
   vb::trap(curveTrap("DrawSymbChrFor256"), [&] {
     if (!isDrawingTarget(dcorWMF)) return;
     const auto p = plotPoint(copyDrawnBy(dcorWMF), BorT, x, y);
     if (!p) return;
-    if (dcorWMF == kPrinter) {
+    if (dcorWMF == Printer) {
       // The printer gets its own font back, so that the text after the
       // marker keeps its face.
       const QString oldName = ob2->FontName();
@@ -200,7 +203,7 @@ void DiagramCurves::DrawSymbChrFor256(surface::Surface* ob1, surface::Surface* o
     }
     // The character's cell is set off up and left by fractions of an "O",
     // so that the glyph covers the point.
-    const bool metafile = dcorWMF == kMetafile;
+    const bool metafile = dcorWMF == Metafile;
     const float kx = metafile ? 3.5f : 0.35f, ky = metafile ? 2.5f : 0.25f;
     surface::Surface* measure = metafile ? ob1 : ob2;
     const float px = float(p->x - kx * measure->TextWidth(QStringLiteral("O")));

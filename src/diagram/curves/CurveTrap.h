@@ -13,7 +13,4 @@ inline auto curveTrap(const char* procedure) {
   return [procedure] { return penTrap(QString::fromLatin1(procedure)).logOnly(); };
 }
 
-// Output targets of a drawing, by OutputMode.
-constexpr bool isDrawingTarget(int16_t mode) { return mode == 0 || mode == 1 || mode == 2; }
-
 } // namespace diagram

@@ -12,7 +12,7 @@ struct PaperUnits {
   int16_t dotSize;
   float arrowBack, arrowUpDown;
   // The metafile's, or the printer's (which the screen's arrowheads use too).
-  static const PaperUnits& of(int16_t mode);
+  static const PaperUnits& of(OutputTarget mode);
 };
 
 struct CurveLook {
@@ -28,12 +28,12 @@ struct CurveTarget {
   surface::Surface* ob1;
   surface::Surface* ob2;
   gdi::HDC mmDC;
-  int16_t mode;
+  OutputTarget mode;
   int16_t zoomOrPen;
   int16_t colorV;
   int16_t BorT;
 
-  bool onScreen() const { return mode == kScreen; }
+  bool onScreen() const { return mode == OutputTarget::Screen; }
 };
 
 struct DiagramCurves::Walk : CurveTarget {

@@ -12,17 +12,19 @@
 
 namespace diagram {
 
+using enum OutputTarget;
+
 namespace {
 
 constexpr int16_t kBackgroundColour = 3;
 
 } // namespace
 
-const PaperUnits& PaperUnits::of(int16_t mode) {
+const PaperUnits& PaperUnits::of(OutputTarget mode) {
   static constexpr PaperUnits metafile{18000, 10000, 20000, 1500, 10000, 3000};
   // The screen walker uses the printer's arrowheads.
   static constexpr PaperUnits printer{180, 100, 200, 15, 100, 30};
-  return mode == kMetafile ? metafile : printer;
+  return mode == Metafile ? metafile : printer;
 }
 
 CurveSet DiagramCurves::readCurves() {
@@ -54,15 +56,16 @@ int16_t DiagramCurves::paperStyle() const {
   return 0;
 }
 
-void DiagramCurves::DrawWINCurve(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC, int16_t, int16_t zoomOrPen,
-                                 int16_t colorV, const CurveSet& curves, int16_t BorT, int16_t zoomTimes) {
+void DiagramCurves::DrawWINCurve(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC, OutputTarget,
+                                 int16_t zoomOrPen, int16_t colorV, const CurveSet& curves, int16_t BorT,
+                                 int16_t zoomTimes) {
   vb::trap(curveTrap("drawWinCurve"), [&] {
-    Walk walk{{ob1, ob2, 0, kScreen, zoomOrPen, colorV, BorT}, curves, zoomTimes};
+    Walk walk{{ob1, ob2, 0, Screen, zoomOrPen, colorV, BorT}, curves, zoomTimes};
     for (int j = 1; j <= curves.numCurves; ++j) walkCurve(walk, j);
   });
 }
 
-void DiagramCurves::DrawWMFCurve(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF,
+void DiagramCurves::DrawWMFCurve(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget dcorWMF,
                                  const CurveSet& curves, int16_t BorT) {
   vb::trap(curveTrap("drawWMFCurve"), [&] {
     Walk walk{{ob1, ob2, mmDC, dcorWMF, 0, 0, BorT}, curves, 0};
@@ -136,7 +139,7 @@ void DiagramCurves::drawGlyphAt(const Walk& w, int j, int k) {
 
 void DiagramCurves::drawArrowAt(const Walk& w, double x1, double y1, double x2, double y2, int16_t BorT) {
   const PaperUnits& units = PaperUnits::of(w.mode);
-  surface::Surface* target = w.mode == kMetafile ? w.ob1 : w.ob2;
+  surface::Surface* target = w.mode == Metafile ? w.ob1 : w.ob2;
   drawWMFArrow(target, w.mmDC, 1, x1, y1, x2, y2, units.arrowBack, units.arrowUpDown, w.mode, w.zoomOrPen,
                w.onScreen() ? w.colorV : 0, BorT);
 }
@@ -285,7 +288,8 @@ void DiagramCurves::drawPaperLine(const Walk& w, int j, int count) {
   }
 }
 
-bool DiagramCurves::allis16384(int16_t, int j, const vb::VbArray<int16_t>& counts, const vb::VbArray2<float>& codes) {
+bool DiagramCurves::allis16384(OutputTarget, int j, const vb::VbArray<int16_t>& counts,
+                               const vb::VbArray2<float>& codes) {
   bool only = false;
   vb::trap(curveTrap("allis16384"), [&] {
     const int n = counts(j);

@@ -46,16 +46,16 @@ class DiagramCurves : public DiagramLabels {
 public:
   // --- Whole diagrams ----------------------------------------------------------
   // zoomClicked below 0 draws nothing, 0 the whole diagram on the target of
-  // dcorWMF (0 metafile, 1 screen, 2 printer), 1 and above a zoomed screen.
+  // dcorWMF, 1 and above a zoomed screen.
   // diagramType: 0 the standard frame, 1 the alternative one ("Q"), any
   // other value keeps the current frame.
   void drawBBDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked, int16_t overlayClicked,
-                     gdi::HDC mmDC, int16_t dcorWMF, int16_t diagramType);
+                     gdi::HDC mmDC, OutputTarget dcorWMF, int16_t diagramType);
   // rotateOrNot -1 leaves the box records off the screen.
   void drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked, int16_t overlayClicked,
-                     gdi::HDC mmDC, int16_t dcorWMF, int16_t rotateOrNot);
+                     gdi::HDC mmDC, OutputTarget dcorWMF, int16_t rotateOrNot);
   void drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked, int16_t overlayClicked,
-                     gdi::HDC mmDC, int16_t dcorWMF);
+                     gdi::HDC mmDC, OutputTarget dcorWMF);
   // The overlay's curves and labels on top of the screen as the last screen
   // drawing left it.
   void drawOverlayBBDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClickedNum);
@@ -79,7 +79,7 @@ protected:
   // Makes a frame the current one.
   void useFrame(const Frame& frame);
   // The outline of the current frame (no driver draws it).
-  void drawSSAxis(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF);
+  void drawSSAxis(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget dcorWMF);
 
   // The three copies of the curves.
   CurveSet readCurves();
@@ -90,12 +90,12 @@ protected:
   // zoomOrPen picks the screen primitive (0 GDI pen, 1 the box's Line);
   // colorV is 2 for the diagram's own curves and 1 for an overlay; BorT 0
   // for binary and "S" diagrams, 1 for ternary ones.
-  void DrawWINCurve(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF, int16_t zoomOrPen,
-                    int16_t colorV, const CurveSet& curves, int16_t BorT, int16_t zoomTimes);
-  void DrawWMFCurve(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF,
+  void DrawWINCurve(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget dcorWMF,
+                    int16_t zoomOrPen, int16_t colorV, const CurveSet& curves, int16_t BorT, int16_t zoomTimes);
+  void DrawWMFCurve(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget dcorWMF,
                     const CurveSet& curves, int16_t BorT);
   // A curve whose codes are only 0 and 16384 (none: false).
-  bool allis16384(int16_t dcorWMF, int j, const vb::VbArray<int16_t>& numPoints, const vb::VbArray2<float>& codes);
+  bool allis16384(OutputTarget dcorWMF, int j, const vb::VbArray<int16_t>& numPoints, const vb::VbArray2<float>& codes);
   // The points of curve j as control points 0..count-1 in plot units,
   // mapped over a window of corner numbers; false when a point could not be
   // mapped (and that was reported).
@@ -112,18 +112,18 @@ protected:
   // A code of the special set (the pen-up and ternary marker codes) on the curve.
   bool checkValueFor16384(int curve, const vb::VbArray<int16_t>& numPoints, const vb::VbArray2<float>& codes);
   // Every code but the last is 0, and the last is not.
-  bool onlyHasOneAttriV(int16_t dcorWMF, int curve, const vb::VbArray<int16_t>& numPoints,
+  bool onlyHasOneAttriV(OutputTarget dcorWMF, int curve, const vb::VbArray<int16_t>& numPoints,
                         const vb::VbArray2<float>& codes);
   // Clears a lone last code that is no pen-up code (and is bit 16, or comes
   // without marks); always false.
-  bool checkLastAttriVIsPenup(int16_t dcorWMF, float lastCode, int curve, int16_t BorT,
+  bool checkLastAttriVIsPenup(OutputTarget dcorWMF, float lastCode, int curve, int16_t BorT,
                               const vb::VbArray<int16_t>& numPoints, vb::VbArray2<float>& codes, bool marks);
   bool checkValueFor256(float code, bool marks, int16_t BorT);
   // The marker character of a code (none: empty) and its face.
   QString getChrValueFor256(float code, QString& fontName, int16_t BorT);
   // The character over the diagram point (x, y), in blue on the screen and the metafile.
   void DrawSymbChrFor256(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, const QString& chr, float x,
-                         float y, const QString& fontName, int16_t dcorWMF, int16_t BorT);
+                         float y, const QString& fontName, OutputTarget dcorWMF, int16_t BorT);
 
   // Line-style flags of the last decoded line-type word.
   bool isSolidLine = false, isDashLine = false, isThickLine = false, hasArrow = false, isHiddenLine = false,
@@ -168,14 +168,14 @@ protected:
 
   // --- Curve attributes ------------------------------------------------------------
   void doAttributePart(surface::Surface* ob1, surface::Surface* ob2, int curve, int16_t zoomOrPen, int16_t colorV,
-                       int16_t BorT, gdi::HDC mmDC, int16_t dcorWMF, int16_t widthCode, const CurveSet& curves);
-  void fillAttributeA(surface::Surface* ob2, int curve, int16_t BorT, int16_t dcorWMF, const CurveSet& curves);
-  float mapAttributeType(int16_t dcorWMF, int curve, int point, int16_t BorT, const vb::VbArray2<float>& codes);
+                       int16_t BorT, gdi::HDC mmDC, OutputTarget dcorWMF, int16_t widthCode, const CurveSet& curves);
+  void fillAttributeA(surface::Surface* ob2, int curve, int16_t BorT, OutputTarget dcorWMF, const CurveSet& curves);
+  float mapAttributeType(OutputTarget dcorWMF, int curve, int point, int16_t BorT, const vb::VbArray2<float>& codes);
   void drawAttributeLL(surface::Surface* ob1, surface::Surface* ob2, int curve, int16_t lineStyle, gdi::HDC mmDC,
-                       int16_t dcorWMF, int16_t zoomOrPen, int16_t colorV, int16_t widthCode, int16_t BorT,
+                       OutputTarget dcorWMF, int16_t zoomOrPen, int16_t colorV, int16_t widthCode, int16_t BorT,
                        const vb::VbArray<int16_t>& curveTypes);
   // A solid black polyline through samples first..last, on the metafile and the printer.
-  void drawWMFASLine(surface::Surface* ob1, gdi::HDC mmDC, int16_t dcorWMF, int16_t widthCode, int first, int last,
+  void drawWMFASLine(surface::Surface* ob1, gdi::HDC mmDC, OutputTarget dcorWMF, int16_t widthCode, int first, int last,
                      const vb::VbArray<float>& xs, const vb::VbArray<float>& ys);
   // One screen piece of a curve: pieceKind 2 ends at A (none when A is the
   // open-run marker), 3 runs from A to B, 4 starts at A.
@@ -189,21 +189,21 @@ protected:
   // line-type word's point-marks bit, marks the walker's marks flag (point
   // marks, tie-line marks or a single marked point): a code of no attribute
   // kind stays only where a marker pass draws its glyph.
-  void correctAttriDAV(int16_t dcorWMF, int16_t BorT, int curve, int count, vb::VbArray2<float>& codes,
+  void correctAttriDAV(OutputTarget dcorWMF, int16_t BorT, int curve, int count, vb::VbArray2<float>& codes,
                        bool pointMarks, bool marks);
   // Whether the marker passes draw a glyph for the code: a pen code of the
   // table always, another marker code while marks are on.
   bool drawsGlyph(float code, bool marks, int16_t BorT);
-  bool findAttributeP(int16_t dcorWMF, int curve, int count, const vb::VbArray2<float>& codes, int16_t BorT);
+  bool findAttributeP(OutputTarget dcorWMF, int curve, int count, const vb::VbArray2<float>& codes, int16_t BorT);
 
   // Helpers of the attribute drawing that the walkers do not use.
   void fillDataToNewArray(int16_t mode, vb::VbArray<float>& outX, vb::VbArray<float>& outY,
                           const vb::VbArray<float>& sourceX, const vb::VbArray<float>& sourceY, int first, int last,
                           float x1, float y1, float x2, float y2);
-  void doAttributeForSL(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF, int curve,
+  void doAttributeForSL(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget dcorWMF, int curve,
                         int point, int16_t zoomOrPen, int16_t BorT, const vb::VbArray2<float>& X,
                         const vb::VbArray2<float>& Y, const vb::VbArray2<float>& codes);
-  float getDxy(surface::Surface* target, int16_t dcorWMF, float x1, float y1, float x2, float y2, int16_t selector,
+  float getDxy(surface::Surface* target, OutputTarget dcorWMF, float x1, float y1, float x2, float y2, int16_t selector,
                int16_t BorT);
   int getLastAttriIndex(int curve, const vb::VbArray<int16_t>& numPoints, const vb::VbArray2<float>& codes);
   float getXYFromArray(int16_t setSelector, int curve, int point, int16_t axisSelector, int16_t xOrY,

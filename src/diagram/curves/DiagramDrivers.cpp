@@ -6,6 +6,9 @@
 #include "diagram/curves/DiagramCurves.h"
 
 namespace diagram {
+
+using enum OutputTarget;
+
 namespace {
 
 constexpr int16_t kDiagramColour = 2;
@@ -15,20 +18,20 @@ constexpr int16_t kOverlayColour = 1;
 // not), the metafile or the printer.
 enum class Branch { None, Screen, Metafile, Printer };
 
-Branch branchOf(int16_t zoom, int16_t mode) {
+Branch branchOf(int16_t zoom, OutputTarget mode) {
   if (zoom < 0) return Branch::None;
   if (zoom >= 1) return Branch::Screen;
   switch (mode) {
-  case kMetafile: return Branch::Metafile;
-  case kScreen: return Branch::Screen;
-  case kPrinter: return Branch::Printer;
+  case Metafile: return Branch::Metafile;
+  case Screen: return Branch::Screen;
+  case Printer: return Branch::Printer;
   default: return Branch::None;
   }
 }
 
 // A drawing reports its first fault only; the screen is painted without a
 // message box.
-bool showsMessages(int16_t zoom, int16_t mode) { return branchOf(zoom, mode) != Branch::Screen; }
+bool showsMessages(int16_t zoom, OutputTarget mode) { return branchOf(zoom, mode) != Branch::Screen; }
 
 } // namespace
 
@@ -37,45 +40,45 @@ void DiagramCurves::useFrame(const Frame& frame) {
 }
 
 void DiagramCurves::drawBBDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked,
-                                  int16_t overlayClicked, gdi::HDC mmDC, int16_t dcorWMF, int16_t diagramType) {
+                                  int16_t overlayClicked, gdi::HDC mmDC, OutputTarget dcorWMF, int16_t diagramType) {
   const vb::ReportOnce once(showsMessages(zoomClicked, dcorWMF));
   vb::trap(curveTrap("drawBBDiagram"), [&] {
     if (diagramType == 0 || diagramType == 1) {
       const bool standard = diagramType == 0;
-      if (dcorWMF == kMetafile) useFrame(standard ? kMetafileFrameB : kMetafileFrameQ);
+      if (dcorWMF == Metafile) useFrame(standard ? kMetafileFrameB : kMetafileFrameQ);
       else if (standard) useFrame({myStartX, myEndX, myStartY, myEndY});
       else useFrame({myStartQX, myEndQX, myStartQY, myEndQY});
     }
     const Branch branch = branchOf(zoomClicked, dcorWMF);
     if (branch == Branch::None) return;
     if (branch == Branch::Metafile) {
-      startDrawing(kMetafile);
-      int16_t mode = kMetafile;
+      startDrawing(Metafile);
+      OutputTarget mode = Metafile;
       WMFXYAxisBinary(ob1, ob2, mmDC, mode, gSwitchV, gSignV, HAxStartX, HAxEndX, VAxStartY, VAxEndY, HAxTicsPerLb,
                       HAxTicSp, VAxTicsPerLb, VAxTicSp, HorAxLbX, HAxisY, strHorLb, VAxisX, VorAxLbY, strVorLb,
                       fileLeftX, fileRightX, fileLeftY, fileRightY);
-      DrawWMFCurve(ob1, ob2, mmDC, kMetafile, readCurves(), 0);
+      DrawWMFCurve(ob1, ob2, mmDC, Metafile, readCurves(), 0);
       const CornerWindow& window = drawnWindow(AxisCopy::Read);
-      writeLabelsAPI(ob1, ob2, mmDC, numMess, strMess, messX1, messY1, messX2, messY2, kMetafile, 0, kDiagramColour,
+      writeLabelsAPI(ob1, ob2, mmDC, numMess, strMess, messX1, messY1, messX2, messY2, Metafile, 0, kDiagramColour,
                      window.leftX, window.rightX, 0);
-      drawBoxBT(ob1, ob2, mmDC, kMetafile, numBox, window.leftX, window.rightX, 0, strVorLb, AxisCopy::Read);
+      drawBoxBT(ob1, ob2, mmDC, Metafile, numBox, window.leftX, window.rightX, 0, strVorLb, AxisCopy::Read);
       return;
     }
     // The screen and the printer draw the working copy, on paper as the
     // user sees it on the screen (mirrored or converted): the axes, curves
     // and labels all over the working copy's window, which stays as it is.
     const bool paper = branch == Branch::Printer;
-    const int16_t target = paper ? kPrinter : kScreen;
+    const OutputTarget target = paper ? Printer : Screen;
     startDrawing(target);
     if (paper)
       windowOf(AxisCopy::Read) = {fileLeftXTmp, fileLeftYTmp, fileRightXTmp, fileRightYTmp, fileTopXTmp, fileTopYTmp};
-    int16_t mode = target;
+    OutputTarget mode = target;
     WMFXYAxisBinary(ob1, ob2, 0, mode, gSwitchV, gSignV, HAxStartXTmp, HAxEndXTmp, VAxStartYTmp, VAxEndYTmp,
                     HAxTicsPerLbTmp, HAxTicSpTmp, VAxTicsPerLbTmp, VAxTicSpTmp, HorAxLbXTmp, HAxisYTmp, strHorLbTmp,
                     VAxisXTmp, VorAxLbYTmp, strVorLbTmp, fileLeftXTmp, fileRightXTmp, fileLeftYTmp, fileRightYTmp);
     const int16_t zoomOrPen = zoomClicked >= 1 ? 1 : 0;
-    if (paper) DrawWMFCurve(ob1, ob2, 0, kPrinter, workingCurves(), 0);
-    else DrawWINCurve(ob1, ob2, 0, kScreen, zoomOrPen, kDiagramColour, workingCurves(), 0, zoomClicked);
+    if (paper) DrawWMFCurve(ob1, ob2, 0, Printer, workingCurves(), 0);
+    else DrawWINCurve(ob1, ob2, 0, Screen, zoomOrPen, kDiagramColour, workingCurves(), 0, zoomClicked);
     const CornerWindow& window = drawnWindow(copyDrawnBy(target));
     writeLabelsAPI(ob1, ob2, 0, numMessTmp, strMessTmp, messX1Tmp, messY1Tmp, messX2Tmp, messY2Tmp, target,
                    paper ? 2 : 0, kDiagramColour, window.leftX, window.rightX, 0);
@@ -85,31 +88,31 @@ void DiagramCurves::drawBBDiagram(surface::Surface* ob1, surface::Surface* ob2, 
 }
 
 void DiagramCurves::drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked,
-                                  int16_t overlayClicked, gdi::HDC mmDC, int16_t dcorWMF, int16_t rotateOrNot) {
+                                  int16_t overlayClicked, gdi::HDC mmDC, OutputTarget dcorWMF, int16_t rotateOrNot) {
   const vb::ReportOnce once(showsMessages(zoomClicked, dcorWMF));
   vb::trap(curveTrap("drawTTDiagram"), [&] {
     const Branch branch = branchOf(zoomClicked, dcorWMF);
     if (branch == Branch::None) return;
     int16_t zoom = zoomClicked;
     if (branch == Branch::Screen) {
-      startDrawing(kScreen);
-      int16_t mode = kScreen;
+      startDrawing(Screen);
+      OutputTarget mode = Screen;
       drawTernaryXYAxis(ob1, ob2, zoom, 0, mode, HAxStartXTmp, HAxEndXTmp, HAxTicSpTmp, HAxisYTmp, HAxTicsPerLbTmp,
                         HorAxLbXTmp, strHorLbTmp, VAxStartYTmp, VAxEndYTmp, VAxTicSpTmp, VAxisXTmp, VAxTicsPerLbTmp,
                         VorAxLbYTmp, fileLeftXTmp, fileLeftYTmp, fileRightXTmp, fileRightYTmp, fileTopXTmp,
                         fileTopYTmp);
       const int16_t zoomOrPen = zoomClicked >= 1 ? 1 : 0;
-      DrawWINCurve(ob1, ob2, 0, kScreen, zoomOrPen, kDiagramColour, workingCurves(), 1, zoomClicked);
+      DrawWINCurve(ob1, ob2, 0, Screen, zoomOrPen, kDiagramColour, workingCurves(), 1, zoomClicked);
       const CornerWindow& window = drawnWindow(AxisCopy::Working);
-      writeLabelsAPI(ob1, ob2, 0, numMessTmp, strMessTmp, messX1Tmp, messY1Tmp, messX2Tmp, messY2Tmp, kScreen, 0,
+      writeLabelsAPI(ob1, ob2, 0, numMessTmp, strMessTmp, messX1Tmp, messY1Tmp, messX2Tmp, messY2Tmp, Screen, 0,
                      kDiagramColour, window.leftX, window.rightX, 1);
-      if (rotateOrNot != -1) drawBoxBT(ob1, ob2, 0, kScreen, numBoxTmp, window.leftX, window.rightX, 1, strVorLbTmp);
+      if (rotateOrNot != -1) drawBoxBT(ob1, ob2, 0, Screen, numBoxTmp, window.leftX, window.rightX, 1, strVorLbTmp);
       if (overlayClicked != 0) drawOverlay(ob1, ob2, zoomClicked, 1);
     } else {
       const bool paper = branch == Branch::Printer;
-      const int16_t target = paper ? kPrinter : kMetafile;
+      const OutputTarget target = paper ? Printer : Metafile;
       startDrawing(target);
-      int16_t mode = target;
+      OutputTarget mode = target;
       const gdi::HDC dc = paper ? 0 : mmDC;
       drawTernaryXYAxis(ob1, ob2, zoom, dc, mode, HAxStartX, HAxEndX, HAxTicSp, HAxisY, HAxTicsPerLb, HorAxLbX,
                         strHorLb, VAxStartY, VAxEndY, VAxTicSp, VAxisX, VAxTicsPerLb, VorAxLbY, fileLeftX, fileLeftY,
@@ -127,25 +130,25 @@ void DiagramCurves::drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, 
 }
 
 void DiagramCurves::drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked,
-                                  int16_t overlayClicked, gdi::HDC mmDC, int16_t dcorWMF) {
+                                  int16_t overlayClicked, gdi::HDC mmDC, OutputTarget dcorWMF) {
   const vb::ReportOnce once(showsMessages(zoomClicked, dcorWMF));
   vb::trap(curveTrap("drawSSDiagram"), [&] {
-    useFrame(dcorWMF == kMetafile ? kMetafileFrameS : Frame{myStartSX, myEndSX, myStartSY, myEndSY});
+    useFrame(dcorWMF == Metafile ? kMetafileFrameS : Frame{myStartSX, myEndSX, myStartSY, myEndSY});
     const Branch branch = branchOf(zoomClicked, dcorWMF);
     if (branch == Branch::None) return;
     if (branch == Branch::Screen) {
-      startDrawing(kScreen);
+      startDrawing(Screen);
       const int16_t zoomOrPen = zoomClicked >= 1 ? 1 : 0;
-      DrawWINCurve(ob1, ob2, 0, kScreen, zoomOrPen, kDiagramColour, workingCurves(), 0, zoomClicked);
+      DrawWINCurve(ob1, ob2, 0, Screen, zoomOrPen, kDiagramColour, workingCurves(), 0, zoomClicked);
       const CornerWindow& window = drawnWindow(AxisCopy::Working);
-      writeLabelsAPI(ob1, ob2, 0, numMessTmp, strMessTmp, messX1Tmp, messY1Tmp, messX2Tmp, messY2Tmp, kScreen, 0,
+      writeLabelsAPI(ob1, ob2, 0, numMessTmp, strMessTmp, messX1Tmp, messY1Tmp, messX2Tmp, messY2Tmp, Screen, 0,
                      kDiagramColour, window.leftX, window.rightX, 0);
-      drawBoxBT(ob1, ob2, 0, kScreen, numBoxTmp, window.leftX, window.rightX, 0, strVorLbTmp);
+      drawBoxBT(ob1, ob2, 0, Screen, numBoxTmp, window.leftX, window.rightX, 0, strVorLbTmp);
       if (overlayClicked != 0) drawOverlay(ob1, ob2, zoomClicked, 0);
       return;
     }
     const bool paper = branch == Branch::Printer;
-    const int16_t target = paper ? kPrinter : kMetafile;
+    const OutputTarget target = paper ? Printer : Metafile;
     const gdi::HDC dc = paper ? 0 : mmDC;
     startDrawing(target);
     DrawWMFCurve(ob1, ob2, dc, target, readCurves(), 0);
@@ -161,10 +164,10 @@ void DiagramCurves::drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, 
 }
 
 void DiagramCurves::drawOverlay(surface::Surface* ob1, surface::Surface* ob2, int16_t zoom, int16_t BorT) {
-  DrawWINCurve(ob1, ob2, 0, kScreen, zoom >= 1 ? 1 : 0, kOverlayColour, overlayCurves(), BorT, zoom);
+  DrawWINCurve(ob1, ob2, 0, Screen, zoom >= 1 ? 1 : 0, kOverlayColour, overlayCurves(), BorT, zoom);
   // Overlay labels are placed over the working copy's x range.
   const CornerWindow& window = drawnWindow(AxisCopy::Working);
-  writeLabelsAPI(ob1, ob2, 0, numMessOver, strMessOver, messX1Over, messY1Over, messX2Over, messY2Over, kScreen, 0,
+  writeLabelsAPI(ob1, ob2, 0, numMessOver, strMessOver, messX1Over, messY1Over, messX2Over, messY2Over, Screen, 0,
                  kOverlayColour, window.leftX, window.rightX, BorT);
 }
 
@@ -180,7 +183,7 @@ void DiagramCurves::drawOverlayTTDiagram(surface::Surface* ob1, surface::Surface
   });
 }
 
-void DiagramCurves::drawSSAxis(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF) {
+void DiagramCurves::drawSSAxis(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget dcorWMF) {
   vb::trap(curveTrap("drawSSAxis"), [&] {
     const PlotPoint corners[5] = {{myStartLTX, myStartLTY},
                                   {myEndLTX, myStartLTY},
@@ -191,8 +194,8 @@ void DiagramCurves::drawSSAxis(surface::Surface* ob1, surface::Surface* ob2, gdi
     for (int k = 0; k < 4; ++k) outline.push_back({corners[k], corners[k + 1]});
     // The frame pen of the ternary axes on the metafile and the screen; a
     // wider one on paper.
-    if (dcorWMF == kPrinter) axisStrokes(ob2, kPrinter, 4, std::nullopt, outline);
-    else if (dcorWMF == kMetafile || dcorWMF == kScreen) ternaryStrokes(ob1, ob2, mmDC, dcorWMF, outline);
+    if (dcorWMF == Printer) axisStrokes(ob2, Printer, 4, std::nullopt, outline);
+    else if (dcorWMF == Metafile || dcorWMF == Screen) ternaryStrokes(ob1, ob2, mmDC, dcorWMF, outline);
   });
 }
 

@@ -11,6 +11,9 @@
 #include <cmath>
 
 namespace diagram {
+
+using enum OutputTarget;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979;
@@ -144,7 +147,7 @@ void DiagramCurves::DrawWINCurvePre(surface::Surface* ob1, const CurveSet& curve
       const bool marks = hasRRTieLines || hasPointMarks || (n == 1 && firstCode != 0 && firstCode != 16384);
       const bool hidden = isHiddenLine, rrTies = hasRRTieLines, ties = hasTieLines, pointMarks = hasPointMarks;
       const bool solid = isSolidLine, arrow = hasArrow;
-      if (n > 0) checkLastAttriVIsPenup(kScreen, curves.curveA(c, n), c, BorT, curves.numPoints, curves.curveA, marks);
+      if (n > 0) checkLastAttriVIsPenup(Screen, curves.curveA(c, n), c, BorT, curves.numPoints, curves.curveA, marks);
       if (hidden) continue;
       if (checkValueFor256(firstCode, marks, BorT) && (rrTies || pointMarks)) continue;
       // A curve of no point or of one is never drawn: only a segment or a

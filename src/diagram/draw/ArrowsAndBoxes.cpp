@@ -6,6 +6,9 @@
 #include "platform/vb/ScopeExit.h"
 
 namespace diagram {
+
+using enum OutputTarget;
+
 namespace {
 
 constexpr gdi::COLORREF kBlack = 0;
@@ -15,10 +18,10 @@ constexpr gdi::COLORREF kGreen = gdi::RGB(0, 255, 0);
 } // namespace
 
 void DiagramDrawing::drawWMFArrow(surface::Surface* ob, gdi::HDC mmDC, int32_t LineWidth, double x1, double y1,
-                                  double x2, double y2, float backV, float updownV, int16_t dcorWMF, int16_t zoomOrAPI,
-                                  int16_t colorV, int16_t BorT) {
+                                  double x2, double y2, float backV, float updownV, OutputTarget dcorWMF,
+                                  int16_t zoomOrAPI, int16_t colorV, int16_t BorT) {
   vb::trap(penTrap(QStringLiteral("drawWMFArrow")), [&] {
-    if (dcorWMF != kMetafile && dcorWMF != kScreen && dcorWMF != kPrinter) return;
+    if (!isDrawingTarget(dcorWMF)) return;
     PlotPoint T{float(x1), float(y1)}, Q{float(x2), float(y2)};
     if (BorT != 2) {
       const AxisCopy copy = copyDrawnBy(dcorWMF);
@@ -28,29 +31,29 @@ void DiagramDrawing::drawWMFArrow(surface::Surface* ob, gdi::HDC mmDC, int32_t L
       Q = *other;
     }
     gdi::COLORREF colour = kBlack;
-    if (dcorWMF == kMetafile) {
+    if (dcorWMF == Metafile) {
       if (colorV == 1) colour = kBlue;
     } else if (colorV == 1) {
       colour = kGreen;
     } else if (colorV == 3) {
       colour = kBlue;
     }
-    const int width = dcorWMF == kMetafile ? 13 : dcorWMF == kScreen ? LineWidth : 1;
-    const bool filled = dcorWMF == kMetafile || zoomOrAPI == 0 || zoomOrAPI == 2;
-    if (dcorWMF != kMetafile && !filled && zoomOrAPI != 1) return;
+    const int width = dcorWMF == Metafile ? 13 : dcorWMF == Screen ? LineWidth : 1;
+    const bool filled = dcorWMF == Metafile || zoomOrAPI == 0 || zoomOrAPI == 2;
+    if (dcorWMF != Metafile && !filled && zoomOrAPI != 1) return;
     drawArrowHead(ob, mmDC, dcorWMF, width, colour, T, Q, y1 == y2, x1 == x2, backV, updownV, filled);
   });
 }
 
 void DiagramDrawing::drawPartialArrow(surface::Surface* ob, gdi::HDC mmDC, int32_t LineWidth, float x1, float y1,
-                                      float x2, float y2, float backV, float updownV, int16_t dcorWMF,
+                                      float x2, float y2, float backV, float updownV, OutputTarget dcorWMF,
                                       int16_t zoomOrAPI, int16_t colorV, int16_t) {
   vb::trap(penTrap(QStringLiteral("drawPartialArrow")), [&] {
-    if (dcorWMF != kMetafile && dcorWMF != kScreen && dcorWMF != kPrinter) return;
-    const gdi::COLORREF colour = dcorWMF != kMetafile && colorV == 1 ? kGreen : kBlack;
-    const int width = dcorWMF == kMetafile ? 13 : LineWidth;
-    const bool filled = dcorWMF == kMetafile || zoomOrAPI == 0 || zoomOrAPI == 3;
-    if (dcorWMF != kMetafile && !filled && zoomOrAPI != 1 && zoomOrAPI != 2) return;
+    if (!isDrawingTarget(dcorWMF)) return;
+    const gdi::COLORREF colour = dcorWMF != Metafile && colorV == 1 ? kGreen : kBlack;
+    const int width = dcorWMF == Metafile ? 13 : LineWidth;
+    const bool filled = dcorWMF == Metafile || zoomOrAPI == 0 || zoomOrAPI == 3;
+    if (dcorWMF != Metafile && !filled && zoomOrAPI != 1 && zoomOrAPI != 2) return;
     drawArrowHead(ob, mmDC, dcorWMF, width, colour, {x1, y1}, {x2, y2}, y1 == y2, x1 == x2, backV, updownV, filled);
   });
 }
@@ -58,10 +61,10 @@ void DiagramDrawing::drawPartialArrow(surface::Surface* ob, gdi::HDC mmDC, int32
 // The head is swept back: the tip T, a back corner, the notch N on the line
 // backV behind the tip, the other back corner; the corners lie a third of
 // backV further back, updownV to either side of the line.
-void DiagramDrawing::drawArrowHead(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int penWidth,
+void DiagramDrawing::drawArrowHead(surface::Surface* ob, gdi::HDC mmDC, OutputTarget mode, int penWidth,
                                    gdi::COLORREF colour, PlotPoint T, PlotPoint Q, bool sameY, bool sameX, float backV,
                                    float updownV, bool filled) {
-  const gdi::HDC dc = mode == kMetafile ? mmDC : ob->hDC();
+  const gdi::HDC dc = mode == Metafile ? mmDC : ob->hDC();
   const gdi::HPEN pen = gdi::CreatePen(int(gdi::PS_SOLID), penWidth, colour);
   const gdi::HBRUSH brush = gdi::CreateSolidBrush(colour);
   const gdi::HGDIOBJ oldPen = gdi::SelectObject(dc, pen);
@@ -105,22 +108,22 @@ void DiagramDrawing::drawArrowHead(surface::Surface* ob, gdi::HDC mmDC, int16_t 
   }
 }
 
-void DiagramDrawing::drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF,
+void DiagramDrawing::drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget dcorWMF,
                                int16_t numBoxTmp, float fileLeftX, float fileRightX, int16_t BorT,
                                const QString& strM, AxisCopy records) {
   vb::trap(penTrap(QStringLiteral("drawBoxBT")), [&] {
-    if (dcorWMF != kMetafile && dcorWMF != kScreen && dcorWMF != kPrinter) return;
-    const bool screen = dcorWMF == kScreen;
+    if (!isDrawingTarget(dcorWMF)) return;
+    const bool screen = dcorWMF == Screen;
     const AxisCopy copy = copyDrawnBy(dcorWMF);
     const std::optional<float> yEnd = yAxisEnd(copy, BorT);
     if (!yEnd) return;
     const CornerWindow& window = drawnWindow(copy);
     const float xStart = screen ? window.leftX : fileLeftX, xEnd = screen ? window.rightX : fileRightX;
     const float yStart = window.leftY;
-    surface::Surface* measure = dcorWMF == kMetafile ? ob1 : ob2;
+    surface::Surface* measure = dcorWMF == Metafile ? ob1 : ob2;
 
     const int savedWidth = ob2->DrawWidth();
-    if (dcorWMF == kPrinter) ob2->setDrawWidth(3);
+    if (dcorWMF == Printer) ob2->setDrawWidth(3);
     const vb::ScopeExit restore([&] { ob2->setDrawWidth(savedWidth); });
     const bool read = records == AxisCopy::Read;
     const vb::VbArray<float>& X1 = read ? boxX1 : boxX1Tmp;
@@ -134,7 +137,7 @@ void DiagramDrawing::drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi
       const float y2 = GetRealV(Y2(k), yStart, *yEnd, myStartLTY, myEndLTY);
       y1 = float(y1 + 0.1 * measure->TextHeight(strM));
       const PlotPoint corners[5] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
-      if (dcorWMF == kMetafile) {
+      if (dcorWMF == Metafile) {
         pixelPolyline(ob1, mmDC, 5, [&](int c) { return corners[c]; });
       } else {
         ob2->Line(x1, y1, x2, y1);

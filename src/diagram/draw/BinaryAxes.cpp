@@ -12,6 +12,9 @@
 #include <cmath>
 
 namespace diagram {
+
+using enum OutputTarget;
+
 namespace {
 
 constexpr int32_t kScreenAxisColour = 0x323232; // RGB(50, 50, 50)
@@ -19,8 +22,8 @@ constexpr int kAxisPenWidth = 6;                // metafile frame and ticks
 constexpr int kPrinterFrameWidth = 4;
 constexpr int kPrinterTickWidth = 3;
 
-int16_t majorTickLength(int16_t mode) { return mode == kMetafile ? 16000 : 160; }
-int16_t minorTickLength(int16_t mode) { return mode == kMetafile ? 8000 : 80; }
+int16_t majorTickLength(OutputTarget mode) { return mode == Metafile ? 16000 : 160; }
+int16_t minorTickLength(OutputTarget mode) { return mode == Metafile ? 8000 : 80; }
 
 } // namespace
 
@@ -36,12 +39,12 @@ int16_t DiagramDrawing::numberAfterP(float value) {
   return digits;
 }
 
-void DiagramDrawing::WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& dcorWMF,
-                                     float& switchV, int16_t& signV, float& HStartX, float& HStopX, float& VStartY, float& VStopY,
-                                     float& xBigStep, float& xSmallStep, float& yBigStep, float& ySmallStep,
-                                     float& HorAxLbX, float& HAxisY, QString& strHorLb, float& VAxisX,
-                                     float& VorAxLbY, QString& strVorLb, float& fileLeftX, float& fileRightX,
-                                     float& fileLeftY, float& fileRightY) {
+void DiagramDrawing::WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget& dcorWMF,
+                                     float& switchV, int16_t& signV, float& HStartX, float& HStopX, float& VStartY,
+                                     float& VStopY, float& xBigStep, float& xSmallStep, float& yBigStep,
+                                     float& ySmallStep, float& HorAxLbX, float& HAxisY, QString& strHorLb,
+                                     float& VAxisX, float& VorAxLbY, QString& strVorLb, float& fileLeftX,
+                                     float& fileRightX, float& fileLeftY, float& fileRightY) {
   vb::trap(penTrap(QStringLiteral("WMFXYAxisBinary")), [&] {
     if (std::fabs(double(xSmallStep)) < 0.000001) xSmallStep = 0;
     const float xMajor = xBigStep * xSmallStep;
@@ -60,7 +63,7 @@ void DiagramDrawing::WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob
       gdiResult = gdi::DeleteObject(curPen);
       curPen = 0;
     });
-    if (dcorWMF == kMetafile) {
+    if (dcorWMF == Metafile) {
       if (curPen) {
         gdiResult = gdi::DeleteObject(curPen);
         curPen = 0;
@@ -79,7 +82,7 @@ void DiagramDrawing::WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob
       if (dp == 0) dp = numberAfterP(HStopX);
       // A mirrored view numbers its axis from the other end (the screen
       // only: the metafile and the paper show the diagram as read).
-      const bool reversed = dcorWMF == kScreen && signV == -1;
+      const bool reversed = dcorWMF == Screen && signV == -1;
       forEachRoundedTick(HStartX, HStopX, xMajor, dp, [&](float t) {
         const float x = GetRealV(t, fileLeftX, fileRightX, myStartLTX, myEndLTX);
         DrawLineForXx(ob1, ob2, mmDC, x, myStartLTY, myEndLTY, majorTickLength(dcorWMF), dcorWMF);
@@ -121,10 +124,10 @@ void DiagramDrawing::WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob
 }
 
 // Two marks, from both sides inwards: one from `first` by (dx, dy), one from `second` by (-dx, -dy).
-void DiagramDrawing::drawTickMarks(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
+void DiagramDrawing::drawTickMarks(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget mode,
                                    PlotPoint first, PlotPoint second, float dx, float dy) {
   const PlotPoint marks[2][2] = {{first, {first.x + dx, first.y + dy}}, {second, {second.x - dx, second.y - dy}}};
-  if (mode == kMetafile) {
+  if (mode == Metafile) {
     const gdi::HPEN pen = gdi::CreatePen(int(gdi::PS_SOLID), kAxisPenWidth, 0);
     const gdi::HGDIOBJ previous = gdi::SelectObject(mmDC, pen);
     const vb::ScopeExit release([&] {
@@ -138,52 +141,52 @@ void DiagramDrawing::drawTickMarks(surface::Surface* ob1, surface::Surface* ob2,
   }
 }
 
-void DiagramDrawing::axisStrokes(surface::Surface* ob2, int16_t mode, int printerWidth,
+void DiagramDrawing::axisStrokes(surface::Surface* ob2, OutputTarget mode, int printerWidth,
                                  std::optional<int32_t> screenColour, const Strokes& strokes) {
-  if (mode != kScreen && mode != kPrinter) return;
+  if (mode != Screen && mode != Printer) return;
   const int savedWidth = ob2->DrawWidth();
   const vb::ScopeExit restore([&] { ob2->setDrawWidth(savedWidth); });
   std::optional<int32_t> colour;
-  if (mode == kScreen) colour = screenColour;
+  if (mode == Screen) colour = screenColour;
   else ob2->setDrawWidth(printerWidth);
   for (const auto& [from, to] : strokes) ob2->Line(from.x, from.y, to.x, to.y, colour);
 }
 
 void DiagramDrawing::DrawLineForXx(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, float x, float bottom,
-                                   float top, int16_t length, int16_t mode) {
+                                   float top, int16_t length, OutputTarget mode) {
   vb::trap(penTrap(QStringLiteral("DrawLineForXx")),
            [&] { drawTickMarks(ob1, ob2, mmDC, mode, {x, bottom}, {x, top}, 0, -float(length)); });
 }
 
 void DiagramDrawing::DrawLineForYy(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, float y, float left,
-                                   float right, int16_t length, int16_t mode) {
+                                   float right, int16_t length, OutputTarget mode) {
   vb::trap(penTrap(QStringLiteral("DrawLineForYy")),
            [&] { drawTickMarks(ob1, ob2, mmDC, mode, {left, y}, {right, y}, float(length), 0); });
 }
 
 void DiagramDrawing::DrawNumberForXx(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, float x,
-                                     float bottom, float value, int16_t mode) {
+                                     float bottom, float value, OutputTarget mode) {
   vb::trap(penTrap(QStringLiteral("DrawNumberForXx")),
            [&] { drawTickNumber(ob1, ob2, mmDC, mode, value, true, x, bottom); });
 }
 
 void DiagramDrawing::DrawNumberForYy(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, float left, float y,
-                                     float value, int16_t mode) {
+                                     float value, OutputTarget mode) {
   vb::trap(penTrap(QStringLiteral("DrawNumberForYy")),
            [&] { drawTickNumber(ob1, ob2, mmDC, mode, value, false, left, y); });
 }
 
 // The number of a tick, below the bottom side at the tick's x (x axis) or
 // left of the left side at its y (y axis).
-void DiagramDrawing::drawTickNumber(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
+void DiagramDrawing::drawTickNumber(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget mode,
                                     float value, bool xAxis, float anchorX, float anchorY) {
-  if (mode == 3) mode = kScreen;
-  if (mode != kMetafile && mode != kScreen && mode != kPrinter) return;
+  mode = withoutAlias(mode);
+  if (!isDrawingTarget(mode)) return;
   const QString text = vb::Str(value);
-  surface::Surface* measure = mode == kMetafile ? ob1 : ob2;
+  surface::Surface* measure = mode == Metafile ? ob1 : ob2;
   const double TW = measure->TextWidth(text), TH = measure->TextHeight(text);
 
-  if (mode == kPrinter) {
+  if (mode == Printer) {
     Rotator_CD rotator;
     rotator.setDevice(ob2);
     rotator.setAngle(0);
@@ -199,11 +202,11 @@ void DiagramDrawing::drawTickNumber(surface::Surface* ob1, surface::Surface* ob2
 
   // The x numbers ask for the default character set and proof quality, the y numbers for nothing.
   const gdi::HFONT font =
-      xAxis ? gdi::CreateFontA(mode == kMetafile ? -110 : -13, 0, 0, 700, 0, 0, 0, 0, 1, 7, 0, 2, 4,
+      xAxis ? gdi::CreateFontA(mode == Metafile ? -110 : -13, 0, 0, 700, 0, 0, 0, 0, 1, 7, 0, 2, 4,
                                QStringLiteral("Times New Roman"))
-            : gdi::CreateFontA(mode == kMetafile ? -110 : -13, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+            : gdi::CreateFontA(mode == Metafile ? -110 : -13, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                                QStringLiteral("Times New Roman"));
-  const gdi::HDC dc = mode == kMetafile ? mmDC : ob2->hDC();
+  const gdi::HDC dc = mode == Metafile ? mmDC : ob2->hDC();
   const gdi::HGDIOBJ previousFont = gdi::SelectObject(dc, font);
   const gdi::COLORREF previousColour = gdi::SetTextColor(dc, 0);
   const vb::ScopeExit release([&] {
@@ -211,7 +214,7 @@ void DiagramDrawing::drawTickNumber(surface::Surface* ob1, surface::Surface* ob2
     gdi::SelectObject(dc, previousFont);
     gdi::DeleteObject(font);
   });
-  if (mode == kMetafile) {
+  if (mode == Metafile) {
     const double left = xAxis ? anchorX - 5 * TW : anchorX - 12 * TW;
     const double top = xAxis ? anchorY + 2 * TH : anchorY - 6 * TH;
     const gdi::POINT p = pixelPoint(ob1, left, top);

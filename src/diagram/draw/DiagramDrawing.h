@@ -5,10 +5,10 @@
 // range of plot positions or between two points, arrowheads and the boxes
 // of the box records.
 //
-// Every operation takes the OutputMode (0 a metafile device context, 1 the
-// screen picture box, 2 the printer) and the targets described in
-// PlotTargets. The operations come first; after them those that the label
-// and curve layers build on; last the helpers of this layer alone.
+// Every operation takes the OutputMode (an OutputTarget) and the targets
+// described in PlotTargets. The operations come first; after them those
+// that the label and curve layers build on; last the helpers of this layer
+// alone.
 
 #include "diagram/draw/PlotTargets.h"
 #include "diagram/draw/PointArray.h"
@@ -39,11 +39,11 @@ public:
   // sides, the numbers at the major x and y ticks, and the two captions (by
   // the label drawing). A minor x spacing below 0.000001 is set to 0 in the
   // caller's variable.
-  void WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& dcorWMF, float& switchV,
-                       int16_t& signV, float& HStartX, float& HStopX, float& VStartY, float& VStopY, float& xBigStep,
-                       float& xSmallStep, float& yBigStep, float& ySmallStep, float& HorAxLbX, float& HAxisY,
-                       QString& strHorLb, float& VAxisX, float& VorAxLbY, QString& strVorLb, float& fileLeftX,
-                       float& fileRightX, float& fileLeftY, float& fileRightY);
+  void WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget& dcorWMF,
+                       float& switchV, int16_t& signV, float& HStartX, float& HStopX, float& VStartY, float& VStopY,
+                       float& xBigStep, float& xSmallStep, float& yBigStep, float& ySmallStep, float& HorAxLbX,
+                       float& HAxisY, QString& strHorLb, float& VAxisX, float& VorAxLbY, QString& strVorLb,
+                       float& fileLeftX, float& fileRightX, float& fileLeftY, float& fileRightY);
 
   // --- Ternary axes ---------------------------------------------------------------
   // The axes of a ternary diagram by the shape of the part of the triangle it
@@ -54,7 +54,7 @@ public:
   // those of the copy drawn; the six corner numbers (..TT) are not used, the
   // window is the drawn one. The caption comes back with "{c" appended.
   void drawTernaryXYAxis(surface::Surface* ob1, surface::Surface* ob2, int16_t& zoomCase, gdi::HDC mmDC,
-                         int16_t& dcorWMF, float& HStartX, float& HStopX, float& xBigStep, float& HAxisY,
+                         OutputTarget& dcorWMF, float& HStartX, float& HStopX, float& xBigStep, float& HAxisY,
                          float& HAxTicsPerLb, float& HorAxLbX, QString& strHorLb, float& VStartY, float& VStopY,
                          float& yBigStep, float& VAxisX, float& VAxTicsPerLb, float& VorAxLbY, float& fileLeftXTT,
                          float& fileLeftYTT, float& fileRightXTT, float& fileRightYTT, float& fileTopXTT,
@@ -63,7 +63,7 @@ public:
   // frame), tick marks along the three sides, the numbers of the base, its
   // caption and, for a triangle cut above the bottom, continuation arrows
   // below the base corners. HAxTicsPerLb -1 numbers no tick.
-  void DrawTTXYaxis(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& dcorWMF, float& HStartX,
+  void DrawTTXYaxis(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget& dcorWMF, float& HStartX,
                     float& HStopX, float& xBigStep, float& HAxisY, float& HAxTicsPerLb, float& HorAxLbX,
                     QString& strHorLb, float& VStartY, float& VStopY, float& yBigStep, float& VAxisX,
                     float& VAxTicsPerLb, float& VorAxLbY);
@@ -73,43 +73,43 @@ public:
   // planes xp, yp in diagram values; otherwise plot positions of the lists
   // xp, yp (bufX, bufY on the printer): points 1..ArrayLenV, or from point
   // curveNumJ on (normalOrB 2), joined from (xinb1, yinb1) (normalOrB 3).
-  void drawWMFLine(surface::Surface* ob, int32_t LineWidth, gdi::HDC mmDC, int16_t dcorWMF, int16_t ArrayLenV,
+  void drawWMFLine(surface::Surface* ob, int32_t LineWidth, gdi::HDC mmDC, OutputTarget dcorWMF, int16_t ArrayLenV,
                    float curveNumJ, int16_t normalOrB, float xinb1, float yinb1, const PointArray& xp,
                    const PointArray& yp, int16_t BorT, int16_t colorV);
   void drawWMFDashLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float firstPointInArray, float arrayLen,
-                       int16_t LineType, int32_t LineWidth, int16_t LineColor, float j, int16_t dcorWMF,
+                       int16_t LineType, int32_t LineWidth, int16_t LineColor, float j, OutputTarget dcorWMF,
                        const PointArray& xp, const PointArray& yp, int16_t BorT);
   void drawWMFDashDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float firstPointInArray, float arrayLen,
                           int16_t LineType, int32_t LineWidth, int16_t LineColor, int16_t pointSize, float j,
-                          int16_t dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT);
+                          OutputTarget dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT);
   void drawWMFDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float firstPointInArray, float arrayLen,
                       int16_t LineType, int32_t LineWidth, int16_t LineColor, int16_t pointSize, float j,
-                      int16_t dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT);
+                      OutputTarget dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT);
   // A dash walk whose unit is asked of getWMFLineLen's range form, which
   // measures nothing: it draws nothing.
-  void drawWMFAADashLine(surface::Surface* ob, gdi::HDC mmDC, int16_t dcorWMF, float tryLen, float arrayLen,
+  void drawWMFAADashLine(surface::Surface* ob, gdi::HDC mmDC, OutputTarget dcorWMF, float tryLen, float arrayLen,
                          int16_t LineType, int32_t LineWidth, const PointArray& xp, const PointArray& yp);
 
   // --- Styled two-point lines (metafile and printer) -------------------------------
   // Points 1 and 2 of curve i of the planes xp, yp, in diagram values. The XY
   // members walk an axis-parallel line, the SS members a sloped one.
   void drawWMFXYDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen, int16_t LineType,
-                        int32_t LineWidth, int16_t LineColor, int16_t pointSize, float i, int16_t dcorWMF,
+                        int32_t LineWidth, int16_t LineColor, int16_t pointSize, float i, OutputTarget dcorWMF,
                         const PointArray& xp, const PointArray& yp, int16_t BorT);
   void drawWMFXYDashLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen, int16_t LineType,
-                         int32_t LineWidth, int16_t LineColor, float i, int16_t dcorWMF, const PointArray& xp,
+                         int32_t LineWidth, int16_t LineColor, float i, OutputTarget dcorWMF, const PointArray& xp,
                          const PointArray& yp, int16_t BorT);
   void drawWMFXYDashDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen, int16_t LineType,
-                            int32_t LineWidth, int16_t LineColor, int16_t pointSize, float i, int16_t dcorWMF,
+                            int32_t LineWidth, int16_t LineColor, int16_t pointSize, float i, OutputTarget dcorWMF,
                             const PointArray& xp, const PointArray& yp, int16_t BorT);
   void drawWMFSSDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen, int16_t LineType,
-                        int32_t LineWidth, int16_t LineColor, int16_t pointSize, float i, int16_t dcorWMF,
+                        int32_t LineWidth, int16_t LineColor, int16_t pointSize, float i, OutputTarget dcorWMF,
                         const PointArray& xp, const PointArray& yp, int16_t BorT);
   void drawWMFSSDashLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen, int16_t LineType,
-                         int32_t LineWidth, int16_t LineColor, float i, int16_t dcorWMF, const PointArray& xp,
+                         int32_t LineWidth, int16_t LineColor, float i, OutputTarget dcorWMF, const PointArray& xp,
                          const PointArray& yp, int16_t BorT);
   void drawWMFSSDashDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen, int16_t LineType,
-                            int32_t LineWidth, int16_t LineColor, int16_t pointSize, float i, int16_t dcorWMF,
+                            int32_t LineWidth, int16_t LineColor, int16_t pointSize, float i, OutputTarget dcorWMF,
                             const PointArray& xp, const PointArray& yp, int16_t BorT);
 
   // --- Arrowheads and label boxes -----------------------------------------------
@@ -117,15 +117,16 @@ public:
   // diagram values for BorT 0 (binary, "S") and 1 (ternary), in plot units
   // for BorT 2.
   void drawWMFArrow(surface::Surface* ob, gdi::HDC mmDC, int32_t LineWidth, double x1, double y1, double x2, double y2,
-                    float backV, float updownV, int16_t dcorWMF, int16_t zoomOrAPI, int16_t colorV, int16_t BorT);
+                    float backV, float updownV, OutputTarget dcorWMF, int16_t zoomOrAPI, int16_t colorV, int16_t BorT);
   // The same arrowhead for two points in plot units (ends of ternary axes).
   void drawPartialArrow(surface::Surface* ob, gdi::HDC mmDC, int32_t LineWidth, float x1, float y1, float x2, float y2,
-                        float backV, float updownV, int16_t dcorWMF, int16_t zoomOrAPI, int16_t colorV, int16_t BorT);
+                        float backV, float updownV, OutputTarget dcorWMF, int16_t zoomOrAPI, int16_t colorV,
+                        int16_t BorT);
   // The boxes of the box records of a copy (the working copy unless asked
   // otherwise), their first y side set off by a tenth of the height of strM;
   // mapped with the drawn window, except that the x range on the metafile
   // and the printer is the one given (the drivers give the drawn window's).
-  void drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t dcorWMF, int16_t numBoxTmp,
+  void drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget dcorWMF, int16_t numBoxTmp,
                  float fileLeftX, float fileRightX, int16_t BorT, const QString& strM,
                  AxisCopy records = AxisCopy::Working);
 
@@ -134,13 +135,13 @@ public:
   // maps y over the binary ranges, 1 over the ternary ones: over the ranges
   // given on the metafile and the printer, over the screen's drawn window
   // (drawnWindow(AxisCopy::Working)) on the screen. The caption is left as
-  // it is; a mode of 3 is set to 1.
+  // it is; the screen alias is set to the screen.
   virtual void DrawHxInfor(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& posCase, float& x,
-                           float& y, QString& caption, int16_t& outputMode, float& xStart, float& xEnd, float& yStart,
-                           float& yEnd, int16_t& axisSet) = 0;
+                           float& y, QString& caption, OutputTarget& outputMode, float& xStart, float& xEnd,
+                           float& yStart, float& yEnd, int16_t& axisSet) = 0;
   // The caption of the vertical axis of a binary diagram.
   virtual void DrawVyInFor(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& posCase, float& x,
-                           float& y, QString& caption, int16_t& outputMode, float& xStart, float& xEnd) = 0;
+                           float& y, QString& caption, OutputTarget& outputMode, float& xStart, float& xEnd) = 0;
   // The x (selector 1) or y (selector 0) of the point at distance d from
   // `base` in the direction from (x1, y1) to (x2, y2).
   virtual void getNextXYAPI(float& d, float& base, float& x1, float& y1, float& x2, float& y2, int16_t& selector,
@@ -172,21 +173,21 @@ protected:
                           std::optional<int32_t> colour = {});
   // One segment on any target: in diagram values on the screen, in device
   // units on the metafile and in plot units on the printer.
-  void drawSLineByTwoP(surface::Surface* unused, surface::Surface* obj, gdi::HDC mmDC, int16_t OutputMode,
+  void drawSLineByTwoP(surface::Surface* unused, surface::Surface* obj, gdi::HDC mmDC, OutputTarget OutputMode,
                        int16_t primitive, int16_t colour, float style, int16_t widthCode, int16_t table, float xA,
                        float yA, float xB, float yB);
 
   // --- Binary axes ------------------------------------------------------------------
   // Tick marks drawn inwards from both sides of the frame.
   void DrawLineForXx(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, float x, float bottom, float top,
-                     int16_t length, int16_t mode);
+                     int16_t length, OutputTarget mode);
   void DrawLineForYy(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, float y, float left, float right,
-                     int16_t length, int16_t mode);
+                     int16_t length, OutputTarget mode);
   // Tick numbers below the bottom side and left of the left side.
   void DrawNumberForXx(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, float x, float bottom, float value,
-                       int16_t mode);
+                       OutputTarget mode);
   void DrawNumberForYy(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, float left, float y, float value,
-                       int16_t mode);
+                       OutputTarget mode);
   // The number of digits after the decimal separator in the value's text.
   int16_t numberAfterP(float value);
 
@@ -218,8 +219,9 @@ protected:
   // The point one width of "i" in target's font from the first end toward the second.
   float getPointForAttribute(surface::Surface* target, float x1, float y1, float x2, float y2, int16_t which);
 
-  // A dot of `size` plot units at (x, y): on mmDC in mode 0, on ob's context in modes 1 and 2.
-  void DrawPointWMF(surface::Surface* ob, gdi::HDC mmDC, float x, float y, int16_t size, int16_t mode);
+  // A dot of `size` plot units at (x, y): on mmDC for the metafile, on ob's
+  // context on the screen and the printer.
+  void DrawPointWMF(surface::Surface* ob, gdi::HDC mmDC, float x, float y, int16_t size, OutputTarget mode);
 
   // --- Ternary axes ----------------------------------------------------------------
   // The TernaryType of the diagram as read, from the corner numbers saved when
@@ -228,26 +230,26 @@ protected:
   // one whose top lies on the right side, 5 any other window.
   int16_t checkTDType();
   // Sets the plot frame of the full triangle and draws the frame.
-  void drawEqualTriangle(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t OutputMode);
+  void drawEqualTriangle(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget OutputMode);
   // A base tick of size n at (x, y): two strokes up into the triangle, along
   // the directions of the left and the right side.
-  void drawTriangleXX(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t OutputMode, float x,
+  void drawTriangleXX(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget OutputMode, float x,
                       float y, int16_t n);
   // A side tick of size n at (x, y) on the left (side 1) or right (side 2)
   // side: a stroke across the triangle and one down along the other side,
   // n / d1 across and n / d2 down.
-  void drawTriangle(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t OutputMode, float x, float y,
-                    int16_t n, int16_t side, int16_t d1, int16_t d2);
+  void drawTriangle(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget OutputMode, float x,
+                    float y, int16_t n, int16_t side, int16_t d1, int16_t d2);
   // The axes of a window that is no triangle: the frame is set up as for
   // the full triangle and the window's width and height are matched, then
   // the base is drawn past both ends with arrowheads, its ticks, numbers and
   // caption. Sets gSignV to 1.
-  void drawTTXYaxisForSpecial(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& dcorWMF,
+  void drawTTXYaxisForSpecial(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget& dcorWMF,
                               float& HStartX, float& HStopX, float& xBigStep, float& HAxisY, float& HAxTicsPerLb,
                               float& HorAxLbX, QString& strHorLb);
   // The axes of a partial triangle (TernaryType 2, 3 or 4): its frame, then
   // its ticks, numbers and caption with the adjusted window.
-  void drawTTXYaxisFor234(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& dcorWMF,
+  void drawTTXYaxisFor234(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget& dcorWMF,
                           float& HAxStartX, float& HAxEndX, float& HAxTicSp, float& HAxisY, float& HAxTicsPerLb,
                           float& HorAxLbX, QString& strHorLb, float& VAxStartY, float& VAxEndY, float& VAxTicSp,
                           float& VAxisX, float& VAxTicsPerLb, float& VorAxLbY, int16_t& ternaryType,
@@ -256,11 +258,11 @@ protected:
   // it and draws the sides of the full triangle that pass through the shown
   // part, each carried past the cut to an arrowhead.
   void drawTriangleFor234(surface::Surface* ob1, surface::Surface* ob2, int16_t& zoomCase, gdi::HDC mmDC,
-                          int16_t& dcorWMF, int16_t& ternaryType);
+                          OutputTarget& dcorWMF, int16_t& ternaryType);
   // The scale of a partial triangle: base ticks and numbers, side ticks (with
   // numbers for types 2 and 3) and the X-axis caption, over the window Lx,
   // Rx, Ly, Ty. Sets gSignV to 1.
-  void drawScaleAndNumFor234(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& dcorWMF,
+  void drawScaleAndNumFor234(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget& dcorWMF,
                              float& HAxStartX, float& HAxEndX, float& HAxTicSp, float& HAxisY, float& HAxTicsPerLb,
                              float& HorAxLbX, QString& strHorLb, float& VAxStartY, float& VAxEndY, float& VAxTicSp,
                              float& VAxisX, float& VAxTicsPerLb, float& VorAxLbY, float& Lx, float& Rx, float& Ly,
@@ -278,13 +280,13 @@ protected:
   // Axis strokes with the Line method: in screenColour (the box's own colour
   // when none) on the screen, at a drawing width of printerWidth on the
   // printer (put back afterwards); nothing on other targets.
-  void axisStrokes(surface::Surface* ob2, int16_t mode, int printerWidth, std::optional<int32_t> screenColour,
+  void axisStrokes(surface::Surface* ob2, OutputTarget mode, int printerWidth, std::optional<int32_t> screenColour,
                    const Strokes& strokes);
   // Strokes of a ternary frame or tick in plot units: on the metafile with
   // the black frame pen of width 6 held in curPen (a stroke that starts where
-  // the last one ended continues it), on the screen (mode 1 or 3) with the
+  // the last one ended continues it), on the screen (or its alias) with the
   // box's Line in its own colour, on the printer at a drawing width of 3.
-  void ternaryStrokes(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
+  void ternaryStrokes(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget mode,
                       const Strokes& strokes);
 
 private:
@@ -305,16 +307,16 @@ private:
   // The pen or drawing width of one styled line: on the metafile a solid pen
   // in curPen selected into mmDC (none for a width code without a width), on
   // the printer the DrawWidth. Returns the DrawWidth to put back.
-  int beginStyledLine(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int32_t widthCode,
+  int beginStyledLine(surface::Surface* ob, gdi::HDC mmDC, OutputTarget mode, int32_t widthCode,
                       const WidthTable& penWidths, const WidthTable& printerWidths, gdi::COLORREF colour);
-  void endStyledLine(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int savedDrawWidth);
+  void endStyledLine(surface::Surface* ob, gdi::HDC mmDC, OutputTarget mode, int savedDrawWidth);
   // A styled line is walked step by step: a point beyond what any target
   // shows (16-bit pixels) raises the overflow error before the walk
   // starts, so that a walk has as many steps as the line has pixels.
   static void refuseBeyondTarget(surface::Surface* ob, float x, float y);
-  // One stroke in plot units: converted to pixels on mmDC (mode 0), with
-  // ob's Line on the printer (mode 2); nothing on the screen.
-  void styledStroke(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, float x1, float y1, float x2, float y2);
+  // One stroke in plot units: converted to pixels on mmDC for the metafile,
+  // with ob's Line on the printer; nothing on the screen.
+  void styledStroke(surface::Surface* ob, gdi::HDC mmDC, OutputTarget mode, float x1, float y1, float x2, float y2);
 
   // The pen colour of a styled line's colour code: 1 blue, 2 red, any other black.
   static gdi::COLORREF styledLineColour(int16_t code);
@@ -323,10 +325,10 @@ private:
   // A patterned line through the points first..arrayLen of xp, yp.
   void drawPatternedRange(Pattern pattern, surface::Surface* ob, gdi::HDC mmDC, float tryLen, float firstPointInArray,
                           float arrayLen, int16_t LineType, int32_t LineWidth, int16_t LineColor, int16_t pointSize,
-                          float j, int16_t dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT);
-  void walkDashes(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, float unit, int first, int last,
+                          float j, OutputTarget dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT);
+  void walkDashes(surface::Surface* ob, gdi::HDC mmDC, OutputTarget mode, float unit, int first, int last,
                   const PointArray& xp, const PointArray& yp, int16_t pointSize, bool withDots);
-  void walkDots(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, float unit, int first, float last,
+  void walkDots(surface::Surface* ob, gdi::HDC mmDC, OutputTarget mode, float unit, int first, float last,
                 const PointArray& xp, const PointArray& yp, int16_t pointSize);
 
   enum class Course { AxisParallel, Sloped };
@@ -338,16 +340,16 @@ private:
   };
   void drawTwoPointLine(const TwoPointStyle& style, surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen,
                         int16_t LineType, int32_t LineWidth, int16_t LineColor, int16_t pointSize, float i,
-                        int16_t dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT);
+                        OutputTarget dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT);
 
   // Draws an arrowhead from the tip T away from Q with the pen and brush of
   // `colour`; `filled` makes a polygon, otherwise an outline of Line strokes
-  // (modes 1 and 2 only).
-  void drawArrowHead(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int penWidth, gdi::COLORREF colour,
+  // (the screen and the printer only).
+  void drawArrowHead(surface::Surface* ob, gdi::HDC mmDC, OutputTarget mode, int penWidth, gdi::COLORREF colour,
                      PlotPoint T, PlotPoint Q, bool sameY, bool sameX, float backV, float updownV, bool filled);
-  void drawTickMarks(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode, PlotPoint first,
+  void drawTickMarks(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget mode, PlotPoint first,
                      PlotPoint second, float dx, float dy);
-  void drawTickNumber(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode, float value,
+  void drawTickNumber(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget mode, float value,
                       bool xAxis, float anchorX, float anchorY);
 
   // --- Ternary axes ------------------------------------------------------------------
@@ -356,7 +358,7 @@ private:
   // given for the metafile; the right side so that a triangle between them
   // is equilateral on the target, the base narrowed by screenShare on the
   // screen. The sine of 60 degrees is 0.866, or metafileSine on the metafile.
-  void setTernaryFrame(surface::Surface* ob1, surface::Surface* ob2, int16_t mode, float metafileLeftX,
+  void setTernaryFrame(surface::Surface* ob1, surface::Surface* ob2, OutputTarget mode, float metafileLeftX,
                        float metafileApexY, float screenShare, double metafileSine);
   // Device pixels of a plot unit upright over those of a plot unit across: a
   // plot height times this is the plot width of the same length on the target.
@@ -364,7 +366,7 @@ private:
   // The unit by which the ternary axes are carried past their ends: the
   // width of "O" on ob1 times 30 on the metafile, on ob2 times printerTimes on
   // the printer and times screenTimes elsewhere.
-  static float pastEndUnit(surface::Surface* ob1, surface::Surface* ob2, int16_t mode, float printerTimes,
+  static float pastEndUnit(surface::Surface* ob1, surface::Surface* ob2, OutputTarget mode, float printerTimes,
                            float screenTimes);
   // The point d past `to` on the line from `from` (the label layer's
   // getNextXYAPI for x and for y).

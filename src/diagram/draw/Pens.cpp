@@ -10,6 +10,9 @@
 #include <vector>
 
 namespace diagram {
+
+using enum OutputTarget;
+
 namespace {
 
 constexpr int32_t kDashPatterns[2][8] = {{3, 1, 1, 1, 3, 1, 1, 1}, {2, 1, 1, 1, 2, 1, 1, 1}};
@@ -222,11 +225,11 @@ void DiagramDrawing::drawLineByPic(surface::Surface* obj, int32_t width, float s
   });
 }
 
-void DiagramDrawing::drawSLineByTwoP(surface::Surface*, surface::Surface* obj, gdi::HDC mmDC, int16_t OutputMode,
+void DiagramDrawing::drawSLineByTwoP(surface::Surface*, surface::Surface* obj, gdi::HDC mmDC, OutputTarget OutputMode,
                                      int16_t primitive, int16_t colour, float style, int16_t widthCode, int16_t table,
                                      float xA, float yA, float xB, float yB) {
   vb::trap(penTrap(QStringLiteral("drawSLineByTwoP")), [&] {
-    if (OutputMode == kScreen && (primitive == 0 || primitive == 1)) {
+    if (OutputMode == Screen && (primitive == 0 || primitive == 1)) {
       DoPenUpdate(1, style, colour, 0);
       const gdi::HDC dc = obj->hDC();
       oldGdiObject = gdi::SelectObject(dc, curPen);
@@ -236,12 +239,12 @@ void DiagramDrawing::drawSLineByTwoP(surface::Surface*, surface::Surface* obj, g
       if (!a || !b) return;
       if (primitive == 1) return obj->Line(a->x, a->y, b->x, b->y);
       pixelPolyline(obj, dc, 2, [&](int end) { return end == 0 ? *a : *b; });
-    } else if (OutputMode == kMetafile) {
+    } else if (OutputMode == Metafile) {
       const int saved = beginStyledLine(obj, mmDC, OutputMode, widthCode, {11, 13, 9, 5}, {}, gdi::RGB(0, 0, 255));
       const vb::ScopeExit restore([&] { endStyledLine(obj, mmDC, OutputMode, saved); });
       gdiResult = gdi::MoveToEx(mmDC, vb::CLng(xA), vb::CLng(yA), &lastPoint);
       gdiResult = gdi::LineTo(mmDC, vb::CLng(xB), vb::CLng(yB));
-    } else if (OutputMode == kPrinter) {
+    } else if (OutputMode == Printer) {
       const int saved = beginStyledLine(obj, mmDC, OutputMode, widthCode, {}, {7, 10, 6, 4}, 0);
       const vb::ScopeExit restore([&] { endStyledLine(obj, mmDC, OutputMode, saved); });
       obj->Line(xA, yA, xB, yB);

@@ -10,6 +10,8 @@
 
 namespace diagram {
 
+using enum OutputTarget;
+
 bool isWin98OS = false;
 
 namespace {
@@ -83,11 +85,11 @@ void PlotTargets::refuseFarPoint(double x, double y) {
 
 gdi::POINT PlotTargets::pixelPoint(surface::Surface* ob, double x, double y) { return PixelScale(ob)(x, y); }
 
-PlotTargets::AxisCopy PlotTargets::copyDrawnBy(int16_t OutputMode) {
-  return OutputMode == kScreen || OutputMode == 3 ? AxisCopy::Working : AxisCopy::Read;
+PlotTargets::AxisCopy PlotTargets::copyDrawnBy(OutputTarget OutputMode) {
+  return withoutAlias(OutputMode) == Screen ? AxisCopy::Working : AxisCopy::Read;
 }
 
-void PlotTargets::startDrawing(int16_t OutputMode) {
+void PlotTargets::startDrawing(OutputTarget OutputMode) {
   const bool read = copyDrawnBy(OutputMode) == AxisCopy::Read;
   windowOf(copyDrawnBy(OutputMode)) =
       read ? CornerWindow{fileLeftX, fileLeftY, fileRightX, fileRightY, fileTopX, fileTopY}

@@ -6,15 +6,16 @@
 // the pixels of the metafile path, the metafile device context of an
 // export, and the pens and the drawing state every drawing operation shares.
 //
-// Every drawing operation takes the OutputMode (0 a metafile device context,
-// 1 the screen picture box, 2 the printer) and two targets: `ob1`, the
-// reference picture box whose scale converts plot units to pixels for the
-// metafile, and `ob2`, the picture box or printer drawn on in modes 1 and 2.
+// Every drawing operation takes the OutputMode (an OutputTarget) and two
+// targets: `ob1`, the reference picture box whose scale converts plot units
+// to pixels for the metafile, and `ob2`, the picture box or printer drawn on
+// the screen and on paper.
 //
 // A drawing of a whole diagram starts with startDrawing, which takes the
 // corner numbers it maps with afresh from the model (see "The corner numbers
 // a drawing maps with" below).
 
+#include "diagram/draw/OutputTarget.h"
 #include "diagram/model/DiagramModel.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/surface/Surface.h"
@@ -30,11 +31,6 @@
 #include <vector>
 
 namespace diagram {
-
-// Output modes.
-constexpr int16_t kMetafile = 0;
-constexpr int16_t kScreen = 1;
-constexpr int16_t kPrinter = 2;
 
 // Every pen is a one-pixel standard pen on the Windows 98 family; the
 // diagram window sets this at its load, and it is never true on this platform.
@@ -63,7 +59,7 @@ public:
   // The copy of the model a drawing shows: the diagram as read (metafile and
   // printer) or the working copy (screen).
   enum class AxisCopy { Read, Working };
-  static AxisCopy copyDrawnBy(int16_t OutputMode);
+  static AxisCopy copyDrawnBy(OutputTarget OutputMode);
 
   // The axes of a ternary diagram that shows part of the triangle adjust the
   // window of their drawing (a partial triangle is widened to the shape of
@@ -84,7 +80,7 @@ public:
   // second drawing comes out as the first, and a metafile or printer drawing
   // (the read window) leaves the screen's window as the last screen drawing
   // left it.
-  void startDrawing(int16_t OutputMode);
+  void startDrawing(OutputTarget OutputMode);
   const CornerWindow& drawnWindow(AxisCopy copy) const;
 
   // The diagram value at plot position realV, for an axis whose values

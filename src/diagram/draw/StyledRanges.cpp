@@ -10,13 +10,16 @@
 #include "platform/vb/ScopeExit.h"
 
 namespace diagram {
+
+using enum OutputTarget;
+
 namespace {
 
 constexpr std::array<int, 4> kRangePenWidths{11, 13, 0, 0};
 
 } // namespace
 
-void DiagramDrawing::drawWMFLine(surface::Surface* ob, int32_t LineWidth, gdi::HDC mmDC, int16_t dcorWMF,
+void DiagramDrawing::drawWMFLine(surface::Surface* ob, int32_t LineWidth, gdi::HDC mmDC, OutputTarget dcorWMF,
                                  int16_t ArrayLenV, float curveNumJ, int16_t normalOrB, float xinb1, float yinb1,
                                  const PointArray& xp, const PointArray& yp, int16_t BorT, int16_t colorV) {
   vb::trap(penTrap(QStringLiteral("drawWMFLine")), [&] {
@@ -26,12 +29,12 @@ void DiagramDrawing::drawWMFLine(surface::Surface* ob, int32_t LineWidth, gdi::H
 
     // The range forms draw plot positions: the metafile reads them from the
     // given lists, the printer from the work lists the curve drawing filled.
-    const PointArray& xs = dcorWMF == kPrinter ? PointArray(bufX) : xp;
-    const PointArray& ys = dcorWMF == kPrinter ? PointArray(bufY) : yp;
+    const PointArray& xs = dcorWMF == Printer ? PointArray(bufX) : xp;
+    const PointArray& ys = dcorWMF == Printer ? PointArray(bufY) : yp;
     auto polyline = [&](int from, int to) {
-      if (dcorWMF == kMetafile) {
+      if (dcorWMF == Metafile) {
         pixelPolyline(ob, mmDC, to - from + 1, [&](int k) { return PlotPoint{xs(from + k), ys(from + k)}; });
-      } else if (dcorWMF == kPrinter) {
+      } else if (dcorWMF == Printer) {
         lineThrough(ob, from, to, xs, ys);
       }
     };
@@ -55,7 +58,7 @@ void DiagramDrawing::drawWMFLine(surface::Surface* ob, int32_t LineWidth, gdi::H
 
 void DiagramDrawing::drawWMFDashLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float firstPointInArray,
                                      float arrayLen, int16_t LineType, int32_t LineWidth, int16_t LineColor, float j,
-                                     int16_t dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT) {
+                                     OutputTarget dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT) {
   vb::trap(penTrap(QStringLiteral("drawWMFDashLine")), [&] {
     drawPatternedRange(Pattern::Dash, ob, mmDC, tryLen, firstPointInArray, arrayLen, LineType, LineWidth, LineColor, 0,
                        j, dcorWMF, xp, yp, BorT);
@@ -64,7 +67,7 @@ void DiagramDrawing::drawWMFDashLine(surface::Surface* ob, gdi::HDC mmDC, float 
 
 void DiagramDrawing::drawWMFDashDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float firstPointInArray,
                                         float arrayLen, int16_t LineType, int32_t LineWidth, int16_t LineColor,
-                                        int16_t pointSize, float j, int16_t dcorWMF, const PointArray& xp,
+                                        int16_t pointSize, float j, OutputTarget dcorWMF, const PointArray& xp,
                                         const PointArray& yp, int16_t BorT) {
   vb::trap(penTrap(QStringLiteral("drawWMFDashDotLine")), [&] {
     drawPatternedRange(Pattern::DashDot, ob, mmDC, tryLen, firstPointInArray, arrayLen, LineType, LineWidth, LineColor,
@@ -74,7 +77,7 @@ void DiagramDrawing::drawWMFDashDotLine(surface::Surface* ob, gdi::HDC mmDC, flo
 
 void DiagramDrawing::drawWMFDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float firstPointInArray,
                                     float arrayLen, int16_t LineType, int32_t LineWidth, int16_t LineColor,
-                                    int16_t pointSize, float j, int16_t dcorWMF, const PointArray& xp,
+                                    int16_t pointSize, float j, OutputTarget dcorWMF, const PointArray& xp,
                                     const PointArray& yp, int16_t BorT) {
   vb::trap(penTrap(QStringLiteral("drawWMFDotLine")), [&] {
     drawPatternedRange(Pattern::Dot, ob, mmDC, tryLen, firstPointInArray, arrayLen, LineType, LineWidth, LineColor,
@@ -86,7 +89,7 @@ void DiagramDrawing::drawWMFDotLine(surface::Surface* ob, gdi::HDC mmDC, float t
 // is patterned from its own start, not from the curve's.
 void DiagramDrawing::drawPatternedRange(Pattern pattern, surface::Surface* ob, gdi::HDC mmDC, float tryLen,
                                         float firstPointInArray, float arrayLen, int16_t LineType, int32_t LineWidth,
-                                        int16_t LineColor, int16_t pointSize, float j, int16_t dcorWMF,
+                                        int16_t LineColor, int16_t pointSize, float j, OutputTarget dcorWMF,
                                         const PointArray& xp, const PointArray& yp, int16_t BorT) {
   const float unit = getLLine(firstPointInArray, arrayLen, tryLen, LineType, 0, j, xp, yp, BorT);
   if (unit == 0) return;
@@ -100,7 +103,7 @@ void DiagramDrawing::drawPatternedRange(Pattern pattern, surface::Surface* ob, g
   else walkDashes(ob, mmDC, dcorWMF, unit, first, vb::CInt(arrayLen), xp, yp, pointSize, pattern == Pattern::DashDot);
 }
 
-void DiagramDrawing::drawWMFAADashLine(surface::Surface* ob, gdi::HDC mmDC, int16_t dcorWMF, float tryLen,
+void DiagramDrawing::drawWMFAADashLine(surface::Surface* ob, gdi::HDC mmDC, OutputTarget dcorWMF, float tryLen,
                                        float arrayLen, int16_t LineType, int32_t LineWidth, const PointArray& xp,
                                        const PointArray& yp) {
   vb::trap(penTrap(QStringLiteral("drawWMFAADashLine")), [&] {
@@ -118,7 +121,7 @@ void DiagramDrawing::drawWMFAADashLine(surface::Surface* ob, gdi::HDC mmDC, int1
 // points first..last. A dash that passes a point is drawn as one straight
 // stroke from its start to its end; the walk stops when the path runs out,
 // and a closing stroke from the last dash's start reaches the last point.
-void DiagramDrawing::walkDashes(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, float unit, int first, int last,
+void DiagramDrawing::walkDashes(surface::Surface* ob, gdi::HDC mmDC, OutputTarget mode, float unit, int first, int last,
                                 const PointArray& xp, const PointArray& yp, int16_t pointSize, bool withDots) {
   const float gap = withDots ? unit : unit / 2;
   // The unit is rounded to four places: a gap that reaches the path's end
@@ -172,7 +175,7 @@ void DiagramDrawing::walkDashes(surface::Surface* ob, gdi::HDC mmDC, int16_t mod
 
 // The dot walk: a dot at the first point, one every unit along the path,
 // and one at the last point.
-void DiagramDrawing::walkDots(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, float unit, int first, float last,
+void DiagramDrawing::walkDots(surface::Surface* ob, gdi::HDC mmDC, OutputTarget mode, float unit, int first, float last,
                               const PointArray& xp, const PointArray& yp, int16_t pointSize) {
   const int lastIndex = vb::CInt(last);
   int i = first + 1;
@@ -197,12 +200,13 @@ void DiagramDrawing::walkDots(surface::Surface* ob, gdi::HDC mmDC, int16_t mode,
   DrawPointWMF(ob, mmDC, xp(lastIndex), yp(lastIndex), pointSize, mode);
 }
 
-void DiagramDrawing::DrawPointWMF(surface::Surface* ob, gdi::HDC mmDC, float x, float y, int16_t size, int16_t mode) {
+void DiagramDrawing::DrawPointWMF(surface::Surface* ob, gdi::HDC mmDC, float x, float y, int16_t size,
+                                  OutputTarget mode) {
   vb::trap(penTrap(QStringLiteral("DrawPointWMF")), [&] {
-    if (mode != kMetafile && mode != kScreen && mode != kPrinter) return;
+    if (!isDrawingTarget(mode)) return;
     const double half = size / 2.0;
     const gdi::POINT topLeft = pixelPoint(ob, x - half, y - half), bottomRight = pixelPoint(ob, x + half, y + half);
-    const gdi::HDC dc = mode == kMetafile ? mmDC : ob->hDC();
+    const gdi::HDC dc = mode == Metafile ? mmDC : ob->hDC();
     gdiResult = gdi::Ellipse(dc, topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
   });
 }

@@ -9,6 +9,8 @@
 
 namespace diagram {
 
+using enum OutputTarget;
+
 gdi::COLORREF DiagramDrawing::styledLineColour(int16_t code) {
   if (code == 1) return gdi::RGB(0, 0, 255);
   if (code == 2) return gdi::RGB(255, 0, 0);
@@ -19,7 +21,7 @@ int DiagramDrawing::widthFor(const WidthTable& table, int32_t code) {
   return code >= 1 && code <= 4 ? table[code - 1] : 0;
 }
 
-int DiagramDrawing::beginStyledLine(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int32_t widthCode,
+int DiagramDrawing::beginStyledLine(surface::Surface* ob, gdi::HDC mmDC, OutputTarget mode, int32_t widthCode,
                                     const WidthTable& penWidths, const WidthTable& printerWidths,
                                     gdi::COLORREF colour) {
   const int saved = ob->DrawWidth();
@@ -27,21 +29,21 @@ int DiagramDrawing::beginStyledLine(surface::Surface* ob, gdi::HDC mmDC, int16_t
     gdiResult = gdi::DeleteObject(curPen);
     curPen = 0;
   }
-  if (mode == kMetafile) {
+  if (mode == Metafile) {
     // A code without a width makes no pen: the strokes take the pen the context holds.
     if (const int width = widthFor(penWidths, widthCode)) {
       curPen = gdi::CreatePen(int(gdi::PS_SOLID), width, colour);
       oldGdiObject = gdi::SelectObject(mmDC, curPen);
     }
-  } else if (mode == kPrinter) {
+  } else if (mode == Printer) {
     if (const int width = widthFor(printerWidths, widthCode)) ob->setDrawWidth(width);
   }
   return saved;
 }
 
-void DiagramDrawing::endStyledLine(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, int savedDrawWidth) {
+void DiagramDrawing::endStyledLine(surface::Surface* ob, gdi::HDC mmDC, OutputTarget mode, int savedDrawWidth) {
   ob->setDrawWidth(savedDrawWidth);
-  if (mode == kMetafile && curPen) {
+  if (mode == Metafile && curPen) {
     gdiResult = gdi::SelectObject(mmDC, oldGdiObject);
     gdiResult = gdi::DeleteObject(curPen);
     curPen = 0;
@@ -56,11 +58,11 @@ void DiagramDrawing::refuseBeyondTarget(surface::Surface* ob, float x, float y) 
   refuseFarPoint(x, y);
 }
 
-void DiagramDrawing::styledStroke(surface::Surface* ob, gdi::HDC mmDC, int16_t mode, float x1, float y1, float x2,
+void DiagramDrawing::styledStroke(surface::Surface* ob, gdi::HDC mmDC, OutputTarget mode, float x1, float y1, float x2,
                                   float y2) {
-  if (mode == kMetafile) {
+  if (mode == Metafile) {
     pixelPolyline(ob, mmDC, 2, [&](int end) { return end == 0 ? PlotPoint{x1, y1} : PlotPoint{x2, y2}; });
-  } else if (mode == kPrinter) {
+  } else if (mode == Printer) {
     ob->Line(x1, y1, x2, y2);
   }
 }

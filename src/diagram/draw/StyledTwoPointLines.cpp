@@ -22,7 +22,7 @@ constexpr std::array<int, 4> kPrinterWidths{7, 10, 4, 4};
 
 void DiagramDrawing::drawTwoPointLine(const TwoPointStyle& style, surface::Surface* ob, gdi::HDC mmDC, float tryLen,
                                       float arrayLen, int16_t LineType, int32_t LineWidth, int16_t LineColor,
-                                      int16_t pointSize, float i, int16_t dcorWMF, const PointArray& xp,
+                                      int16_t pointSize, float i, OutputTarget dcorWMF, const PointArray& xp,
                                       const PointArray& yp, int16_t BorT) {
   const float u = getLLine(1, arrayLen, tryLen, LineType, 1, i, xp, yp, BorT);
   if (u == 0) return;
@@ -99,7 +99,7 @@ void DiagramDrawing::drawTwoPointLine(const TwoPointStyle& style, surface::Surfa
 
 void DiagramDrawing::drawWMFXYDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen,
                                       int16_t LineType, int32_t LineWidth, int16_t LineColor, int16_t pointSize,
-                                      float i, int16_t dcorWMF, const PointArray& xp, const PointArray& yp,
+                                      float i, OutputTarget dcorWMF, const PointArray& xp, const PointArray& yp,
                                       int16_t BorT) {
   vb::trap(penTrap(QStringLiteral("drawWMFXYDotLine")), [&] {
     const TwoPointStyle style{Pattern::Dot, Course::AxisParallel, kPenWidths, {7, 10, 3, 0}, false};
@@ -110,7 +110,7 @@ void DiagramDrawing::drawWMFXYDotLine(surface::Surface* ob, gdi::HDC mmDC, float
 
 void DiagramDrawing::drawWMFXYDashLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen,
                                        int16_t LineType, int32_t LineWidth, int16_t LineColor, float i,
-                                       int16_t dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT) {
+                                       OutputTarget dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT) {
   vb::trap(penTrap(QStringLiteral("drawWMFXYDashLine")), [&] {
     const TwoPointStyle style{Pattern::Dash, Course::AxisParallel, kPenWidths, kPrinterWidths, true};
     drawTwoPointLine(style, ob, mmDC, tryLen, arrayLen, LineType, LineWidth, LineColor, 0, i, dcorWMF, xp, yp, BorT);
@@ -119,7 +119,7 @@ void DiagramDrawing::drawWMFXYDashLine(surface::Surface* ob, gdi::HDC mmDC, floa
 
 void DiagramDrawing::drawWMFXYDashDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen,
                                           int16_t LineType, int32_t LineWidth, int16_t LineColor, int16_t pointSize,
-                                          float i, int16_t dcorWMF, const PointArray& xp, const PointArray& yp,
+                                          float i, OutputTarget dcorWMF, const PointArray& xp, const PointArray& yp,
                                           int16_t BorT) {
   vb::trap(penTrap(QStringLiteral("drawWMFXYDashDotLine")), [&] {
     const TwoPointStyle style{Pattern::DashDot, Course::AxisParallel, kPenWidths, kPrinterWidths, true};
@@ -130,7 +130,7 @@ void DiagramDrawing::drawWMFXYDashDotLine(surface::Surface* ob, gdi::HDC mmDC, f
 
 void DiagramDrawing::drawWMFSSDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen,
                                       int16_t LineType, int32_t LineWidth, int16_t LineColor, int16_t pointSize,
-                                      float i, int16_t dcorWMF, const PointArray& xp, const PointArray& yp,
+                                      float i, OutputTarget dcorWMF, const PointArray& xp, const PointArray& yp,
                                       int16_t BorT) {
   vb::trap(penTrap(QStringLiteral("drawWMFSSDotLine")), [&] {
     const TwoPointStyle style{Pattern::Dot, Course::Sloped, kPenWidths, kPrinterWidths, true};
@@ -141,7 +141,7 @@ void DiagramDrawing::drawWMFSSDotLine(surface::Surface* ob, gdi::HDC mmDC, float
 
 void DiagramDrawing::drawWMFSSDashLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen,
                                        int16_t LineType, int32_t LineWidth, int16_t LineColor, float i,
-                                       int16_t dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT) {
+                                       OutputTarget dcorWMF, const PointArray& xp, const PointArray& yp, int16_t BorT) {
   vb::trap(penTrap(QStringLiteral("drawWMFSSDashLine")), [&] {
     const TwoPointStyle style{Pattern::Dash, Course::Sloped, kPenWidths, kPrinterWidths, true};
     drawTwoPointLine(style, ob, mmDC, tryLen, arrayLen, LineType, LineWidth, LineColor, 0, i, dcorWMF, xp, yp, BorT);
@@ -150,7 +150,7 @@ void DiagramDrawing::drawWMFSSDashLine(surface::Surface* ob, gdi::HDC mmDC, floa
 
 void DiagramDrawing::drawWMFSSDashDotLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float arrayLen,
                                           int16_t LineType, int32_t LineWidth, int16_t LineColor, int16_t pointSize,
-                                          float i, int16_t dcorWMF, const PointArray& xp, const PointArray& yp,
+                                          float i, OutputTarget dcorWMF, const PointArray& xp, const PointArray& yp,
                                           int16_t BorT) {
   vb::trap(penTrap(QStringLiteral("drawWMFSSDashDotLine")), [&] {
     const TwoPointStyle style{Pattern::DashDot, Course::Sloped, kPenWidths, kPrinterWidths, true};

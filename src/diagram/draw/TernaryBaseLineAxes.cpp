@@ -9,8 +9,10 @@
 
 namespace diagram {
 
+using enum OutputTarget;
+
 void DiagramDrawing::drawTTXYaxisForSpecial(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC,
-                                            int16_t& dcorWMF, float& HStartX, float& HStopX, float& xBigStep,
+                                            OutputTarget& dcorWMF, float& HStartX, float& HStopX, float& xBigStep,
                                             float& HAxisY, float& HAxTicsPerLb, float& HorAxLbX, QString& strHorLb) {
   vb::trap(penTrap(QStringLiteral("drawTTXYaxisForSpecial")), [&] {
     const float u = pastEndUnit(ob1, ob2, dcorWMF, 3.5f, 2);
@@ -33,13 +35,13 @@ void DiagramDrawing::drawTTXYaxisForSpecial(surface::Surface* ob1, surface::Surf
 
     // The base line from u before the window's left end to u past its right end.
     float x1 = myStartLTX - u, x2 = myEndLTX + u;
-    if (dcorWMF != kMetafile) {
+    if (dcorWMF != Metafile) {
       x1 = mapX(L0) - u;
       x2 = mapX(R0) + u;
     }
     ternaryStrokes(ob1, ob2, mmDC, dcorWMF, {{{x1, myStartLTY}, {x2, myStartLTY}}});
 
-    const int16_t tickSize = dcorWMF == kMetafile ? 16000 : 160;
+    const int16_t tickSize = dcorWMF == Metafile ? 16000 : 160;
     forEachTick(HStartX, HStopX, xBigStep,
                 [&](float v) { drawTriangleXX(ob1, ob2, mmDC, dcorWMF, mapX(v), myStartLTY, tickSize); });
     if (HAxTicsPerLb != -1) {
@@ -50,12 +52,12 @@ void DiagramDrawing::drawTTXYaxisForSpecial(surface::Surface* ob1, surface::Surf
     }
 
     // An arrowhead at each end of the base line, pointing outwards.
-    if (dcorWMF == kMetafile) {
-      drawPartialArrow(ob1, mmDC, 1, x1, myStartLTY, myStartLTX, myStartLTY, 10000, 3000, kMetafile, 0, 2, 1);
-      drawPartialArrow(ob1, mmDC, 1, x2, myStartLTY, myEndLTX, myStartLTY, 10000, 3000, kMetafile, 0, 2, 1);
+    if (dcorWMF == Metafile) {
+      drawPartialArrow(ob1, mmDC, 1, x1, myStartLTY, myStartLTX, myStartLTY, 10000, 3000, Metafile, 0, 2, 1);
+      drawPartialArrow(ob1, mmDC, 1, x2, myStartLTY, myEndLTX, myStartLTY, 10000, 3000, Metafile, 0, 2, 1);
     } else {
-      drawPartialArrow(ob2, 0, 1, x1, myStartLTY, x1 + u, myStartLTY, 100, 30, kScreen, 0, 2, 1);
-      drawPartialArrow(ob2, 0, 1, x2, myStartLTY, x2 - u, myStartLTY, 100, 30, kScreen, 0, 2, 1);
+      drawPartialArrow(ob2, 0, 1, x1, myStartLTY, x1 + u, myStartLTY, 100, 30, Screen, 0, 2, 1);
+      drawPartialArrow(ob2, 0, 1, x2, myStartLTY, x2 - u, myStartLTY, 100, 30, Screen, 0, 2, 1);
     }
 
     if (!strHorLb.isEmpty()) {

@@ -50,7 +50,7 @@ int16_t DiagramDrawing::checkTDType() {
 }
 
 void DiagramDrawing::drawTernaryXYAxis(surface::Surface* ob1, surface::Surface* ob2, int16_t& zoomCase,
-                                       gdi::HDC mmDC, int16_t& dcorWMF, float& HStartX, float& HStopX,
+                                       gdi::HDC mmDC, OutputTarget& dcorWMF, float& HStartX, float& HStopX,
                                        float& xBigStep, float& HAxisY, float& HAxTicsPerLb, float& HorAxLbX,
                                        QString& strHorLb, float& VStartY, float& VStopY, float& yBigStep,
                                        float& VAxisX, float& VAxTicsPerLb, float& VorAxLbY, float&, float&, float&,

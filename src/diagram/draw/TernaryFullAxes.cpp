@@ -8,10 +8,13 @@
 #include "platform/vb/ScopeExit.h"
 
 namespace diagram {
+
+using enum OutputTarget;
+
 namespace {
 
-int16_t baseTickSize(int16_t mode) { return mode == kMetafile ? 16000 : 160; }
-int16_t sideTickSize(int16_t mode) { return mode == kMetafile ? 14000 : 140; }
+int16_t baseTickSize(OutputTarget mode) { return mode == Metafile ? 16000 : 160; }
+int16_t sideTickSize(OutputTarget mode) { return mode == Metafile ? 14000 : 140; }
 
 // The side ticks reach half their size across and their whole size down.
 constexpr int16_t kAcrossDivisor = 2, kDownDivisor = 1;
@@ -19,7 +22,7 @@ constexpr int16_t kAcrossDivisor = 2, kDownDivisor = 1;
 } // namespace
 
 void DiagramDrawing::drawEqualTriangle(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC,
-                                       int16_t OutputMode) {
+                                       OutputTarget OutputMode) {
   vb::trap(penTrap(QStringLiteral("drawEqualTriangle")), [&] {
     setTernaryFrame(ob1, ob2, OutputMode, kMetafileTernaryStartX, kMetafileTernaryApexY, 0.98f, 0.866);
     const PlotPoint left{myStartLTX, myStartLTY}, right{myEndLTX, myStartLTY};
@@ -28,15 +31,15 @@ void DiagramDrawing::drawEqualTriangle(surface::Surface* ob1, surface::Surface* 
   });
 }
 
-void DiagramDrawing::drawTriangleXX(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t OutputMode,
-                                    float x, float y, int16_t n) {
+void DiagramDrawing::drawTriangleXX(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC,
+                                    OutputTarget OutputMode, float x, float y, int16_t n) {
   vb::trap(penTrap(QStringLiteral("drawTriangleXX")), [&] {
     const PlotPoint at{x, y};
     ternaryStrokes(ob1, ob2, mmDC, OutputMode, {{at, {x - n / 2.0f, y - n}}, {at, {x + n / 2.0f, y - n}}});
   });
 }
 
-void DiagramDrawing::drawTriangle(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t OutputMode,
+void DiagramDrawing::drawTriangle(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget OutputMode,
                                   float x, float y, int16_t n, int16_t side, int16_t d1, int16_t d2) {
   vb::trap(penTrap(QStringLiteral("drawTriangle")), [&] {
     if (side != 1 && side != 2) return;
@@ -45,13 +48,13 @@ void DiagramDrawing::drawTriangle(surface::Surface* ob1, surface::Surface* ob2, 
     float down = float(n) / d2;
     // The metafile's plot units are not square: the down stroke keeps the
     // direction it has on the screen.
-    if (OutputMode == kMetafile) down = float(down / uprightToAcross(ob1));
+    if (OutputMode == Metafile) down = float(down / uprightToAcross(ob1));
     const PlotPoint at{x, y};
     ternaryStrokes(ob1, ob2, mmDC, OutputMode, {{at, {x + sign * n, y}}, {at, {x + sign * across, y + down}}});
   });
 }
 
-void DiagramDrawing::DrawTTXYaxis(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& dcorWMF,
+void DiagramDrawing::DrawTTXYaxis(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget& dcorWMF,
                                   float& HStartX, float& HStopX, float& xBigStep, float& HAxisY, float& HAxTicsPerLb,
                                   float& HorAxLbX, QString& strHorLb, float& VStartY, float& VStopY, float& yBigStep,
                                   float& VAxisX, float& VAxTicsPerLb, float&) {
@@ -126,23 +129,23 @@ void DiagramDrawing::DrawTTXYaxis(surface::Surface* ob1, surface::Surface* ob2, 
       const float u = pastEndUnit(ob1, ob2, dcorWMF, 2.5f, 2.5f);
       const PlotPoint P1 = plot(w.leftX, w.leftY), P2 = plot(w.topX, w.topY), P3 = plot(w.rightX, w.leftY);
       const PlotPoint Q1 = pointPast(0.9f * u, P2, P1), Q2 = pointPast(0.8f * u, P2, P3);
-      if (dcorWMF == kMetafile) {
+      if (dcorWMF == Metafile) {
         for (const auto& [from, to] : {std::pair{P1, Q1}, std::pair{P3, Q2}}) {
           const gdi::POINT a = pixelPoint(ob1, from.x, from.y), b = pixelPoint(ob1, to.x, to.y);
           drawSLineByTwoP(ob1, ob2, mmDC, dcorWMF, 0, 0, 0, 4, 1, a.x, a.y, b.x, b.y);
         }
-        drawPartialArrow(ob1, mmDC, 1, Q1.x, Q1.y, P1.x, P1.y, 10000, 3000, kMetafile, 0, 2, 1);
-        drawPartialArrow(ob1, mmDC, 1, Q2.x, Q2.y, P3.x, P3.y, 10000, 3000, kMetafile, 0, 2, 1);
+        drawPartialArrow(ob1, mmDC, 1, Q1.x, Q1.y, P1.x, P1.y, 10000, 3000, Metafile, 0, 2, 1);
+        drawPartialArrow(ob1, mmDC, 1, Q2.x, Q2.y, P3.x, P3.y, 10000, 3000, Metafile, 0, 2, 1);
       } else {
         {
           const int savedWidth = ob2->DrawWidth();
           const vb::ScopeExit restore([&] { ob2->setDrawWidth(savedWidth); });
-          if (dcorWMF == kPrinter) ob2->setDrawWidth(3);
+          if (dcorWMF == Printer) ob2->setDrawWidth(3);
           ob2->Line(P1.x, P1.y, Q1.x, Q1.y);
           ob2->Line(P3.x, P3.y, Q2.x, Q2.y);
         }
-        drawPartialArrow(ob2, 0, 1, Q1.x, Q1.y, P1.x, P1.y, 100, 30, kScreen, 0, 2, 1);
-        drawPartialArrow(ob2, 0, 1, Q2.x, Q2.y, P3.x, P3.y, 100, 30, kScreen, 0, 2, 1);
+        drawPartialArrow(ob2, 0, 1, Q1.x, Q1.y, P1.x, P1.y, 100, 30, Screen, 0, 2, 1);
+        drawPartialArrow(ob2, 0, 1, Q2.x, Q2.y, P3.x, P3.y, 100, 30, Screen, 0, 2, 1);
       }
     }
   });

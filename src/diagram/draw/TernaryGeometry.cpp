@@ -7,6 +7,9 @@
 #include "platform/vb/ScopeExit.h"
 
 namespace diagram {
+
+using enum OutputTarget;
+
 namespace {
 
 // The sine of 60 degrees as the frames of the screen and the printer take it.
@@ -21,11 +24,11 @@ double DiagramDrawing::uprightToAcross(surface::Surface* target) {
   return across == 0 ? 1 : upright / across;
 }
 
-void DiagramDrawing::setTernaryFrame(surface::Surface* ob1, surface::Surface* ob2, int16_t mode, float metafileLeftX,
-                                     float metafileApexY, float screenShare, double metafileSine) {
+void DiagramDrawing::setTernaryFrame(surface::Surface* ob1, surface::Surface* ob2, OutputTarget mode,
+                                     float metafileLeftX, float metafileApexY, float screenShare, double metafileSine) {
   double sine = kRoundedSine60;
   double share = 1;
-  if (mode == kMetafile) {
+  if (mode == Metafile) {
     myStartLTX = metafileLeftX;
     myStartLTY = kMetafileBaseY;
     myEndLTY = metafileApexY;
@@ -34,19 +37,19 @@ void DiagramDrawing::setTernaryFrame(surface::Surface* ob1, surface::Surface* ob
     myStartLTX = myStartTX;
     myStartLTY = myStartTY;
     myEndLTY = myEndTY;
-    if (mode != kPrinter) share = screenShare;
+    if (mode != Printer) share = screenShare;
   }
   // The height in plot units across, so that the triangle keeps its angles
   // whatever the target's units are.
-  const double h = (double(myStartLTY) - myEndLTY) * share * uprightToAcross(mode == kMetafile ? ob1 : ob2);
+  const double h = (double(myStartLTY) - myEndLTY) * share * uprightToAcross(mode == Metafile ? ob1 : ob2);
   myEndLTX = float(myStartLTX + h / sine);
 }
 
-float DiagramDrawing::pastEndUnit(surface::Surface* ob1, surface::Surface* ob2, int16_t mode, float printerTimes,
+float DiagramDrawing::pastEndUnit(surface::Surface* ob1, surface::Surface* ob2, OutputTarget mode, float printerTimes,
                                   float screenTimes) {
   const QString letter = QStringLiteral("O");
-  if (mode == kMetafile) return float(ob1->TextWidth(letter) * 30);
-  return float(ob2->TextWidth(letter) * (mode == kPrinter ? printerTimes : screenTimes));
+  if (mode == Metafile) return float(ob1->TextWidth(letter) * 30);
+  return float(ob2->TextWidth(letter) * (mode == Printer ? printerTimes : screenTimes));
 }
 
 DiagramDrawing::PlotPoint DiagramDrawing::pointPast(float d, PlotPoint from, PlotPoint to) {
@@ -57,10 +60,10 @@ DiagramDrawing::PlotPoint DiagramDrawing::pointPast(float d, PlotPoint from, Plo
   return p;
 }
 
-void DiagramDrawing::ternaryStrokes(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
+void DiagramDrawing::ternaryStrokes(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget mode,
                                     const Strokes& strokes) {
-  if (mode == 3) mode = kScreen;
-  if (mode != kMetafile) return axisStrokes(ob2, mode, 3, std::nullopt, strokes);
+  mode = withoutAlias(mode);
+  if (mode != Metafile) return axisStrokes(ob2, mode, 3, std::nullopt, strokes);
 
   if (curPen) {
     gdiResult = gdi::DeleteObject(curPen);

@@ -11,6 +11,9 @@
 #include <cmath>
 
 namespace diagram {
+
+using enum OutputTarget;
+
 namespace {
 
 bool isPartial(int16_t type) { return type == 2 || type == 3 || type == 4; }
@@ -31,7 +34,7 @@ float scaleStep(float spacing, float ticksPerNumber) {
 } // namespace
 
 void DiagramDrawing::drawTTXYaxisFor234(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC,
-                                        int16_t& dcorWMF, float& HAxStartX, float& HAxEndX, float& HAxTicSp,
+                                        OutputTarget& dcorWMF, float& HAxStartX, float& HAxEndX, float& HAxTicSp,
                                         float& HAxisY, float& HAxTicsPerLb, float& HorAxLbX, QString& strHorLb,
                                         float& VAxStartY, float& VAxEndY, float& VAxTicSp, float& VAxisX,
                                         float& VAxTicsPerLb, float& VorAxLbY, int16_t& ternaryType,
@@ -48,11 +51,11 @@ void DiagramDrawing::drawTTXYaxisFor234(surface::Surface* ob1, surface::Surface*
 }
 
 void DiagramDrawing::drawTriangleFor234(surface::Surface* ob1, surface::Surface* ob2, int16_t& zoomCase,
-                                        gdi::HDC mmDC, int16_t& dcorWMF, int16_t& ternaryType) {
+                                        gdi::HDC mmDC, OutputTarget& dcorWMF, int16_t& ternaryType) {
   vb::trap(penTrap(QStringLiteral("drawTriangleFor234")), [&] {
     const int16_t type = ternaryType;
     if (!isPartial(type)) return;
-    const int16_t mode = dcorWMF == 3 ? kScreen : dcorWMF;
+    const OutputTarget mode = withoutAlias(dcorWMF);
     const float u = pastEndUnit(ob1, ob2, mode, 3.5f, 2);
     const MetafileFrame& fixed = kMetafileFrames[type - 2];
     setTernaryFrame(ob1, ob2, mode, fixed.leftX, fixed.topY, 0.973f, std::sin(3.14159265358979 / 3));
@@ -136,25 +139,25 @@ void DiagramDrawing::drawTriangleFor234(surface::Surface* ob1, surface::Surface*
       const PlotPoint E2 = type == 2 && toApex ? T : pointPast(0.9f * u, B, T);
       strokes = {{B, E1}};
       // On the screen a side end that came out at or before the origin is left out.
-      if (mode == kMetafile || mode == kPrinter || (E2.x > 0 && E2.y > 0)) strokes.push_back({B, E2});
-      const bool sideArrow = mode == kScreen ? !toApex : !(type == 2 && toApex);
+      if (mode == Metafile || mode == Printer || (E2.x > 0 && E2.y > 0)) strokes.push_back({B, E2});
+      const bool sideArrow = mode == Screen ? !toApex : !(type == 2 && toApex);
       if (sideArrow) arrows.append({E2, T});
       arrows.append({E1, C});
     }
     ternaryStrokes(ob1, ob2, mmDC, mode, strokes);
     for (const Arrow& arrow : arrows) {
-      if (mode == kMetafile)
+      if (mode == Metafile)
         drawPartialArrow(ob1, mmDC, 1, arrow.end.x, arrow.end.y, arrow.towards.x, arrow.towards.y, 10000, 3000,
-                         kMetafile, 0, 2, 1);
+                         Metafile, 0, 2, 1);
       else
         drawPartialArrow(ob2, 0, 1, arrow.end.x, arrow.end.y, arrow.towards.x, arrow.towards.y, 100, 30, mode,
-                         mode == kPrinter ? 3 : zoomCase, 2, 1);
+                         mode == Printer ? 3 : zoomCase, 2, 1);
     }
   });
 }
 
 void DiagramDrawing::drawScaleAndNumFor234(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC,
-                                           int16_t& dcorWMF, float& HAxStartX, float& HAxEndX, float& HAxTicSp,
+                                           OutputTarget& dcorWMF, float& HAxStartX, float& HAxEndX, float& HAxTicSp,
                                            float& HAxisY, float& HAxTicsPerLb, float& HorAxLbX, QString& strHorLb,
                                            float& VAxStartY, float& VAxEndY, float& VAxTicSp, float&,
                                            float& VAxTicsPerLb, float&, float& Lx, float& Rx, float& Ly, float&,
@@ -166,7 +169,7 @@ void DiagramDrawing::drawScaleAndNumFor234(surface::Surface* ob1, surface::Surfa
     auto X = [&](float v) { return GetRealV(v, Lx, Rx, myStartLTX, myEndLTX); };
     auto Y = [&](float v) { return GetRealV(v, Ly, Ty, myStartLTY, myEndLTY); };
 
-    const int16_t baseSize = dcorWMF == kMetafile ? 16000 : 160;
+    const int16_t baseSize = dcorWMF == Metafile ? 16000 : 160;
     auto baseTick = [&](float x) { drawTriangleXX(ob1, ob2, mmDC, dcorWMF, X(x), myStartLTY, baseSize); };
     if (sx != 0) {
       if (type == 2 && cutRightX != 0) forEachTick(Lx + sx, cutRightX, sx, baseTick);
@@ -190,10 +193,10 @@ void DiagramDrawing::drawScaleAndNumFor234(surface::Surface* ob1, surface::Surfa
       // The side numbers stand a letter width off their side. The metafile's
       // numbers are ten times the size the reference box measures them at,
       // so their offset is ten of its letters, or they would stand on the side.
-      const float w = dcorWMF == kMetafile ? float(10 * ob1->TextWidth(QStringLiteral("O")))
+      const float w = dcorWMF == Metafile ? float(10 * ob1->TextWidth(QStringLiteral("O")))
                                            : float(ob2->TextWidth(QStringLiteral("O")));
       const bool numbered = VAxTicsPerLb != -1 && VAxTicsPerLb != 0;
-      const int16_t sideSize = dcorWMF == kMetafile ? 14000 : 140;
+      const int16_t sideSize = dcorWMF == Metafile ? 14000 : 140;
       auto sideTick = [&](int16_t side, float xv, float y) {
         drawTriangle(ob1, ob2, mmDC, dcorWMF, X(xv), Y(y), sideSize, side, 2, 1);
       };

@@ -14,14 +14,15 @@
 namespace diagram {
 
 using namespace labels;
+using enum OutputTarget;
 
 namespace {
 
 // A constant per output mode, in the order screen, printer, metafile.
 struct ByTarget {
   double screen, printer, metafile;
-  double of(int16_t mode) const {
-    return mode == kScreen ? screen : mode == kPrinter ? printer : mode == kMetafile ? metafile : 0;
+  double of(OutputTarget mode) const {
+    return mode == Screen ? screen : mode == Printer ? printer : mode == Metafile ? metafile : 0;
   }
 };
 
@@ -32,7 +33,7 @@ struct StartShift {
   double across;
 };
 
-StartShift startShift(int16_t mode, char shiftCase, bool freeAngle) {
+StartShift startShift(OutputTarget mode, char shiftCase, bool freeAngle) {
   // Rows A, B, C; free angle first, fixed angle second.
   static const std::array<std::array<StartShift, 2>, 3> screen = {{
       {{{0.5, -1, 1.4}, {0.03, -1, 1.8}}},
@@ -49,7 +50,7 @@ StartShift startShift(int16_t mode, char shiftCase, bool freeAngle) {
       {{{45, 1, 1}, {45, -1, 1}}},
       {{{50, -1, 4}, {20, -1, 1}}},
   }};
-  const auto* table = mode == kScreen ? &screen : mode == kPrinter ? &printer : mode == kMetafile ? &metafile : nullptr;
+  const auto* table = mode == Screen ? &screen : mode == Printer ? &printer : mode == Metafile ? &metafile : nullptr;
   if (!table) return {0, 0, 0};
   return (*table)[std::size_t(shiftCase - 'A')][freeAngle ? 0 : 1];
 }
@@ -58,7 +59,7 @@ StartShift startShift(int16_t mode, char shiftCase, bool freeAngle) {
 
 class DiagramLabels::AngleWriter : public LabelReader {
 public:
-  AngleWriter(DiagramLabels& owner, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode)
+  AngleWriter(DiagramLabels& owner, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget mode)
       : LabelReader(owner, false, ob2, mode, mmDC), ob1_(ob1), ob2_(ob2) {}
 
   void write(QString& text, float x1, float y1, float& x2, float& y2, int32_t rotation, int16_t secondAnchor) {
@@ -83,18 +84,18 @@ public:
 
 private:
   int32_t escapement() const override { return angle_; }
-  surface::Surface* measureObject() const { return mode_ == kMetafile ? ob1_ : ob2_; }
+  surface::Surface* measureObject() const { return mode_ == Metafile ? ob1_ : ob2_; }
 
   void takeMeasures() {
     const QString O = QStringLiteral("O");
-    if (mode_ == kMetafile) {
+    if (mode_ == Metafile) {
       U_ = V_ = float(2 * ob1_->TextHeight(O));
       L_ = float(ob1_->TextWidth(O));
-    } else if (mode_ == kScreen) {
+    } else if (mode_ == Screen) {
       U_ = float(ob2_->TextWidth(O));
       V_ = float(ob2_->TextHeight(O));
       L_ = float(std::sqrt(double(x1_ - x2_) * (x1_ - x2_) + double(y1_ - y2_) * (y1_ - y2_)));
-    } else if (mode_ == kPrinter) {
+    } else if (mode_ == Printer) {
       U_ = V_ = float(ob2_->TextHeight(O));
       L_ = float(ob2_->TextWidth(O));
     }
@@ -143,15 +144,15 @@ private:
 
   // Text at the pen in the font that is set.
   void putRaw(const QString& text, const QString& face) {
-    if (mode_ == kMetafile) o_.textOutAt(ob1_, mmDC_, X_, Y_, text);
-    else if (mode_ == kScreen) o_.printTextAt(ob2_, text, X_, Y_);
-    else if (mode_ == kPrinter) o_.printRotatedText(ob2_, face, angle_, text, X_, Y_);
+    if (mode_ == Metafile) o_.textOutAt(ob1_, mmDC_, X_, Y_, text);
+    else if (mode_ == Screen) o_.printTextAt(ob2_, text, X_, Y_);
+    else if (mode_ == Printer) o_.printRotatedText(ob2_, face, angle_, text, X_, Y_);
   }
   void printerFont(float sizeClass, const QString& face) {
-    if (mode_ == kPrinter) o_.WriteTextToPrinter(ob2_, sizeClass, face);
+    if (mode_ == Printer) o_.WriteTextToPrinter(ob2_, sizeClass, face);
   }
   void printerFontBack() {
-    if (mode_ == kPrinter) o_.restorePrinterFont(ob2_);
+    if (mode_ == Printer) o_.restorePrinterFont(ob2_);
   }
   // Text at the pen; on the printer in a printer font of the face and size class.
   void put(const QString& text, const QString& face, float sizeClass) {
@@ -182,7 +183,7 @@ private:
   void breakOnlyLabel(const QString& first, const QString& second, int16_t kind) override {
     if (!second.isEmpty()) put(first);
     X_ = lineX_, Y_ = lineY_;
-    across(kind * (mode_ == kMetafile ? metafileLine() : mode_ == kPrinter ? U_ : 2.0 * U_), 1);
+    across(kind * (mode_ == Metafile ? metafileLine() : mode_ == Printer ? U_ : 2.0 * U_), 1);
     put(second.isEmpty() ? first : second);
   }
 
@@ -192,7 +193,7 @@ private:
     QString glyph;
     o_.glyphFor(code, face_, glyph);
     // How far the pen steps past a piece: a multiple of its width.
-    const double factor = symbols ? 1 : mode_ == kMetafile ? 10.5 : mode_ == kScreen ? 1.05 : 1;
+    const double factor = symbols ? 1 : mode_ == Metafile ? 10.5 : mode_ == Screen ? 1.05 : 1;
     auto past = [&](const QString& piece) { along(factor * measureObject()->TextWidth(piece)); };
     if (!before.isEmpty()) {
       put(before, savedFace_, size_);
@@ -203,7 +204,7 @@ private:
     if (symbols && fontModes()) previousColour = o_.setLabelColour(ob2_, mmDC_, mode_, kBlueText);
     makeFont(pair, face_, size_);
     put(glyph);
-    if (!after.isEmpty() || (!symbols && mode_ != kPrinter)) past(glyph);
+    if (!after.isEmpty() || (!symbols && mode_ != Printer)) past(glyph);
     giveBack(pair);
     if (symbols && fontModes()) o_.setLabelColour(ob2_, mmDC_, mode_, previousColour);
     if (!after.isEmpty()) put(after, savedFace_, size_);
@@ -314,7 +315,7 @@ private:
   void lineBreak(int pos, int further) override {
     X_ = lineX_, Y_ = lineY_;
     const int steps = o_.itisFirstReturn(text_) == pos ? further + 1 : 1;
-    for (int k = 0; k < steps; ++k) across(mode_ == kMetafile ? metafileLine() : V_, 1);
+    for (int k = 0; k < steps; ++k) across(mode_ == Metafile ? metafileLine() : V_, 1);
     lineX_ = X_, lineY_ = Y_;
   }
 
@@ -332,7 +333,7 @@ private:
 };
 
 void DiagramLabels::writeAngleLetter(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, QString& text,
-                                     float x1, float y1, float& x2, float& y2, const QString& face, int16_t mode,
+                                     float x1, float y1, float& x2, float& y2, const QString& face, OutputTarget mode,
                                      int16_t isPrint, int16_t setKind, int16_t further, int32_t rotation,
                                      int16_t secondAnchor) {
   vb::trap(labelTrap(QStringLiteral("writeAngleLetter")),

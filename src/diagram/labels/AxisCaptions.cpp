@@ -12,39 +12,40 @@
 namespace diagram {
 
 using namespace labels;
+using enum OutputTarget;
 
-int16_t DiagramLabels::beginCaption(surface::Surface* ob2, gdi::HDC mmDC, int16_t& outputMode) {
-  // The axis drawers may pass 3 for the screen; they get 1 back.
-  if (outputMode == 3) outputMode = kScreen;
+OutputTarget DiagramLabels::beginCaption(surface::Surface* ob2, gdi::HDC mmDC, OutputTarget& outputMode) {
+  // The axis drawers may pass the screen alias; they get the screen back.
+  outputMode = withoutAlias(outputMode);
   // A caption is a labelling pass of its own.
   symbolMode = false;
   setLabelColour(ob2, mmDC, outputMode, kBlackText);
   return outputMode;
 }
 
-void DiagramLabels::DrawHxInfor(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& posCase,
-                                float& x, float& y, QString& caption, int16_t& outputMode, float& xStart, float& xEnd,
+void DiagramLabels::DrawHxInfor(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& posCase, float& x,
+                                float& y, QString& caption, OutputTarget& outputMode, float& xStart, float& xEnd,
                                 float& yStart, float& yEnd, int16_t& axisSet) {
   vb::trap(labelTrap(QStringLiteral("DrawHxInfor")), [&] {
-    const int16_t mode = beginCaption(ob2, mmDC, outputMode);
+    const OutputTarget mode = beginCaption(ob2, mmDC, outputMode);
     const bool ternary = axisSet == 1;
     float px, py;
-    if (mode == kScreen) {
+    if (mode == Screen) {
       const PlotPoint p = *plotPoint(AxisCopy::Working, ternary ? 1 : 0, x, y);
       px = p.x, py = p.y;
     } else {
       px = GetRealV(x, xStart, xEnd, myStartLTX, myEndLTX);
       py = GetRealV(y, yStart, ternary ? yEnd : drawnWindow(AxisCopy::Read).rightY, myStartLTY, myEndLTY);
     }
-    surface::Surface* measure = mode == kMetafile ? ob1 : ob2;
+    surface::Surface* measure = mode == Metafile ? ob1 : ob2;
     const float H = float(measure->TextHeight(QStringLiteral("H"))), W = float(measure->TextWidth(QStringLiteral("H")));
-    if (mode == kMetafile) px -= 4 * W, py += 20 * H;
-    else if (mode == kScreen) py += 2 * H;
-    else if (mode == kPrinter) px += 0.2f * W, py += 3 * H;
+    if (mode == Metafile) px -= 4 * W, py += 20 * H;
+    else if (mode == Screen) py += 2 * H;
+    else if (mode == Printer) px += 0.2f * W, py += 3 * H;
     // The writer centres on the position the text up to the added marker.
     QString text = caption + QStringLiteral("{c");
     LabelFontScope fonts(*this, ob2, mmDC, mode);
-    const bool fontModes = mode == kMetafile || mode == kScreen;
+    const bool fontModes = mode == Metafile || mode == Screen;
     if (fontModes) CreateFontOb(ob2, mode, 0, kArialNarrow, 4, curFont, oldFontObject, mmDC);
     writeLetterAPIXX(ob1, ob2, mmDC, text, px, py, 0, mode, 0);
     if (fontModes) restoreFontOb(ob2, mmDC, mode, curFont, oldFontObject);
@@ -52,12 +53,12 @@ void DiagramLabels::DrawHxInfor(surface::Surface* ob1, surface::Surface* ob2, gd
 }
 
 void DiagramLabels::DrawVyInFor(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& posCase,
-                                float& x, float& y, QString& caption, int16_t& outputMode, float& xStart,
+                                float& x, float& y, QString& caption, OutputTarget& outputMode, float& xStart,
                                 float& xEnd) {
   vb::trap(labelTrap(QStringLiteral("DrawVyInFor")), [&] {
-    const int16_t mode = beginCaption(ob2, mmDC, outputMode);
+    const OutputTarget mode = beginCaption(ob2, mmDC, outputMode);
     float px, py;
-    if (mode == kScreen) {
+    if (mode == Screen) {
       const PlotPoint p = *plotPoint(AxisCopy::Working, 0, x, y);
       px = p.x, py = p.y;
     } else {
@@ -65,10 +66,10 @@ void DiagramLabels::DrawVyInFor(surface::Surface* ob1, surface::Surface* ob2, gd
       const CornerWindow& window = drawnWindow(AxisCopy::Read);
       py = GetRealV(y, window.leftY, window.rightY, myStartLTY, myEndLTY);
     }
-    if (mode == kMetafile) {
+    if (mode == Metafile) {
       const float H = float(ob1->TextHeight(QStringLiteral("H")));
       px -= 25 * H, py -= H;
-    } else if (mode == kScreen || mode == kPrinter) {
+    } else if (mode == Screen || mode == Printer) {
       const float W = float(ob2->TextWidth(QStringLiteral("H"))), H = float(ob2->TextHeight(QStringLiteral("H")));
       px -= 6 * W;
       py += H;
@@ -76,11 +77,11 @@ void DiagramLabels::DrawVyInFor(surface::Surface* ob1, surface::Surface* ob2, gd
       // printer's font can reach past the narrow margin of the alternative
       // frame. The writer starts 1.2 W left of its point, and the caption
       // keeps an H of room there for its superscripts.
-      if (mode == kPrinter) px = std::max(px, float(ob2->ScaleLeft() + 1.2 * W + H));
+      if (mode == Printer) px = std::max(px, float(ob2->ScaleLeft() + 1.2 * W + H));
     }
     QString text = caption;
     LabelFontScope fonts(*this, ob2, mmDC, mode);
-    const bool fontModes = mode == kMetafile || mode == kScreen;
+    const bool fontModes = mode == Metafile || mode == Screen;
     if (fontModes) CreateFontOb(ob2, mode, 900, kArialNarrow, 4, curFont, oldFontObject, mmDC);
     writeLetterAPIYY(ob1, ob2, mmDC, text, px, py, 900, mode, 0);
     if (fontModes) restoreFontOb(ob2, mmDC, mode, curFont, oldFontObject);
@@ -89,17 +90,17 @@ void DiagramLabels::DrawVyInFor(surface::Surface* ob1, surface::Surface* ob2, gd
 
 void DiagramLabels::WriteTLabelForAttribute(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC,
                                             const QString& text, float x1, float y1, float x2, float y2,
-                                            int16_t mode) {
+                                            OutputTarget mode) {
   vb::trap(labelTrap(QStringLiteral("WriteTLabelForAttribute")), [&] {
     const int32_t angle = getAngleAPI(x1, y1, x2, y2);
     changeXYBaseOnXYXY(ob1, ob2, mode, x1, y1, x2, y2);
     LabelFontScope fonts(*this, ob2, mmDC, mode);
-    if (mode == kScreen || mode == kMetafile) {
+    if (mode == Screen || mode == Metafile) {
       CreateFontOb(ob2, mode, angle, kArialNarrow, 3, curFont, oldFontObject, mmDC);
-      if (mode == kScreen) printTextAt(ob2, text, x1, y1);
+      if (mode == Screen) printTextAt(ob2, text, x1, y1);
       else textOutAt(ob1, mmDC, x1, y1, text);
       restoreFontOb(ob2, mmDC, mode, curFont, oldFontObject);
-    } else if (mode == kPrinter) {
+    } else if (mode == Printer) {
       WriteTextToPrinter(ob2, 4, kArialNarrow);
       printRotatedText(ob2, kArialNarrow, angle, text, x1, y1);
       restorePrinterFont(ob2);
@@ -108,9 +109,9 @@ void DiagramLabels::WriteTLabelForAttribute(surface::Surface* ob1, surface::Surf
 }
 
 void DiagramLabels::getAttriPointInB(surface::Surface* ob2, float curve, float point, float results[7], int16_t table,
-                                     int16_t& attrScanActive, int16_t mode, const vb::VbArray<int16_t>& pointCounts,
-                                     const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
-                                     const vb::VbArray2<float>& codes, int16_t& prevIdx) {
+                                     int16_t& attrScanActive, OutputTarget mode,
+                                     const vb::VbArray<int16_t>& pointCounts, const vb::VbArray2<float>& X,
+                                     const vb::VbArray2<float>& Y, const vb::VbArray2<float>& codes, int16_t& prevIdx) {
   vb::trap(labelTrap(QStringLiteral("getAttriPointInB")), [&] {
     const int c = vb::CInt(curve), i = vb::CInt(point);
     const float v = codes(c, i);
@@ -139,7 +140,7 @@ void DiagramLabels::getAttriPointInB(surface::Surface* ob2, float curve, float p
       attrScanState = 32;
     }
 
-    const AxisCopy copy = mode == kMetafile || mode == kPrinter ? AxisCopy::Read : AxisCopy::Working;
+    const AxisCopy copy = mode == Metafile || mode == Printer ? AxisCopy::Read : AxisCopy::Working;
     const PlotPoint p = plotPoint(copy, table, X(c, i), Y(c, i)).value_or(PlotPoint{});
     const float px = p.x, py = p.y;
 

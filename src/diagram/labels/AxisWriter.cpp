@@ -16,14 +16,15 @@
 namespace diagram {
 
 using namespace labels;
+using enum OutputTarget;
 
 namespace {
 
 // A constant per output mode: metafile, screen, printer.
 using PerMode = std::array<double, 3>;
 
-double byMode(const PerMode& values, int16_t mode) {
-  return mode >= kMetafile && mode <= kPrinter ? values[std::size_t(mode)] : 0.0;
+double byMode(const PerMode& values, OutputTarget mode) {
+  return isDrawingTarget(mode) ? values[std::size_t(mode)] : 0.0;
 }
 
 // Script moves in units of H: the row for size class 7, for a nested level,
@@ -41,10 +42,10 @@ constexpr ScriptMoves kVerticalSuper{{2, 0.3, 0.2}, {2, 0.1, 0.2}, {2, 0.15, 0.2
 
 class DiagramLabels::AxisWriter : public LabelReader {
 public:
-  AxisWriter(DiagramLabels& owner, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
+  AxisWriter(DiagramLabels& owner, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget mode,
              bool vertical, int32_t angle)
       : LabelReader(owner, true, ob2, mode, mmDC), ob1_(ob1), ob2_(ob2), vertical_(vertical),
-        E_(!vertical ? 0 : angle == 2700 ? 2700 : 900), measure_(mode == kMetafile ? ob1 : ob2) {}
+        E_(!vertical ? 0 : angle == 2700 ? 2700 : 900), measure_(mode == Metafile ? ob1 : ob2) {}
 
   void write(QString& text, float x, float y) {
     x_ = x;
@@ -53,7 +54,7 @@ public:
     W_ = float(measure_->TextWidth(QStringLiteral("H")));
     entryOffset();
     if (!vertical_ && o_.hasTwoCtwoReturn(text))
-      x_ -= (mode_ == kMetafile ? 100 : mode_ == kScreen || mode_ == kPrinter ? 10 : 0) * W_;
+      x_ -= (mode_ == Metafile ? 100 : mode_ == Screen || mode_ == Printer ? 10 : 0) * W_;
     align(text);
     lineX_ = x_;
     lineY_ = y_;
@@ -81,16 +82,16 @@ private:
 
   void entryOffset() {
     if (!vertical_) {
-      if (mode_ == kMetafile) y_ -= 9 * H_;
-      else if (mode_ == kScreen) x_ += 0.125f * H_, y_ -= 0.8f * H_;
-      else if (mode_ == kPrinter) x_ += 0.3f * W_, y_ -= 0.8f * H_;
+      if (mode_ == Metafile) y_ -= 9 * H_;
+      else if (mode_ == Screen) x_ += 0.125f * H_, y_ -= 0.8f * H_;
+      else if (mode_ == Printer) x_ += 0.3f * W_, y_ -= 0.8f * H_;
     } else if (E_ == 2700) {
-      if (mode_ == kMetafile) x_ += 5 * H_;
-      else if (mode_ == kScreen) x_ += 0.8f * H_, y_ -= 0.15f * H_;
+      if (mode_ == Metafile) x_ += 5 * H_;
+      else if (mode_ == Screen) x_ += 0.8f * H_, y_ -= 0.15f * H_;
     } else {
-      if (mode_ == kMetafile) x_ -= 5 * H_;
-      else if (mode_ == kScreen) x_ -= 0.8f * H_, y_ += 0.15f * H_;
-      else if (mode_ == kPrinter) x_ -= 1.2f * W_, y_ -= 0.5f * H_;
+      if (mode_ == Metafile) x_ -= 5 * H_;
+      else if (mode_ == Screen) x_ -= 0.8f * H_, y_ += 0.15f * H_;
+      else if (mode_ == Printer) x_ -= 1.2f * W_, y_ -= 0.5f * H_;
     }
   }
 
@@ -120,19 +121,19 @@ private:
 
   // Text at the pen in the font that is set (on the printer: set by the caller).
   void put(const QString& text, const QString& face) {
-    if (mode_ == kMetafile) o_.textOutAt(ob1_, mmDC_, x_, y_, text);
-    else if (mode_ == kScreen) o_.printTextAt(ob2_, text, x_, y_);
-    else if (mode_ == kPrinter) o_.printRotatedText(ob2_, face, escapement(), text, x_, y_);
+    if (mode_ == Metafile) o_.textOutAt(ob1_, mmDC_, x_, y_, text);
+    else if (mode_ == Screen) o_.printTextAt(ob2_, text, x_, y_);
+    else if (mode_ == Printer) o_.printRotatedText(ob2_, face, escapement(), text, x_, y_);
   }
   // One piece: on the printer in its own printer font.
   void piece(const QString& text, float sizeClass, const QString& face) {
-    if (mode_ == kPrinter) o_.WriteTextToPrinter(ob2_, sizeClass, face);
+    if (mode_ == Printer) o_.WriteTextToPrinter(ob2_, sizeClass, face);
     put(text, face);
-    if (mode_ == kPrinter) o_.restorePrinterFont(ob2_);
+    if (mode_ == Printer) o_.restorePrinterFont(ob2_);
   }
   // Past a written piece by its width (the screen's horizontal pen follows the picture box).
   void advancePast(const QString& text) {
-    if (!vertical_ && mode_ == kScreen) x_ = float(ob2_->CurrentX());
+    if (!vertical_ && mode_ == Screen) x_ = float(ob2_->CurrentX());
     else along(measure_->TextWidth(text));
   }
   void offset(int16_t code, int16_t phase) {
@@ -146,12 +147,12 @@ private:
     offset(code, 0);
     const double printedAt = x_;
     put(glyph, face_);
-    printedWidth_ = mode_ == kScreen ? ob2_->CurrentX() - printedAt : 0;
+    printedWidth_ = mode_ == Screen ? ob2_->CurrentX() - printedAt : 0;
     offset(code, 1);
   }
 
   void plainLabel() override {
-    if (!vertical_ && mode_ == kScreen) colour(kBlackText);
+    if (!vertical_ && mode_ == Screen) colour(kBlackText);
     piece(text_, size_, face_);
   }
 
@@ -159,20 +160,20 @@ private:
     if (!before.isEmpty()) {
       piece(before, previousSize, face_);
       advancePast(before);
-      if (!vertical_ && mode_ == kPrinter) y_ += H_;
+      if (!vertical_ && mode_ == Printer) y_ += H_;
     }
     if (fontModes()) {
       if (!vertical_ && size_ == 2) {
         const float T = float(measure_->TextWidth(QStringLiteral("O")));
-        if (mode_ == kMetafile) x_ -= 2 * T, y_ += 4 * T;
+        if (mode_ == Metafile) x_ -= 2 * T, y_ += 4 * T;
         else x_ -= 0.2f * T, y_ += 0.4f * T;
       }
       makeFont(writerPair_, face_, size_);
     }
-    if (vertical_ && mode_ == kPrinter) across(H_);
+    if (vertical_ && mode_ == Printer) across(H_);
     piece(after, size_, face_);
     giveBack(writerPair_);
-    if (mode_ == kPrinter) {
+    if (mode_ == Printer) {
       if (vertical_) across(-H_);
       else y_ -= H_;
     }
@@ -194,16 +195,16 @@ private:
     if (vertical_ && !symbols) along(-byMode({9, 0.9, 0}, mode_) * W_);
     if (!before.isEmpty()) {
       if (symbols && fontModes() && !vertical_) colour(kBlackText);
-      if (mode_ == kPrinter) {
+      if (mode_ == Printer) {
         offset(code, 0);
         piece(before, size_, symbols ? kArialNarrow : savedFace_);
         offset(code, 1);
       } else {
         piece(before, size_, face_);
       }
-      if (vertical_ || mode_ == kScreen) advancePast(before);
-      else if (mode_ == kMetafile) x_ = float(x_ + (symbols ? 1 : 8) * ob1_->TextWidth(before));
-      else if (symbols) o_.getCharStepFollowX(ob2_, kPrinter, code, face_, x_, size_, before);
+      if (vertical_ || mode_ == Screen) advancePast(before);
+      else if (mode_ == Metafile) x_ = float(x_ + (symbols ? 1 : 8) * ob1_->TextWidth(before));
+      else if (symbols) o_.getCharStepFollowX(ob2_, Printer, code, face_, x_, size_, before);
       else x_ = float(x_ + ob2_->TextWidth(before));
     }
     FontPair& pair = symbols ? lonePair_ : glyphPair_;
@@ -211,20 +212,20 @@ private:
     const bool blue = symbols && code == 16 && fontModes();
     if (blue) previousColour = colour(kBlueText);
     makeFont(pair, face_, size_);
-    if (mode_ == kPrinter) o_.WriteTextToPrinter(ob2_, size_, face_);
+    if (mode_ == Printer) o_.WriteTextToPrinter(ob2_, size_, face_);
     putGlyph(glyph, code);
     if (vertical_) {
-      if (mode_ == kPrinter) o_.getCharStepFollowY(ob2_, kPrinter, code, face_, y_, size_, glyph, E_);
+      if (mode_ == Printer) o_.getCharStepFollowY(ob2_, Printer, code, face_, y_, size_, glyph, E_);
       else along(measure_->TextWidth(glyph));
-    } else if (mode_ == kScreen) {
+    } else if (mode_ == Screen) {
       x_ = float(x_ + printedWidth_);
     } else {
-      o_.getCharStepFollowX(mode_ == kMetafile ? ob1_ : ob2_, mode_, mode_ == kMetafile ? 0 : code, face_, x_, size_,
+      o_.getCharStepFollowX(mode_ == Metafile ? ob1_ : ob2_, mode_, mode_ == Metafile ? 0 : code, face_, x_, size_,
                             glyph);
     }
     giveBack(pair);
     if (blue) colour(previousColour);
-    if (mode_ == kPrinter) o_.restorePrinterFont(ob2_);
+    if (mode_ == Printer) o_.restorePrinterFont(ob2_);
     if (!after.isEmpty()) {
       if (symbols && fontModes() && !vertical_) colour(kBlackText);
       piece(after, size_, savedFace_);
@@ -310,14 +311,14 @@ private:
       makeFont(plain, kArialNarrow, 4);
       colour(kBlackText);
     }
-    if (mode_ == kPrinter) o_.WriteTextToPrinter(ob2_, sizeClass, face);
+    if (mode_ == Printer) o_.WriteTextToPrinter(ob2_, sizeClass, face);
     put(c, face);
     giveBack(plain);
     if (vertical_) o_.getCharStepFollowY(ob2_, mode_, glyphCode_, face_, y_, size_, c, E_);
-    else if (mode_ == kScreen) x_ = float(ob2_->CurrentX());
-    else if (mode_ == kMetafile) o_.getCharStepFollowX(ob1_, mode_, 0, face_, x_, size_, c);
+    else if (mode_ == Screen) x_ = float(ob2_->CurrentX());
+    else if (mode_ == Metafile) o_.getCharStepFollowX(ob1_, mode_, 0, face_, x_, size_, c);
     else o_.getCharStepFollowX(ob2_, mode_, 0, face, x_, sizeClass, c);
-    if (mode_ == kPrinter) o_.restorePrinterFont(ob2_);
+    if (mode_ == Printer) o_.restorePrinterFont(ob2_);
     closeScripts();
   }
 
@@ -331,14 +332,14 @@ private:
     gdi::COLORREF previousColour = kBlackText;
     if (blue) previousColour = colour(kBlueText);
     makeFont(pair, face_, size_);
-    if (mode_ == kPrinter) o_.WriteTextToPrinter(ob2_, size_, face_);
+    if (mode_ == Printer) o_.WriteTextToPrinter(ob2_, size_, face_);
     putGlyph(glyphChar_, glyphCode_);
     if (vertical_) o_.getCharStepFollowY(ob2_, mode_, glyphCode_, face_, y_, size_, glyphChar_, E_);
-    else if (mode_ == kScreen) x_ = float(x_ + printedWidth_);
+    else if (mode_ == Screen) x_ = float(x_ + printedWidth_);
     else o_.getCharStepFollowX(ob2_, mode_, glyphCode_, face_, x_, size_, glyphChar_);
     giveBack(pair);
     if (blue) colour(previousColour);
-    if (mode_ == kPrinter) o_.restorePrinterFont(ob2_);
+    if (mode_ == Printer) o_.restorePrinterFont(ob2_);
     face_ = savedFace_;
     closeScripts();
   }
@@ -359,13 +360,13 @@ private:
 };
 
 void DiagramLabels::writeLetterAPIXX(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, QString& text,
-                                     float x, float y, int32_t angle, int16_t mode, int16_t setKind) {
+                                     float x, float y, int32_t angle, OutputTarget mode, int16_t setKind) {
   vb::trap(labelTrap(QStringLiteral("writeLetterAPIXX")),
            [&] { AxisWriter(*this, ob1, ob2, mmDC, mode, false, angle).write(text, x, y); });
 }
 
 void DiagramLabels::writeLetterAPIYY(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, QString& text,
-                                     float x, float y, int32_t angle, int16_t mode, int16_t setKind) {
+                                     float x, float y, int32_t angle, OutputTarget mode, int16_t setKind) {
   vb::trap(labelTrap(QStringLiteral("writeLetterAPIYY")),
            [&] { AxisWriter(*this, ob1, ob2, mmDC, mode, true, angle).write(text, x, y); });
 }

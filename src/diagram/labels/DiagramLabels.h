@@ -6,9 +6,9 @@
 // A label is a string with brace codes (size classes, sub- and superscripts,
 // glyph codes, face switches, rotation, alignment, line breaks). A writer
 // walks it piece by piece and puts each piece out on one of the three
-// targets: the metafile device context (OutputMode 0) through GDI text calls,
-// the screen picture box (1) through its Print, the printer (2) through
-// printer fonts and rotated printing.
+// targets (OutputTarget): the metafile device context through GDI text calls,
+// the screen picture box through its Print, the printer through printer
+// fonts and rotated printing.
 //
 // Nothing here opens a message box: labels are written while a diagram is
 // painted, so a failure is written to the error log and the label is drawn as
@@ -36,7 +36,7 @@ public:
   void writeLabelsAPI(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t numberMess,
                       const vb::VbArray<QString>& messText, const vb::VbArray<float>& XL,
                       const vb::VbArray<float>& YL, const vb::VbArray<float>& XR, const vb::VbArray<float>& YR,
-                      int16_t dcorWMF, int16_t isPrint, int16_t colorV, float fileLeftX, float fileRightX,
+                      OutputTarget dcorWMF, int16_t isPrint, int16_t colorV, float fileLeftX, float fileRightX,
                       int16_t BorT);
   // One line of text at (x, y) in "Times New Roman" 11; the target's font is given back.
   void printFigNum(surface::Surface* target, const QString& text, float x, float y);
@@ -44,10 +44,10 @@ public:
   // Axis captions: the caption is written centred under (x, y) or up along
   // the vertical axis; the caller's caption is left as it is.
   void DrawHxInfor(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& posCase, float& x, float& y,
-                   QString& caption, int16_t& outputMode, float& xStart, float& xEnd, float& yStart, float& yEnd,
+                   QString& caption, OutputTarget& outputMode, float& xStart, float& xEnd, float& yStart, float& yEnd,
                    int16_t& axisSet) override;
   void DrawVyInFor(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& posCase, float& x, float& y,
-                   QString& caption, int16_t& outputMode, float& xStart, float& xEnd) override;
+                   QString& caption, OutputTarget& outputMode, float& xStart, float& xEnd) override;
   // Moves along any segment, those parallel to an axis included; a segment
   // whose ends coincide has no direction and leaves `base` where it is.
   void getNextXYAPI(float& d, float& base, float& x1, float& y1, float& x2, float& y2, int16_t& selector,
@@ -73,9 +73,9 @@ protected:
   int numReturnV(const QString& text, int position);
 
   // --- Fonts and text output ----------------------------------------------------
-  void CreateFontOb(surface::Surface* target, int16_t mode, int32_t escapement, const QString& face, float sizeClass,
-                    gdi::HFONT& newFont, gdi::HGDIOBJ& previousFont, gdi::HDC mmDC);
-  void restoreFontOb(surface::Surface* target, gdi::HDC mmDC, int16_t mode, gdi::HFONT& newFont,
+  void CreateFontOb(surface::Surface* target, OutputTarget mode, int32_t escapement, const QString& face,
+                    float sizeClass, gdi::HFONT& newFont, gdi::HGDIOBJ& previousFont, gdi::HDC mmDC);
+  void restoreFontOb(surface::Surface* target, gdi::HDC mmDC, OutputTarget mode, gdi::HFONT& newFont,
                      gdi::HGDIOBJ& previousFont);
   void textOutAt(surface::Surface* surface, gdi::HDC mmDC, float x, float y, const QString& text);
   void printTextAt(surface::Surface* target, const QString& text, float x, float y);
@@ -87,83 +87,84 @@ protected:
 
   // --- Label writers ------------------------------------------------------------
   void writeLetterAPIXX(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, QString& text, float x, float y,
-                        int32_t angle, int16_t mode, int16_t setKind);
+                        int32_t angle, OutputTarget mode, int16_t setKind);
   void writeLetterAPIYY(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, QString& text, float x, float y,
-                        int32_t angle, int16_t mode, int16_t setKind);
+                        int32_t angle, OutputTarget mode, int16_t setKind);
   void writeAngleLetter(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, QString& text, float x1,
-                        float y1, float& x2, float& y2, const QString& face, int16_t mode, int16_t isPrint,
+                        float y1, float& x2, float& y2, const QString& face, OutputTarget mode, int16_t isPrint,
                         int16_t setKind, int16_t further, int32_t rotation, int16_t secondAnchor);
 
   // --- Measurement ----------------------------------------------------------------
-  float getTxtLenFollowX(surface::Surface* target, const QString& text, int16_t mode, gdi::HDC mmDC);
-  float getTxtLenFollowY(surface::Surface* target, const QString& text, int16_t mode, gdi::HDC mmDC);
-  float getTxtLenFollowAngle(surface::Surface* target, const QString& text, int16_t mode, gdi::HDC mmDC);
+  float getTxtLenFollowX(surface::Surface* target, const QString& text, OutputTarget mode, gdi::HDC mmDC);
+  float getTxtLenFollowY(surface::Surface* target, const QString& text, OutputTarget mode, gdi::HDC mmDC);
+  float getTxtLenFollowAngle(surface::Surface* target, const QString& text, OutputTarget mode, gdi::HDC mmDC);
 
   // --- Alignment ------------------------------------------------------------------
-  void setNewStartStrXAPI(int16_t mode, float& x, float length, const QString& code);
-  void setNewStartStrYAPI(int16_t mode, float& y, float length, const QString& code, int32_t escapement);
+  void setNewStartStrXAPI(OutputTarget mode, float& x, float length, const QString& code);
+  void setNewStartStrYAPI(OutputTarget mode, float& y, float length, const QString& code, int32_t escapement);
   void setNewStartStrAngleAPI(float& x, float& y, float length, float x1, float y1, float x2, float y2,
-                              const QString& code, int16_t mode);
+                              const QString& code, OutputTarget mode);
   void MoveXYUDAPI(float x, float y, float& xOut, float& yOut, float x1, float x2, float y1, float y2, double d,
                    int16_t side);
 
   // --- Glyph and font-metric tables -----------------------------------------------
   QString getgxxValueAPI(int16_t code);
   void getGxxFontChar(int16_t code, QString& face, QString& character);
-  int32_t getFontHeightAdjust(int16_t mode, float sizeClass, const QString& face);
-  void getFontOffsetFollowX(int16_t mode, int16_t code, const QString& face, float& x, float& y, float sizeClass,
+  int32_t getFontHeightAdjust(OutputTarget mode, float sizeClass, const QString& face);
+  void getFontOffsetFollowX(OutputTarget mode, int16_t code, const QString& face, float& x, float& y, float sizeClass,
                             float H, int16_t phase);
-  void getFontOffsetFollowY(int16_t mode, int16_t code, const QString& face, float& x, float& y, float sizeClass,
+  void getFontOffsetFollowY(OutputTarget mode, int16_t code, const QString& face, float& x, float& y, float sizeClass,
                             float H, int16_t phase);
-  void getCharStepFollowX(surface::Surface* target, int16_t mode, int16_t code, const QString& face, float& x,
+  void getCharStepFollowX(surface::Surface* target, OutputTarget mode, int16_t code, const QString& face, float& x,
                           float sizeClass, const QString& character);
-  void getCharStepFollowY(surface::Surface* target, int16_t mode, int16_t code, const QString& face, float& y,
+  void getCharStepFollowY(surface::Surface* target, OutputTarget mode, int16_t code, const QString& face, float& y,
                           float sizeClass, const QString& character, int32_t escapement);
-  void getGxxShiftFollowAngle(surface::Surface* target, int16_t mode, int16_t code, const QString& face, float& x,
+  void getGxxShiftFollowAngle(surface::Surface* target, OutputTarget mode, int16_t code, const QString& face, float& x,
                               float& y, const QString& character, float sizeClass, float x1, float y1, float x2,
                               float y2);
-  void getSymbolShiftFollowAngle(int16_t mode, int16_t code, const QString& face, float& x, float& y, float sizeClass,
-                                 float H, int16_t phase, int32_t direction, float x1, float x2, float y1, float y2);
+  void getSymbolShiftFollowAngle(OutputTarget mode, int16_t code, const QString& face, float& x, float& y,
+                                 float sizeClass, float H, int16_t phase, int32_t direction, float x1, float x2,
+                                 float y1, float y2);
 
   // --- Attribute labels -------------------------------------------------------------
   void WriteTLabelForAttribute(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, const QString& text,
-                               float x1, float y1, float x2, float y2, int16_t mode);
+                               float x1, float y1, float x2, float y2, OutputTarget mode);
   // The attribute anchor of point `point` of curve `curve`: the index of the
   // drawn point nearest to it, that point, and two points beside it.
   void getAttriPointInB(surface::Surface* ob2, float curve, float point, float results[7], int16_t table,
-                        int16_t& attrScanActive, int16_t mode, const vb::VbArray<int16_t>& pointCounts,
+                        int16_t& attrScanActive, OutputTarget mode, const vb::VbArray<int16_t>& pointCounts,
                         const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
                         const vb::VbArray2<float>& codes, int16_t& prevIdx);
 
   // --- Tie lines ----------------------------------------------------------------------
-  void DrawTieLine(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode, int16_t curve,
+  void DrawTieLine(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget mode, int16_t curve,
                    int16_t linePrimitive, int16_t colorCode, int16_t BorT, float styleCode, float unused,
                    const vb::VbArray<int16_t>& pointCounts, const vb::VbArray2<float>& X,
                    const vb::VbArray2<float>& Y, const vb::VbArray2<float>& C);
-  void DrawRRtieLine(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode, int16_t curve,
+  void DrawRRtieLine(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget mode, int16_t curve,
                      int16_t linePrimitive, int16_t colorCode, int16_t BorT, float styleCode, float unused,
                      const vb::VbArray<int16_t>& pointCounts, const vb::VbArray2<float>& X,
                      const vb::VbArray2<float>& Y, const vb::VbArray2<float>& C);
-  void getTestDLenV(surface::Surface* target, int16_t mode, float spacingStyle, float x1, float y1, float x2, float y2,
-                    float& length, float& tickCount, float& step);
+  void getTestDLenV(surface::Surface* target, OutputTarget mode, float spacingStyle, float x1, float y1, float x2,
+                    float y2, float& length, float& tickCount, float& step);
   // A point of a tie-line curve where the target draws it: diagram values
   // on the screen, plot units on the printer, pixels on the metafile.
   struct TiePoint {
     float x = 0, y = 0;
   };
-  TiePoint tieLinePoint(surface::Surface* ob1, int16_t mode, int16_t table, float x, float y);
+  TiePoint tieLinePoint(surface::Surface* ob1, OutputTarget mode, int16_t table, float x, float y);
 
   // --- Geometry -----------------------------------------------------------------------
   int32_t getAngleAPI(float x1, float y1, float x2, float y2);
   int16_t getDirectionAPI(float x1, float y1, float x2, float y2);
-  void changeXYBaseOnXYXY(surface::Surface* surface, surface::Surface* target, int16_t mode, float& x1, float& y1,
+  void changeXYBaseOnXYXY(surface::Surface* surface, surface::Surface* target, OutputTarget mode, float& x1, float& y1,
                           float x2, float y2);
-  double getXYVfollowAngle(surface::Surface* surface, surface::Surface* target, const QString& text, int16_t mode,
+  double getXYVfollowAngle(surface::Surface* surface, surface::Surface* target, const QString& text, OutputTarget mode,
                            int32_t angle, float x, float y, int16_t selector);
 
   // --- Font-class text runs -------------------------------------------------------
   void DrawWMFText(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, const QString& text, float x, float y,
-                   int32_t escapement, int16_t sizeCode, int16_t fontClass, int16_t mode, int16_t colorKind);
+                   int32_t escapement, int16_t sizeCode, int16_t fontClass, OutputTarget mode, int16_t colorKind);
   void DrawTextToPrinter(surface::Surface* printer, const QString& text, float x, float y, int32_t escapement,
                          int16_t sizeCode, int16_t fontClass);
 
@@ -206,13 +207,13 @@ private:
   void glyphFor(int16_t code, QString& face, QString& character);
   // Sets the text colour of the context the pieces go to (none on the
   // printer) and gives the colour it replaced.
-  gdi::COLORREF setLabelColour(surface::Surface* target, gdi::HDC mmDC, int16_t mode, gdi::COLORREF colour);
+  gdi::COLORREF setLabelColour(surface::Surface* target, gdi::HDC mmDC, OutputTarget mode, gdi::COLORREF colour);
   // The start of an axis caption: its output mode (3 is the screen), glyph
   // mode off and black text.
-  int16_t beginCaption(surface::Surface* ob2, gdi::HDC mmDC, int16_t& outputMode);
+  OutputTarget beginCaption(surface::Surface* ob2, gdi::HDC mmDC, OutputTarget& outputMode);
   // The measurers' common body: direction 0 horizontal, 1 vertical, 2 slanted.
-  float measureLabel(surface::Surface* target, const QString& text, int16_t mode, gdi::HDC mmDC, const QString& name,
-                     int direction);
+  float measureLabel(surface::Surface* target, const QString& text, OutputTarget mode, gdi::HDC mmDC,
+                     const QString& name, int direction);
 
   class AxisWriter;
   class AngleWriter;

@@ -10,6 +10,7 @@
 namespace diagram {
 
 using namespace labels;
+using enum OutputTarget;
 
 namespace {
 
@@ -103,11 +104,11 @@ void DiagramLabels::getGxxFontChar(int16_t code, QString& face, QString& charact
   character = QString(QChar(g.character));
 }
 
-int32_t DiagramLabels::getFontHeightAdjust(int16_t mode, float sizeClass, const QString& face) {
+int32_t DiagramLabels::getFontHeightAdjust(OutputTarget mode, float sizeClass, const QString& face) {
   const int column = faceColumn(face);
-  if (column < 0 || (mode != kMetafile && mode != kScreen)) return 0;
+  if (column < 0 || (mode != Metafile && mode != Screen)) return 0;
   for (const HeightRow& row : kFontHeights)
-    if (row.sizeClass == sizeClass) return mode == kMetafile ? row.metafile[column] : row.screen[column];
+    if (row.sizeClass == sizeClass) return mode == Metafile ? row.metafile[column] : row.screen[column];
   return 0;
 }
 

@@ -10,24 +10,26 @@
 namespace diagram {
 
 using namespace labels;
+using enum OutputTarget;
 
-void DiagramLabels::setNewStartStrXAPI(int16_t mode, float& x, float length, const QString& code) {
+void DiagramLabels::setNewStartStrXAPI(OutputTarget mode, float& x, float length, const QString& code) {
   vb::trap(labelTrap(QStringLiteral("setNewStartStrXAPI")), [&] {
-    if (mode != kMetafile && mode != kScreen && mode != kPrinter) return;
+    if (!isDrawingTarget(mode)) return;
     // The metafile's units are finer than the picture box's the length was measured on.
-    const double centre = mode == kMetafile ? length / 2.0 * 8 : length / 2.0;
-    const double right = mode == kMetafile ? double(length) * 10 : length;
+    const double centre = mode == Metafile ? length / 2.0 * 8 : length / 2.0;
+    const double right = mode == Metafile ? double(length) * 10 : length;
     if (code == QLatin1String("C")) x = float(x - centre);
     else if (code == QLatin1String("R")) x = float(x - right);
   });
 }
 
-void DiagramLabels::setNewStartStrYAPI(int16_t mode, float& y, float length, const QString& code, int32_t escapement) {
+void DiagramLabels::setNewStartStrYAPI(OutputTarget mode, float& y, float length, const QString& code,
+                                       int32_t escapement) {
   vb::trap(labelTrap(QStringLiteral("setNewStartStrYAPI")), [&] {
-    if (mode != kMetafile && mode != kScreen && mode != kPrinter) return;
+    if (!isDrawingTarget(mode)) return;
     double shift = 0;
-    if (code == QLatin1String("C")) shift = mode == kMetafile ? length / 2.0 * 5 : length / 2.0;
-    else if (code == QLatin1String("R")) shift = mode == kMetafile ? double(length) * 7 : length;
+    if (code == QLatin1String("C")) shift = mode == Metafile ? length / 2.0 * 5 : length / 2.0;
+    else if (code == QLatin1String("R")) shift = mode == Metafile ? double(length) * 7 : length;
     else return;
     // Text running down the page (2700) starts higher, text running up lower.
     y = float(escapement == 2700 ? y - shift : y + shift);
@@ -35,9 +37,9 @@ void DiagramLabels::setNewStartStrYAPI(int16_t mode, float& y, float length, con
 }
 
 void DiagramLabels::setNewStartStrAngleAPI(float& x, float& y, float length, float x1, float y1, float x2, float y2,
-                                           const QString& code, int16_t mode) {
+                                           const QString& code, OutputTarget mode) {
   vb::trap(labelTrap(QStringLiteral("setNewStartStrAngleAPI")), [&] {
-    if (mode != kMetafile && mode != kScreen && mode != kPrinter) return;
+    if (!isDrawingTarget(mode)) return;
     const double dx = double(x2) - x1, dy = double(y2) - y1;
     const double S = std::sqrt(dx * dx + dy * dy);
     double part = 0;

@@ -9,17 +9,18 @@
 namespace diagram {
 
 using namespace labels;
+using enum OutputTarget;
 
 void DiagramLabels::writeLabelsAPI(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t numberMess,
                                    const vb::VbArray<QString>& messText, const vb::VbArray<float>& XL,
                                    const vb::VbArray<float>& YL, const vb::VbArray<float>& XR,
-                                   const vb::VbArray<float>& YR, int16_t dcorWMF, int16_t isPrint, int16_t colorV,
+                                   const vb::VbArray<float>& YR, OutputTarget dcorWMF, int16_t isPrint, int16_t colorV,
                                    float fileLeftX, float fileRightX, int16_t BorT) {
   vb::trap(labelTrap(QStringLiteral("writeLabelsAPI")), [&] {
     // Each pass starts from the same state, so every paint of a diagram looks alike.
     symbolMode = false;
     setLabelColour(ob2, mmDC, dcorWMF, kBlackText);
-    const bool fonts = dcorWMF == kMetafile || dcorWMF == kScreen;
+    const bool fonts = dcorWMF == Metafile || dcorWMF == Screen;
     // y over the window of the copy this target shows, as the axes drew it.
     const CornerWindow& window = drawnWindow(copyDrawnBy(dcorWMF));
     const std::optional<float> yTo = yAxisEnd(copyDrawnBy(dcorWMF), BorT);

@@ -8,6 +8,8 @@
 
 namespace diagram {
 
+using enum OutputTarget;
+
 namespace {
 gdi::HGDIOBJ selectedFont(gdi::HDC dc) {
   const gdi::DeviceContext* context = gdi::DeviceContext::find(dc);
@@ -15,9 +17,9 @@ gdi::HGDIOBJ selectedFont(gdi::HDC dc) {
 }
 } // namespace
 
-LabelFontScope::LabelFontScope(DiagramLabels& owner, surface::Surface* target, gdi::HDC mmDC, int16_t mode)
+LabelFontScope::LabelFontScope(DiagramLabels& owner, surface::Surface* target, gdi::HDC mmDC, OutputTarget mode)
     : owner_(owner), firstMade_(owner.madeFonts_.size()) {
-  if (mode == kPrinter) {
+  if (mode == Printer) {
     printer_ = target;
     const surface::SurfaceFont& f = target->Font();
     name_ = f.Name();
@@ -27,7 +29,7 @@ LabelFontScope::LabelFontScope(DiagramLabels& owner, surface::Surface* target, g
     strikethrough_ = f.Strikethrough();
     underline_ = f.Underline();
   } else {
-    dc_ = mode == kMetafile ? mmDC : target->hDC();
+    dc_ = mode == Metafile ? mmDC : target->hDC();
     font_ = selectedFont(dc_);
   }
 }

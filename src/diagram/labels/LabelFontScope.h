@@ -15,7 +15,7 @@ namespace diagram {
 
 class LabelFontScope {
 public:
-  LabelFontScope(DiagramLabels& owner, surface::Surface* target, gdi::HDC mmDC, int16_t mode);
+  LabelFontScope(DiagramLabels& owner, surface::Surface* target, gdi::HDC mmDC, OutputTarget mode);
   ~LabelFontScope();
   LabelFontScope(const LabelFontScope&) = delete;
   LabelFontScope& operator=(const LabelFontScope&) = delete;

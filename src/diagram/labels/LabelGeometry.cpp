@@ -9,6 +9,7 @@
 namespace diagram {
 
 using namespace labels;
+using enum OutputTarget;
 
 namespace {
 constexpr double kPi = 3.14159265358979;
@@ -57,16 +58,15 @@ float DiagramLabels::nextXY(float d, float base, float x1, float y1, float x2, f
   return result;
 }
 
-void DiagramLabels::changeXYBaseOnXYXY(surface::Surface* surface, surface::Surface* target, int16_t mode, float& x1,
-                                       float& y1, float x2, float y2) {
+void DiagramLabels::changeXYBaseOnXYXY(surface::Surface* surface, surface::Surface* target, OutputTarget mode,
+                                       float& x1, float& y1, float x2, float y2) {
   vb::trap(labelTrap(QStringLiteral("changeXYBaseOnXYXY")), [&] {
-    surface::Surface* measure = mode == kMetafile ? surface : target;
-    const double widthO =
-        mode == kMetafile || mode == kScreen || mode == kPrinter ? measure->TextWidth(QStringLiteral("O")) : 0;
-    const double w = mode == kMetafile ? widthO * 0.5 : mode == kScreen ? widthO : widthO * 0.05;
-    // Factors of the move off the segment for modes 0, 1 and 2.
+    surface::Surface* measure = mode == Metafile ? surface : target;
+    const double widthO = isDrawingTarget(mode) ? measure->TextWidth(QStringLiteral("O")) : 0;
+    const double w = mode == Metafile ? widthO * 0.5 : mode == Screen ? widthO : widthO * 0.05;
+    // Factors of the move off the segment on each target.
     auto off = [&](double metafile, double screen, double printer) {
-      return widthO * (mode == kMetafile ? metafile : mode == kScreen ? screen : printer);
+      return widthO * (mode == Metafile ? metafile : mode == Screen ? screen : printer);
     };
     double along = 0, h = 0;
     int16_t side = 0;
@@ -82,10 +82,10 @@ void DiagramLabels::changeXYBaseOnXYXY(surface::Surface* surface, surface::Surfa
 }
 
 double DiagramLabels::getXYVfollowAngle(surface::Surface* surface, surface::Surface* target, const QString& text,
-                                        int16_t mode, int32_t angle, float x, float y, int16_t selector) {
+                                        OutputTarget mode, int32_t angle, float x, float y, int16_t selector) {
   double result = 0;
   vb::trap(labelTrap(QStringLiteral("getXYVfollowAngle")), [&] {
-    const double w = (mode == kMetafile ? surface : target)->TextWidth(text);
+    const double w = (mode == Metafile ? surface : target)->TextWidth(text);
     const double theta = angle / 10.0 * kPi / 180;
     if (selector == 0) result = x + w * std::cos(theta);
     else if (selector == 1) result = y - w * std::sin(theta);

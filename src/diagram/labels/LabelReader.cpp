@@ -9,7 +9,7 @@ namespace diagram {
 using namespace labels;
 
 DiagramLabels::LabelReader::LabelReader(DiagramLabels& owner, bool axisRules, surface::Surface* fontTarget,
-                                        int16_t mode, gdi::HDC mmDC)
+                                        OutputTarget mode, gdi::HDC mmDC)
     : o_(owner), mode_(mode), mmDC_(mmDC), face_(kArialNarrow), axisRules_(axisRules), fontTarget_(fontTarget) {}
 
 void DiagramLabels::LabelReader::makeFont(FontPair& pair, const QString& face, float sizeClass) {

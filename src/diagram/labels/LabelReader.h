@@ -20,7 +20,7 @@ public:
 protected:
   // fontTarget: the object whose device context takes the label fonts on
   // the screen (the metafile's context takes them on the metafile).
-  LabelReader(DiagramLabels& owner, bool axisRules, surface::Surface* fontTarget, int16_t mode, gdi::HDC mmDC);
+  LabelReader(DiagramLabels& owner, bool axisRules, surface::Surface* fontTarget, OutputTarget mode, gdi::HDC mmDC);
 
   // Reads the label, which stays in text_ while it is read.
   void read(const QString& text);
@@ -44,13 +44,13 @@ protected:
   // The fonts of the pieces: on the metafile and the screen a font is made
   // in a pair at the text's escapement and given back; the printer takes a
   // printer font for each piece instead.
-  bool fontModes() const { return mode_ == kMetafile || mode_ == kScreen; }
+  bool fontModes() const { return mode_ == OutputTarget::Metafile || mode_ == OutputTarget::Screen; }
   void makeFont(FontPair& pair, const QString& face, float sizeClass);
   void giveBack(FontPair& pair);
   virtual int32_t escapement() const { return 0; }
 
   DiagramLabels& o_;
-  int16_t mode_;
+  OutputTarget mode_;
   gdi::HDC mmDC_;
   QString text_;
   float size_ = 4;

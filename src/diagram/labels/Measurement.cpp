@@ -14,6 +14,7 @@
 namespace diagram {
 
 using namespace labels;
+using enum OutputTarget;
 
 namespace {
 enum class Direction { X, Y, Angle };
@@ -21,11 +22,11 @@ enum class Direction { X, Y, Angle };
 
 class DiagramLabels::Measurer : public LabelReader {
 public:
-  Measurer(DiagramLabels& owner, surface::Surface* target, int16_t mode, gdi::HDC mmDC, Direction direction)
+  Measurer(DiagramLabels& owner, surface::Surface* target, OutputTarget mode, gdi::HDC mmDC, Direction direction)
       : LabelReader(owner, direction != Direction::Angle, target, mode, mmDC), target_(target), direction_(direction) {}
 
   float measure(const QString& text) {
-    if (mode_ != kMetafile && mode_ != kScreen && mode_ != kPrinter) return 0;
+    if (!isDrawingTarget(mode_)) return 0;
     read(text);
     return length_;
   }
@@ -35,7 +36,7 @@ private:
   // writer switches fonts, else in the font that is selected; on the
   // printer always in its printer font.
   float piece(const QString& text, const QString& face, float sizeClass, bool switchFont) {
-    if (mode_ == kPrinter) {
+    if (mode_ == Printer) {
       o_.WriteTextToPrinter(target_, sizeClass, face);
       const float w = float(target_->TextWidth(text));
       o_.restorePrinterFont(target_);
@@ -105,7 +106,7 @@ private:
   }
 
   void sizeChanged() override {
-    const bool switches = direction_ == Direction::X ? mode_ == kScreen : fontModes();
+    const bool switches = direction_ == Direction::X ? mode_ == Screen : fontModes();
     if (!switches) return;
     if (size_ == 4 && direction_ != Direction::Angle) giveBack(sizePair_);
     else makeFont(sizePair_, face_, size_);
@@ -139,7 +140,7 @@ private:
   FontPair scriptPair_, sizePair_, facePair_;
 };
 
-float DiagramLabels::measureLabel(surface::Surface* target, const QString& text, int16_t mode, gdi::HDC mmDC,
+float DiagramLabels::measureLabel(surface::Surface* target, const QString& text, OutputTarget mode, gdi::HDC mmDC,
                                   const QString& name, int direction) {
   float length = 0;
   const bool glyphMode = symbolMode;
@@ -151,15 +152,15 @@ float DiagramLabels::measureLabel(surface::Surface* target, const QString& text,
   return length;
 }
 
-float DiagramLabels::getTxtLenFollowX(surface::Surface* target, const QString& text, int16_t mode, gdi::HDC mmDC) {
+float DiagramLabels::getTxtLenFollowX(surface::Surface* target, const QString& text, OutputTarget mode, gdi::HDC mmDC) {
   return measureLabel(target, text, mode, mmDC, QStringLiteral("getTxtLenFollowX"), int(Direction::X));
 }
 
-float DiagramLabels::getTxtLenFollowY(surface::Surface* target, const QString& text, int16_t mode, gdi::HDC mmDC) {
+float DiagramLabels::getTxtLenFollowY(surface::Surface* target, const QString& text, OutputTarget mode, gdi::HDC mmDC) {
   return measureLabel(target, text, mode, mmDC, QStringLiteral("getTxtLenFollowY"), int(Direction::Y));
 }
 
-float DiagramLabels::getTxtLenFollowAngle(surface::Surface* target, const QString& text, int16_t mode,
+float DiagramLabels::getTxtLenFollowAngle(surface::Surface* target, const QString& text, OutputTarget mode,
                                           gdi::HDC mmDC) {
   return measureLabel(target, text, mode, mmDC, QStringLiteral("getTxtLenFollowAngle"), int(Direction::Angle));
 }

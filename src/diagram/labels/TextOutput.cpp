@@ -14,11 +14,12 @@
 namespace diagram {
 
 using namespace labels;
+using enum OutputTarget;
 
 namespace {
 
-gdi::HDC contextOf(surface::Surface* target, gdi::HDC mmDC, int16_t mode) {
-  return mode == kMetafile ? mmDC : target->hDC();
+gdi::HDC contextOf(surface::Surface* target, gdi::HDC mmDC, OutputTarget mode) {
+  return mode == Metafile ? mmDC : target->hDC();
 }
 
 gdi::HGDIOBJ selectedFont(gdi::HDC dc) {
@@ -62,7 +63,7 @@ int16_t printerSize(float sizeClass, const QString& face) {
 
 } // namespace
 
-void DiagramLabels::CreateFontOb(surface::Surface* target, int16_t mode, int32_t escapement, const QString& face,
+void DiagramLabels::CreateFontOb(surface::Surface* target, OutputTarget mode, int32_t escapement, const QString& face,
                                  float sizeClass, gdi::HFONT& newFont, gdi::HGDIOBJ& previousFont, gdi::HDC mmDC) {
   vb::trap(labelTrap(QStringLiteral("CreateFontOb")), [&] {
     if (isSizeClass(sizeClass)) labelFontHeight = getFontHeightAdjust(mode, sizeClass, face);
@@ -75,7 +76,7 @@ void DiagramLabels::CreateFontOb(surface::Surface* target, int16_t mode, int32_t
   });
 }
 
-void DiagramLabels::restoreFontOb(surface::Surface* target, gdi::HDC mmDC, int16_t mode, gdi::HFONT& newFont,
+void DiagramLabels::restoreFontOb(surface::Surface* target, gdi::HDC mmDC, OutputTarget mode, gdi::HFONT& newFont,
                                   gdi::HGDIOBJ& previousFont) {
   // A pair that holds no font has nothing to give back.
   if (!newFont) return;
@@ -161,9 +162,9 @@ void DiagramLabels::glyphFor(int16_t code, QString& face, QString& character) {
   }
 }
 
-gdi::COLORREF DiagramLabels::setLabelColour(surface::Surface* target, gdi::HDC mmDC, int16_t mode,
+gdi::COLORREF DiagramLabels::setLabelColour(surface::Surface* target, gdi::HDC mmDC, OutputTarget mode,
                                             gdi::COLORREF colour) {
-  if (mode != kMetafile && mode != kScreen) return colour;
+  if (mode != Metafile && mode != Screen) return colour;
   return gdi::SetTextColor(contextOf(target, mmDC, mode), colour);
 }
 

@@ -11,6 +11,7 @@
 namespace diagram {
 
 using namespace labels;
+using enum OutputTarget;
 
 namespace {
 
@@ -27,16 +28,17 @@ const QString& classFace(int16_t fontClass) {
 }
 
 // The font height of a class and size code; 0 for none.
-int32_t runHeight(int16_t mode, int16_t fontClass, int16_t sizeCode) {
+int32_t runHeight(OutputTarget mode, int16_t fontClass, int16_t sizeCode) {
   struct Entry {
-    int16_t mode, fontClass, sizeCode;
+    OutputTarget mode;
+    int16_t fontClass, sizeCode;
     int32_t height;
   };
   static const Entry table[] = {
-      {kMetafile, 0, 3, -90}, {kMetafile, 0, 5, -110}, {kMetafile, 1, 3, -90}, {kMetafile, 1, 4, -100},
-      {kMetafile, 1, 5, -110}, {kScreen, 0, 2, -10},   {kScreen, 0, 3, -9},    {kScreen, 0, 5, -11},
-      {kScreen, 1, 3, -8},     {kScreen, 1, 4, -11},   {kScreen, 1, 5, -13},   {kScreen, 1, 30, -70},
-      {kScreen, 2, 3, -11},    {kScreen, 2, 5, -13},   {kScreen, 3, 5, -13},   {kScreen, 3, 6, -13},
+      {Metafile, 0, 3, -90}, {Metafile, 0, 5, -110}, {Metafile, 1, 3, -90}, {Metafile, 1, 4, -100},
+      {Metafile, 1, 5, -110}, {Screen, 0, 2, -10},   {Screen, 0, 3, -9},    {Screen, 0, 5, -11},
+      {Screen, 1, 3, -8},     {Screen, 1, 4, -11},   {Screen, 1, 5, -13},   {Screen, 1, 30, -70},
+      {Screen, 2, 3, -11},    {Screen, 2, 5, -13},   {Screen, 3, 5, -13},   {Screen, 3, 6, -13},
   };
   for (const Entry& e : table)
     if (e.mode == mode && e.fontClass == fontClass && e.sizeCode == sizeCode) return e.height;
@@ -46,11 +48,11 @@ int32_t runHeight(int16_t mode, int16_t fontClass, int16_t sizeCode) {
 } // namespace
 
 void DiagramLabels::DrawWMFText(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, const QString& text,
-                                float x, float y, int32_t escapement, int16_t sizeCode, int16_t fontClass, int16_t mode,
-                                int16_t colorKind) {
+                                float x, float y, int32_t escapement, int16_t sizeCode, int16_t fontClass,
+                                OutputTarget mode, int16_t colorKind) {
   vb::trap(labelTrap(QStringLiteral("DrawWMFText")), [&] {
-    if (mode != kMetafile && mode != kScreen) return;
-    const gdi::HDC dc = mode == kMetafile ? mmDC : ob2->hDC();
+    if (mode != Metafile && mode != Screen) return;
+    const gdi::HDC dc = mode == Metafile ? mmDC : ob2->hDC();
     const QString& face = classFace(fontClass);
     const int32_t height = runHeight(mode, fontClass, sizeCode);
     gdi::HFONT font = 0;
@@ -60,7 +62,7 @@ void DiagramLabels::DrawWMFText(surface::Surface* ob1, surface::Surface* ob2, gd
       previousFont = gdi::SelectObject(dc, font);
     }
     std::optional<gdi::COLORREF> previousColour;
-    if (mode == kMetafile) {
+    if (mode == Metafile) {
       previousColour = gdi::SetTextColor(dc, kBlackText);
       const gdi::POINT at = pixelPoint(ob1, x, y);
       gdi::TextOutA(dc, at.x, at.y, text, int(text.size()));

@@ -12,6 +12,7 @@
 namespace diagram {
 
 using namespace labels;
+using enum OutputTarget;
 
 namespace {
 double lengthOf(double x1, double y1, double x2, double y2) {
@@ -19,17 +20,17 @@ double lengthOf(double x1, double y1, double x2, double y2) {
 }
 } // namespace
 
-DiagramLabels::TiePoint DiagramLabels::tieLinePoint(surface::Surface* ob1, int16_t mode, int16_t table, float x,
+DiagramLabels::TiePoint DiagramLabels::tieLinePoint(surface::Surface* ob1, OutputTarget mode, int16_t table, float x,
                                                     float y) {
-  if (mode == kScreen) return {x, y};
+  if (mode == Screen) return {x, y};
   const auto p = plotPoint(AxisCopy::Read, table, x, y);
   if (!p) return {0, 0};
-  if (mode != kMetafile) return {p->x, p->y};
+  if (mode != Metafile) return {p->x, p->y};
   return {float(ob1->ScaleX(p->x, ob1->ScaleMode(), surface::vbPixels)),
           float(ob1->ScaleY(p->y, ob1->ScaleMode(), surface::vbPixels))};
 }
 
-void DiagramLabels::DrawTieLine(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
+void DiagramLabels::DrawTieLine(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget mode,
                                 int16_t curve, int16_t linePrimitive, int16_t colorCode, int16_t BorT, float styleCode,
                                 float unused, const vb::VbArray<int16_t>& pointCounts, const vb::VbArray2<float>& X,
                                 const vb::VbArray2<float>& Y, const vb::VbArray2<float>& C) {
@@ -72,7 +73,7 @@ void DiagramLabels::DrawTieLine(surface::Surface* ob1, surface::Surface* ob2, gd
   });
 }
 
-void DiagramLabels::DrawRRtieLine(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
+void DiagramLabels::DrawRRtieLine(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget mode,
                                   int16_t curve, int16_t linePrimitive, int16_t colorCode, int16_t BorT,
                                   float styleCode, float unused, const vb::VbArray<int16_t>& pointCounts,
                                   const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
@@ -86,7 +87,7 @@ void DiagramLabels::DrawRRtieLine(surface::Surface* ob1, surface::Surface* ob2, 
       const CornerWindow& window = drawnWindow(copyDrawnBy(mode));
       auto square = [&](float x, float y) {
         TiePoint p{GetRealV(x, window.leftX, window.rightX, 0, 100), GetRealV(y, window.leftY, window.topY, 0, 100)};
-        if (mode == kMetafile)
+        if (mode == Metafile)
           p = {float(ob1->ScaleX(p.x, ob1->ScaleMode(), surface::vbPixels)),
                float(ob1->ScaleY(p.y, ob1->ScaleMode(), surface::vbPixels))};
         return p;
@@ -101,7 +102,7 @@ void DiagramLabels::DrawRRtieLine(surface::Surface* ob1, surface::Surface* ob2, 
     // A segment of no length has no ticks to space.
     if (P1.x == P2.x && P1.y == P2.y) return;
     float f = fileLeftXTmp == 0 && fileRightXTmp == 100 ? 1.0f : 0.5f;
-    if (mode == kMetafile || mode == kPrinter) f *= 30;
+    if (mode == Metafile || mode == Printer) f *= 30;
     float length = reference, ticks = 0, d = 0;
     getTestDLenV(ob2, mode, spacing, P1.x, P1.y, P2.x, P2.y, length, ticks, d);
     const float L = float(lengthOf(P1.x, P1.y, P2.x, P2.y));
@@ -139,12 +140,12 @@ void DiagramLabels::DrawRRtieLine(surface::Surface* ob1, surface::Surface* ob2, 
   });
 }
 
-void DiagramLabels::getTestDLenV(surface::Surface* target, int16_t mode, float spacingStyle, float x1, float y1,
+void DiagramLabels::getTestDLenV(surface::Surface* target, OutputTarget mode, float spacingStyle, float x1, float y1,
                                  float x2, float y2, float& length, float& tickCount, float& step) {
   vb::trap(labelTrap(QStringLiteral("getTestDLenV")), [&] {
     float u;
-    if (mode == kMetafile) u = float(vb::Round(target->TextWidth(QStringLiteral("O")) / 54.2037 / 1300, 2));
-    else if (mode == kPrinter) u = float(target->TextWidth(QStringLiteral("M")) / 34.2037);
+    if (mode == Metafile) u = float(vb::Round(target->TextWidth(QStringLiteral("O")) / 54.2037 / 1300, 2));
+    else if (mode == Printer) u = float(target->TextWidth(QStringLiteral("M")) / 34.2037);
     else u = float(target->TextWidth(QStringLiteral("M")) / 60.2037);
     const float s = spacingStyle;
     double E;

@@ -76,7 +76,7 @@ std::optional<vb::VbError> writeMetafile(diagram::userPen_CD& pen, MetafileCanva
     {
       AsReadDrawing asRead(pen);
       vb::trap(windowTrap(QStringLiteral("drawWMFDiagram")).shortForm().logOnly(), [&] {
-        drawByTypeLetter(pen, typeLetterOf(pen), &canvas, &canvas, 0, false, dc, diagram::kMetafile);
+        drawByTypeLetter(pen, typeLetterOf(pen), &canvas, &canvas, 0, false, dc, diagram::OutputTarget::Metafile);
       });
     }
     if (watch.failed()) failure = watch.firstError();
@@ -106,7 +106,7 @@ std::optional<vb::VbError> printPage(diagram::userPen_CD& pen, surface::PrinterO
       AsReadDrawing asRead(pen);
       const QString letter = typeLetterOf(pen);
       setScreenFrames(pen, letter);
-      drawByTypeLetter(pen, letter, &printer, &printer, 0, false, 0, diagram::kPrinter);
+      drawByTypeLetter(pen, letter, &printer, &printer, 0, false, 0, diagram::OutputTarget::Printer);
     }
     if (watch.failed()) failure = watch.firstError();
   } catch (...) {

@@ -34,7 +34,8 @@ bool setScreenFrames(diagram::userPen_CD& pen, const QString& typeLetter) {
 }
 
 bool drawByTypeLetter(diagram::userPen_CD& pen, const QString& letter, surface::Surface* ob1, surface::Surface* ob2,
-                      int16_t zoomLevel, bool overlay, gdi::HDC mmDC, int16_t outputMode, bool ternaryBoxes) {
+                      int16_t zoomLevel, bool overlay, gdi::HDC mmDC, diagram::OutputTarget outputMode,
+                      bool ternaryBoxes) {
   const int16_t withOverlay = overlay ? 1 : 0;
   if (letter == QLatin1String("B") || letter == QLatin1String("P") || letter == QLatin1String("Q"))
     pen.drawBBDiagram(ob1, ob2, zoomLevel, withOverlay, mmDC, outputMode, letter == QLatin1String("Q") ? 1 : 0);
@@ -50,7 +51,7 @@ void drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t
   const QString letter = pen.fileTypeCheck(pen.fileTitle);
   if (!setScreenFrames(pen, letter)) return;
   canvas.Cls();
-  drawByTypeLetter(pen, letter, &canvas, &canvas, zoomLevel, overlay, 0, diagram::kScreen, ternaryBoxes);
+  drawByTypeLetter(pen, letter, &canvas, &canvas, zoomLevel, overlay, 0, diagram::OutputTarget::Screen, ternaryBoxes);
 }
 
 } // namespace diagramwindow

@@ -22,7 +22,8 @@ bool setScreenFrames(diagram::userPen_CD& pen, const QString& typeLetter);
 // `ternaryBoxes` is false) and "S" with their own drivers; false, drawing
 // nothing, for any other letter.
 bool drawByTypeLetter(diagram::userPen_CD& pen, const QString& letter, surface::Surface* ob1, surface::Surface* ob2,
-                      int16_t zoomLevel, bool overlay, gdi::HDC mmDC, int16_t outputMode, bool ternaryBoxes = true);
+                      int16_t zoomLevel, bool overlay, gdi::HDC mmDC, diagram::OutputTarget outputMode,
+                      bool ternaryBoxes = true);
 
 // Sets the frames, clears the canvas and draws the working copy (with the
 // overlay when `overlay`) at the zoom level; a ternary diagram without its

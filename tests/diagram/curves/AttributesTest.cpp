@@ -14,13 +14,15 @@ using curvetest::Pen;
 
 namespace {
 
+using enum diagram::OutputTarget;
+
 // marks: the point-marks bit, which also sets the walker's marks flag.
 QList<float> corrected(const QList<float>& codes, int16_t table, bool marks) {
   CurveArrays arrays(QList<curvetest::Curve>{curvetest::Curve{}});
   arrays.A.ReDim(1, 1, 1, int(codes.size()));
   for (int k = 1; k <= codes.size(); ++k) arrays.A(1, k) = codes[k - 1];
   Pen p;
-  p.correctAttriDAV(1, table, 1, int(codes.size()), arrays.A, marks, marks);
+  p.correctAttriDAV(Screen, table, 1, int(codes.size()), arrays.A, marks, marks);
   QList<float> out;
   for (int k = 1; k <= codes.size(); ++k) out << arrays.A(1, k);
   return out;
@@ -57,7 +59,7 @@ TEST(AttributeCodes, ACurveCarriesAttributes) {
   Pen p;
   for (const Case& c : cases) {
     CurveArrays arrays({{0, {{0, 0, 0, c.codes[0]}, {0, 0, 0, c.codes[1]}, {0, 0, 0, c.codes[2]}}}});
-    EXPECT_EQ(p.findAttributeP(1, 1, 3, arrays.A, 0), c.found) << c.codes[1];
+    EXPECT_EQ(p.findAttributeP(Screen, 1, 3, arrays.A, 0), c.found) << c.codes[1];
   }
 }
 
@@ -116,8 +118,8 @@ protected:
     vb::VbArray<int16_t> words(1, curve);
     words(curve) = setWord;
     log.clear();
-    pen.startDrawing(1);
-    pen.drawAttributeLL(box.get(), box.get(), curve, style, 0, 1, 0, 2, 1, 0, words);
+    pen.startDrawing(Screen);
+    pen.drawAttributeLL(box.get(), box.get(), curve, style, 0, Screen, 0, 2, 1, 0, words);
     return curvetest::summary(log);
   }
   // The x of the points of the run of LineTo calls number `run` (from 0), with its start.
@@ -213,21 +215,21 @@ TEST(AttributeWalk, ACurveWithAnIsothermLabelOnEveryTarget) {
   auto canvas = curvetest::windowCanvas();
   gdi::CallLog screen;
   canvas->setCallLog(&screen);
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, 0, 1, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen, 0);
   canvas->setCallLog(nullptr);
   EXPECT_TRUE(curvetest::textsOf(screen).contains("1250"));
   EXPECT_EQ(pen.pointAttrBTmp(1, 4), 32) << "the label's end, set by the correction in the working copy";
 
   gdi::RecordingDC metafile;
   canvas->Scale(0, 0, 80000, 80000);
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, metafile.handle(), 0, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, metafile.handle(), Metafile, 0);
   EXPECT_TRUE(curvetest::textsOf(metafile.log()).contains("1250"));
   const QString pdf = testsupport::appFolder() + QStringLiteral("/isotherm.pdf");
   auto printer = testsupport::pdfPrinter(pdf);
   printer->Scale(0, 0, 10000, 13000);
   gdi::CallLog paper;
   printer->setCallLog(&paper);
-  pen.drawBBDiagram(printer.get(), printer.get(), 0, 0, 0, 2, 0);
+  pen.drawBBDiagram(printer.get(), printer.get(), 0, 0, 0, Printer, 0);
   printer->EndDoc();
   printer->setCallLog(nullptr);
   EXPECT_TRUE(curvetest::textsOf(paper).contains("1250"));

@@ -10,6 +10,8 @@ using curvetest::Pen;
 
 namespace {
 
+using enum diagram::OutputTarget;
+
 QString styleFlags(Pen& p) {
   QStringList on;
   const std::pair<bool, const char*> flags[] = {
@@ -90,7 +92,7 @@ TEST(Decoding, PointCodesAsAttributeBits) {
   codes.ReDim(1, 1, 1, 1);
   for (const Case& c : cases) {
     codes(1, 1) = c.code;
-    EXPECT_EQ(p.mapAttributeType(0, 1, 1, c.table, codes), c.kind) << c.code << " in table " << c.table;
+    EXPECT_EQ(p.mapAttributeType(Metafile, 1, 1, c.table, codes), c.kind) << c.code << " in table " << c.table;
     EXPECT_EQ(attributeFlags(p), c.flags) << c.code << " in table " << c.table;
   }
 }
@@ -153,8 +155,8 @@ TEST(Decoding, TheLoneLastCodeOfACurve) {
     vb::VbArray2<float> codes;
     codes.ReDim(1, 1, 1, int(c.codes.size()));
     for (int k = 1; k <= c.codes.size(); ++k) codes(1, k) = c.codes[k - 1];
-    EXPECT_EQ(p.onlyHasOneAttriV(0, 1, counts, codes), c.only);
-    EXPECT_FALSE(p.checkLastAttriVIsPenup(0, codes(1, counts(1)), 1, c.table, counts, codes, c.marks));
+    EXPECT_EQ(p.onlyHasOneAttriV(Metafile, 1, counts, codes), c.only);
+    EXPECT_FALSE(p.checkLastAttriVIsPenup(Metafile, codes(1, counts(1)), 1, c.table, counts, codes, c.marks));
     EXPECT_EQ(codes(1, counts(1)), c.lastAfter);
     EXPECT_EQ(codes(1, 1), c.codes[0]) << "only the last code may change";
   }

@@ -61,7 +61,7 @@ protected:
   }
   QImage screenImage(Pen& pen) {
     auto canvas = curvetest::windowCanvas(kWidth, kHeight);
-    testsupport::drawWholeDiagram(pen, canvas.get(), 0, diagram::kScreen);
+    testsupport::drawWholeDiagram(pen, canvas.get(), 0, diagram::OutputTarget::Screen);
     return canvas->Image();
   }
   curvetest::FakeWindow window;
@@ -174,7 +174,7 @@ TEST_F(DemoDrawings, IntoAMetafileThatWmf2svgReads) {
     const QString path = curvetest::pictureFolder() + '/' + f.name() + QStringLiteral(".wmf");
     const gdi::HDC dc = pen.createWMFObject(path, canvas.get());
     ASSERT_NE(dc, 0);
-    testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::kMetafile);
+    testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::OutputTarget::Metafile);
     pen.deleteWMFObject(dc);
     const wmftest::File wmf = wmftest::read(path);
     wmftest::expectHeaderMatchesRecords(wmf);
@@ -229,7 +229,7 @@ TEST_F(DemoDrawings, OnAPrintedPageWithItsLabelsInPlace) {
     auto printer = testsupport::pdfPrinter(pdf);
     printer->Scale(0, 0, 10000, 13000);
     const QRectF page = printer->printer().pageLayout().paintRect(QPageLayout::Point);
-    testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::kPrinter);
+    testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::OutputTarget::Printer);
     printer->EndDoc();
     testsupport::runProgram(QStringLiteral("pdftoppm"),
                             {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
@@ -291,7 +291,7 @@ TEST_F(DemoDrawings, ThePrintedYCaptionStaysOnThePageWhateverFontThePrinterHolds
     printer->Scale(0, 0, 10000, 13000);
     printer->setFontSize(points);
     const QRectF page = printer->printer().pageLayout().paintRect(QPageLayout::Point);
-    testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::kPrinter);
+    testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::OutputTarget::Printer);
     printer->EndDoc();
     bool caption = false;
     for (const Word& w : wordsOf(pdf)) {

@@ -4,6 +4,7 @@
 
 #include "CurveFixture.h"
 #include "platform/gdi/RecordingDC.h"
+#include "support/OutputTargetNames.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
 
@@ -13,6 +14,8 @@ using curvetest::DiagramText;
 using curvetest::Pen;
 
 namespace {
+
+using enum diagram::OutputTarget;
 
 struct Frame {
   float startX, endX, startY, endY;
@@ -57,20 +60,22 @@ TEST_F(Drivers, TheFrameOfEachTarget) {
       sFrame{pen.myStartSX, pen.myEndSX, pen.myStartSY, pen.myEndSY};
   struct Case {
     char driver;
-    int16_t zoom, mode, selector;
+    int16_t zoom;
+    diagram::OutputTarget mode;
+    int16_t selector;
     Frame frame;
   };
   const Frame kept{1, 2, 3, 4};
   const Case cases[] = {
-      {'B', 0, 0, 0, {100000, 500000, 725720, 38680}},
-      {'B', 0, 0, 1, {100000, 550000, 760000, 150000}},
-      {'B', 0, 1, 0, standard},
-      {'B', 0, 2, 1, alternative},
-      {'B', 0, 1, 2, kept},
-      {'B', -1, 1, 0, standard}, // nothing drawn, the frame set all the same
-      {'S', 0, 0, 0, {90000, 580000, 840000, 52000}},
-      {'S', 0, 1, 0, sFrame},
-      {'S', -1, 2, 0, sFrame},
+      {'B', 0, Metafile, 0, {100000, 500000, 725720, 38680}},
+      {'B', 0, Metafile, 1, {100000, 550000, 760000, 150000}},
+      {'B', 0, Screen, 0, standard},
+      {'B', 0, Printer, 1, alternative},
+      {'B', 0, Screen, 2, kept},
+      {'B', -1, Screen, 0, standard}, // nothing drawn, the frame set all the same
+      {'S', 0, Metafile, 0, {90000, 580000, 840000, 52000}},
+      {'S', 0, Screen, 0, sFrame},
+      {'S', -1, Printer, 0, sFrame},
   };
   for (const Case& c : cases) {
     pen.myStartLTX = kept.startX, pen.myEndLTX = kept.endX, pen.myStartLTY = kept.startY, pen.myEndLTY = kept.endY;
@@ -82,15 +87,15 @@ TEST_F(Drivers, TheFrameOfEachTarget) {
   }
   screenLog.clear();
   metafile.log().clear();
-  pen.drawBBDiagram(canvas.get(), canvas.get(), -1, 0, metafile.handle(), 1, 0);
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, metafile.handle(), 3, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), -1, 0, metafile.handle(), Screen, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, metafile.handle(), ScreenAlias, 0);
   EXPECT_TRUE(screenLog.calls().isEmpty()) << "a negative zoom or an unknown target draws nothing";
 
   // The ternary driver leaves the frame to its axes: the stored triangle on the screen.
   DiagramText ternary = binary(QStringLiteral("T"));
   ternary.topX = 50, ternary.topY = 100, ternary.rightY = 0;
   curvetest::read(pen, ternary);
-  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, 0, 1, 0);
+  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen, 0);
   EXPECT_EQ(pen.myStartLTX, pen.myStartTX);
   EXPECT_EQ(pen.myStartLTY, pen.myStartTY);
   EXPECT_TRUE(curvetest::errorLogText().isEmpty()) << curvetest::errorLogText().toStdString();
@@ -103,7 +108,7 @@ TEST_F(Drivers, AxesCurvesLabelsBoxesThenTheOverlay) {
   overlay.labels = {{20, 60, 0, 0, QStringLiteral("Other")}};
   curvetest::readOverlay(pen, overlay);
   curvetest::read(pen, binary()); // the overlay stays; the working copy is the diagram's
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 1, 0, 1, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 1, 0, Screen, 0);
   const QStringList drawn = screen();
   const auto first = [&](const QString& token) { return drawn.indexOf(token); };
   const qsizetype caption = first(QStringLiteral("text Mol % B")), curve = first(QStringLiteral("line &HFF0000 x4")),
@@ -118,10 +123,10 @@ TEST_F(Drivers, AxesCurvesLabelsBoxesThenTheOverlay) {
 
   // Without the overlay flag, and on the metafile and the printer, no overlay.
   screenLog.clear();
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, 0, 1, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen, 0);
   EXPECT_FALSE(screen().contains(QStringLiteral("text Other")));
   canvas->Scale(0, 0, 80000, 80000);
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 1, metafile.handle(), 0, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 1, metafile.handle(), Metafile, 0);
   const QStringList exported = curvetest::summary(metafile.log());
   EXPECT_TRUE(exported.contains(QStringLiteral("text Liquid")));
   EXPECT_FALSE(exported.contains(QStringLiteral("text Other")));
@@ -130,7 +135,7 @@ TEST_F(Drivers, AxesCurvesLabelsBoxesThenTheOverlay) {
 
 TEST_F(Drivers, AZoomedViewIsAlwaysTheScreen) {
   curvetest::read(pen, binary());
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 2, 0, metafile.handle(), 0, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), 2, 0, metafile.handle(), Metafile, 0);
   EXPECT_TRUE(metafile.log().calls().isEmpty());
   const QStringList drawn = screen();
   EXPECT_TRUE(drawn.contains(QStringLiteral("text Liquid")));
@@ -144,7 +149,7 @@ TEST_F(Drivers, TheOverlayDriversAddToTheScreen) {
   overlay.labels = {{20, 60, 0, 0, QStringLiteral("Other")}};
   curvetest::readOverlay(pen, overlay);
   curvetest::read(pen, binary());
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, 0, 1, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen, 0);
   const Frame before = frameOf(pen);
   screenLog.clear();
   pen.drawOverlayBBDiagram(canvas.get(), canvas.get(), 0);
@@ -159,7 +164,7 @@ TEST_F(Drivers, AnSDiagramHasNoAxes) {
   DiagramText s = binary(QStringLiteral("S"));
   s.boxes.clear();
   curvetest::read(pen, s);
-  pen.drawSSDiagram(canvas.get(), canvas.get(), 0, 0, 0, 1);
+  pen.drawSSDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen);
   EXPECT_EQ(screen(), (QStringList{"line &HFF0000 x4", "text Liquid"}));
 }
 
@@ -169,12 +174,12 @@ TEST_F(Drivers, TheTernaryDriverOnEachTarget) {
   t.curves = {{0, {{20, 10}, {40, 30}, {50, 20}}}};
   t.labels = {{30, 20, 0, 0, QStringLiteral("Liquid")}};
   curvetest::read(pen, t);
-  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, 0, 1, -1);
+  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen, -1);
   QStringList drawn = screen();
   qsizetype label = drawn.indexOf(QStringLiteral("text Liquid"));
   EXPECT_EQ(drawn.mid(label + 1), QStringList()) << "rotated: no box on the screen";
   screenLog.clear();
-  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, 0, 1, 0);
+  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen, 0);
   drawn = screen();
   label = drawn.indexOf(QStringLiteral("text Liquid"));
   EXPECT_EQ(drawn.mid(label + 1), QStringList(4, QStringLiteral("stroke")));
@@ -182,7 +187,7 @@ TEST_F(Drivers, TheTernaryDriverOnEachTarget) {
   // The metafile draws its boxes whatever the rotation says, from the copy as read.
   pen.pointXTmp(1, 1) = 33;
   canvas->Scale(0, 0, 80000, 80000);
-  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, metafile.handle(), 0, -1);
+  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, metafile.handle(), Metafile, -1);
   const QStringList exported = curvetest::summary(metafile.log());
   label = exported.indexOf(QStringLiteral("text Liquid"));
   ASSERT_GE(label, 0);
@@ -201,7 +206,7 @@ TEST_F(Drivers, APrintoutOfABinaryDiagramIsTheWorkingCopyAndKeepsIt) {
   printer->Scale(0, 0, 10000, 13000);
   gdi::CallLog log;
   printer->setCallLog(&log);
-  pen.drawBBDiagram(printer.get(), printer.get(), 0, 0, 0, 2, 0);
+  pen.drawBBDiagram(printer.get(), printer.get(), 0, 0, 0, Printer, 0);
   printer->EndDoc();
   printer->setCallLog(nullptr);
 
@@ -225,7 +230,7 @@ TEST_F(Drivers, AMetafileIsTheDiagramAsReadWhateverTheScreenShows) {
   canvas->Scale(0, 0, 80000, 80000);
   auto exported = [&] {
     metafile.log().clear();
-    pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 1, metafile.handle(), 0, 0);
+    pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 1, metafile.handle(), Metafile, 0);
     return metafile.log().lines();
   };
   const QStringList asRead = exported();
@@ -239,10 +244,10 @@ TEST_F(Drivers, ATernaryDrawingGivesTheWorkingCornersBack) {
   curvetest::read(pen, t);
   pen.fileRightXTmp = 70;
   canvas->Scale(0, 0, 80000, 80000);
-  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, metafile.handle(), 0, 0);
+  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, metafile.handle(), Metafile, 0);
   EXPECT_EQ(pen.fileRightXTmp, 70) << "not on the metafile";
   canvas->Scale(0, 0, 8000, 8000);
-  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, 0, 1, 0);
+  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen, 0);
   EXPECT_EQ(pen.fileRightXTmp, 100);
 }
 

@@ -12,18 +12,20 @@ using curvetest::Pen;
 
 namespace {
 
+using enum diagram::OutputTarget;
+
 TEST(Helpers, TheFrameOutlineOnEachTarget) {
   Pen pen;
   pen.myStartLTX = 10, pen.myEndLTX = 90, pen.myStartLTY = 80, pen.myEndLTY = 20;
   auto box = curvetest::pixelBox();
   gdi::CallLog log;
   box->setCallLog(&log);
-  pen.drawSSAxis(box.get(), box.get(), 0, 1);
+  pen.drawSSAxis(box.get(), box.get(), 0, Screen);
   EXPECT_EQ(curvetest::argsOf(log, QStringLiteral("Line")),
             (QList<QList<double>>{{10, 80, 90, 80}, {90, 80, 90, 20}, {90, 20, 10, 20}, {10, 20, 10, 80}}));
   box->setCallLog(nullptr);
   gdi::RecordingDC metafile;
-  pen.drawSSAxis(box.get(), box.get(), metafile.handle(), 0);
+  pen.drawSSAxis(box.get(), box.get(), metafile.handle(), Metafile);
   EXPECT_EQ(curvetest::summary(metafile.log()), QStringList{"line &H0 x4"});
   EXPECT_TRUE(metafile.log().lines().join(' ').contains("width=6"));
 }
@@ -44,7 +46,7 @@ TEST(Helpers, QuestionsAboutPointsAndSamples) {
   Pen pen;
   curvetest::setDiagram(pen, QStringLiteral("B"), 0, 100, 0, 100, {{0, {{10, 50, 0, 0}, {20, 50, 0, 8}, {30, 50, 0, 0}}}});
   pen.myStartLTX = 0, pen.myEndLTX = 100, pen.myStartLTY = 100, pen.myEndLTY = 0;
-  pen.startDrawing(1);
+  pen.startDrawing(Screen);
   const auto set = pen.workingCurves();
   EXPECT_EQ(pen.getLastAttriIndex(1, set.numPoints, set.curveA), 2);
   EXPECT_TRUE(pen.isSLineWithAttriV(1, 0, set.numPoints, set.curveX, set.curveY)) << "every y the first's";
@@ -54,8 +56,8 @@ TEST(Helpers, QuestionsAboutPointsAndSamples) {
 
   auto box = curvetest::pixelBox();
   const float half = float(box->TextWidth(QStringLiteral("0")) / 2);
-  EXPECT_FLOAT_EQ(pen.getDxy(box.get(), 1, 10, 10, 20, 5, 0, 0), -half) << "the second point's x not less";
-  EXPECT_FLOAT_EQ(pen.getDxy(box.get(), 1, 20, 10, 10, 5, 0, 0), half);
+  EXPECT_FLOAT_EQ(pen.getDxy(box.get(), Screen, 10, 10, 20, 5, 0, 0), -half) << "the second point's x not less";
+  EXPECT_FLOAT_EQ(pen.getDxy(box.get(), Screen, 20, 10, 10, 5, 0, 0), half);
 
   pen.splineY.ReDim(0, 3);
   pen.splineY(1) = 10, pen.splineY(2) = 20, pen.splineY(3) = 15;
@@ -71,17 +73,17 @@ TEST(Helpers, TheArrowheadOfAStraightCurve) {
   Pen pen;
   curvetest::setDiagram(pen, QStringLiteral("B"), 0, 100, 0, 100, {{0, {{10, 50, 0, 64}, {90, 50, 0, 0}}}});
   pen.myStartLTX = 0, pen.myEndLTX = 100, pen.myStartLTY = 100, pen.myEndLTY = 0;
-  pen.startDrawing(1);
+  pen.startDrawing(Screen);
   auto box = curvetest::pixelBox();
   gdi::CallLog log;
   box->setCallLog(&log);
   const auto set = pen.workingCurves();
-  pen.doAttributeForSL(box.get(), box.get(), 0, 1, 1, 1, 0, 0, set.curveX, set.curveY, set.curveA);
+  pen.doAttributeForSL(box.get(), box.get(), 0, Screen, 1, 1, 0, 0, set.curveX, set.curveY, set.curveA);
   const auto heads = curvetest::argsOf(log, QStringLiteral("Polygon"));
   ASSERT_EQ(heads.size(), 1);
   EXPECT_EQ(heads[0].mid(0, 2), (QList<double>{10, 50})) << "the tip on the coded point";
   log.clear();
-  pen.doAttributeForSL(box.get(), box.get(), 0, 1, 1, 2, 0, 0, set.curveX, set.curveY, set.curveA);
+  pen.doAttributeForSL(box.get(), box.get(), 0, Screen, 1, 2, 0, 0, set.curveX, set.curveY, set.curveA);
   EXPECT_TRUE(curvetest::argsOf(log, QStringLiteral("Polygon")).isEmpty()) << "a point without an arrow code";
   box->setCallLog(nullptr);
 }

@@ -52,7 +52,7 @@ TEST(HostileDiagrams, DrawingsEndAndReportAFaultOnce) {
 
     auto canvas = curvetest::windowCanvas();
     const Reports screen =
-        reportsOf([&] { testsupport::drawWholeDiagram(pen, canvas.get(), 0, diagram::kScreen); });
+        reportsOf([&] { testsupport::drawWholeDiagram(pen, canvas.get(), 0, diagram::OutputTarget::Screen); });
     EXPECT_EQ(screen.boxes, 0);
     EXPECT_LE(screen.entries, 1);
 
@@ -61,7 +61,7 @@ TEST(HostileDiagrams, DrawingsEndAndReportAFaultOnce) {
     const Reports metafile = reportsOf([&] {
       const gdi::HDC dc = pen.createWMFObject(wmf, canvas.get());
       ASSERT_NE(dc, 0);
-      testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::kMetafile);
+      testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::OutputTarget::Metafile);
       pen.deleteWMFObject(dc);
     });
     EXPECT_LE(metafile.boxes, 1);
@@ -73,7 +73,7 @@ TEST(HostileDiagrams, DrawingsEndAndReportAFaultOnce) {
     const Reports paper = reportsOf([&] {
       auto printer = testsupport::pdfPrinter(pdf);
       printer->Scale(0, 0, 10000, 13000);
-      testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::kPrinter);
+      testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::OutputTarget::Printer);
       printer->EndDoc();
     });
     EXPECT_LE(paper.boxes, 1);
@@ -103,13 +103,13 @@ TEST(HostileDiagrams, AFarPointIsDescribedAlikeOnTheMetafileAndThePage) {
     };
     const QString onMetafile = firstError([&] {
       const gdi::HDC dc = pen.createWMFObject(dir.filePath(QStringLiteral("far.wmf")), canvas.get());
-      testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::kMetafile);
+      testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::OutputTarget::Metafile);
       pen.deleteWMFObject(dc);
     });
     const QString onPage = firstError([&] {
       auto printer = testsupport::pdfPrinter(dir.filePath(QStringLiteral("far.pdf")));
       printer->Scale(0, 0, 10000, 13000);
-      testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::kPrinter);
+      testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::OutputTarget::Printer);
       printer->EndDoc();
     });
     const QRegularExpression described(QStringLiteral("^The point \\(.+, .+\\) lies beyond what the target can show\\.$"));

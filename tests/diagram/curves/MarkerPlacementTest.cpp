@@ -15,6 +15,8 @@ using diagram::DiagramDrawing;
 
 namespace {
 
+using enum diagram::OutputTarget;
+
 // Nine marked points on a curve whose line is hidden: the marker codes of
 // the binary table, or nine of the ternary table.
 DiagramText markedPoints(const QString& title) {
@@ -54,14 +56,14 @@ protected:
     curvetest::read(pen, markedPoints(title()));
   }
   QString title() const { return QString::fromLatin1(GetParam()); }
-  void draw(surface::Surface* target, int16_t mode) {
+  void draw(surface::Surface* target, diagram::OutputTarget mode) {
     if (title() == "S") pen.drawSSDiagram(target, target, 0, 0, 0, mode);
     else if (title() == "T") pen.drawTTDiagram(target, target, 0, 0, 0, mode, 0);
     else pen.drawBBDiagram(target, target, 0, 0, 0, mode, 0);
   }
   // The plot positions of the marked points in the frame and window of the
   // drawing just made on a target of `mode`.
-  QList<QPointF> plotted(int16_t mode) {
+  QList<QPointF> plotted(diagram::OutputTarget mode) {
     const auto& w = pen.drawnWindow(DiagramDrawing::copyDrawnBy(mode));
     const double top = title() == "T" ? w.topY : w.rightY;
     const auto curves = pen.workingCurves();
@@ -79,9 +81,9 @@ protected:
 TEST_P(MarkerPlacement, EachGlyphCoversItsPointOnTheScreenAndOnPaper) {
   // The screen: 900 by 700 pixels over the 8000-unit world; blue ink.
   auto canvas = curvetest::windowCanvas(900, 700);
-  draw(canvas.get(), 1);
+  draw(canvas.get(), Screen);
   const QImage screen = canvas->Image();
-  const QList<QPointF> onScreen = plotted(1);
+  const QList<QPointF> onScreen = plotted(Screen);
 
   // Paper: A4 at 10000 by 13000 units, read back from the PDF at 200 dpi.
   const QString name = QStringLiteral("markers-") + title();
@@ -89,9 +91,9 @@ TEST_P(MarkerPlacement, EachGlyphCoversItsPointOnTheScreenAndOnPaper) {
   auto printer = testsupport::pdfPrinter(pdf);
   printer->Scale(0, 0, 10000, 13000);
   const QRectF page = printer->printer().pageLayout().paintRect(QPageLayout::Point);
-  draw(printer.get(), 2);
+  draw(printer.get(), Printer);
   printer->EndDoc();
-  const QList<QPointF> onPaper = plotted(2);
+  const QList<QPointF> onPaper = plotted(Printer);
   constexpr double dpi = 200;
   testsupport::runProgram(QStringLiteral("pdftoppm"),
                           {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),

@@ -73,19 +73,19 @@ QList<Drawing> drawingsOf(Pen& pen, const QString& scratch) {
   gdi::CallLog calls;
   auto canvas = curvetest::windowCanvas(900, 700);
   canvas->setCallLog(&calls);
-  testsupport::drawWholeDiagram(pen, canvas.get(), 0, diagram::kScreen);
+  testsupport::drawWholeDiagram(pen, canvas.get(), 0, diagram::OutputTarget::Screen);
   drawings << pictureDrawing(QStringLiteral("screen-1x"), canvas->Image()) << callsDrawing(QStringLiteral("screen-1x"), calls);
   calls.clear();
   canvas->Cls();
   canvas->Scale(3000, 3000, 5000, 5000);
-  testsupport::drawWholeDiagram(pen, canvas.get(), 0, diagram::kScreen, 2);
+  testsupport::drawWholeDiagram(pen, canvas.get(), 0, diagram::OutputTarget::Screen, 2);
   drawings << pictureDrawing(QStringLiteral("screen-4x"), canvas->Image()) << callsDrawing(QStringLiteral("screen-4x"), calls);
   canvas->setCallLog(nullptr);
 
   canvas->Scale(0, 0, 80000, 80000);
   const QString wmf = scratch + QStringLiteral("/drawing.wmf");
   const gdi::HDC dc = pen.createWMFObject(wmf, canvas.get());
-  testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::kMetafile);
+  testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::OutputTarget::Metafile);
   pen.deleteWMFObject(dc);
   drawings << Drawing{QStringLiteral("metafile"), {}, testsupport::readFile(wmf), QStringLiteral(".wmf")};
 
@@ -95,7 +95,7 @@ QList<Drawing> drawingsOf(Pen& pen, const QString& scratch) {
     auto printer = testsupport::pdfPrinter(pdf);
     printer->setCallLog(&calls);
     printer->Scale(0, 0, 10000, 13000);
-    testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::kPrinter);
+    testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::OutputTarget::Printer);
     printer->EndDoc();
     printer->setCallLog(nullptr);
   }

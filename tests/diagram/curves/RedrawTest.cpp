@@ -82,14 +82,14 @@ QImage drawn(Pen& pen, const std::vector<Step>& steps, bool everyStep) {
     else {
       steps[k].change(pen, *earlier);
       earlier->Cls();
-      testsupport::drawWholeDiagram(pen, earlier.get(), 0, diagram::kScreen, steps[k].zoom);
+      testsupport::drawWholeDiagram(pen, earlier.get(), 0, diagram::OutputTarget::Screen, steps[k].zoom);
     }
     // The last canvas takes the view's changes without the pen's.
     Pen bystander;
     steps[k].change(bystander, *last);
   }
   steps.back().change(pen, *last);
-  testsupport::drawWholeDiagram(pen, last.get(), 0, diagram::kScreen, steps.back().zoom);
+  testsupport::drawWholeDiagram(pen, last.get(), 0, diagram::OutputTarget::Screen, steps.back().zoom);
   return last->Image().convertToFormat(QImage::Format_RGB32);
 }
 

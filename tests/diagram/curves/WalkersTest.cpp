@@ -3,6 +3,7 @@
 
 #include "CurveFixture.h"
 #include "platform/gdi/RecordingDC.h"
+#include "support/OutputTargetNames.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@ using curvetest::CurveArrays;
 using curvetest::Pen;
 
 namespace {
+
+using enum diagram::OutputTarget;
 
 class Walkers : public testing::Test {
 protected:
@@ -30,15 +33,15 @@ protected:
   QStringList onScreen(const QList<Curve>& curves, int16_t table = 0, int16_t colour = 2) {
     CurveArrays arrays(curves);
     log.clear();
-    pen.startDrawing(1);
-    pen.DrawWINCurve(box.get(), box.get(), 0, 1, 0, colour, arrays.set(), table, 0);
+    pen.startDrawing(Screen);
+    pen.DrawWINCurve(box.get(), box.get(), 0, Screen, 0, colour, arrays.set(), table, 0);
     return curvetest::summary(log);
   }
   QStringList inMetafile(const QList<Curve>& curves, int16_t table = 0) {
     CurveArrays arrays(curves);
     metafile.log().clear();
-    pen.startDrawing(0);
-    pen.DrawWMFCurve(box.get(), box.get(), metafile.handle(), 0, arrays.set(), table);
+    pen.startDrawing(Metafile);
+    pen.DrawWMFCurve(box.get(), box.get(), metafile.handle(), Metafile, arrays.set(), table);
     return curvetest::summary(metafile.log());
   }
 
@@ -158,8 +161,8 @@ TEST_F(Walkers, OnTheMetafileEachStyleHasItsPrimitive) {
 TEST_F(Walkers, AFailingCurveEndsTheWalkAndIsLogged) {
   CurveArrays arrays({{0, {{10, 10}, {90, 10}}}, {0, {{10, 20}, {90, 20}}}});
   arrays.count = 3; // one curve more than the arrays hold
-  pen.startDrawing(1);
-  pen.DrawWINCurve(box.get(), box.get(), 0, 1, 0, 2, arrays.set(), 0, 0);
+  pen.startDrawing(Screen);
+  pen.DrawWINCurve(box.get(), box.get(), 0, Screen, 0, 2, arrays.set(), 0, 0);
   EXPECT_EQ(curvetest::summary(log).size(), 2) << "the curves before it are drawn";
   EXPECT_TRUE(testsupport::messages().calls.empty()) << "no message box while painting";
   EXPECT_TRUE(curvetest::errorLogText().contains("error in userPen_CD.drawWinCurve() "));
@@ -171,7 +174,7 @@ TEST_F(Walkers, TwoPointTernaryMarkersSurviveTheCodeCorrection) {
   for (float code : markers) {
     SCOPED_TRACE(code);
     CurveArrays arrays({{1024, {{10, 10, 0, code}, {90, 10, 0, code}}}});
-    pen.correctAttriDAV(1, 1, 1, 2, arrays.A, true, true);
+    pen.correctAttriDAV(Screen, 1, 1, 2, arrays.A, true, true);
     EXPECT_EQ(arrays.A(1, 1), code);
     EXPECT_EQ(arrays.A(1, 2), code);
     // Both passes mark the points of a pen code: the marks and the pen codes.
@@ -194,7 +197,7 @@ TEST_F(Walkers, MarkerCodesStayWhereTheyDrawAndNoCodeFailsARedraw) {
   // A code of more than 16 bits that names an attribute (bit 64: an arrowhead).
   const Curve arrowed{0, {{10, 10}, {20, 30, 0, 32768 + 64}, {30, 10}, {40, 30}}};
   pen.myStartLTX = 0, pen.myEndLTX = 20000, pen.myStartLTY = 20000, pen.myEndLTY = 0;
-  for (int16_t mode : {1, 0}) {
+  for (diagram::OutputTarget mode : {Screen, Metafile}) {
     SCOPED_TRACE(mode);
     CurveArrays arrays({unmarked, marked, arrowed});
     QStringList drawn;
@@ -202,9 +205,9 @@ TEST_F(Walkers, MarkerCodesStayWhereTheyDrawAndNoCodeFailsARedraw) {
       log.clear();
       metafile.log().clear();
       pen.startDrawing(mode);
-      if (mode == 1) pen.DrawWINCurve(box.get(), box.get(), 0, 1, 0, 2, arrays.set(), 1, 0);
-      else pen.DrawWMFCurve(box.get(), box.get(), metafile.handle(), 0, arrays.set(), 1);
-      drawn = curvetest::summary(mode == 1 ? log : metafile.log());
+      if (mode == Screen) pen.DrawWINCurve(box.get(), box.get(), 0, Screen, 0, 2, arrays.set(), 1, 0);
+      else pen.DrawWMFCurve(box.get(), box.get(), metafile.handle(), Metafile, arrays.set(), 1);
+      drawn = curvetest::summary(mode == Screen ? log : metafile.log());
     }
     EXPECT_EQ(arrays.A(1, 2), 0);
     EXPECT_EQ(arrays.A(2, 1), 32768);

@@ -10,7 +10,7 @@ using drawtest::Drawing;
 
 namespace {
 
-constexpr int16_t kMetafile = 0, kScreen = 1, kPrinter = 2;
+using enum diagram::OutputTarget;
 
 // Arrowheads on a box of 100 pixels a unit, so the polygon's pixels give the
 // vertices to a hundredth.
@@ -51,7 +51,7 @@ TEST_F(Arrowhead, SweptBackHeadAlongAndAcrossTheAxes) {
   };
   for (const Case& c : cases) {
     log.clear();
-    d.drawPartialArrow(box.get(), 0, 1, c.x1, c.y1, c.x2, c.y2, 1, 0.3f, kScreen, 0, 2, 0);
+    d.drawPartialArrow(box.get(), 0, 1, c.x1, c.y1, c.x2, c.y2, 1, 0.3f, Screen, 0, 2, 0);
     drawtest::expectNear(vertices(), c.vertices, 0.006);
     EXPECT_EQ(detailsOf(log, QStringLiteral("SelectObject")).mid(0, 2),
               (QStringList{"pen style=&H0 width=1 color=&H0", "brush color=&H0"}))
@@ -63,7 +63,7 @@ TEST_F(Arrowhead, SweptBackHeadAlongAndAcrossTheAxes) {
 
 TEST_F(Arrowhead, OutlineColoursAndDiagramValues) {
   // The outline: four strokes in the box's own colour, no polygon, the pen and brush still made.
-  d.drawWMFArrow(box.get(), 0, 2, 1, 0.5, 4, 0.5, 1, 0.3f, kScreen, 1, 1, 2);
+  d.drawWMFArrow(box.get(), 0, 2, 1, 0.5, 4, 0.5, 1, 0.3f, Screen, 1, 1, 2);
   EXPECT_TRUE(log.named(QStringLiteral("Polygon")).isEmpty());
   drawtest::expectNear(argsOf(log, QStringLiteral("Line")),
                        {{1, 0.5, 2.3333, 0.8}, {2.3333, 0.8, 2, 0.5}, {2, 0.5, 2.3333, 0.2}, {2.3333, 0.2, 1, 0.5}},
@@ -73,10 +73,10 @@ TEST_F(Arrowhead, OutlineColoursAndDiagramValues) {
 
   // Colour 3: blue on the screen, black on the metafile (with the metafile's wide pen).
   log.clear();
-  d.drawWMFArrow(box.get(), 0, 2, 1, 0.5, 4, 0.5, 1, 0.3f, kScreen, 0, 3, 2);
+  d.drawWMFArrow(box.get(), 0, 2, 1, 0.5, 4, 0.5, 1, 0.3f, Screen, 0, 3, 2);
   EXPECT_EQ(detailsOf(log, QStringLiteral("SelectObject")).first(), "pen style=&H0 width=2 color=&HFF0000");
   gdi::RecordingDC wmf;
-  d.drawWMFArrow(box.get(), wmf.handle(), 2, 1, 0.5, 4, 0.5, 1, 0.3f, kMetafile, 1, 3, 2);
+  d.drawWMFArrow(box.get(), wmf.handle(), 2, 1, 0.5, 4, 0.5, 1, 0.3f, Metafile, 1, 3, 2);
   EXPECT_EQ(detailsOf(wmf.log(), QStringLiteral("SelectObject")).first(), "pen style=&H0 width=13 color=&H0");
   EXPECT_EQ(wmf.log().named(QStringLiteral("Polygon")).size(), 1) << "the metafile head is always filled";
 
@@ -84,19 +84,19 @@ TEST_F(Arrowhead, OutlineColoursAndDiagramValues) {
   d.setFrame(1, 5, 3, 1);
   d.setAxes(0, 100, 0, 10);
   d.fileRightX = 50;
-  d.startDrawing(kPrinter); // a drawing maps with the numbers of the model as it starts
+  d.startDrawing(Printer); // a drawing maps with the numbers of the model as it starts
   log.clear();
-  d.drawWMFArrow(box.get(), 0, 1, 0, 0, 100, 0, 1, 0.3f, kScreen, 0, 2, 0);
+  d.drawWMFArrow(box.get(), 0, 1, 0, 0, 100, 0, 1, 0.3f, Screen, 0, 2, 0);
   EXPECT_EQ(vertices().first(), (QList<double>{1, 3}));
   EXPECT_EQ(vertices()[2], (QList<double>{2, 3}));
   log.clear();
-  d.drawWMFArrow(box.get(), 0, 1, 50, 10, 0, 10, 1, 0.3f, kPrinter, 2, 2, 0);
+  d.drawWMFArrow(box.get(), 0, 1, 50, 10, 0, 10, 1, 0.3f, Printer, 2, 2, 0);
   EXPECT_EQ(vertices().first(), (QList<double>{5, 1}));
   EXPECT_EQ(detailsOf(log, QStringLiteral("SelectObject")).first(), "pen style=&H0 width=1 color=&H0");
 
   // A zoomOrAPI without a drawing draws nothing on the screen and the printer.
   log.clear();
-  d.drawWMFArrow(box.get(), 0, 1, 0, 0, 100, 0, 1, 0.3f, kScreen, 5, 2, 0);
+  d.drawWMFArrow(box.get(), 0, 1, 0, 0, 100, 0, 1, 0.3f, Screen, 5, 2, 0);
   EXPECT_TRUE(log.calls().isEmpty());
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
@@ -111,7 +111,7 @@ TEST(LabelBox, BoxesOfTheWorkingRecordsWithTheTextMargin) {
   printerLike->setCallLog(&log);
   printerLike->setDrawWidth(2);
   const double margin = 0.1 * printerLike->TextHeight(QStringLiteral("Temperature"));
-  d.drawBoxBT(printerLike.get(), printerLike.get(), 0, kPrinter, 2, 0, 100, 0, QStringLiteral("Temperature"));
+  d.drawBoxBT(printerLike.get(), printerLike.get(), 0, Printer, 2, 0, 100, 0, QStringLiteral("Temperature"));
   drawtest::expectNear(argsOf(log, QStringLiteral("Line")),
                        {{1500, 6000 + margin, 2500, 6000 + margin},
                         {2500, 6000 + margin, 2500, 5000},
@@ -129,15 +129,15 @@ TEST(LabelBox, BoxesOfTheWorkingRecordsWithTheTextMargin) {
   // The metafile: converted through the reference box, with the pen the context holds.
   gdi::RecordingDC wmf;
   auto canvas = drawtest::screenCanvas();
-  d.drawBoxBT(canvas.get(), printerLike.get(), wmf.handle(), kMetafile, 1, 0, 100, 0, QString());
+  d.drawBoxBT(canvas.get(), printerLike.get(), wmf.handle(), Metafile, 1, 0, 100, 0, QString());
   const double canvasMargin = 0.1 * canvas->TextHeight(QString());
   drawtest::expectNear(argsOf(wmf.log(), QStringLiteral("MoveToEx")), {{112, (6000 + canvasMargin) * 0.05}}, 0.5);
   EXPECT_EQ(argsOf(wmf.log(), QStringLiteral("LineTo")).size(), 4);
   EXPECT_TRUE(wmf.log().named(QStringLiteral("SelectObject")).isEmpty());
 
   log.clear();
-  d.drawBoxBT(printerLike.get(), printerLike.get(), 0, kScreen, 0, 0, 100, 0, QString());
-  d.drawBoxBT(printerLike.get(), printerLike.get(), 0, kScreen, 1, 0, 100, 2, QString());
+  d.drawBoxBT(printerLike.get(), printerLike.get(), 0, Screen, 0, 0, 100, 0, QString());
+  d.drawBoxBT(printerLike.get(), printerLike.get(), 0, Screen, 1, 0, 100, 2, QString());
   EXPECT_TRUE(log.calls().isEmpty());
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }

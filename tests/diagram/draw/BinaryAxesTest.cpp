@@ -1,6 +1,7 @@
 #include "DrawingFixture.h"
 #include "platform/gdi/RecordingDC.h"
 #include "platform/gdi/WmfFormat.h"
+#include "support/OutputTargetNames.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
 #include "support/WmfFile.h"
@@ -13,7 +14,7 @@ using drawtest::Drawing;
 
 namespace {
 
-constexpr int16_t kMetafile = 0, kScreen = 1, kPrinter = 2;
+using enum diagram::OutputTarget;
 constexpr int32_t kGrey = 0x323232;
 
 // The axis lines of a binary diagram as the driver hands them over: x from
@@ -30,7 +31,7 @@ struct Axes {
   QString strVorLb = QStringLiteral("T/K");
   float fileLeftX = 0, fileRightX = 1, fileLeftY = 0, fileRightY = 1500;
 
-  void draw(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode) {
+  void draw(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, diagram::OutputTarget mode) {
     d.WMFXYAxisBinary(ob1, ob2, mmDC, mode, switchV, signV, HStartX, HStopX, VStartY, VStopY, xBigStep, xSmallStep,
                       yBigStep, ySmallStep, HorAxLbX, HAxisY, strHorLb, VAxisX, VorAxLbY, strVorLb, fileLeftX,
                       fileRightX, fileLeftY, fileRightY);
@@ -84,7 +85,7 @@ protected:
 } // namespace
 
 TEST_F(BinaryAxes, FrameTicksNumbersAndCaptionsOnTheScreen) {
-  axes.draw(d, box.get(), box.get(), 0, kScreen);
+  axes.draw(d, box.get(), box.get(), 0, Screen);
 
   const auto lines = argsOf(log, QStringLiteral("Line"));
   ASSERT_GE(lines.size(), 4);
@@ -123,7 +124,7 @@ TEST_F(BinaryAxes, FrameTicksNumbersAndCaptionsOnTheScreen) {
   EXPECT_EQ(h.position, 2);
   EXPECT_EQ(h.caption, "Mole fraction B");
   EXPECT_EQ((QList<float>{h.x, h.y, h.xStart, h.xEnd, h.yStart, h.yEnd}), (QList<float>{0.5f, -120, 0, 1, 0, 1500}));
-  EXPECT_EQ(h.mode, kScreen);
+  EXPECT_EQ(h.mode, Screen);
   EXPECT_EQ(h.axisSet, 0);
   const drawtest::CaptionCall& v = d.captions[1];
   EXPECT_FALSE(v.horizontal);
@@ -140,7 +141,7 @@ TEST_F(BinaryAxes, FrameTicksNumbersAndCaptionsOnTheScreen) {
 TEST_F(BinaryAxes, AMirroredViewIsNumberedFromTheOtherEndOnTheScreen) {
   axes.switchV = 1;
   axes.signV = -1;
-  axes.draw(d, box.get(), box.get(), 0, kScreen);
+  axes.draw(d, box.get(), box.get(), 0, Screen);
   EXPECT_EQ(printed().mid(0, 3), (QStringList{"\" 1\"", "\" .5\"", "\" 0\""}));
   expectValues(tickXs(log, 160), {1250, 4000, 6750});
 
@@ -148,7 +149,7 @@ TEST_F(BinaryAxes, AMirroredViewIsNumberedFromTheOtherEndOnTheScreen) {
   gdi::RecordingDC wmf;
   const auto frame = diagram::DiagramDrawing::kMetafileFrameB;
   d.setFrame(frame.startX, frame.endX, frame.startY, frame.endY);
-  axes.draw(d, canvas.get(), box.get(), wmf.handle(), kMetafile);
+  axes.draw(d, canvas.get(), box.get(), wmf.handle(), Metafile);
   EXPECT_EQ(detailsOf(wmf.log(), QStringLiteral("TextOut")).mid(0, 3), (QStringList{"\" 0\"", "\" .5\"", "\" 1\""}));
 }
 
@@ -157,7 +158,7 @@ TEST_F(BinaryAxes, TheMetafileGetsPixelsPensAndFontsOfItsOwn) {
   gdi::RecordingDC wmf;
   const auto frame = diagram::DiagramDrawing::kMetafileFrameB;
   d.setFrame(frame.startX, frame.endX, frame.startY, frame.endY);
-  axes.draw(d, canvas.get(), box.get(), wmf.handle(), kMetafile);
+  axes.draw(d, canvas.get(), box.get(), wmf.handle(), Metafile);
 
   const gdi::CallLog& log = wmf.log();
   ASSERT_GE(log.calls().size(), 7);
@@ -190,7 +191,7 @@ TEST_F(BinaryAxes, TheMetafileGetsPixelsPensAndFontsOfItsOwn) {
 TEST_F(BinaryAxes, TinyZeroAndMissingSpacings) {
   // A minor x spacing below 0.000001 is 0: no x ticks at all, and the model keeps the 0.
   axes.xSmallStep = 0.0000005f;
-  axes.draw(d, box.get(), box.get(), 0, kScreen);
+  axes.draw(d, box.get(), box.get(), 0, Screen);
   EXPECT_EQ(axes.xSmallStep, 0);
   EXPECT_TRUE(tickXs(log, 160).isEmpty());
   EXPECT_TRUE(tickXs(log, 80).isEmpty());
@@ -201,7 +202,7 @@ TEST_F(BinaryAxes, TinyZeroAndMissingSpacings) {
   axes = Axes();
   axes.xBigStep = 0;
   axes.yBigStep = 0;
-  axes.draw(d, box.get(), box.get(), 0, kScreen);
+  axes.draw(d, box.get(), box.get(), 0, Screen);
   EXPECT_TRUE(printed().isEmpty());
   EXPECT_EQ(tickXs(log, 80).size(), 11);
   EXPECT_NEAR(tickXs(log, 80).first(), 1250, 0.01);
@@ -214,7 +215,7 @@ TEST_F(BinaryAxes, TinyZeroAndMissingSpacings) {
   axes.HStopX = 0.0002f;
   axes.fileRightX = 0.0002f;
   axes.xSmallStep = 0.00005f; // written "5E-05": no decimals
-  axes.draw(d, box.get(), box.get(), 0, kScreen);
+  axes.draw(d, box.get(), box.get(), 0, Screen);
   const QList<double> xs = tickXs(log, 80);
   ASSERT_GE(xs.size(), 4);
   for (qsizetype k = 1; k < xs.size(); ++k) EXPECT_NEAR(xs[k] - xs[k - 1], 1375, 1);
@@ -225,7 +226,7 @@ TEST_F(BinaryAxes, TinyZeroAndMissingSpacings) {
   axes = Axes();
   axes.strHorLb.clear();
   axes.strVorLb.clear();
-  axes.draw(d, box.get(), box.get(), 0, kScreen);
+  axes.draw(d, box.get(), box.get(), 0, Screen);
   EXPECT_TRUE(d.captions.isEmpty());
   EXPECT_EQ(tickXs(log, 160).size(), 3);
   EXPECT_TRUE(testsupport::messages().calls.empty());
@@ -242,7 +243,7 @@ TEST_F(BinaryAxes, EveryTickRunEnds) {
   axes.VStartY = 1000;
   axes.VStopY = 2000;
   axes.ySmallStep = 1e-9f; // too small to move a value of 1000 on
-  axes.draw(d, canvas.get(), canvas.get(), wmf.handle(), kMetafile);
+  axes.draw(d, canvas.get(), canvas.get(), wmf.handle(), Metafile);
   const qsizetype ticks = (argsOf(wmf.log(), QStringLiteral("LineTo")).size() - 4) / 2;
   EXPECT_GT(ticks, 1000);
   EXPECT_LE(ticks, 10000);
@@ -253,7 +254,7 @@ TEST_F(BinaryAxes, DescendingYRunStepsDownAndEndsAtItsEnd) {
   axes.VStartY = 1500;
   axes.VStopY = 0;
   axes.ySmallStep = -100;
-  axes.draw(d, box.get(), box.get(), 0, kScreen);
+  axes.draw(d, box.get(), box.get(), 0, Screen);
   EXPECT_EQ(printed().mid(3), (QStringList{"\" 1500\"", "\" 1000\"", "\" 500\"", "\" 0\""}));
   expectValues(tickYs(log, 160), evenly(700, 6380.0 / 3, 4));
   EXPECT_EQ(tickYs(log, 80).size(), 15);
@@ -274,7 +275,7 @@ TEST(BinaryAxesTargets, ScreenPixelsOfFrameTicksAndNumbers) {
   useScreenFrame(d);
   Axes axes;
   auto box = drawtest::screenCanvas();
-  axes.draw(d, box.get(), box.get(), 0, kScreen);
+  axes.draw(d, box.get(), box.get(), 0, Screen);
   EXPECT_EQ(box->Point(4000, 7080), kGrey) << "bottom side";
   EXPECT_EQ(box->Point(6750, 3000), kGrey) << "right side";
   EXPECT_EQ(box->Point(4000, 6940), kGrey) << "major tick at .5";
@@ -305,7 +306,7 @@ TEST(BinaryAxesTargets, MetafileReadBackByItsHeaderAndByWmf2svg) {
   ASSERT_NE(dc, 0);
   const auto frame = diagram::DiagramDrawing::kMetafileFrameB;
   d.setFrame(frame.startX, frame.endX, frame.startY, frame.endY);
-  axes.draw(d, canvas.get(), canvas.get(), dc, kMetafile);
+  axes.draw(d, canvas.get(), canvas.get(), dc, Metafile);
   d.deleteWMFObject(dc);
   EXPECT_TRUE(testsupport::messages().calls.empty());
 
@@ -335,7 +336,7 @@ TEST(BinaryAxesTargets, PrinterPageReadBackByPdftotext) {
   printer->setDrawWidth(2);
   gdi::CallLog log;
   printer->setCallLog(&log);
-  axes.draw(d, printer.get(), printer.get(), 0, kPrinter);
+  axes.draw(d, printer.get(), printer.get(), 0, Printer);
   printer->setCallLog(nullptr);
   EXPECT_EQ(printer->Font().Size(), 10) << "kept as a whole number, then put back";
   EXPECT_EQ(printer->Font().Name(), "Times New Roman");

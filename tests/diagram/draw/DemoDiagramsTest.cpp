@@ -60,10 +60,10 @@ const std::map<QString, Intended> kIntended = {
 class Classified : public diagram::DiagramDrawing {
 public:
   using DiagramDrawing::checkTDType;
-  void DrawHxInfor(surface::Surface*, surface::Surface*, gdi::HDC, int16_t&, float&, float&, QString&, int16_t&,
-                   float&, float&, float&, float&, int16_t&) override {}
-  void DrawVyInFor(surface::Surface*, surface::Surface*, gdi::HDC, int16_t&, float&, float&, QString&, int16_t&,
-                   float&, float&) override {}
+  void DrawHxInfor(surface::Surface*, surface::Surface*, gdi::HDC, int16_t&, float&, float&, QString&,
+                   diagram::OutputTarget&, float&, float&, float&, float&, int16_t&) override {}
+  void DrawVyInFor(surface::Surface*, surface::Surface*, gdi::HDC, int16_t&, float&, float&, QString&,
+                   diagram::OutputTarget&, float&, float&) override {}
   void getNextXYAPI(float&, float&, float&, float&, float&, float&, int16_t&, float&) override {}
 };
 

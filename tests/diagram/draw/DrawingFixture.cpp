@@ -6,14 +6,14 @@
 namespace drawtest {
 
 void Drawing::DrawHxInfor(surface::Surface*, surface::Surface*, gdi::HDC, int16_t& posCase, float& x, float& y,
-                          QString& caption, int16_t& outputMode, float& xStart, float& xEnd, float& yStart,
-                          float& yEnd, int16_t& axisSet) {
+                          QString& caption, diagram::OutputTarget& outputMode, float& xStart, float& xEnd,
+                          float& yStart, float& yEnd, int16_t& axisSet) {
   captions.append({true, posCase, x, y, caption, outputMode, xStart, xEnd, yStart, yEnd, axisSet});
   caption += QStringLiteral("{c"); // as the label drawing does, through the reference
 }
 
 void Drawing::DrawVyInFor(surface::Surface*, surface::Surface*, gdi::HDC, int16_t& posCase, float& x, float& y,
-                          QString& caption, int16_t& outputMode, float& xStart, float& xEnd) {
+                          QString& caption, diagram::OutputTarget& outputMode, float& xStart, float& xEnd) {
   captions.append({false, posCase, x, y, caption, outputMode, xStart, xEnd, 0, 0, -1});
   caption += QStringLiteral("{c");
 }
@@ -31,8 +31,8 @@ void Drawing::setAxes(float leftX, float rightX, float leftY, float rightY, floa
   fileLeftY = fileLeftYTmp = leftY;
   fileRightY = fileRightYTmp = rightY;
   fileTopY = fileTopYTmp = topY;
-  startDrawing(diagram::kMetafile);
-  startDrawing(diagram::kScreen);
+  startDrawing(diagram::OutputTarget::Metafile);
+  startDrawing(diagram::OutputTarget::Screen);
 }
 
 void Drawing::setCorners(float leftX, float leftY, float rightX, float rightY, float topX, float topY) {
@@ -42,8 +42,8 @@ void Drawing::setCorners(float leftX, float leftY, float rightX, float rightY, f
   fileRightY = fileRightYTmp = fileRightY_Orig = rightY;
   fileTopX = fileTopXTmp = fileTopX_Orig = topX;
   fileTopY = fileTopYTmp = fileTopY_Orig = topY;
-  startDrawing(diagram::kMetafile);
-  startDrawing(diagram::kScreen);
+  startDrawing(diagram::OutputTarget::Metafile);
+  startDrawing(diagram::OutputTarget::Screen);
 }
 
 void Drawing::setFrame(float startX, float endX, float startY, float endY) {

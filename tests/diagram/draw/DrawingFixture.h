@@ -18,7 +18,7 @@ struct CaptionCall {
   int16_t position = 0;
   float x = 0, y = 0;
   QString caption;
-  int16_t mode = 0;
+  diagram::OutputTarget mode = diagram::OutputTarget::Metafile;
   float xStart = 0, xEnd = 0, yStart = 0, yEnd = 0;
   int16_t axisSet = -1;
 };
@@ -26,10 +26,10 @@ struct CaptionCall {
 class Drawing : public diagram::DiagramDrawing {
 public:
   void DrawHxInfor(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& posCase, float& x, float& y,
-                   QString& caption, int16_t& outputMode, float& xStart, float& xEnd, float& yStart, float& yEnd,
-                   int16_t& axisSet) override;
+                   QString& caption, diagram::OutputTarget& outputMode, float& xStart, float& xEnd, float& yStart,
+                   float& yEnd, int16_t& axisSet) override;
   void DrawVyInFor(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t& posCase, float& x, float& y,
-                   QString& caption, int16_t& outputMode, float& xStart, float& xEnd) override;
+                   QString& caption, diagram::OutputTarget& outputMode, float& xStart, float& xEnd) override;
   // As the label drawing computes it.
   void getNextXYAPI(float& d, float& base, float& x1, float& y1, float& x2, float& y2, int16_t& selector,
                     float& result) override;

@@ -14,7 +14,7 @@ using drawtest::plane;
 
 namespace {
 
-constexpr int16_t kMetafile = 0, kScreen = 1, kPrinter = 2;
+using enum diagram::OutputTarget;
 
 const gdi::PenDesc& penOf(gdi::HPEN pen) { return gdi::objects::find(pen)->pen; }
 
@@ -148,17 +148,17 @@ TEST(TwoPointSegment, EachTargetItsUnitsPenAndWidth) {
   auto screen = drawtest::screenCanvas();
   gdi::CallLog log;
   screen->setCallLog(&log);
-  d.drawSLineByTwoP(nullptr, screen.get(), 0, kScreen, 0, 1, 1, 3, 0, 0, 0, 100, 50);
+  d.drawSLineByTwoP(nullptr, screen.get(), 0, Screen, 0, 1, 1, 3, 0, 0, 0, 100, 50);
   EXPECT_EQ(argsOf(log, QStringLiteral("MoveToEx")), (QList<QList<double>>{{94, 354}}));
   EXPECT_EQ(argsOf(log, QStringLiteral("LineTo")), (QList<QList<double>>{{506, 35}}));
   EXPECT_TRUE(detailsOf(log, QStringLiteral("SelectObject")).first().startsWith("pen style=&H207 width=1 color=&HFF"));
   log.clear();
-  d.drawSLineByTwoP(nullptr, screen.get(), 0, kScreen, 1, 1, 1, 3, 0, 0, 0, 100, 50);
+  d.drawSLineByTwoP(nullptr, screen.get(), 0, Screen, 1, 1, 1, 3, 0, 0, 0, 100, 50);
   drawtest::expectNear(argsOf(log, QStringLiteral("Line")), {{1250, 7080, 6750, 700}}, 0.01);
 
   // The metafile takes device units and draws blue whatever the colour code.
   gdi::RecordingDC wmf;
-  d.drawSLineByTwoP(nullptr, screen.get(), wmf.handle(), kMetafile, 0, 4, 2, 1, 0, 10.5f, 20.4f, 300, 400);
+  d.drawSLineByTwoP(nullptr, screen.get(), wmf.handle(), Metafile, 0, 4, 2, 1, 0, 10.5f, 20.4f, 300, 400);
   EXPECT_EQ(detailsOf(wmf.log(), QStringLiteral("SelectObject")).first(), "pen style=&H0 width=11 color=&HFF0000");
   EXPECT_EQ(argsOf(wmf.log(), QStringLiteral("MoveToEx")), (QList<QList<double>>{{10, 20}}));
   EXPECT_EQ(wmf.log().calls().last().name, "DeleteObject");
@@ -167,11 +167,11 @@ TEST(TwoPointSegment, EachTargetItsUnitsPenAndWidth) {
   auto printerLike = drawtest::pixelBox();
   printerLike->setCallLog(&log);
   log.clear();
-  d.drawSLineByTwoP(nullptr, printerLike.get(), 0, kPrinter, 0, 0, 0, 3, 0, 10, 20, 300, 400);
+  d.drawSLineByTwoP(nullptr, printerLike.get(), 0, Printer, 0, 0, 0, 3, 0, 10, 20, 300, 400);
   EXPECT_EQ(detailsOf(log, QStringLiteral("Line")), (QStringList{"color=&H0 width=6"}));
   EXPECT_EQ(printerLike->DrawWidth(), 1);
   log.clear();
-  d.drawSLineByTwoP(nullptr, printerLike.get(), 0, kPrinter, 0, 0, 0, 7, 0, 10, 20, 300, 400);
+  d.drawSLineByTwoP(nullptr, printerLike.get(), 0, Printer, 0, 0, 0, 7, 0, 10, 20, 300, 400);
   EXPECT_EQ(detailsOf(log, QStringLiteral("Line")), (QStringList{"color=&H0 width=1"}));
 }
 

@@ -11,7 +11,7 @@ using drawtest::plane;
 
 namespace {
 
-constexpr int16_t kMetafile = 0, kPrinter = 2;
+using enum diagram::OutputTarget;
 
 // Two-point curves in diagram values that map one to one onto plot units;
 // drawn in the printer mode on a target whose scale is its pixels.
@@ -54,33 +54,33 @@ void expectAlong(const QList<QPair<double, double>>& actual, const QList<QPair<d
 
 TEST_F(TwoPointLine, DotsFromEndToEnd) {
   const auto xs = plane({{0, 1000}}), ys = plane({{300, 300}});
-  d.drawWMFXYDotLine(target.get(), 0, 100, 2, 1, 1, 0, 10, 1, kPrinter, xs, ys, 0);
+  d.drawWMFXYDotLine(target.get(), 0, 100, 2, 1, 1, 0, 10, 1, Printer, xs, ys, 0);
   QList<double> expected;
   for (int k = 0; k <= 10; ++k) expected << k * 100;
   EXPECT_EQ(dots({0, 300}), expected);
 
   // Shorter than the nominal unit: a dot at each end.
   log.clear();
-  d.drawWMFSSDotLine(target.get(), 0, 100, 2, 1, 1, 0, 10, 1, kPrinter, plane({{0, 36}}), plane({{0, 48}}), 0);
+  d.drawWMFSSDotLine(target.get(), 0, 100, 2, 1, 1, 0, 10, 1, Printer, plane({{0, 36}}), plane({{0, 48}}), 0);
   EXPECT_EQ(dots({0, 0}), (QList<double>{0, 60}));
 }
 
 TEST_F(TwoPointLine, DashesEveryOneAndAHalfUnits) {
-  d.drawWMFXYDashLine(target.get(), 0, 180, 2, 0, 1, 0, 1, kPrinter, plane({{500, 500}}), plane({{0, 1000}}), 0);
+  d.drawWMFXYDashLine(target.get(), 0, 180, 2, 0, 1, 0, 1, Printer, plane({{500, 500}}), plane({{0, 1000}}), 0);
   const double u = 117.3333;
   QList<QPair<double, double>> expected;
   for (int k = 0; k < 6; ++k) expected.append({1.5 * k * u, 1.5 * k * u + u}); // the last ends 2.67 short of B
   expectAlong(strokes({500, 0}), expected);
 
   log.clear();
-  d.drawWMFSSDashLine(target.get(), 0, 180, 2, 0, 1, 0, 1, kPrinter, plane({{0, 54}}), plane({{0, 72}}), 0);
+  d.drawWMFSSDashLine(target.get(), 0, 180, 2, 0, 1, 0, 1, Printer, plane({{0, 54}}), plane({{0, 72}}), 0);
   expectAlong(strokes({0, 0}), {{0, 60}});
 }
 
 TEST_F(TwoPointLine, DashDotsEndAtTheEndPoint) {
   // Sloped, from (0, 0) toward (600, 800): dashes of 112.5 with dots between;
   // the last dash would run 12.5 past B and stops there.
-  d.drawWMFSSDashDotLine(target.get(), 0, 200, 2, 2, 1, 0, 10, 1, kPrinter, plane({{0, 600}}), plane({{0, 800}}), 0);
+  d.drawWMFSSDashDotLine(target.get(), 0, 200, 2, 2, 1, 0, 10, 1, Printer, plane({{0, 600}}), plane({{0, 800}}), 0);
   expectAlong(strokes({0, 0}), {{0, 112.5}, {225, 337.5}, {450, 562.5}, {675, 787.5}, {900, 1000}});
   const QList<double> found = dots({0, 0});
   const double expectedDots[] = {168.75, 393.75, 618.75, 843.75};
@@ -95,22 +95,22 @@ TEST_F(TwoPointLine, DashDotAsLongAsTheNominalUnit) {
   // u = 50 and W = 50: the sloped member and the XY member along y draw a
   // dash and a dot (the second dash would lie past B); along x the run ends
   // after the first dash.
-  d.drawWMFSSDashDotLine(target.get(), 0, 200, 2, 2, 1, 0, 10, 1, kPrinter, plane({{0, 60}}), plane({{0, 80}}), 0);
+  d.drawWMFSSDashDotLine(target.get(), 0, 200, 2, 2, 1, 0, 10, 1, Printer, plane({{0, 60}}), plane({{0, 80}}), 0);
   expectAlong(strokes({0, 0}), {{0, 50}});
   EXPECT_EQ(dots({0, 0}), (QList<double>{75}));
   log.clear();
-  d.drawWMFXYDashDotLine(target.get(), 0, 200, 2, 2, 1, 0, 10, 1, kPrinter, plane({{10, 10}}), plane({{0, 100}}), 0);
+  d.drawWMFXYDashDotLine(target.get(), 0, 200, 2, 2, 1, 0, 10, 1, Printer, plane({{10, 10}}), plane({{0, 100}}), 0);
   expectAlong(strokes({10, 0}), {{0, 50}});
   EXPECT_EQ(dots({10, 0}), (QList<double>{75}));
   log.clear();
-  d.drawWMFXYDashDotLine(target.get(), 0, 200, 2, 2, 1, 0, 10, 1, kPrinter, plane({{0, 100}}), plane({{10, 10}}), 0);
+  d.drawWMFXYDashDotLine(target.get(), 0, 200, 2, 2, 1, 0, 10, 1, Printer, plane({{0, 100}}), plane({{10, 10}}), 0);
   expectAlong(strokes({0, 10}), {{0, 50}});
   EXPECT_TRUE(dots({0, 10}).isEmpty());
 }
 
 TEST_F(TwoPointLine, WidthsPensAndTheCopyTheyMapWith) {
   d.fileRightXTmp = 10; // the working copy does not enter
-  d.drawWMFXYDashLine(target.get(), 0, 180, 2, 0, 1, 0, 1, kPrinter, plane({{0, 1000}}), plane({{0, 0}}), 0);
+  d.drawWMFXYDashLine(target.get(), 0, 180, 2, 0, 1, 0, 1, Printer, plane({{0, 1000}}), plane({{0, 0}}), 0);
   ASSERT_FALSE(log.calls().isEmpty());
   EXPECT_TRUE(detailsOf(log, QStringLiteral("Line")).first().endsWith(QStringLiteral("width=7")));
   EXPECT_EQ(target->DrawWidth(), 2);
@@ -118,12 +118,12 @@ TEST_F(TwoPointLine, WidthsPensAndTheCopyTheyMapWith) {
 
   gdi::RecordingDC wmf;
   auto canvas = drawtest::metafileCanvas();
-  d.drawWMFXYDashLine(canvas.get(), wmf.handle(), 180, 2, 0, 1, 2, 1, kMetafile, plane({{0, 1000}}), plane({{0, 0}}),
+  d.drawWMFXYDashLine(canvas.get(), wmf.handle(), 180, 2, 0, 1, 2, 1, Metafile, plane({{0, 1000}}), plane({{0, 0}}),
                       0);
   EXPECT_EQ(detailsOf(wmf.log(), QStringLiteral("SelectObject")).first(), "pen style=&H0 width=11 color=&HFF");
   EXPECT_EQ(d.curPen, 0);
   wmf.log().clear();
-  d.drawWMFXYDotLine(canvas.get(), wmf.handle(), 100, 2, 1, 2, 2, 10, 1, kMetafile, plane({{0, 1000}}),
+  d.drawWMFXYDotLine(canvas.get(), wmf.handle(), 100, 2, 1, 2, 2, 10, 1, Metafile, plane({{0, 1000}}),
                      plane({{0, 0}}), 0);
   EXPECT_EQ(detailsOf(wmf.log(), QStringLiteral("SelectObject")).first(), "pen style=&H0 width=13 color=&H0")
       << "the axis-parallel dots are always black";
@@ -131,8 +131,8 @@ TEST_F(TwoPointLine, WidthsPensAndTheCopyTheyMapWith) {
   // Two identical points: nothing drawn, no pen, the width untouched.
   wmf.log().clear();
   log.clear();
-  d.drawWMFSSDashLine(target.get(), wmf.handle(), 180, 2, 0, 1, 0, 1, kPrinter, plane({{5, 5}}), plane({{5, 5}}), 0);
-  d.drawWMFSSDotLine(canvas.get(), wmf.handle(), 100, 2, 1, 1, 0, 10, 1, kMetafile, plane({{5, 5}}), plane({{5, 5}}),
+  d.drawWMFSSDashLine(target.get(), wmf.handle(), 180, 2, 0, 1, 0, 1, Printer, plane({{5, 5}}), plane({{5, 5}}), 0);
+  d.drawWMFSSDotLine(canvas.get(), wmf.handle(), 100, 2, 1, 1, 0, 10, 1, Metafile, plane({{5, 5}}), plane({{5, 5}}),
                      0);
   EXPECT_TRUE(log.calls().isEmpty());
   EXPECT_TRUE(wmf.log().calls().isEmpty());

@@ -12,7 +12,7 @@ using drawtest::TernaryAxes;
 
 namespace {
 
-constexpr int16_t kMetafile = 0, kScreen = 1, kPrinter = 2;
+using enum diagram::OutputTarget;
 
 // The window of the demo diagram of K2O-Al2O3-SiO2: 4 to 76 along the base,
 // up to 72, numbered from 10 to 70.
@@ -48,7 +48,7 @@ TEST(BaseLineWindowRange, MadeAsHighAsWideForTheDrawingOnly) {
     d.setCorners(c.L, c.Lb, c.R, 0, c.Tx, c.Ty);
     auto box = drawtest::squareCanvas();
     TernaryAxes axes;
-    axes.baseLine(d, box.get(), box.get(), 0, kScreen);
+    axes.baseLine(d, box.get(), box.get(), 0, Screen);
     const auto& w = d.drawnWindow(DiagramDrawing::AxisCopy::Working);
     EXPECT_EQ(std::make_tuple(w.leftX, w.rightX, w.leftY, w.topX, w.topY),
               std::make_tuple(c.newL, c.newR, c.Lb, c.Tx, c.newTy));
@@ -63,14 +63,14 @@ TEST(BaseLineWindowRange, MadeAsHighAsWideForTheDrawingOnly) {
               (QList<float>{c.newL, c.newR, c.Lb, c.newTy}));
 
     // A second drawing starts from the model again and comes out the same.
-    d.startDrawing(kScreen);
-    axes.baseLine(d, box.get(), box.get(), 0, kScreen);
+    d.startDrawing(Screen);
+    axes.baseLine(d, box.get(), box.get(), 0, Screen);
     EXPECT_EQ(std::make_tuple(w.leftX, w.rightX, w.topY), std::make_tuple(c.newL, c.newR, c.newTy));
   }
 }
 
 TEST_F(BaseLineWindow, BaseLineTicksNumbersAndArrowsOnTheScreen) {
-  axes.baseLine(d, box.get(), box.get(), 0, kScreen);
+  axes.baseLine(d, box.get(), box.get(), 0, Screen);
   EXPECT_EQ(d.gSignV, 1);
   const double u = 2 * textWidth(QStringLiteral("O"));
   const auto lines = argsOf(log, QStringLiteral("Line"));
@@ -96,7 +96,7 @@ TEST_F(BaseLineWindow, BaseLineTicksNumbersAndArrowsOnTheScreen) {
   d.captions.clear();
   axes.HAxTicsPerLb = -1;
   axes.strHorLb.clear();
-  axes.baseLine(d, box.get(), box.get(), 0, kScreen);
+  axes.baseLine(d, box.get(), box.get(), 0, Screen);
   EXPECT_TRUE(log.named(QStringLiteral("Print")).isEmpty());
   EXPECT_EQ(log.named(QStringLiteral("Line")).size(), 15);
   EXPECT_EQ(log.named(QStringLiteral("Polygon")).size(), 2);
@@ -106,7 +106,7 @@ TEST_F(BaseLineWindow, BaseLineTicksNumbersAndArrowsOnTheScreen) {
 
 TEST_F(BaseLineWindow, PrinterAndMetafile) {
   box->setDrawWidth(2);
-  axes.baseLine(d, box.get(), box.get(), 0, kPrinter);
+  axes.baseLine(d, box.get(), box.get(), 0, Printer);
   const double u = 3.5 * textWidth(QStringLiteral("O"));
   drawtest::expectNear({argsOf(log, QStringLiteral("Line")).first()},
                        {{d.myStartLTX - u, d.myStartLTY, d.myEndLTX + u, d.myStartLTY}}, 0.01);
@@ -116,7 +116,7 @@ TEST_F(BaseLineWindow, PrinterAndMetafile) {
   // The metafile: both heads at the outer ends of the line, pointing outwards.
   auto reference = drawtest::metafileReference();
   gdi::RecordingDC wmf;
-  axes.baseLine(d, reference.get(), reference.get(), wmf.handle(), kMetafile);
+  axes.baseLine(d, reference.get(), reference.get(), wmf.handle(), Metafile);
   const double U = 30 * reference->TextWidth(QStringLiteral("O"));
   const double left = 75000 - U, right = d.myEndLTX + U;
   EXPECT_EQ(argsOf(wmf.log(), QStringLiteral("MoveToEx")).first(), (QList<double>{std::round(left / 100), 5458}));

@@ -9,7 +9,7 @@ using drawtest::TernaryAxes;
 
 namespace {
 
-constexpr int16_t kMetafile = 0, kScreen = 1;
+using enum diagram::OutputTarget;
 
 struct Corners {
   float leftX, leftY, rightX, rightY, topX, topY;
@@ -92,8 +92,8 @@ TEST(TernaryDispatch, ToolFlagsFollowTheShapeAndEveryShapeGetsItsAxes) {
     gdi::CallLog log;
     box->setCallLog(&log);
     TernaryAxes axes;
-    d.startDrawing(kScreen);
-    axes.dispatch(d, box.get(), box.get(), 0, kScreen);
+    d.startDrawing(Screen);
+    axes.dispatch(d, box.get(), box.get(), 0, Screen);
     EXPECT_EQ(d.TernaryType, c.type);
     EXPECT_EQ(d.ROTATEF, c.toolsOff);
     EXPECT_EQ(d.MOLTOWTF, c.toolsOff);
@@ -116,7 +116,7 @@ TEST(TernaryDispatch, NoCornerDataDrawsNothingAndKeepsTheFlags) {
   gdi::CallLog log;
   box->setCallLog(&log);
   TernaryAxes axes;
-  axes.dispatch(d, box.get(), box.get(), 0, kScreen);
+  axes.dispatch(d, box.get(), box.get(), 0, Screen);
   EXPECT_TRUE(log.calls().isEmpty());
   EXPECT_TRUE(d.captions.isEmpty());
   EXPECT_EQ(std::make_tuple(d.ROTATEF, d.MOLTOWTF, d.WTTOMOLF), std::make_tuple(true, false, true));
@@ -132,20 +132,20 @@ TEST(TernaryDispatch, AZoomedDrawingUsesTheShapeOfTheLastUnzoomedOne) {
   TernaryAxes axes;
 
   // Zoomed before any unzoomed drawing: the shape is not known, nothing is drawn.
-  axes.dispatch(d, box.get(), box.get(), 0, kScreen, 2);
+  axes.dispatch(d, box.get(), box.get(), 0, Screen, 2);
   EXPECT_TRUE(log.calls().isEmpty());
 
-  axes.dispatch(d, box.get(), box.get(), 0, kScreen, 0);
+  axes.dispatch(d, box.get(), box.get(), 0, Screen, 0);
   EXPECT_EQ(d.TernaryType, 1);
   // The corners kept as read now say "window"; a zoomed drawing does not look.
   d.fileTopX_Orig = 40;
   d.fileTopY_Orig = 72;
   log.clear();
-  axes.dispatch(d, box.get(), box.get(), 0, kScreen, 1);
+  axes.dispatch(d, box.get(), box.get(), 0, Screen, 1);
   EXPECT_EQ(d.TernaryType, 1);
   EXPECT_FALSE(log.named(QStringLiteral("Line")).isEmpty());
   EXPECT_FALSE(d.ROTATEF);
-  axes.dispatch(d, box.get(), box.get(), 0, kScreen, 0);
+  axes.dispatch(d, box.get(), box.get(), 0, Screen, 0);
   EXPECT_EQ(d.TernaryType, 5);
   EXPECT_TRUE(d.ROTATEF);
 }
@@ -165,8 +165,8 @@ TEST(TernaryDispatch, EveryTickRunEnds) {
       axes.HStartX = 10;
       axes.xBigStep = axes.yBigStep = spacing;
       axes.VAxTicsPerLb = 1;
-      d.startDrawing(kMetafile);
-      axes.dispatch(d, reference.get(), reference.get(), wmf.handle(), kMetafile);
+      d.startDrawing(Metafile);
+      axes.dispatch(d, reference.get(), reference.get(), wmf.handle(), Metafile);
       EXPECT_LT(wmf.log().named(QStringLiteral("LineTo")).size(), 10) << "the frame, and a tick or none";
     }
   }

@@ -16,7 +16,7 @@ using drawtest::kTernaryDemos;
 
 namespace {
 
-constexpr int16_t kScreen = 1, kPrinter = 2;
+using enum diagram::OutputTarget;
 
 // The first and the last number of each demo diagram's base, in the order of kTernaryDemos.
 const QString kBaseEnds[6][2] = {{" 0", " 100"}, {" 0", " 60"}, {" 50", " 100"},
@@ -33,7 +33,7 @@ bool operator==(const DiagramDrawing::CornerWindow& a, const DiagramDrawing::Cor
 
 QImage screenImage(Drawing& d) {
   auto canvas = drawtest::windowCanvas();
-  drawtest::drawDemoAxes(d, canvas.get(), canvas.get(), 0, kScreen);
+  drawtest::drawDemoAxes(d, canvas.get(), canvas.get(), 0, Screen);
   return canvas->Image();
 }
 
@@ -66,7 +66,7 @@ TEST(TernaryDemoAxes, AnExportOrAPrintoutLeavesTheScreenAsItWas) {
     drawtest::exportAxes(d, canvas.get(), wmfPath(demo.file, ""));
     auto printer = testsupport::pdfPrinter(testsupport::appFolder() + QStringLiteral("/page.pdf"));
     printer->Scale(0, 0, 10000, 13000);
-    drawtest::drawDemoAxes(d, printer.get(), printer.get(), 0, kPrinter);
+    drawtest::drawDemoAxes(d, printer.get(), printer.get(), 0, Printer);
     printer->EndDoc();
 
     // The screen's read-outs map as before, and the next screen drawing is the same picture.
@@ -84,7 +84,7 @@ TEST(TernaryDemoAxes, OnTheScreen) {
     Drawing d;
     ASSERT_TRUE(drawtest::readDemo(d, demo.file));
     auto canvas = drawtest::windowCanvas();
-    drawtest::drawDemoAxes(d, canvas.get(), canvas.get(), 0, kScreen);
+    drawtest::drawDemoAxes(d, canvas.get(), canvas.get(), 0, Screen);
 
     // The triangle keeps its angles on pixels that are not square (the base a
     // little short of an equilateral one on the screen).
@@ -136,7 +136,7 @@ TEST(TernaryDemoAxes, OnAPrintedPage) {
     const QString pdf = testsupport::appFolder() + QStringLiteral("/") + QString(demo.file).left(10) + ".pdf";
     auto printer = testsupport::pdfPrinter(pdf);
     printer->Scale(0, 0, 10000, 13000);
-    drawtest::drawDemoAxes(d, printer.get(), printer.get(), 0, kPrinter);
+    drawtest::drawDemoAxes(d, printer.get(), printer.get(), 0, Printer);
     printer->EndDoc();
     const QString info = testsupport::runProgram(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();

@@ -5,26 +5,28 @@
 
 namespace drawtest {
 
-void TernaryAxes::dispatch(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
-                           int16_t zoom) {
+void TernaryAxes::dispatch(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC,
+                           diagram::OutputTarget mode, int16_t zoom) {
   float* c = unusedCorners;
   d.drawTernaryXYAxis(ob1, ob2, zoom, mmDC, mode, HStartX, HStopX, xBigStep, HAxisY, HAxTicsPerLb, HorAxLbX,
                       strHorLb, VStartY, VStopY, yBigStep, VAxisX, VAxTicsPerLb, VorAxLbY, c[0], c[1], c[2], c[3],
                       c[4], c[5]);
 }
 
-void TernaryAxes::full(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode) {
+void TernaryAxes::full(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC,
+                       diagram::OutputTarget mode) {
   d.DrawTTXYaxis(ob1, ob2, mmDC, mode, HStartX, HStopX, xBigStep, HAxisY, HAxTicsPerLb, HorAxLbX, strHorLb, VStartY,
                  VStopY, yBigStep, VAxisX, VAxTicsPerLb, VorAxLbY);
 }
 
-void TernaryAxes::baseLine(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode) {
+void TernaryAxes::baseLine(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC,
+                           diagram::OutputTarget mode) {
   d.drawTTXYaxisForSpecial(ob1, ob2, mmDC, mode, HStartX, HStopX, xBigStep, HAxisY, HAxTicsPerLb, HorAxLbX,
                            strHorLb);
 }
 
-void TernaryAxes::partial(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
-                          int16_t type, int16_t zoom) {
+void TernaryAxes::partial(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC,
+                          diagram::OutputTarget mode, int16_t type, int16_t zoom) {
   d.drawTTXYaxisFor234(ob1, ob2, mmDC, mode, HStartX, HStopX, xBigStep, HAxisY, HAxTicsPerLb, HorAxLbX, strHorLb,
                        VStartY, VStopY, yBigStep, VAxisX, VAxTicsPerLb, VorAxLbY, type, zoom);
 }
@@ -128,10 +130,10 @@ bool readDemo(Drawing& d, const QString& file) {
   return true;
 }
 
-void drawDemoAxes(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode) {
+void drawDemoAxes(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, diagram::OutputTarget mode) {
   d.startDrawing(mode);
   int16_t zoom = 0;
-  if (mode == diagram::kScreen)
+  if (mode == diagram::OutputTarget::Screen)
     d.drawTernaryXYAxis(ob1, ob2, zoom, mmDC, mode, d.HAxStartXTmp, d.HAxEndXTmp, d.HAxTicSpTmp, d.HAxisYTmp,
                         d.HAxTicsPerLbTmp, d.HorAxLbXTmp, d.strHorLbTmp, d.VAxStartYTmp, d.VAxEndYTmp, d.VAxTicSpTmp,
                         d.VAxisXTmp, d.VAxTicsPerLbTmp, d.VorAxLbYTmp, d.fileLeftXTmp, d.fileLeftYTmp,
@@ -144,7 +146,7 @@ void drawDemoAxes(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi:
 
 void exportAxes(Drawing& d, surface::PictureBox* canvas, const QString& path) {
   const gdi::HDC dc = d.createWMFObject(path, canvas);
-  drawDemoAxes(d, canvas, canvas, dc, diagram::kMetafile);
+  drawDemoAxes(d, canvas, canvas, dc, diagram::OutputTarget::Metafile);
   d.deleteWMFObject(dc);
 }
 

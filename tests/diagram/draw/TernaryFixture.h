@@ -20,12 +20,12 @@ struct TernaryAxes {
   float VStartY = 0, VStopY = 100, yBigStep = 10, VAxisX = 0, VAxTicsPerLb = 0, VorAxLbY = 50;
   float unusedCorners[6] = {};
 
-  void dispatch(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode,
+  void dispatch(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, diagram::OutputTarget mode,
                 int16_t zoom = 0);
-  void full(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode);
-  void baseLine(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode);
-  void partial(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode, int16_t type,
-               int16_t zoom = 0);
+  void full(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, diagram::OutputTarget mode);
+  void baseLine(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, diagram::OutputTarget mode);
+  void partial(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, diagram::OutputTarget mode,
+               int16_t type, int16_t zoom = 0);
 };
 
 // A target whose plot units are square on its pixels: the 8000-unit world on
@@ -86,7 +86,7 @@ bool readDemo(Drawing& d, const QString& file);
 
 // Starts a drawing on the target and draws the axes as the ternary driver
 // does, with the axis records of the copy the target shows.
-void drawDemoAxes(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode);
+void drawDemoAxes(Drawing& d, surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, diagram::OutputTarget mode);
 
 // Draws the axes of a demo diagram into a metafile at path.
 void exportAxes(Drawing& d, surface::PictureBox* canvas, const QString& path);

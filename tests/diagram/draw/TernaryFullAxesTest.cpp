@@ -1,5 +1,6 @@
 #include "TernaryFixture.h"
 #include "platform/gdi/RecordingDC.h"
+#include "support/OutputTargetNames.h"
 #include "support/TestSupport.h"
 
 #include <cmath>
@@ -14,7 +15,7 @@ using drawtest::TernaryAxes;
 
 namespace {
 
-constexpr int16_t kMetafile = 0, kScreen = 1, kPrinter = 2;
+using enum diagram::OutputTarget;
 
 // The full triangle, numbered from its left corner as a diagram opens.
 class FullTriangle : public drawtest::TernaryOnScreen {
@@ -23,7 +24,7 @@ protected:
     d.setCorners(0, 0, 100, 0, 50, 100);
     d.gSignV = 1;
   }
-  void draw(int16_t mode = kScreen) { axes.full(d, box.get(), box.get(), 0, mode); }
+  void draw(diagram::OutputTarget mode = Screen) { axes.full(d, box.get(), box.get(), 0, mode); }
 };
 
 QList<double> values(double from, double step, int count) {
@@ -43,7 +44,7 @@ TEST(FullTriangleFrame, EquilateralOnEachTarget) {
   // The metafile: the fixed frame, on a reference canvas 2.95 high for 4 across.
   auto reference = drawtest::metafileReference();
   gdi::RecordingDC wmf;
-  d.drawEqualTriangle(reference.get(), reference.get(), wmf.handle(), kMetafile);
+  d.drawEqualTriangle(reference.get(), reference.get(), wmf.handle(), Metafile);
   EXPECT_EQ(std::make_tuple(d.myStartLTX, d.myStartLTY, d.myEndLTY), std::make_tuple(75000.0f, 740000.0f, 120000.0f));
   EXPECT_NEAR(d.myEndLTX, 75000 + (620000 * 2.95 / 4) / 0.866, 0.1);
   EXPECT_EQ(wmf.log().lines(), (QStringList{"SelectObject() pen style=&H0 width=6 color=&H0", "MoveToEx(750, 5458)",
@@ -56,7 +57,7 @@ TEST(FullTriangleFrame, EquilateralOnEachTarget) {
   auto square = drawtest::squareCanvas();
   gdi::CallLog log;
   square->setCallLog(&log);
-  d.drawEqualTriangle(square.get(), square.get(), 0, kScreen);
+  d.drawEqualTriangle(square.get(), square.get(), 0, Screen);
   EXPECT_FLOAT_EQ(d.myStartLTX, 68630.0f / 68);
   EXPECT_NEAR(d.myEndLTX - d.myStartLTX, height * 0.98 / 0.866, 0.01);
   const double apexX = (double(d.myStartLTX) + d.myEndLTX) / 2;
@@ -75,7 +76,7 @@ TEST(FullTriangleFrame, EquilateralOnEachTarget) {
   page.setDrawWidth(2);
   log.clear();
   page.setCallLog(&log);
-  d.drawEqualTriangle(&page, &page, 0, kPrinter);
+  d.drawEqualTriangle(&page, &page, 0, Printer);
   EXPECT_NEAR(d.myEndLTX - d.myStartLTX, height * 1.025 / 0.866, 0.01);
   EXPECT_EQ(detailsOf(log, QStringLiteral("Line")),
             (QStringList{"color=&H0 width=3", "color=&H0 width=3", "color=&H0 width=3"}));
@@ -83,7 +84,7 @@ TEST(FullTriangleFrame, EquilateralOnEachTarget) {
 
   // A canvas whose pixels are not square still shows the triangle's angles.
   auto window = drawtest::windowCanvas();
-  d.drawEqualTriangle(window.get(), window.get(), 0, kScreen);
+  d.drawEqualTriangle(window.get(), window.get(), 0, Screen);
   const double basePixels = (d.myEndLTX - d.myStartLTX) * 620 / 8000;
   const double heightPixels = (d.myStartLTY - d.myEndLTY) * 540 / 8000;
   EXPECT_NEAR(heightPixels / basePixels, 0.866 / 0.98, 0.001);
@@ -152,7 +153,7 @@ TEST_F(FullTriangle, CaptionThroughTheLabelDrawing) {
   EXPECT_EQ(c.position, 2);
   EXPECT_EQ(c.caption, "Wt %");
   EXPECT_EQ((QList<float>{c.x, c.y, c.xStart, c.xEnd, c.yStart, c.yEnd}), (QList<float>{50, -5, 0, 100, 0, 100}));
-  EXPECT_EQ(c.mode, kScreen);
+  EXPECT_EQ(c.mode, Screen);
   EXPECT_EQ(c.axisSet, 1);
   EXPECT_EQ(axes.strHorLb, "Wt %{c");
   // A triangle from the bottom of the range has no continuation arrows.
@@ -210,7 +211,7 @@ TEST_F(CutTriangle, ContinuationArrowsBelowTheBaseCorners) {
   // The printer draws the two lines 3 wide.
   log.clear();
   box->setDrawWidth(2);
-  draw(kPrinter);
+  draw(Printer);
   const QStringList widths = detailsOf(log, QStringLiteral("Line"));
   EXPECT_TRUE(widths.last().endsWith("width=3"));
   EXPECT_EQ(box->DrawWidth(), 2);
@@ -219,7 +220,7 @@ TEST_F(CutTriangle, ContinuationArrowsBelowTheBaseCorners) {
   // The metafile: the lines in pixels with a blue pen 5 wide, the heads black.
   auto reference = drawtest::metafileReference();
   gdi::RecordingDC wmf;
-  axes.full(d, reference.get(), reference.get(), wmf.handle(), kMetafile);
+  axes.full(d, reference.get(), reference.get(), wmf.handle(), Metafile);
   const QStringList pens = detailsOf(wmf.log(), QStringLiteral("SelectObject"));
   EXPECT_EQ(pens.count("pen style=&H0 width=5 color=&HFF0000"), 2);
   EXPECT_EQ(pens.count("pen style=&H0 width=13 color=&H0"), 2);

@@ -15,7 +15,7 @@ using drawtest::TernaryAxes;
 
 namespace {
 
-constexpr int16_t kMetafile = 0, kScreen = 1, kPrinter = 2;
+using enum diagram::OutputTarget;
 
 QStringList texts(std::initializer_list<int> values) {
   QStringList out;
@@ -28,7 +28,7 @@ class PartialTriangle : public drawtest::TernaryOnScreen {
 protected:
   PartialTriangle() { d.gSignV = -1; }
   void corners(float lx, float rx, float tx, float ty, float ly = 0) { d.setCorners(lx, ly, rx, 0, tx, ty); }
-  void draw(int16_t type, int16_t mode = kScreen, int16_t zoom = 0) {
+  void draw(int16_t type, diagram::OutputTarget mode = Screen, int16_t zoom = 0) {
     axes.partial(d, box.get(), box.get(), 0, mode, type, zoom);
   }
   // The unit the screen carries the sides past their cut by.
@@ -84,13 +84,13 @@ TEST_F(PartialTriangle, ANarrowCornerIsWidenedForTheDrawingOnly) {
   EXPECT_EQ(baseTicks(), (QList<double>{10, 20, 30, 40})) << "the base ticks end at the cut";
 
   // Every drawing starts from the numbers of the model, on every target.
-  d.startDrawing(kScreen);
+  d.startDrawing(Screen);
   draw(2);
   EXPECT_EQ(window().rightX, 60);
   auto reference = drawtest::metafileReference();
   gdi::RecordingDC wmf;
-  d.startDrawing(kMetafile);
-  axes.partial(d, reference.get(), reference.get(), wmf.handle(), kMetafile, 2);
+  d.startDrawing(Metafile);
+  axes.partial(d, reference.get(), reference.get(), wmf.handle(), Metafile, 2);
   EXPECT_EQ(d.drawnWindow(DiagramDrawing::AxisCopy::Read).rightX, 60);
   EXPECT_EQ(d.fileRightX, 40);
 }
@@ -104,11 +104,11 @@ TEST_F(PartialTriangle, ASideThatReachesTheApexIsNotCarriedOn) {
   drawtest::expectNear({argsOf(log, QStringLiteral("Line"))[1]}, {line(B, T)}, 0.01);
   EXPECT_EQ(log.named(QStringLiteral("Polygon")).size(), 1);
   log.clear();
-  draw(2, kPrinter);
+  draw(2, Printer);
   EXPECT_EQ(log.named(QStringLiteral("Polygon")).size(), 1);
   auto reference = drawtest::metafileReference();
   gdi::RecordingDC wmf;
-  axes.partial(d, reference.get(), reference.get(), wmf.handle(), kMetafile, 2);
+  axes.partial(d, reference.get(), reference.get(), wmf.handle(), Metafile, 2);
   EXPECT_EQ(wmf.log().named(QStringLiteral("Polygon")).size(), 1);
 
   // A right corner up to the apex: the side goes on past it, with a head on
@@ -122,10 +122,10 @@ TEST_F(PartialTriangle, ASideThatReachesTheApexIsNotCarriedOn) {
   EXPECT_LT(lines[1][3], plot(50, 100).y()) << "past the apex";
   EXPECT_EQ(log.named(QStringLiteral("Polygon")).size(), 1);
   log.clear();
-  draw(3, kPrinter);
+  draw(3, Printer);
   EXPECT_EQ(log.named(QStringLiteral("Polygon")).size(), 2);
   wmf.log().clear();
-  axes.partial(d, reference.get(), reference.get(), wmf.handle(), kMetafile, 3);
+  axes.partial(d, reference.get(), reference.get(), wmf.handle(), Metafile, 3);
   EXPECT_EQ(wmf.log().named(QStringLiteral("Polygon")).size(), 2);
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
@@ -229,7 +229,7 @@ TEST_F(PartialTriangle, FramesOfTheMetafileAndThePrinter) {
     SCOPED_TRACE(c.type);
     corners(c.left, c.right, c.top, 50);
     wmf.log().clear();
-    axes.partial(d, reference.get(), reference.get(), wmf.handle(), kMetafile, c.type);
+    axes.partial(d, reference.get(), reference.get(), wmf.handle(), Metafile, c.type);
     EXPECT_EQ(std::make_tuple(d.myStartLTX, d.myStartLTY, d.myEndLTY), std::make_tuple(c.startX, 740000.0f, c.apexY));
     EXPECT_NEAR(d.myEndLTX, c.startX + (740000 - c.apexY) * 2.95 / 4 / sine, 0.1);
     EXPECT_EQ(wmf.log().calls().first().toString(), "SelectObject() pen style=&H0 width=6 color=&H0");
@@ -240,7 +240,7 @@ TEST_F(PartialTriangle, FramesOfTheMetafileAndThePrinter) {
   // The printer: the sides 3 wide, the drawing width put back.
   corners(0, 60, 30, 60);
   box->setDrawWidth(2);
-  draw(2, kPrinter);
+  draw(2, Printer);
   EXPECT_NEAR(d.myEndLTX - d.myStartLTX, (89550.0 / 14 - 89550.0 / 80) / 0.866, 0.01);
   EXPECT_EQ(detailsOf(log, QStringLiteral("Line")).mid(0, 2), (QStringList{"color=&H0 width=3", "color=&H0 width=3"}));
   EXPECT_EQ(box->DrawWidth(), 2);
@@ -262,7 +262,7 @@ TEST_F(PartialTriangle, OnTheScreenASideEndOffTheCanvasIsLeftOut) {
 
   // Zoomed in twice the heads are outlines.
   log.clear();
-  draw(2, kScreen, 2);
+  draw(2, Screen, 2);
   EXPECT_TRUE(log.named(QStringLiteral("Polygon")).isEmpty());
 }
 
@@ -282,7 +282,7 @@ TEST_F(PartialTriangle, InTheMetafileSideNumbersStandBesideTheirSide) {
     corners(c.left, c.right, c.top, c.height);
     axes.HStartX = c.left, axes.HStopX = c.right, axes.VStopY = c.height, axes.VAxTicsPerLb = 1;
     wmf.log().clear();
-    axes.partial(d, reference.get(), reference.get(), wmf.handle(), kMetafile, c.type);
+    axes.partial(d, reference.get(), reference.get(), wmf.handle(), Metafile, c.type);
     // The side: the second stroke of the frame, from the base corner up.
     const auto moves = argsOf(wmf.log(), QStringLiteral("MoveToEx"));
     const auto lines = argsOf(wmf.log(), QStringLiteral("LineTo"));

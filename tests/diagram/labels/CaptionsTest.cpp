@@ -2,6 +2,7 @@
 
 #include "LabelFixture.h"
 #include "platform/gdi/DeviceContext.h"
+#include "support/OutputTargetNames.h"
 #include "support/TestSupport.h"
 
 #include <cmath>
@@ -9,6 +10,8 @@
 using labeltest::Piece;
 
 namespace {
+
+using enum diagram::OutputTarget;
 
 const QString AN = QStringLiteral("Arial Narrow");
 
@@ -18,10 +21,11 @@ protected:
     Targets::SetUp();
     plotUnitsAsDiagramValues();
   }
-  QList<Piece> horizontalCaption(QString& caption, int16_t& mode, float x = 400, float y = 580, int16_t axisSet = 0) {
+  QList<Piece> horizontalCaption(QString& caption, diagram::OutputTarget& mode, float x = 400, float y = 580,
+                                 int16_t axisSet = 0) {
     int16_t posCase = 2;
     float xs = 0, xe = 800, ys = 0, ye = 600;
-    logOf(mode == 3 ? 1 : mode).clear();
+    logOf(diagram::withoutAlias(mode)).clear();
     pen.startDrawing(mode);
     pen.DrawHxInfor(box.get(), targetOf(mode), mmDC(), posCase, x, y, caption, mode, xs, xe, ys, ye, axisSet);
     return labeltest::piecesOf(logOf(mode));
@@ -30,7 +34,7 @@ protected:
 
 TEST_F(Captions, HorizontalCaptionIsCentredUnderItsPointAndLeftAsItWas) {
   QString caption = "Mol %";
-  int16_t mode = 1;
+  diagram::OutputTarget mode = Screen;
   // Two H below the point, centred: "Mol %" is 28 pixels wide in the 11-pixel font.
   const QList<Piece> expected = {{"Mol %", 400 + 0.125 * 11 - 14, 580 + 2 * 11 - 0.8 * 11, AN, -11, 3600, 0}};
   labeltest::expectPieces(horizontalCaption(caption, mode), expected);
@@ -47,11 +51,11 @@ TEST_F(Captions, HorizontalCaptionIsCentredUnderItsPointAndLeftAsItWas) {
   EXPECT_NEAR(walked[0].x, expected[0].x, 0.01);
   EXPECT_EQ(walked[4].text, "%");
 
-  // Mode 3 is the screen, and the caller's mode becomes 1.
+  // The screen alias is the screen, and the caller's mode becomes the screen.
   caption = "Mol %";
-  mode = 3;
+  mode = ScreenAlias;
   labeltest::expectPieces(horizontalCaption(caption, mode), expected);
-  EXPECT_EQ(mode, 1);
+  EXPECT_EQ(mode, Screen);
 }
 
 TEST_F(Captions, CaptionsMapByTheirTargetAndDiagramKind) {
@@ -59,7 +63,7 @@ TEST_F(Captions, CaptionsMapByTheirTargetAndDiagramKind) {
   // measures on the picture box, and moves 4 W left and 20 H down.
   pen.fileRightY = 300;
   QString caption = "T";
-  int16_t mode = 0;
+  diagram::OutputTarget mode = Metafile;
   const QList<Piece> metafile = horizontalCaption(caption, mode, 400, 150);
   ASSERT_EQ(metafile.size(), 1);
   // x: 400 - 4 W, then centred (half of "T" at 6 px, times 8); y: 150 mapped over 0..300 is 300, + 20 H - 9 H.
@@ -69,7 +73,7 @@ TEST_F(Captions, CaptionsMapByTheirTargetAndDiagramKind) {
 
   // A ternary caption on the screen maps y over the working left-to-top range.
   pen.fileTopYTmp = 300;
-  mode = 1;
+  mode = Screen;
   const QList<Piece> ternary = horizontalCaption(caption, mode, 400, 150, 1);
   ASSERT_EQ(ternary.size(), 1);
   EXPECT_NEAR(ternary[0].y, 300 + 2 * 11 - 0.8 * 11, 0.01);
@@ -77,7 +81,8 @@ TEST_F(Captions, CaptionsMapByTheirTargetAndDiagramKind) {
 
 TEST_F(Captions, VerticalCaptionReadsUpBesideTheAxis) {
   QString caption = "T/K";
-  int16_t posCase = 2, mode = 1;
+  int16_t posCase = 2;
+  diagram::OutputTarget mode = Screen;
   float x = 0, y = 300, xs = 0, xe = 800;
   pen.startDrawing(mode);
   pen.DrawVyInFor(box.get(), box.get(), mmDC(), posCase, x, y, caption, mode, xs, xe);
@@ -87,13 +92,13 @@ TEST_F(Captions, VerticalCaptionReadsUpBesideTheAxis) {
 
 TEST_F(Captions, AttributeLabelsFollowTheirSegment) {
   float x = 100, y = 300;
-  pen.changeXYBaseOnXYXY(box.get(), box.get(), 1, x, y, 400, 0);
-  pen.WriteTLabelForAttribute(box.get(), box.get(), mmDC(), "1200", 100, 300, 400, 0, 1);
+  pen.changeXYBaseOnXYXY(box.get(), box.get(), Screen, x, y, 400, 0);
+  pen.WriteTLabelForAttribute(box.get(), box.get(), mmDC(), "1200", 100, 300, 400, 0, Screen);
   labeltest::expectPieces(labeltest::piecesOf(boxLog), {{"1200", x, y, AN, -10, 450, 0}});
 
   // An empty text selects and gives back the label font all the same.
   boxLog.clear();
-  pen.WriteTLabelForAttribute(box.get(), box.get(), mmDC(), "", 100, 300, 400, 0, 1);
+  pen.WriteTLabelForAttribute(box.get(), box.get(), mmDC(), "", 100, 300, 400, 0, Screen);
   EXPECT_EQ(boxLog.named("SelectObject").size(), 2);
 }
 
@@ -118,8 +123,8 @@ protected:
     X(1, i) = x, Y(1, i) = y, codes(1, i) = v;
     std::array<float, 7> r;
     r.fill(-1);
-    pen.startDrawing(1);
-    pen.getAttriPointInB(box.get(), 1, float(i), r.data(), 0, active, 1, counts, X, Y, codes, prevIdx);
+    pen.startDrawing(Screen);
+    pen.getAttriPointInB(box.get(), 1, float(i), r.data(), 0, active, Screen, counts, X, Y, codes, prevIdx);
     return r;
   }
   vb::VbArray<int16_t> counts;
@@ -171,12 +176,12 @@ TEST_F(AttributeAnchors, ShortCurvesAreReadInsideTheirPoints) {
 class TextRuns : public labeltest::Targets {};
 
 TEST_F(TextRuns, ClassesAndSizesChooseTheFont) {
-  pen.DrawWMFText(box.get(), box.get(), mmDC(), "a", 10, 20, 0, 4, 1, 0, 0);
-  pen.DrawWMFText(box.get(), box.get(), mmDC(), "b", 10, 20, 0, 4, 0, 0, 0);
+  pen.DrawWMFText(box.get(), box.get(), mmDC(), "a", 10, 20, 0, 4, 1, Metafile, 0);
+  pen.DrawWMFText(box.get(), box.get(), mmDC(), "b", 10, 20, 0, 4, 0, Metafile, 0);
   labeltest::expectPieces(labeltest::piecesOf(metafile->log()),
                           {{"a", 10, 20, "Symbol", -100, 0, 0}, {"b", 10, 20, "System", 16, 0, 0}});
-  pen.DrawWMFText(box.get(), box.get(), mmDC(), "c", 10, 20, 900, 5, 3, 1, 2);
-  pen.DrawWMFText(box.get(), box.get(), mmDC(), "d", 10, 20, 0, 3, 0, 1, 1);
+  pen.DrawWMFText(box.get(), box.get(), mmDC(), "c", 10, 20, 900, 5, 3, Screen, 2);
+  pen.DrawWMFText(box.get(), box.get(), mmDC(), "d", 10, 20, 0, 3, 0, Screen, 1);
   labeltest::expectPieces(labeltest::piecesOf(boxLog), {{"c", 10, 20, "Wingdings 2", -13, 900, 0xFF0000},
                                                         {"d", 10, 20, "Arial Narrow", -9, 0, 0xFF00}});
   EXPECT_EQ(gdi::DeviceContext::find(box->hDC())->textColor(), 0u) << "the colour is given back";

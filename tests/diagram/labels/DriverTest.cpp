@@ -3,6 +3,7 @@
 
 #include "LabelFixture.h"
 #include "platform/gdi/DeviceContext.h"
+#include "support/OutputTargetNames.h"
 #include "support/TestSupport.h"
 
 #include <cmath>
@@ -10,6 +11,8 @@
 using labeltest::Piece;
 
 namespace {
+
+using enum diagram::OutputTarget;
 
 class Driver : public labeltest::Targets {
 protected:
@@ -23,7 +26,7 @@ protected:
     float x1, y1, x2, y2;
   };
 
-  QList<Piece> write(int16_t mode, const QList<Label>& labels, int16_t isPrint = 0) {
+  QList<Piece> write(diagram::OutputTarget mode, const QList<Label>& labels, int16_t isPrint = 0) {
     const int n = int(labels.size());
     vb::VbArray<QString> text(1, std::max(1, n));
     vb::VbArray<float> x1(1, std::max(1, n)), y1(1, std::max(1, n)), x2(1, std::max(1, n)), y2(1, std::max(1, n));
@@ -59,7 +62,7 @@ TEST_F(Driver, AnchorsChooseTheWriter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label.text.toStdString());
-    const QList<Piece> pieces = write(1, {c.label});
+    const QList<Piece> pieces = write(Screen, {c.label});
     ASSERT_EQ(pieces.size(), c.texts.size());
     for (qsizetype i = 0; i < pieces.size(); ++i) {
       EXPECT_EQ(pieces[i].text, c.texts[i]);
@@ -71,7 +74,7 @@ TEST_F(Driver, AnchorsChooseTheWriter) {
 TEST_F(Driver, FixedAngleWithoutSecondAnchorRunsOneTextWidthAlongTheAngle) {
   // Rotation 450 and no second anchor: the segment is the text's width laid
   // at 45 degrees; the pen starts 0.03 of it along and 1.8 "O" widths above.
-  const QList<Piece> fixed = write(1, {{"{R045Liquid", 100, 300, 0, 0}});
+  const QList<Piece> fixed = write(Screen, {{"{R045Liquid", 100, 300, 0, 0}});
   ASSERT_EQ(fixed.size(), 1);
   const double w = 33, s = std::sqrt(0.5), U = 6; // "Liquid" and "O" in the 11-pixel label font
   EXPECT_NEAR(fixed[0].x, 100 + 0.03 * w * s - 1.8 * U * s, 1e-3);
@@ -87,9 +90,9 @@ TEST_F(Driver, EachLabelGivesItsFontsBack) {
       {"{r{+{FCSab{FSRc", 100, 200, 300, 200}, {"{r{+{FCSab{FSRc", 100, 200, 100, 400},
       {"{r{+{FCSab{FSRc", 100, 200, 0, 0},  // pairs that overlap, measured and drawn
   };
-  for (int16_t mode : {int16_t(0), int16_t(1)}) {
+  for (diagram::OutputTarget mode : {Metafile, Screen}) {
     SCOPED_TRACE(mode);
-    const gdi::HDC dc = mode == 0 ? mmDC() : box->hDC();
+    const gdi::HDC dc = mode == Metafile ? mmDC() : box->hDC();
     const gdi::HGDIOBJ before = gdi::DeviceContext::find(dc)->selected(gdi::ObjectKind::Font);
     const int32_t mark = labeltest::nextHandleMark();
     write(mode, labels);
@@ -98,7 +101,8 @@ TEST_F(Driver, EachLabelGivesItsFontsBack) {
 
     // An axis caption, alone.
     QString caption = "{+{FCSab{FSRc";
-    int16_t posCase = 2, outputMode = mode, axisSet = 0;
+    int16_t posCase = 2, axisSet = 0;
+    diagram::OutputTarget outputMode = mode;
     float x = 400, y = 10, xs = 0, xe = 800, ys = 0, ye = 600;
     pen.DrawHxInfor(box.get(), box.get(), mmDC(), posCase, x, y, caption, outputMode, xs, xe, ys, ye, axisSet);
     pen.DrawVyInFor(box.get(), box.get(), mmDC(), posCase, x, y, caption, outputMode, xs, xe);
@@ -108,7 +112,7 @@ TEST_F(Driver, EachLabelGivesItsFontsBack) {
 }
 
 TEST_F(Driver, MalformedAndFailingLabelsAreDrawnAsFarAsTheyGoAndLogged) {
-  const QList<Piece> pieces = write(1, {{"Liquid{r", 100, 200, 300, 200},
+  const QList<Piece> pieces = write(Screen, {{"Liquid{r", 100, 200, 300, 200},
                                         {"Gas{r", 100, 200, 100, 400},
                                         {"{R045Solid{r", 100, 200, 0, 0},
                                         {"ab{g1x", 100, 200, 100, 400},
@@ -133,25 +137,25 @@ TEST_F(Driver, RightAlignedAndCentredLabelsAreMeasuredAsDrawn) {
                               QStringLiteral("{r{fSY{g16 A{fGMb"),
                               QStringLiteral("{rx") + QChar(162), QStringLiteral("{ra{xb{R090c")}) {
     SCOPED_TRACE(text.toStdString());
-    const QList<Piece> pieces = write(1, {{text, 100, 200, 300, 200}});
+    const QList<Piece> pieces = write(Screen, {{text, 100, 200, 300, 200}});
     ASSERT_FALSE(pieces.isEmpty());
     EXPECT_NEAR(pieces.last().x + widthOf(pieces.last()), x0, 0.01);
   }
-  const QList<Piece> centred = write(1, {{"{cH{-2O", 100, 200, 300, 200}});
+  const QList<Piece> centred = write(Screen, {{"{cH{-2O", 100, 200, 300, 200}});
   ASSERT_EQ(centred.size(), 3);
   EXPECT_NEAR((centred.first().x + centred.last().x + widthOf(centred.last())) / 2, x0, 0.01);
 
   // Vertical, reading up: the text ends (upwards) at the start.
   const double y0 = 200 + 0.15 * 11;
-  const QList<Piece> up = write(1, {{"{rMol %", 100, 200, 100, 400}});
+  const QList<Piece> up = write(Screen, {{"{rMol %", 100, 200, 100, 400}});
   ASSERT_EQ(up.size(), 1);
   EXPECT_NEAR(up[0].y - widthOf(up[0]), y0, 0.01);
 }
 
 TEST_F(Driver, EveryPassStartsWithoutSymbolModeAndInBlack) {
-  write(1, {{"{fSY{g16", 100, 200, 300, 200}});
+  write(Screen, {{"{fSY{g16", 100, 200, 300, 200}});
   EXPECT_TRUE(pen.symbolMode) << "the mode stays set for the rest of the pass";
-  const QList<Piece> second = write(1, {{"{g16", 100, 200, 300, 200}});
+  const QList<Piece> second = write(Screen, {{"{g16", 100, 200, 300, 200}});
   ASSERT_EQ(second.size(), 1);
   EXPECT_EQ(second[0].face, "Symbol");
   EXPECT_EQ(second[0].text, "p");
@@ -170,8 +174,8 @@ TEST_F(Driver, LabelsMapTheirAnchorsOntoTheFrame) {
   vb::VbArray<float> x1(1, 1), y1(1, 1), x2(1, 1), y2(1, 1);
   text(1) = "L", x1(1) = 50, y1(1) = 750, x2(1) = 60, y2(1) = 750;
   boxLog.clear();
-  pen.startDrawing(1);
-  pen.writeLabelsAPI(box.get(), box.get(), 0, 1, text, x1, y1, x2, y2, 1, 0, 2, 0, 100, 0);
+  pen.startDrawing(Screen);
+  pen.writeLabelsAPI(box.get(), box.get(), 0, 1, text, x1, y1, x2, y2, Screen, 0, 2, 0, 100, 0);
   const double H = box->TextHeight("H"); // in the label font, in the box's units
   QList<Piece> pieces = labeltest::piecesOf(boxLog);
   ASSERT_EQ(pieces.size(), 1);
@@ -181,8 +185,8 @@ TEST_F(Driver, LabelsMapTheirAnchorsOntoTheFrame) {
   pen.fileLeftYTmp = 0, pen.fileTopYTmp = 100, pen.fileTopY = 50;
   y1(1) = 25, y2(1) = 25;
   boxLog.clear();
-  pen.startDrawing(1);
-  pen.writeLabelsAPI(box.get(), box.get(), 0, 1, text, x1, y1, x2, y2, 1, 0, 2, 0, 100, 1);
+  pen.startDrawing(Screen);
+  pen.writeLabelsAPI(box.get(), box.get(), 0, 1, text, x1, y1, x2, y2, Screen, 0, 2, 0, 100, 1);
   pieces = labeltest::piecesOf(boxLog);
   ASSERT_EQ(pieces.size(), 1);
   EXPECT_NEAR(pieces[0].y, 5500 - 0.8 * H, 0.5);

@@ -1,7 +1,9 @@
 #include "LabelFixture.h"
+#include "support/OutputTargetNames.h"
 #include "support/TestSupport.h"
 
 using labeltest::Labels;
+using enum diagram::OutputTarget;
 
 TEST(LabelGeometry, AnglesAndDirections) {
   Labels pen;
@@ -69,27 +71,27 @@ TEST(LabelGeometry, PointBesideASegment) {
 TEST(LabelAlignment, StartPoints) {
   Labels pen;
   struct Case {
-    int16_t mode;
+    diagram::OutputTarget mode;
     QString code;
     float expected;
-  } horizontal[] = {{1, "C", 450}, {1, "R", 400}, {2, "C", 450}, {0, "C", 100}, {0, "R", -500}, {1, "", 500},
-                    {1, "B", 500}, {5, "R", 500}};
+  } horizontal[] = {{Screen, "C", 450}, {Screen, "R", 400}, {Printer, "C", 450}, {Metafile, "C", 100},
+                    {Metafile, "R", -500}, {Screen, "", 500}, {Screen, "B", 500}, {diagram::OutputTarget(5), "R", 500}};
   for (const Case& c : horizontal) {
     float x = 500;
     pen.setNewStartStrXAPI(c.mode, x, 100, c.code);
     EXPECT_FLOAT_EQ(x, c.expected) << c.mode << c.code.toStdString();
   }
   float y = 500;
-  pen.setNewStartStrYAPI(1, y, 100, "C", 900);
+  pen.setNewStartStrYAPI(Screen, y, 100, "C", 900);
   EXPECT_FLOAT_EQ(y, 550);
   y = 500;
-  pen.setNewStartStrYAPI(1, y, 100, "C", 2700);
+  pen.setNewStartStrYAPI(Screen, y, 100, "C", 2700);
   EXPECT_FLOAT_EQ(y, 450);
   y = 500;
-  pen.setNewStartStrYAPI(0, y, 100, "R", 900);
+  pen.setNewStartStrYAPI(Metafile, y, 100, "R", 900);
   EXPECT_FLOAT_EQ(y, 1200);
   y = 500;
-  pen.setNewStartStrYAPI(0, y, 100, "C", 2700);
+  pen.setNewStartStrYAPI(Metafile, y, 100, "C", 2700);
   EXPECT_FLOAT_EQ(y, 250);
 
   struct Slanted {
@@ -98,13 +100,13 @@ TEST(LabelAlignment, StartPoints) {
   } slanted[] = {{"C", -3, -4}, {"R", -6, -8}, {"B", 3, 4}, {"", 0, 0}};
   for (const Slanted& c : slanted) {
     float sx = 0, sy = 0;
-    pen.setNewStartStrAngleAPI(sx, sy, 10, 0, 0, 30, 40, c.code, 1);
+    pen.setNewStartStrAngleAPI(sx, sy, 10, 0, 0, 30, 40, c.code, Screen);
     EXPECT_FLOAT_EQ(sx, c.x) << c.code.toStdString();
     EXPECT_FLOAT_EQ(sy, c.y) << c.code.toStdString();
   }
   // Coincident anchors have no direction: the start stays and the fault is logged only.
   float sx = 5, sy = 5;
-  pen.setNewStartStrAngleAPI(sx, sy, 10, 1, 1, 1, 1, "C", 1);
+  pen.setNewStartStrAngleAPI(sx, sy, 10, 1, 1, 1, 1, "C", Screen);
   EXPECT_FLOAT_EQ(sx, 5);
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
@@ -113,10 +115,10 @@ class GeometryOnTargets : public labeltest::Targets {};
 
 TEST_F(GeometryOnTargets, PointsOneTextWidthAlongAnAngle) {
   const double w = box->TextWidth("0123456789"); // 60 pixels
-  EXPECT_NEAR(pen.getXYVfollowAngle(box.get(), box.get(), "0123456789", 1, 900, 100, 200, 0), 100, 1e-6);
-  EXPECT_NEAR(pen.getXYVfollowAngle(box.get(), box.get(), "0123456789", 1, 900, 100, 200, 1), 200 - w, 1e-6);
-  EXPECT_NEAR(pen.getXYVfollowAngle(box.get(), box.get(), "0123456789", 1, -900, 100, 200, 1), 200 + w, 1e-6);
-  EXPECT_EQ(pen.getXYVfollowAngle(box.get(), box.get(), "0123456789", 1, 900, 100, 200, 2), 0);
+  EXPECT_NEAR(pen.getXYVfollowAngle(box.get(), box.get(), "0123456789", Screen, 900, 100, 200, 0), 100, 1e-6);
+  EXPECT_NEAR(pen.getXYVfollowAngle(box.get(), box.get(), "0123456789", Screen, 900, 100, 200, 1), 200 - w, 1e-6);
+  EXPECT_NEAR(pen.getXYVfollowAngle(box.get(), box.get(), "0123456789", Screen, -900, 100, 200, 1), 200 + w, 1e-6);
+  EXPECT_EQ(pen.getXYVfollowAngle(box.get(), box.get(), "0123456789", Screen, 900, 100, 200, 2), 0);
 }
 
 TEST_F(GeometryOnTargets, AttributeLabelAnchorMovesAlongAndOffItsSegment) {
@@ -124,13 +126,13 @@ TEST_F(GeometryOnTargets, AttributeLabelAnchorMovesAlongAndOffItsSegment) {
   // Horizontal, vertical and coincident segments leave the anchor.
   for (auto [x2, y2] : {std::pair{50.f, 10.f}, std::pair{10.f, 50.f}, std::pair{10.f, 10.f}}) {
     float x1 = 10, y1 = 10;
-    pen.changeXYBaseOnXYXY(box.get(), box.get(), 1, x1, y1, x2, y2);
+    pen.changeXYBaseOnXYXY(box.get(), box.get(), Screen, x1, y1, x2, y2);
     EXPECT_FLOAT_EQ(x1, 10);
     EXPECT_FLOAT_EQ(y1, 10);
   }
   // Down to the right: O along (y first, then x from the moved point), then 0.8 O off to side -1.
   float x1 = 0, y1 = 0;
-  pen.changeXYBaseOnXYXY(box.get(), box.get(), 1, x1, y1, 30, 40);
+  pen.changeXYBaseOnXYXY(box.get(), box.get(), Screen, x1, y1, 30, 40);
   const double ya = O * 0.8;
   double dx = 30.0, dy = 40.0 - ya;
   const double xa = O * dx / std::sqrt(dx * dx + dy * dy);

@@ -82,12 +82,14 @@ void Targets::plotUnitsAsDiagramValues() {
   pen.fileLeftY = pen.fileLeftYTmp = 0, pen.fileRightY = pen.fileRightYTmp = 600;
 }
 
-gdi::CallLog& Targets::logOf(int16_t mode) {
-  return mode == diagram::kMetafile ? metafile->log() : mode == diagram::kScreen ? boxLog : printerLog;
+gdi::CallLog& Targets::logOf(diagram::OutputTarget mode) {
+  return mode == diagram::OutputTarget::Metafile ? metafile->log()
+         : mode == diagram::OutputTarget::Screen ? boxLog
+                                                 : printerLog;
 }
 
-surface::Surface* Targets::targetOf(int16_t mode) {
-  return mode == diagram::kPrinter ? static_cast<surface::Surface*>(printer.get()) : box.get();
+surface::Surface* Targets::targetOf(diagram::OutputTarget mode) {
+  return mode == diagram::OutputTarget::Printer ? static_cast<surface::Surface*>(printer.get()) : box.get();
 }
 
 int32_t nextHandleMark() { return gdi::objects::newHandle(); }

@@ -131,8 +131,8 @@ protected:
   // over 0..800 across and 0..600 down, the frame maps them onto themselves.
   void plotUnitsAsDiagramValues();
   // The log and drawing objects of an output mode.
-  gdi::CallLog& logOf(int16_t mode);
-  surface::Surface* targetOf(int16_t mode);
+  gdi::CallLog& logOf(diagram::OutputTarget mode);
+  surface::Surface* targetOf(diagram::OutputTarget mode);
 };
 
 // True while fonts made after `firstHandle` are still alive (a leak of label fonts).

@@ -14,6 +14,8 @@ using labeltest::Piece;
 
 namespace {
 
+using enum diagram::OutputTarget;
+
 struct Label {
   QString text;
   float x1, y1, x2, y2;
@@ -41,7 +43,8 @@ protected:
     pen.fileLeftYTmp = 0, pen.fileTopYTmp = 300;
     labeltest::clearErrorLog();
   }
-  void writeAll(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, int16_t mode, int16_t isPrint = 0) {
+  void writeAll(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, diagram::OutputTarget mode,
+                int16_t isPrint = 0) {
     const int n = int(kLabels.size());
     vb::VbArray<QString> text(1, n);
     vb::VbArray<float> x1(1, n), y1(1, n), x2(1, n), y2(1, n);
@@ -70,7 +73,7 @@ TEST_F(Render, ScreenImageHasTheLabelsInTheirPlaces) {
   box.setScaleMode(surface::vbPixels);
   gdi::CallLog log;
   box.setCallLog(&log);
-  writeAll(&box, &box, 0, 1);
+  writeAll(&box, &box, 0, Screen);
   const QImage image = box.Image();
   image.save(testsupport::appFolder() + QStringLiteral("/labels.png"));
 
@@ -111,7 +114,7 @@ TEST_F(Render, MetafileReadsBackThroughWmf2svg) {
   const gdi::HDC dc = gdi::CreateMetaFileA(path);
   ASSERT_NE(dc, 0);
   gdi::SetWindowExtEx(dc, 6000, 3000, nullptr);
-  writeAll(&box, &box, dc, 0);
+  writeAll(&box, &box, dc, Metafile);
   gdi::DeleteMetaFile(gdi::CloseMetaFile(dc));
   const QByteArray svg = wmftest::toSvg(path);
   ASSERT_FALSE(svg.isEmpty()) << "wmf2svg could not read the metafile";
@@ -135,7 +138,7 @@ TEST_F(Render, PrintedLabelsReadBackThroughPdftotext) {
   pen.myEndLTX = 5000, pen.myStartLTY = 4000, pen.myEndLTY = 1000;
   pen.curVolumeNo = "12";
   pen.figNumABC = "345-b";
-  writeAll(printer.get(), printer.get(), 0, 2, 2);
+  writeAll(printer.get(), printer.get(), 0, Printer, 2);
   printer->EndDoc();
   // The figure line, one line in "Times New Roman" 11 under the frame.
   const QList<Piece> pieces = labeltest::piecesOf(log);
@@ -160,7 +163,7 @@ TEST_F(Render, PrintedLabelsReadBackThroughPdftotext) {
 // their captions from the working records, then the working labels.
 class DemoDiagram : public testing::Test {
 protected:
-  void draw(const QString& file, surface::Surface* target, int16_t mode) {
+  void draw(const QString& file, surface::Surface* target, diagram::OutputTarget mode) {
     ASSERT_TRUE(pen.ReadFileFromDrive(testsupport::sourcePath(QStringLiteral("data/demo/diagrams/") + file)));
     pen.setOrgAraToTemAra();
     // Square units, so that vertical text steps as far as horizontal text.
@@ -174,7 +177,7 @@ protected:
                       p.HAxisYTmp, p.strHorLbTmp, p.VAxisXTmp, p.VorAxLbYTmp, p.strVorLbTmp, p.fileLeftXTmp,
                       p.fileRightXTmp, p.fileLeftYTmp, p.fileRightYTmp);
     p.writeLabelsAPI(target, target, 0, p.numMessTmp, p.strMessTmp, p.messX1Tmp, p.messY1Tmp, p.messX2Tmp, p.messY2Tmp,
-                     mode, mode == 2 ? 2 : 0, 2, p.fileLeftXTmp, p.fileRightXTmp, 0);
+                     mode, mode == Printer ? 2 : 0, 2, p.fileLeftXTmp, p.fileRightXTmp, 0);
   }
   labeltest::Labels pen;
 };
@@ -184,7 +187,7 @@ TEST_F(DemoDiagram, LabelsAndCaptionsOnScreenAndPaper) {
   surface::PictureBox box;
   box.resize(800, 800);
   box.Cls();
-  draw(QStringLiteral("01-00101-A.PD"), &box, 1);
+  draw(QStringLiteral("01-00101-A.PD"), &box, Screen);
   const QImage image = box.Image();
   image.save(testsupport::appFolder() + QStringLiteral("/demo.png"));
   int ink = 0;
@@ -197,9 +200,9 @@ TEST_F(DemoDiagram, LabelsAndCaptionsOnScreenAndPaper) {
   auto printer = testsupport::pdfPrinter(pdf);
   pen.curVolumeNo = "1";
   pen.figNumABC = "101";
-  draw(QStringLiteral("01-00101-A.PD"), printer.get(), 2);
+  draw(QStringLiteral("01-00101-A.PD"), printer.get(), Printer);
   printer->NewPage();
-  draw(QStringLiteral("01-00102-A.PD"), printer.get(), 2);
+  draw(QStringLiteral("01-00102-A.PD"), printer.get(), Printer);
   printer->EndDoc();
   const QString text = testsupport::runProgram(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
   for (const char* word : {"Liquid", "Corundum", "Mullite", "Cristobalite", "Tridymite", "Temperature,", "Wt % Al",

@@ -1,8 +1,12 @@
 #include "LabelFixture.h"
+#include "support/OutputTargetNames.h"
 
 using labeltest::Labels;
 
 namespace {
+
+using enum diagram::OutputTarget;
+
 QString chr(int code) { return QString(QChar(code)); }
 } // namespace
 
@@ -50,33 +54,36 @@ TEST(GlyphTables, SymbolModeGlyphs) {
 
 TEST(FontTables, Heights) {
   Labels pen;
-  EXPECT_EQ(pen.getFontHeightAdjust(0, 4, "Symbol"), -130);
-  EXPECT_EQ(pen.getFontHeightAdjust(0, 30, "Symbol"), -500);
-  EXPECT_EQ(pen.getFontHeightAdjust(1, 4, "Arial Narrow"), -11);
-  EXPECT_EQ(pen.getFontHeightAdjust(1, 1, "Arial Narrow"), -9);
-  EXPECT_EQ(pen.getFontHeightAdjust(1, 7, "Wingdings 2"), 8) << "the one cell height";
-  EXPECT_EQ(pen.getFontHeightAdjust(1, 7, "Wingdings 3"), -8);
-  EXPECT_EQ(pen.getFontHeightAdjust(1, 30, "Wingdings"), -60);
-  for (float none : {8.f, 9.f, 11.f}) EXPECT_EQ(pen.getFontHeightAdjust(1, none, "Arial Narrow"), 0) << none;
-  EXPECT_EQ(pen.getFontHeightAdjust(2, 4, "Arial Narrow"), 0) << "the printer has point sizes";
-  EXPECT_EQ(pen.getFontHeightAdjust(1, 4, "arial narrow"), 0) << "faces compare exactly";
+  EXPECT_EQ(pen.getFontHeightAdjust(Metafile, 4, "Symbol"), -130);
+  EXPECT_EQ(pen.getFontHeightAdjust(Metafile, 30, "Symbol"), -500);
+  EXPECT_EQ(pen.getFontHeightAdjust(Screen, 4, "Arial Narrow"), -11);
+  EXPECT_EQ(pen.getFontHeightAdjust(Screen, 1, "Arial Narrow"), -9);
+  EXPECT_EQ(pen.getFontHeightAdjust(Screen, 7, "Wingdings 2"), 8) << "the one cell height";
+  EXPECT_EQ(pen.getFontHeightAdjust(Screen, 7, "Wingdings 3"), -8);
+  EXPECT_EQ(pen.getFontHeightAdjust(Screen, 30, "Wingdings"), -60);
+  for (float none : {8.f, 9.f, 11.f}) EXPECT_EQ(pen.getFontHeightAdjust(Screen, none, "Arial Narrow"), 0) << none;
+  EXPECT_EQ(pen.getFontHeightAdjust(Printer, 4, "Arial Narrow"), 0) << "the printer has point sizes";
+  EXPECT_EQ(pen.getFontHeightAdjust(Screen, 4, "arial narrow"), 0) << "faces compare exactly";
 }
 
 TEST(FontTables, OffsetsGoAndComeBack) {
   Labels pen;
   struct Case {
-    int16_t mode, code;
+    diagram::OutputTarget mode;
+    int16_t code;
     QString face;
     float size, dx, dy; // the move before the glyph, in H
   } cases[] = {
-      {0, 22, "Symbol", 1, 0, -2},          {0, 60, "Symbol", 1, 0, -3},     {0, 5, "Symbol", 1, 0, -0.8f},
-      {0, 81, "Symbol", 2, 0, -14.2f},      {2, 22, "Symbol", 4, 0, -0.3f},  {2, 61, "Symbol", 4, 0, -0.2f},
-      {0, 16, "Wingdings 2", 4, -4, 4},     {0, 16, "Wingdings 3", 4, -3, 7}, {0, 16, "Wingdings", 3, -3, 7},
-      {0, 16, "Wingdings 3", 3, -3, 0.7f},  {0, 9, "Wingdings", 4, 0, 8},    {0, 9, "Wingdings", 5, 0, 0.8f},
-      {2, 17, "Wingdings 2", 4, -0.4f, 0.2f}, {2, 3, "Wingdings 3", 10, 0, 0.08f},
-      {1, 60, "Symbol", 30, -0.5f, -3.6f},  {1, 2, "Symbol", 6, 0, -0.5f},   {1, 2, "Wingdings 2", 3, -0.1f, 0.1f},
-      {1, 2, "Freestyle Script", 1, -0.1f, 0.15f}, {1, 2, "Freestyle Script", 4, 0, 0},
-      {1, 2, "Arial Narrow", 4, 0, 0},      {0, 2, "Symbol", 8, 0, 0},
+      {Metafile, 22, "Symbol", 1, 0, -2}, {Metafile, 60, "Symbol", 1, 0, -3}, {Metafile, 5, "Symbol", 1, 0, -0.8f},
+      {Metafile, 81, "Symbol", 2, 0, -14.2f}, {Printer, 22, "Symbol", 4, 0, -0.3f},
+      {Printer, 61, "Symbol", 4, 0, -0.2f}, {Metafile, 16, "Wingdings 2", 4, -4, 4},
+      {Metafile, 16, "Wingdings 3", 4, -3, 7}, {Metafile, 16, "Wingdings", 3, -3, 7},
+      {Metafile, 16, "Wingdings 3", 3, -3, 0.7f}, {Metafile, 9, "Wingdings", 4, 0, 8},
+      {Metafile, 9, "Wingdings", 5, 0, 0.8f}, {Printer, 17, "Wingdings 2", 4, -0.4f, 0.2f},
+      {Printer, 3, "Wingdings 3", 10, 0, 0.08f}, {Screen, 60, "Symbol", 30, -0.5f, -3.6f},
+      {Screen, 2, "Symbol", 6, 0, -0.5f}, {Screen, 2, "Wingdings 2", 3, -0.1f, 0.1f},
+      {Screen, 2, "Freestyle Script", 1, -0.1f, 0.15f}, {Screen, 2, "Freestyle Script", 4, 0, 0},
+      {Screen, 2, "Arial Narrow", 4, 0, 0}, {Metafile, 2, "Symbol", 8, 0, 0},
   };
   for (const Case& c : cases) {
     float x = 100, y = 200;
@@ -89,22 +96,25 @@ TEST(FontTables, OffsetsGoAndComeBack) {
   }
   // Screen, class 4: these signs end 0.001 H lower than they started.
   float x = 0, y = 0;
-  pen.getFontOffsetFollowX(1, 28, "Symbol", x, y, 4, 1000, 0);
+  pen.getFontOffsetFollowX(Screen, 28, "Symbol", x, y, 4, 1000, 0);
   EXPECT_NEAR(y, 71, 1e-3);
-  pen.getFontOffsetFollowX(1, 28, "Symbol", x, y, 4, 1000, 1);
+  pen.getFontOffsetFollowX(Screen, 28, "Symbol", x, y, 4, 1000, 1);
   EXPECT_NEAR(y, 1, 1e-3);
 
   struct Vertical {
-    int16_t mode, code;
+    diagram::OutputTarget mode;
+    int16_t code;
     QString face;
     float size, dx, dy;
   } vertical[] = {
-      {0, 28, "Symbol", 1, -1, 0},  {0, 50, "Symbol", 7, -1.6f, 0}, {0, 60, "Symbol", 7, -2.6f, -1},
-      {0, 5, "Symbol", 1, 0, 0},    {0, 5, "Symbol", 17, -5.5f, 0}, {0, 61, "Symbol", 25, -15.4f, -1.2f},
-      {1, 73, "Symbol", 4, -0.1f, -0.1f}, {1, 60, "Symbol", 3, -0.1f, 0}, {1, 5, "Symbol", 3, -0.12f, 0},
-      {1, 81, "Symbol", 7, -0.4f, -0.2f}, {2, 22, "Symbol", 30, -2.5f, 0}, {2, 76, "Symbol", 7, -0.1f, 0},
-      {0, 1, "Wingdings 2", 5, 0.2f, -1}, {0, 1, "Wingdings", 5, 2, -1}, {1, 1, "Wingdings 2", 4, 0.15f, -0.2f},
-      {2, 1, "Wingdings 3", 6, 0.2f, -1},
+      {Metafile, 28, "Symbol", 1, -1, 0},          {Metafile, 50, "Symbol", 7, -1.6f, 0},
+      {Metafile, 60, "Symbol", 7, -2.6f, -1},      {Metafile, 5, "Symbol", 1, 0, 0},
+      {Metafile, 5, "Symbol", 17, -5.5f, 0},       {Metafile, 61, "Symbol", 25, -15.4f, -1.2f},
+      {Screen, 73, "Symbol", 4, -0.1f, -0.1f},     {Screen, 60, "Symbol", 3, -0.1f, 0},
+      {Screen, 5, "Symbol", 3, -0.12f, 0},         {Screen, 81, "Symbol", 7, -0.4f, -0.2f},
+      {Printer, 22, "Symbol", 30, -2.5f, 0},       {Printer, 76, "Symbol", 7, -0.1f, 0},
+      {Metafile, 1, "Wingdings 2", 5, 0.2f, -1},   {Metafile, 1, "Wingdings", 5, 2, -1},
+      {Screen, 1, "Wingdings 2", 4, 0.15f, -0.2f}, {Printer, 1, "Wingdings 3", 6, 0.2f, -1},
   };
   for (const Vertical& c : vertical) {
     float vx = 100, vy = 200;
@@ -119,13 +129,16 @@ class StepTables : public labeltest::Targets {};
 TEST_F(StepTables, StepsAreMultiplesOfTheWrittenWidth) {
   const double W = box->TextWidth("a"); // 6 pixels for the box's 11-pixel font
   struct Case {
-    int16_t mode, code;
+    diagram::OutputTarget mode;
+    int16_t code;
     QString face;
     float size, factor;
   } horizontal[] = {
-      {0, 0, "Arial Narrow", 4, 8},  {0, 0, "Symbol", 4, 10.5f}, {0, 17, "Symbol", 4, 18.5f}, {0, 50, "Symbol", 3, 11},
-      {0, 0, "Symbol", 1, 8},        {0, 0, "Arial Narrow", 12, 9}, {2, 0, "Wingdings 2", 4, 1.3f},
-      {2, 0, "Arial Narrow", 1, 0.85f}, {2, 0, "Symbol", 20, 0.9f}, {1, 0, "Arial Narrow", 4, 0},
+      {Metafile, 0, "Arial Narrow", 4, 8},  {Metafile, 0, "Symbol", 4, 10.5f},
+      {Metafile, 17, "Symbol", 4, 18.5f},   {Metafile, 50, "Symbol", 3, 11},
+      {Metafile, 0, "Symbol", 1, 8},        {Metafile, 0, "Arial Narrow", 12, 9},
+      {Printer, 0, "Wingdings 2", 4, 1.3f}, {Printer, 0, "Arial Narrow", 1, 0.85f},
+      {Printer, 0, "Symbol", 20, 0.9f},     {Screen, 0, "Arial Narrow", 4, 0},
   };
   for (const Case& c : horizontal) {
     float x = 100;
@@ -133,10 +146,10 @@ TEST_F(StepTables, StepsAreMultiplesOfTheWrittenWidth) {
     EXPECT_NEAR(x, 100 + W * c.factor, 1e-3) << c.mode << " " << c.code << " " << c.face.toStdString() << " " << c.size;
   }
   Case vertical[] = {
-      {0, 0, "Arial Narrow", 3, 11.8f}, {0, 0, "Wingdings 2", 4, 8},      {0, 61, "Symbol", 4, 19},
-      {0, 0, "Arial Narrow", 2, 8},     {1, 0, "Arial Narrow", 4, 1.12f}, {1, 0, "Wingdings 3", 4, 0},
-      {1, 16, "Symbol", 4, 1.15f},      {1, 2, "Symbol", 3, 0.8f},        {1, 0, "Arial Narrow", 12, 0},
-      {2, 0, "Wingdings 2", 6, 1.3f},   {2, 0, "Wingdings", 25, 0.9f},
+      {Metafile, 0, "Arial Narrow", 3, 11.8f}, {Metafile, 0, "Wingdings 2", 4, 8}, {Metafile, 61, "Symbol", 4, 19},
+      {Metafile, 0, "Arial Narrow", 2, 8}, {Screen, 0, "Arial Narrow", 4, 1.12f}, {Screen, 0, "Wingdings 3", 4, 0},
+      {Screen, 16, "Symbol", 4, 1.15f}, {Screen, 2, "Symbol", 3, 0.8f}, {Screen, 0, "Arial Narrow", 12, 0},
+      {Printer, 0, "Wingdings 2", 6, 1.3f}, {Printer, 0, "Wingdings", 25, 0.9f},
   };
   for (const Case& c : vertical) {
     float up = 100, down = 100;
@@ -152,30 +165,30 @@ TEST_F(StepTables, RotatedGlyphShifts) {
   // A "Symbol" glyph on the metafile at class 4 moves W x 25 along the segment (3-4-5).
   float x = 0, y = 0;
   const double W = box->TextWidth(QString(QChar(173)));
-  pen.getGxxShiftFollowAngle(box.get(), 0, 17, "Symbol", x, y, QString(QChar(173)), 4, 0, 0, 30, 40);
+  pen.getGxxShiftFollowAngle(box.get(), Metafile, 17, "Symbol", x, y, QString(QChar(173)), 4, 0, 0, 30, 40);
   EXPECT_NEAR(x, W * 25 * 0.6, 1e-3);
   EXPECT_NEAR(y, W * 25 * 0.8, 1e-3);
   x = y = 0;
-  pen.getGxxShiftFollowAngle(box.get(), 1, 17, "Symbol", x, y, "a", 4, 0, 0, 30, 40);
+  pen.getGxxShiftFollowAngle(box.get(), Screen, 17, "Symbol", x, y, "a", 4, 0, 0, 30, 40);
   EXPECT_EQ(x, 0) << "the screen has none";
 
   // Metafile class 5, direction > 0: x by 0.6 H along, y by -0.02 H along; back after.
   x = 0, y = 0;
-  pen.getSymbolShiftFollowAngle(0, 5, "Symbol", x, y, 5, 100, 0, 450, 0, 30, 0, 40);
+  pen.getSymbolShiftFollowAngle(Metafile, 5, "Symbol", x, y, 5, 100, 0, 450, 0, 30, 0, 40);
   EXPECT_NEAR(x, 60 * 0.6, 1e-3);
   EXPECT_NEAR(y, -2 * 0.8, 1e-3);
-  pen.getSymbolShiftFollowAngle(0, 5, "Symbol", x, y, 5, 100, 1, 450, 0, 30, 0, 40);
+  pen.getSymbolShiftFollowAngle(Metafile, 5, "Symbol", x, y, 5, 100, 1, 450, 0, 30, 0, 40);
   EXPECT_NEAR(x, 0, 1e-3);
   EXPECT_NEAR(y, 0, 1e-3);
   // Screen class 3 moves the same way again after the glyph.
-  pen.getSymbolShiftFollowAngle(1, 5, "Symbol", x, y, 3, 10, 0, -1, 0, 30, 0, 40);
-  pen.getSymbolShiftFollowAngle(1, 5, "Symbol", x, y, 3, 10, 1, -1, 0, 30, 0, 40);
+  pen.getSymbolShiftFollowAngle(Screen, 5, "Symbol", x, y, 3, 10, 0, -1, 0, 30, 0, 40);
+  pen.getSymbolShiftFollowAngle(Screen, 5, "Symbol", x, y, 3, 10, 1, -1, 0, 30, 0, 40);
   EXPECT_NEAR(x, 12, 1e-3);
   EXPECT_NEAR(y, 16, 1e-3);
   // The printer only moves the braces.
   x = y = 0;
-  pen.getSymbolShiftFollowAngle(2, 5, "Symbol", x, y, 5, 10, 0, 1, 0, 30, 0, 40);
+  pen.getSymbolShiftFollowAngle(Printer, 5, "Symbol", x, y, 5, 10, 0, 1, 0, 30, 0, 40);
   EXPECT_EQ(x, 0);
-  pen.getSymbolShiftFollowAngle(2, 60, "Symbol", x, y, 5, 10, 0, 1, 0, 30, 0, 40);
+  pen.getSymbolShiftFollowAngle(Printer, 60, "Symbol", x, y, 5, 10, 0, 1, 0, 30, 0, 40);
   EXPECT_NEAR(x, -6 * 0.6, 1e-3);
 }

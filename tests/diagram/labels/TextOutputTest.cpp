@@ -7,28 +7,30 @@ using labeltest::Piece;
 
 namespace {
 
+using enum diagram::OutputTarget;
+
 class TextOutput : public labeltest::Targets {};
 
 TEST_F(TextOutput, LabelFontsOfTheScreenAndTheMetafile) {
   gdi::HFONT font = 0;
   gdi::HGDIOBJ previous = 0;
   const gdi::HGDIOBJ boxFont = gdi::DeviceContext::find(box->hDC())->selected(gdi::ObjectKind::Font);
-  pen.CreateFontOb(box.get(), 1, 0, "Arial Narrow", 4, font, previous, 0);
+  pen.CreateFontOb(box.get(), Screen, 0, "Arial Narrow", 4, font, previous, 0);
   EXPECT_EQ(previous, boxFont);
   const gdi::LOGFONT& made = gdi::DeviceContext::find(box->hDC())->font();
   EXPECT_EQ(made.lfEscapement, 3600) << "escapement 0 is asked for as 3600";
   EXPECT_EQ(made.lfHeight, -11);
   EXPECT_EQ(made.lfFaceName, "Arial Narrow");
-  pen.CreateFontOb(box.get(), 1, 900, "Arial Narrow", 8, font, previous, 0);
+  pen.CreateFontOb(box.get(), Screen, 900, "Arial Narrow", 8, font, previous, 0);
   EXPECT_EQ(gdi::DeviceContext::find(box->hDC())->font().lfHeight, -11) << "size class 8 keeps the last height";
   EXPECT_EQ(gdi::DeviceContext::find(box->hDC())->font().lfEscapement, 900);
-  pen.restoreFontOb(box.get(), 0, 1, font, previous);
+  pen.restoreFontOb(box.get(), 0, Screen, font, previous);
   EXPECT_EQ(font, 0);
 
-  pen.CreateFontOb(box.get(), 0, 450, "Symbol", 30, font, previous, mmDC());
+  pen.CreateFontOb(box.get(), Metafile, 450, "Symbol", 30, font, previous, mmDC());
   EXPECT_EQ(metafile->font().lfHeight, -500);
   EXPECT_EQ(metafile->font().lfEscapement, 450);
-  pen.restoreFontOb(box.get(), mmDC(), 0, font, previous);
+  pen.restoreFontOb(box.get(), mmDC(), Metafile, font, previous);
   EXPECT_EQ(metafile->font().lfFaceName, "System");
 }
 

@@ -3,6 +3,8 @@
 
 namespace {
 
+using enum diagram::OutputTarget;
+
 class TickSpacing : public labeltest::Targets {};
 
 TEST_F(TickSpacing, SpacingStyleAndSegmentGiveTicksAndStep) {
@@ -19,7 +21,7 @@ TEST_F(TickSpacing, SpacingStyleAndSegmentGiveTicksAndStep) {
   };
   for (const Case& c : cases) {
     float length = c.reference, ticks = 0, step = 0;
-    pen.getTestDLenV(box.get(), 1, c.style, 0, 0, 30, 40, length, ticks, step);
+    pen.getTestDLenV(box.get(), Screen, c.style, 0, 0, 30, 40, length, ticks, step);
     EXPECT_EQ(length, 50) << c.style;
     EXPECT_EQ(ticks, c.ticks) << c.style;
     EXPECT_NEAR(step, c.step, 1e-4) << c.style;
@@ -28,7 +30,7 @@ TEST_F(TickSpacing, SpacingStyleAndSegmentGiveTicksAndStep) {
 
 TEST_F(TickSpacing, ZeroLengthSegmentIsLoggedOnly) {
   float length = 10, ticks = -1, step = -1;
-  pen.getTestDLenV(box.get(), 1, 0, 5, 5, 5, 5, length, ticks, step);
+  pen.getTestDLenV(box.get(), Screen, 0, 5, 5, 5, 5, length, ticks, step);
   EXPECT_EQ(ticks, -1);
   EXPECT_EQ(step, -1);
   EXPECT_TRUE(testsupport::messages().calls.empty());
@@ -55,14 +57,14 @@ protected:
     C(1, 1) = c;
   }
   // The segments drawn on the picture box, in pixels.
-  QList<QList<double>> segments(bool ticks, int16_t mode = 1) {
+  QList<QList<double>> segments(bool ticks, diagram::OutputTarget mode = Screen) {
     gdi::CallLog& log = logOf(mode);
     log.clear();
     pen.startDrawing(mode);
     if (ticks) pen.DrawRRtieLine(box.get(), targetOf(mode), mmDC(), mode, 1, 0, 0, 0, 0, 0, counts, X, Y, C);
     else pen.DrawTieLine(box.get(), targetOf(mode), mmDC(), mode, 1, 0, 5, 0, 0, 0, counts, X, Y, C);
     QList<QList<double>> out;
-    if (mode == 2) {
+    if (mode == Printer) {
       for (const gdi::RecordedCall& c : log.named("Line")) out.append(c.args);
       return out;
     }
@@ -111,12 +113,12 @@ TEST_F(TieLines, CrossTicksAlongASegment) {
 
   // On paper the ticks are 30 times longer: 0.5 x 30 below, 1.5 times that above.
   curve({{100, 200}, {150, 200}}, 0);
-  const auto printed = segments(true, 2);
+  const auto printed = segments(true, Printer);
   ASSERT_EQ(printed.size(), 51) << "the printer's unit: 35 / 34.2037 gives 50 steps of 1";
   EXPECT_EQ(printed[1], (QList<double>{101, 215, 101, 177.5}));
   // A diagram whose working x range is 0 to 100 has ticks twice as long.
   pen.fileRightXTmp = 100;
-  const auto doubled = segments(true, 2);
+  const auto doubled = segments(true, Printer);
   ASSERT_FALSE(doubled.isEmpty());
   EXPECT_EQ(doubled[0][1], 230);
 }

@@ -12,6 +12,8 @@ using labeltest::Piece;
 
 namespace {
 
+using enum diagram::OutputTarget;
+
 constexpr uint32_t kBlack = 0, kBlue = 0xFF0000;
 const QString AN = QStringLiteral("Arial Narrow"), SY = QStringLiteral("Symbol"),
               FS = QStringLiteral("Freestyle Script"), WD2 = QStringLiteral("Wingdings 2");
@@ -25,7 +27,7 @@ protected:
   }
 
   // Writes the labels in one pass and gives the pieces the target received.
-  QList<Piece> write(int16_t mode, const QStringList& texts, QList<std::array<float, 4>> anchors) {
+  QList<Piece> write(diagram::OutputTarget mode, const QStringList& texts, QList<std::array<float, 4>> anchors) {
     vb::VbArray<QString> text(1, int(texts.size()));
     vb::VbArray<float> x1(1, int(texts.size())), y1(1, int(texts.size())), x2(1, int(texts.size())),
         y2(1, int(texts.size()));
@@ -40,7 +42,9 @@ protected:
                        800, 0);
     return labeltest::piecesOf(logOf(mode));
   }
-  QList<Piece> horizontal(int16_t mode, const QString& text) { return write(mode, {text}, {{100, 200, 300, 200}}); }
+  QList<Piece> horizontal(diagram::OutputTarget mode, const QString& text) {
+    return write(mode, {text}, {{100, 200, 300, 200}});
+  }
 };
 
 // Screen, horizontal: the pen starts 0.125 H right of and 0.8 H above the anchor.
@@ -116,7 +120,7 @@ TEST_F(Writers, ScreenHorizontalPieces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label.toStdString());
-    labeltest::expectPieces(horizontal(1, c.label), c.pieces);
+    labeltest::expectPieces(horizontal(Screen, c.label), c.pieces);
   }
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
@@ -124,12 +128,12 @@ TEST_F(Writers, ScreenHorizontalPieces) {
 TEST_F(Writers, SymbolModeIsStateOfOnePass) {
   // "{fSY" carries to the next label of the same pass: its lone glyph comes
   // from the second table, in blue, with the text before it kept.
-  const auto pieces = write(1, {"{fSY", "X{g16Y"}, {{100, 200, 300, 200}});
+  const auto pieces = write(Screen, {"{fSY", "X{g16Y"}, {{100, 200, 300, 200}});
   labeltest::expectPieces(pieces, {{"X", x0, y0, AN, -11, 3600, kBlack},
                                    {chr(151), x0 + 6 - 0.1 * H, y0 + 0.15 * H, WD2, -10, 3600, kBlue},
                                    {"Y", x0 + 11, y0, AN, -11, 3600, kBlack}});
   // The next pass starts without symbol mode and in black.
-  labeltest::expectPieces(horizontal(1, "X{g16Y"), {{"X", x0, y0, AN, -11, 3600, kBlack},
+  labeltest::expectPieces(horizontal(Screen, "X{g16Y"), {{"X", x0, y0, AN, -11, 3600, kBlack},
                                                     {"p", x0 + 6, y0, SY, -11, 3600, kBlack},
                                                     {"Y", x0 + 12, y0, AN, -11, 3600, kBlack}});
 }
@@ -159,7 +163,7 @@ TEST_F(Writers, MetafileHorizontalPieces) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label.toStdString());
-    labeltest::expectPieces(horizontal(0, c.label), c.pieces);
+    labeltest::expectPieces(horizontal(Metafile, c.label), c.pieces);
   }
 }
 
@@ -169,14 +173,14 @@ TEST_F(Writers, PrinterPieces) {
   // text class in a font of the printer's size at that escapement.
   const double px = 100 + 0.3 * 35, py = 200 - 0.8 * 69;
   auto at = [](double v) { return double(vb::CLng(v)); };
-  labeltest::expectPieces(horizontal(2, "H{-2O"),
+  labeltest::expectPieces(horizontal(Printer, "H{-2O"),
                           {{"H", at(px), at(py), AN, 91, 0, kBlack},
                            {"2", at(px + 0.9 * 46), at(py + 0.4 * 69), AN, 58, 0, kBlack},      // 11 pt, then 7 pt
                            {"O", at(px + 0.9 * 46 + 0.85 * 29), at(py), AN, 91, 0, kBlack}});
-  labeltest::expectPieces(horizontal(2, "{g01-Fe"), {{"a", at(px), at(py - 0.18 * 69), SY, 108, 0, kBlack},
+  labeltest::expectPieces(horizontal(Printer, "{g01-Fe"), {{"a", at(px), at(py - 0.18 * 69), SY, 108, 0, kBlack},
                                                      {"-Fe", at(px + 0.8 * 54), at(py), AN, 91, 0, kBlack}});
   // Reading up: 1.2 W left, 0.5 H up, turned by 90 degrees.
-  const QList<Piece> up = write(2, {"Mol %"}, {{100, 200, 100, 400}});
+  const QList<Piece> up = write(Printer, {"Mol %"}, {{100, 200, 100, 400}});
   labeltest::expectPieces(up, {{"Mol %", at(100 - 1.2 * 35), at(200 - 0.5 * 69), AN, 91, 900, kBlack}});
   // The printer keeps its own font afterwards.
   EXPECT_EQ(printer->FontName(), "Arial");
@@ -187,18 +191,18 @@ TEST_F(Writers, ScreenVerticalPieces) {
   // Reading up (escapement 900): the pen starts 0.8 H left and 0.15 H below
   // the anchor, characters step up by 1.12 of their width, a subscript goes right.
   const double vx = 100 - 0.8 * H, vy = 200 + 0.15 * H;
-  labeltest::expectPieces(write(1, {"Mol %"}, {{100, 200, 100, 400}}), {{"Mol %", vx, vy, AN, -11, 900, kBlack}});
-  labeltest::expectPieces(write(1, {"a{-2b"}, {{100, 200, 100, 400}}),
+  labeltest::expectPieces(write(Screen, {"Mol %"}, {{100, 200, 100, 400}}), {{"Mol %", vx, vy, AN, -11, 900, kBlack}});
+  labeltest::expectPieces(write(Screen, {"a{-2b"}, {{100, 200, 100, 400}}),
                           {{"a", vx, vy, AN, -11, 900, kBlack},
                            {"2", vx + 0.3 * H, vy - 1.12 * 6, AN, -9, 900, kBlack},
                            {"b", vx, vy - 1.12 * 6 - 1.12 * 5, AN, -11, 900, kBlack}});
   // Reading down (a rotation code 270): 0.8 H right and 0.15 H above, a new
   // line one H to the left, back at the line's start.
   const double dx = 100 + 0.8 * H, dy = 200 - 0.15 * H;
-  labeltest::expectPieces(write(1, {"{R270a}b"}, {{100, 200, 0, 0}}),
+  labeltest::expectPieces(write(Screen, {"{R270a}b"}, {{100, 200, 0, 0}}),
                           {{"a", dx, dy, AN, -11, 2700, kBlack}, {"b", dx - H, dy, AN, -11, 2700, kBlack}});
   // The break-only short path steps 0.9 H a line.
-  labeltest::expectPieces(write(1, {"{R270}}b"}, {{100, 200, 0, 0}}),
+  labeltest::expectPieces(write(Screen, {"{R270}}b"}, {{100, 200, 0, 0}}),
                           {{"b", dx - 2 * 0.9 * H, dy, AN, -11, 2700, kBlack}});
 }
 
@@ -207,16 +211,16 @@ TEST_F(Writers, ScreenAngledPieces) {
   // the anchor segment along it and 1.4 "O" widths above it.
   const double L = std::sqrt(2.0) * 300, s = std::sqrt(0.5), U = 6;
   const double sx = 100 + 0.5 * L * s - 1.4 * U * s, sy = 300 - 0.5 * L * s - 1.4 * U * s;
-  labeltest::expectPieces(write(1, {"Liquid"}, {{100, 300, 400, 0}}), {{"Liquid", sx, sy, AN, -11, 450, kBlack}});
+  labeltest::expectPieces(write(Screen, {"Liquid"}, {{100, 300, 400, 0}}), {{"Liquid", sx, sy, AN, -11, 450, kBlack}});
   // Characters one by one, stepping 1.1 widths along; the subscript 0.4 "O"
   // heights below the line, the closing step back by the same.
   const double step = 1.1 * 6 * s, down = 0.4 * H * s;
-  labeltest::expectPieces(write(1, {"a{-2b"}, {{100, 300, 400, 0}}),
+  labeltest::expectPieces(write(Screen, {"a{-2b"}, {{100, 300, 400, 0}}),
                           {{"a", sx, sy, AN, -11, 450, kBlack},
                            {"2", sx + step + down, sy - step + down, AN, -9, 450, kBlack},
                            {"b", sx + step + 1.1 * 5 * s, sy - step - 1.1 * 5 * s, AN, -11, 450, kBlack}});
   // In symbol mode a lone glyph keeps the text before it.
-  const auto pieces = write(1, {"{fSY", "X{g16Y"}, {{100, 300, 400, 0}});
+  const auto pieces = write(Screen, {"{fSY", "X{g16Y"}, {{100, 300, 400, 0}});
   ASSERT_EQ(pieces.size(), 3);
   EXPECT_EQ(pieces[0].text, "X");
   EXPECT_EQ(pieces[1].text, chr(151));
@@ -235,13 +239,13 @@ TEST_F(Writers, AGlyphSavesTheFaceThatTheScriptFaceCodeBringsBack) {
   const QString label = QStringLiteral("{FCSa{g01b{FSRc");
   const struct {
     const char* writer;
-    int16_t mode;
+    diagram::OutputTarget mode;
     std::array<float, 4> anchors;
   } cases[] = {
-      {"horizontal, screen", 1, {100, 200, 300, 200}},
-      {"horizontal, printer", 2, {100, 200, 300, 200}},
-      {"vertical, printer", 2, {100, 200, 100, 400}},
-      {"slanted, screen", 1, {100, 300, 400, 0}},
+      {"horizontal, screen", Screen, {100, 200, 300, 200}},
+      {"horizontal, printer", Printer, {100, 200, 300, 200}},
+      {"vertical, printer", Printer, {100, 200, 100, 400}},
+      {"slanted, screen", Screen, {100, 300, 400, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.writer);
@@ -260,11 +264,11 @@ namespace {
 TEST_F(Writers, TheLinesOfARotatedLabelStackOnEveryTarget) {
   // The second line starts at least half a line across the writing
   // direction from the first, on the side a new line goes to.
-  for (int16_t mode : {0, 1, 2})
+  for (diagram::OutputTarget mode : {Metafile, Screen, Printer})
     for (const char* rotation : {"{R045", "{R090", "{R270", "{R300"})
       for (const char* lines : {"Two}Lines", "T{-2wo}Lines"}) {
         const QString label = QString::fromLatin1(rotation) + QString::fromLatin1(lines);
-        SCOPED_TRACE(QStringLiteral("mode %1 %2").arg(mode).arg(label).toStdString());
+        SCOPED_TRACE(QStringLiteral("mode %1 %2").arg(int(mode)).arg(label).toStdString());
         const QList<Piece> pieces = write(mode, {label}, {{300, 300, 0, 0}});
         const auto second = std::find_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.text[0] == 'L'; });
         ASSERT_NE(second, pieces.end());
@@ -286,7 +290,7 @@ TEST_F(Writers, DeliberateDeparturesOfTheWriters) {
   // (the screen corrects only size classes 3 and 5) is stepped past like a
   // character, 1.1 of its width along the line: without the step the next
   // character would be written over it.
-  const QList<Piece> slanted = write(1, {"a{g01b"}, {{100, 300, 400, 0}});
+  const QList<Piece> slanted = write(Screen, {"a{g01b"}, {{100, 300, 400, 0}});
   ASSERT_EQ(slanted.size(), 3);
   const double along = ((slanted[2].x - slanted[1].x) - (slanted[2].y - slanted[1].y)) * std::sqrt(0.5);
   EXPECT_GT(along, 0.5 * 11) << "past the glyph's half em";
@@ -294,14 +298,14 @@ TEST_F(Writers, DeliberateDeparturesOfTheWriters) {
 
   // "{FSR" with no face saved before it keeps the face in force, where a
   // saved face that is still empty would leave the pieces without a face.
-  labeltest::expectPieces(horizontal(1, "x{FSRy"),
+  labeltest::expectPieces(horizontal(Screen, "x{FSRy"),
                           {{"x", x0, y0, AN, -11, 3600, kBlack}, {"y", x0 + 6, y0, AN, -11, 3600, kBlack}});
 
   // Measuring a label leaves the glyph mode as it found it, so the writer
   // that measured draws the label from the same mode: the first glyph of
   // this right-aligned label comes from the first table, the second (after
   // "{fSY") from the second, in blue; and the label ends at its anchor.
-  const QList<Piece> right = write(1, {"{r{g16{fSY{g16"}, {{100, 200, 300, 200}});
+  const QList<Piece> right = write(Screen, {"{r{g16{fSY{g16"}, {{100, 200, 300, 200}});
   ASSERT_EQ(right.size(), 2);
   EXPECT_EQ(right[0].face, SY);
   EXPECT_EQ(right[0].text, "p");

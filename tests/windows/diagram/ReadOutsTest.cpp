@@ -18,7 +18,7 @@ struct DrawnPen : diagram::userPen_CD {
     fileTitle = QString::fromLatin1(title);
     fileLeftXTmp = corners[0], fileLeftYTmp = corners[1], fileRightXTmp = corners[2];
     fileRightYTmp = corners[3], fileTopXTmp = corners[4], fileTopYTmp = corners[5];
-    startDrawing(diagram::kScreen);
+    startDrawing(diagram::OutputTarget::Screen);
     myStartLTX = frame[0], myEndLTX = frame[1], myStartLTY = frame[2], myEndLTY = frame[3];
     myStartX = 1250, myEndX = 6750, myStartY = 7080, myEndY = 700;
   }
