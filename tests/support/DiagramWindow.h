@@ -32,11 +32,15 @@ inline QPointF worldOfValue(const diagram::userPen_CD& pen, double x, double t) 
 // zoom level of the window (0 the whole view).
 inline void drawWholeDiagram(diagram::userPen_CD& pen, surface::Surface* target, gdi::HDC mmDC,
                              diagram::OutputTarget mode, int16_t zoom = 0) {
-  const QString letter = pen.fileTypeCheck(pen.fileTitleTmp);
-  if (letter == "B" || letter == "P") pen.drawBBDiagram(target, target, zoom, 0, mmDC, mode, 0);
-  else if (letter == "Q") pen.drawBBDiagram(target, target, zoom, 0, mmDC, mode, 1);
-  else if (letter == "T") pen.drawTTDiagram(target, target, zoom, 0, mmDC, mode, 0);
-  else if (letter == "S") pen.drawSSDiagram(target, target, zoom, 0, mmDC, mode);
+  using diagram::TypeLetter;
+  switch (diagram::typeLetterOf(pen.fileTitleTmp)) {
+  case TypeLetter::B:
+  case TypeLetter::P: pen.drawBBDiagram(target, target, zoom, 0, mmDC, mode, 0); break;
+  case TypeLetter::Q: pen.drawBBDiagram(target, target, zoom, 0, mmDC, mode, 1); break;
+  case TypeLetter::T: pen.drawTTDiagram(target, target, zoom, 0, mmDC, mode, 0); break;
+  case TypeLetter::S: pen.drawSSDiagram(target, target, zoom, 0, mmDC, mode); break;
+  case TypeLetter::None: break;
+  }
 }
 
 } // namespace testsupport

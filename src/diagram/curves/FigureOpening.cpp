@@ -88,16 +88,16 @@ bool userPen_CD::OpenFile(DiagramWindowLink* window, surface::PictureBox* canvas
       window->isMolOrWt(strHorLbTmp, IsMolPer, IsWtPer);
     }
     setUnitToolFlags();
-    typeLetter = fileTypeCheck(fileTitleTmp);
+    typeLetter = typeLetterOf(fileTitleTmp);
     gSwitchV = HAxStartXTmp;
     gSignV = 1;
-    if (typeLetter == QLatin1String("B")) {
-      LEVERRULEF = false, ROTATEF = true, MIRRORF = false, NOCHANGEMOLWT = false;
-    } else if (typeLetter == QLatin1String("T")) {
-      LEVERRULEF = true, MIRRORF = true, NOCHANGEMOLWT = false;
-    } else if (typeLetter == QLatin1String("P") || typeLetter == QLatin1String("Q") ||
-               typeLetter == QLatin1String("S")) {
-      LEVERRULEF = ROTATEF = MOLTOWTF = WTTOMOLF = MIRRORF = NOCHANGEMOLWT = true;
+    switch (typeLetter) {
+    case TypeLetter::B: LEVERRULEF = false, ROTATEF = true, MIRRORF = false, NOCHANGEMOLWT = false; break;
+    case TypeLetter::T: LEVERRULEF = true, MIRRORF = true, NOCHANGEMOLWT = false; break;
+    case TypeLetter::P:
+    case TypeLetter::Q:
+    case TypeLetter::S: LEVERRULEF = ROTATEF = MOLTOWTF = WTTOMOLF = MIRRORF = NOCHANGEMOLWT = true; break;
+    case TypeLetter::None: break;
     }
     open = true;
   });
@@ -115,11 +115,15 @@ void userPen_CD::openfilePre(surface::PictureBox* picture, const QString& volume
     picture->Cls();
     if (!filePath.isEmpty() && Module_Main_CD::FileExists(filePath)) ReadFilePre(filePath);
     else if (!ReadFilePre_DB(volume, figure, order)) return;
-    typeLetter = fileTypeCheck(fileTitle);
-    if (typeLetter == QLatin1String("B") || typeLetter == QLatin1String("P")) drawBBDiagramPre(picture, 0);
-    else if (typeLetter == QLatin1String("Q")) drawBBDiagramPre(picture, 1);
-    else if (typeLetter == QLatin1String("T")) drawTTDiagramPre(picture);
-    else if (typeLetter == QLatin1String("S")) drawSSDiagramPre(picture);
+    typeLetter = typeLetterOf(fileTitle);
+    switch (typeLetter) {
+    case TypeLetter::B:
+    case TypeLetter::P: drawBBDiagramPre(picture, 0); break;
+    case TypeLetter::Q: drawBBDiagramPre(picture, 1); break;
+    case TypeLetter::T: drawTTDiagramPre(picture); break;
+    case TypeLetter::S: drawSSDiagramPre(picture); break;
+    case TypeLetter::None: break;
+    }
   });
 }
 

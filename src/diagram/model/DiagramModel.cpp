@@ -85,11 +85,7 @@ void DiagramModel::setOverAraToTemAra() {
 
 QString DiagramModel::fileTypeCheck(const QString& fTitle) {
   QString letter;
-  vb::trap(penTrap(QStringLiteral("fileTypeCheck")).plain(), [&] {
-    const QString first = fTitle.left(1);
-    for (const char* type : {"B", "T", "P", "S", "Q"})
-      if (first == QLatin1String(type)) letter = first;
-  });
+  vb::trap(penTrap(QStringLiteral("fileTypeCheck")).plain(), [&] { letter = letterText(typeLetterOf(fTitle)); });
   return letter;
 }
 

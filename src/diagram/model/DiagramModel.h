@@ -6,6 +6,7 @@
 // curve layers derive from this class; the last of them is userPen_CD.
 
 #include "diagram/model/DiagramSet.h"
+#include "diagram/model/TypeLetter.h"
 #include "platform/vb/SequentialFile.h"
 #include "platform/vb/VbArray.h"
 
@@ -85,7 +86,7 @@ public:
   void setOrgAraToTemAra();
   // Makes the working copy equal to the overlay, keeping its title and frame.
   void setOverAraToTemAra();
-  // The type letter of a header line: "B", "T", "P", "S", "Q" or "".
+  // The type letter of a header line as text: "B", "T", "P", "S", "Q" or "".
   QString fileTypeCheck(const QString& fTitle);
 
   // Readers of the diagram text (DiagramReaders.cpp).
@@ -99,7 +100,7 @@ public:
   void exchangeMolWt(int16_t& direction);
   void exchangeXaxisV(int16_t& direction);
   void exchangeMolWtForT(int16_t& direction);
-  int16_t hasCommonRange(const QString& typeLetter); // -1 true, 0 false
+  int16_t hasCommonRange(TypeLetter typeLetter); // -1 true, 0 false
   void SwitchXYForRotateTD(int16_t& choice);
 
   // The three copies as sets of references.
@@ -130,7 +131,7 @@ protected:
   vb::VbArray<float> boxX1Tmp, boxY1Tmp, boxX2Tmp, boxY2Tmp;
 
   // Set by the opening of a diagram.
-  QString typeLetter;
+  TypeLetter typeLetter = TypeLetter::None;
   QString curVolumeNo;
 
 private:

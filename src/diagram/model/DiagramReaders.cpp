@@ -43,7 +43,7 @@ bool DiagramModel::readDatabaseText(const QString& text, TextTarget target) {
     fileTitleOver = source.header();
     if (source.rawHeader().isEmpty()) return refuse(kFormatMessage);
     // Two titles without a type letter count as the same type.
-    if (fileTypeCheck(fileTitle) != fileTypeCheck(fileTitleOver)) {
+    if (typeLetterOf(fileTitle) != typeLetterOf(fileTitleOver)) {
       candoOverlay = false;
       return refuse(kOverlayTypeMessage);
     }

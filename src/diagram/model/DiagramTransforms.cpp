@@ -127,13 +127,13 @@ void DiagramModel::exchangeMolWtForT(int16_t& direction) {
   });
 }
 
-int16_t DiagramModel::hasCommonRange(const QString& typeLetter) {
+int16_t DiagramModel::hasCommonRange(TypeLetter typeLetter) {
   int16_t result = 0;
   vb::trap(penTrap(QStringLiteral("hasCommonRange")), [&] {
     const float xL = fileLeftXTmp, yL = fileLeftYTmp, xR = fileRightXTmp, yR = fileRightYTmp, xT = fileTopXTmp,
                 yT = fileTopYTmp;
     auto passes = [&](float x, float y) {
-      if (typeLetter == QLatin1String("B")) return xL <= x && x <= xR && yL <= y && y <= yR;
+      if (typeLetter == TypeLetter::B) return xL <= x && x <= xR && yL <= y && y <= yR;
       // Ternary: the left half of the shown triangle, then the right half;
       // each edge height is worked out before its test.
       const float e = float(vb::Divide(double(x) * yT, xT));
@@ -141,7 +141,7 @@ int16_t DiagramModel::hasCommonRange(const QString& typeLetter) {
       const float f = float(vb::Divide((double(x) - xR) * yT, double(xT) - xR));
       return xT <= x && x < xR && yL < y && y < f;
     };
-    if (typeLetter != QLatin1String("B") && typeLetter != QLatin1String("T")) return;
+    if (typeLetter != TypeLetter::B && typeLetter != TypeLetter::T) return;
     for (int c = 1; c <= numCurvesOver; ++c)
       for (int p = 1; p <= numPointsOver(c); ++p)
         if (passes(pointXOver(c, p), pointYOver(c, p))) {

@@ -15,7 +15,9 @@ namespace {
 constexpr int kPathFileAccessError = 75;
 
 // The type letter of the working copy, which selects the driver.
-QString typeLetterOf(diagram::userPen_CD& pen) { return pen.fileTypeCheck(pen.fileTitleTmp); }
+diagram::TypeLetter workingTypeLetter(const diagram::userPen_CD& pen) {
+  return diagram::typeLetterOf(pen.fileTitleTmp);
+}
 
 } // namespace
 
@@ -76,7 +78,7 @@ std::optional<vb::VbError> writeMetafile(diagram::userPen_CD& pen, MetafileCanva
     {
       AsReadDrawing asRead(pen);
       vb::trap(windowTrap(QStringLiteral("drawWMFDiagram")).shortForm().logOnly(), [&] {
-        drawByTypeLetter(pen, typeLetterOf(pen), &canvas, &canvas, 0, false, dc, diagram::OutputTarget::Metafile);
+        drawByTypeLetter(pen, workingTypeLetter(pen), &canvas, &canvas, 0, false, dc, diagram::OutputTarget::Metafile);
       });
     }
     if (watch.failed()) failure = watch.firstError();
@@ -104,7 +106,7 @@ std::optional<vb::VbError> printPage(diagram::userPen_CD& pen, surface::PrinterO
     vb::TrapWatch watch;
     {
       AsReadDrawing asRead(pen);
-      const QString letter = typeLetterOf(pen);
+      const diagram::TypeLetter letter = workingTypeLetter(pen);
       setScreenFrames(pen, letter);
       drawByTypeLetter(pen, letter, &printer, &printer, 0, false, 0, diagram::OutputTarget::Printer);
     }

@@ -59,7 +59,7 @@ DiagramView viewAsRead(const diagram::userPen_CD& pen) {
 
 void rebuildWorkingCopy(diagram::userPen_CD& pen, const DiagramView& view) {
   pen.setOrgAraToTemAra();
-  if (pen.fileTypeCheck(pen.fileTitle) == QLatin1String("T")) rebuildTernary(pen, view);
+  if (diagram::typeLetterOf(pen.fileTitle) == diagram::TypeLetter::T) rebuildTernary(pen, view);
   else rebuildBinary(pen, view);
 }
 

@@ -83,7 +83,7 @@ void MainQORGUIFrm_CD::reDrawDiagram(int16_t& zoomLevel) {
 
 void MainQORGUIFrm_CD::setValueForALL() {
   vb::trap(vb::TrapSite::member(QStringLiteral("MainQORGUIFrm_CD"), QStringLiteral("setValueForALL")).shortForm(),
-           [&] { diagramwindow::setScreenFrames(*myPen, myPen->fileTypeCheck(myPen->fileTitle)); });
+           [&] { diagramwindow::setScreenFrames(*myPen, diagram::typeLetterOf(myPen->fileTitle)); });
 }
 
 void MainQORGUIFrm_CD::setScaleToOriginal(surface::Surface& target, float xLeft, float xRight, float yBottom,

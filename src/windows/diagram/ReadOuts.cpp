@@ -64,11 +64,12 @@ QString readOutValue(float value) {
 }
 
 ReadOut pointerReadOut(diagram::userPen_CD& pen, float x, float y) {
-  QString letter = pen.fileTypeCheck(pen.fileTitle);
-  if (letter.isEmpty()) letter = QStringLiteral("B");
+  using diagram::TypeLetter;
+  TypeLetter letter = diagram::typeLetterOf(pen.fileTitle);
+  if (letter == TypeLetter::None) letter = TypeLetter::B;
   const Window& w = drawn(pen);
-  if (!mappable(pen, letter == QLatin1String("T") ? w.topY : w.rightY)) return {};
-  if (letter == QLatin1String("T")) {
+  if (!mappable(pen, letter == TypeLetter::T ? w.topY : w.rightY)) return {};
+  if (letter == TypeLetter::T) {
     const QPointF v = valuesAt(pen, x, y, w.topY);
     const Shares s = ternaryShares(v);
     const bool inside = s.left >= 0 && s.left <= 100 && s.top >= 0 && s.top <= 100 && s.right >= 0 &&
@@ -79,27 +80,29 @@ ReadOut pointerReadOut(diagram::userPen_CD& pen, float x, float y) {
   }
   const QPointF v = valuesAt(pen, x, y, w.rightY);
   bool inside = true;
-  if (letter == QLatin1String("Q")) inside = x >= 1250 && x <= 6750 && y >= 1100 && y <= 6600;
-  if (letter == QLatin1String("S")) inside = x >= 900 && x <= 7100 && y >= 750 && y <= 6925;
-  const float composition = letter == QLatin1String("B") ? shownComposition(pen, float(v.x())) : float(v.x());
+  if (letter == TypeLetter::Q) inside = x >= 1250 && x <= 6750 && y >= 1100 && y <= 6600;
+  if (letter == TypeLetter::S) inside = x >= 900 && x <= 7100 && y >= 750 && y <= 6925;
+  const float composition = letter == TypeLetter::B ? shownComposition(pen, float(v.x())) : float(v.x());
   const QString first = inside ? readOutValue(composition) : QStringLiteral("0");
   const QString second = inside ? readOutValue(float(v.y())) : QStringLiteral("0");
-  if (letter == QLatin1String("B"))
+  if (letter == TypeLetter::B)
     return {QStringLiteral("Binary"), compositionLabel(pen), first, QStringLiteral("T:"), second, QString(), QString()};
-  return {letter, letter + QStringLiteral(":"), first, QStringLiteral("T:"), second, QString(), QString()};
+  const QString text = diagram::letterText(letter);
+  return {text, text + QStringLiteral(":"), first, QStringLiteral("T:"), second, QString(), QString()};
 }
 
 ReadOut curveFollowReadOut(diagram::userPen_CD& pen, float x, float y) {
-  const QString letter = pen.fileTypeCheck(pen.fileTitle);
+  using diagram::TypeLetter;
+  const TypeLetter letter = diagram::typeLetterOf(pen.fileTitle);
   const Window& w = drawn(pen);
-  if (!mappable(pen, letter == QLatin1String("T") ? w.topY : w.rightY)) return {};
-  if (letter == QLatin1String("B")) {
+  if (!mappable(pen, letter == TypeLetter::T ? w.topY : w.rightY)) return {};
+  if (letter == TypeLetter::B) {
     const QPointF v = valuesAt(pen, x, y, w.rightY);
     return {QStringLiteral("Curve Follow"), compositionLabel(pen), readOutValue(shownComposition(pen, float(v.x()))),
             QStringLiteral("T:"),
             readOutValue(float(v.y())), QString(), QString()};
   }
-  if (letter == QLatin1String("T")) {
+  if (letter == TypeLetter::T) {
     const Shares s = ternaryShares(valuesAt(pen, x, y, w.topY));
     return {QStringLiteral("Curve Follow"), QStringLiteral("Left:"), readOutValue(s.left), QStringLiteral("Top:"),
             readOutValue(s.top), QStringLiteral("Right:"), readOutValue(s.right)};

@@ -17,38 +17,47 @@ void setStandardFrame(diagram::userPen_CD& pen) {
   pen.myStartX = kStandardLeft, pen.myEndX = kStandardRight, pen.myStartY = kStandardBottom, pen.myEndY = kStandardTop;
 }
 
-bool setScreenFrames(diagram::userPen_CD& pen, const QString& typeLetter) {
-  if (typeLetter == QLatin1String("B") || typeLetter == QLatin1String("P")) {
-    setStandardFrame(pen);
-  } else if (typeLetter == QLatin1String("Q")) {
+bool setScreenFrames(diagram::userPen_CD& pen, diagram::TypeLetter typeLetter) {
+  using diagram::TypeLetter;
+  switch (typeLetter) {
+  case TypeLetter::B:
+  case TypeLetter::P: setStandardFrame(pen); return true;
+  case TypeLetter::Q:
     pen.myStartQX = kWideLeft, pen.myEndQX = kWideRight, pen.myStartQY = kWideBottom, pen.myEndQY = kWideTop;
-  } else if (typeLetter == QLatin1String("S")) {
+    return true;
+  case TypeLetter::S:
     pen.myStartSX = kWideLeft, pen.myEndSX = kWideRight, pen.myStartSY = kWideBottom, pen.myEndSY = kWideTop;
-  } else if (typeLetter == QLatin1String("T")) {
+    return true;
+  case TypeLetter::T:
     pen.myStartTX = kTriangleLeft, pen.myStartTY = kTriangleBase, pen.myEndTY = kTriangleApex;
     pen.myStartSTX = kWideLeft, pen.myEndSTX = kWideRight, pen.myStartSTY = kWideBottom, pen.myEndSTY = kWideTop;
-  } else {
-    return false;
+    return true;
+  case TypeLetter::None: return false;
   }
-  return true;
+  return false;
 }
 
-bool drawByTypeLetter(diagram::userPen_CD& pen, const QString& letter, surface::Surface* ob1, surface::Surface* ob2,
-                      int16_t zoomLevel, bool overlay, gdi::HDC mmDC, diagram::OutputTarget outputMode,
-                      bool ternaryBoxes) {
+bool drawByTypeLetter(diagram::userPen_CD& pen, diagram::TypeLetter letter, surface::Surface* ob1,
+                      surface::Surface* ob2, int16_t zoomLevel, bool overlay, gdi::HDC mmDC,
+                      diagram::OutputTarget outputMode, bool ternaryBoxes) {
+  using diagram::TypeLetter;
   const int16_t withOverlay = overlay ? 1 : 0;
-  if (letter == QLatin1String("B") || letter == QLatin1String("P") || letter == QLatin1String("Q"))
-    pen.drawBBDiagram(ob1, ob2, zoomLevel, withOverlay, mmDC, outputMode, letter == QLatin1String("Q") ? 1 : 0);
-  else if (letter == QLatin1String("T"))
+  switch (letter) {
+  case TypeLetter::B:
+  case TypeLetter::P: pen.drawBBDiagram(ob1, ob2, zoomLevel, withOverlay, mmDC, outputMode, 0); return true;
+  case TypeLetter::Q: pen.drawBBDiagram(ob1, ob2, zoomLevel, withOverlay, mmDC, outputMode, 1); return true;
+  case TypeLetter::T:
     pen.drawTTDiagram(ob1, ob2, zoomLevel, withOverlay, mmDC, outputMode, ternaryBoxes ? 0 : -1);
-  else if (letter == QLatin1String("S")) pen.drawSSDiagram(ob1, ob2, zoomLevel, withOverlay, mmDC, outputMode);
-  else return false;
-  return true;
+    return true;
+  case TypeLetter::S: pen.drawSSDiagram(ob1, ob2, zoomLevel, withOverlay, mmDC, outputMode); return true;
+  case TypeLetter::None: return false;
+  }
+  return false;
 }
 
 void drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay,
                   bool ternaryBoxes) {
-  const QString letter = pen.fileTypeCheck(pen.fileTitle);
+  const diagram::TypeLetter letter = diagram::typeLetterOf(pen.fileTitle);
   if (!setScreenFrames(pen, letter)) return;
   canvas.Cls();
   drawByTypeLetter(pen, letter, &canvas, &canvas, zoomLevel, overlay, 0, diagram::OutputTarget::Screen, ternaryBoxes);

@@ -15,15 +15,15 @@ void setStandardFrame(diagram::userPen_CD& pen);
 // "P" the standard binary frame, "Q" the alternative one, "S" its own, "T"
 // the triangle and its second frame); another letter sets none. Returns
 // whether the letter is one of them.
-bool setScreenFrames(diagram::userPen_CD& pen, const QString& typeLetter);
+bool setScreenFrames(diagram::userPen_CD& pen, diagram::TypeLetter typeLetter);
 
 // Draws with the driver of the type letter: "B" and "P" in the standard
 // frame, "Q" in the alternative one, "T" (without its box records when
 // `ternaryBoxes` is false) and "S" with their own drivers; false, drawing
 // nothing, for any other letter.
-bool drawByTypeLetter(diagram::userPen_CD& pen, const QString& letter, surface::Surface* ob1, surface::Surface* ob2,
-                      int16_t zoomLevel, bool overlay, gdi::HDC mmDC, diagram::OutputTarget outputMode,
-                      bool ternaryBoxes = true);
+bool drawByTypeLetter(diagram::userPen_CD& pen, diagram::TypeLetter letter, surface::Surface* ob1,
+                      surface::Surface* ob2, int16_t zoomLevel, bool overlay, gdi::HDC mmDC,
+                      diagram::OutputTarget outputMode, bool ternaryBoxes = true);
 
 // Sets the frames, clears the canvas and draws the working copy (with the
 // overlay when `overlay`) at the zoom level; a ternary diagram without its

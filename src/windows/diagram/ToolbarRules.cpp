@@ -20,8 +20,6 @@ void ToolbarRules::diagramOpened(diagram::userPen_CD& pen) {
   overlay_ = false;
 }
 
-QString ToolbarRules::typeLetter() const { return pen_->fileTypeCheck(pen_->fileTitle); }
-
 bool ToolbarRules::pressed(Button button) const {
   switch (button) {
   case Button::CurveFollow: return curveFollow_;
@@ -44,9 +42,9 @@ bool ToolbarRules::refused(Button button) const {
     // conversions' flags alike, which the opening set by the unit) whether
     // it is the whole triangle, where rotation and conversion apply. The
     // unit is the one shown: a conversion is refused towards it.
-    const QString letter = typeLetter();
-    const bool applies = !pen_->NOCHANGEMOLWT &&
-                         (letter == QLatin1String("B") || (letter == QLatin1String("T") && !pen_->ROTATEF));
+    const diagram::TypeLetter letter = diagram::typeLetterOf(pen_->fileTitle);
+    const bool applies = !pen_->NOCHANGEMOLWT && (letter == diagram::TypeLetter::B ||
+                                                  (letter == diagram::TypeLetter::T && !pen_->ROTATEF));
     const AxisUnit towards = button == Button::MolToWt ? AxisUnit::WtPercent : AxisUnit::MolPercent;
     return !applies || view_.shown == towards;
   }
@@ -128,7 +126,7 @@ void ToolbarRules::toggleOverlay() {
   view_ = viewAsRead(*pen_);
   rebuildWorkingCopy(*pen_, view_);
   if (pen_->candoOverlay) {
-    if (!pen_->hasCommonRange(pen_->fileTypeCheck(pen_->fileTitleOver))) window_.tell(kNoCommonRange);
+    if (!pen_->hasCommonRange(diagram::typeLetterOf(pen_->fileTitleOver))) window_.tell(kNoCommonRange);
     else if (!sameUnit(pen_->strHorLbTmp, pen_->strHorLbOver)) window_.tell(kOtherUnit);
     else overlay_ = true;
   }

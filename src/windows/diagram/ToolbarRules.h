@@ -70,7 +70,6 @@ private:
   void toggleOverlay();
   void convertTowards(bool towardsWt);
   void show(const DiagramView& view);
-  QString typeLetter() const;
 
   Window window_;
   diagram::userPen_CD* pen_ = nullptr;

@@ -126,12 +126,12 @@ void periodicTableFrm_CD::ShowModal() {
 }
 
 void periodicTableFrm_CD::Form_Load() {
-  diagramType_ = myQORMainfrm->myPen->fileTypeCheck(myQORMainfrm->myPen->fileTitleTmp);
+  diagramType_ = diagram::typeLetterOf(myQORMainfrm->myPen->fileTitleTmp);
   // A new showing starts with empty end members, the entry as it was left.
   for (QLineEdit* box : {leftText, rightText, topText}) box->clear(), box->setEnabled(true);
   for (QRadioButton* option : {leftOption, rightOption, topOption}) option->setEnabled(true);
   leftOption->setChecked(true);
-  if (diagramType_ == QLatin1String("B")) {
+  if (diagramType_ == diagram::TypeLetter::B) {
     topOption->setEnabled(false);
     topText->setEnabled(false);
   }
@@ -166,7 +166,7 @@ void periodicTableFrm_CD::calculateCom_Click() {
     option->setEnabled(false);
     box->setEnabled(false);
     if (option == leftOption) rightOption->setChecked(true);
-    else if (option == rightOption && diagramType_ == QLatin1String("T")) topOption->setChecked(true);
+    else if (option == rightOption && diagramType_ == diagram::TypeLetter::T) topOption->setChecked(true);
     return;
   }
 }
@@ -181,7 +181,7 @@ void periodicTableFrm_CD::cancelCom_Click() {
 // divide by nothing.
 bool periodicTableFrm_CD::weightsUsable() const {
   const diagram::userPen_CD& pen = *myQORMainfrm->myPen;
-  const bool ternary = diagramType_ == QLatin1String("T");
+  const bool ternary = diagramType_ == diagram::TypeLetter::T;
   const bool filled = !leftText->text().isEmpty() && !rightText->text().isEmpty() && (!ternary || !topText->text().isEmpty());
   const auto weight = [filled](const QLineEdit* box, float held) {
     return filled ? (vb::IsNumeric(box->text()) ? vb::CSng(box->text()) : 0.0f) : held;
@@ -197,7 +197,7 @@ void periodicTableFrm_CD::doCom_Click() {
     return say(QStringLiteral("Every end member needs its formula weight before the diagram can be converted."));
   // By hand the keypad only looks weights up: nothing is converted.
   if (handOption->isChecked()) return weights_.clearCollection();
-  const bool ternary = diagramType_ == QLatin1String("T");
+  const bool ternary = diagramType_ == diagram::TypeLetter::T;
   if (!leftText->text().isEmpty() && !rightText->text().isEmpty() && (!ternary || !topText->text().isEmpty())) {
     pen.LeftWTValue = vb::CSng(leftText->text());
     pen.RightWTValue = vb::CSng(rightText->text());

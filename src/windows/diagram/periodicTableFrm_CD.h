@@ -5,6 +5,7 @@
 // direction ("Mol% to Wt%" or "Wt% to Mol%"); one calculator serves the
 // whole run, its entry kept between showings.
 
+#include "diagram/model/TypeLetter.h"
 #include "windows/diagram/FormulaWeights.h"
 
 #include <QDialog>
@@ -54,5 +55,5 @@ private:
   bool weightsUsable() const;
 
   diagramwindow::FormulaWeights weights_;
-  QString diagramType_;
+  diagram::TypeLetter diagramType_ = diagram::TypeLetter::None;
 };

@@ -77,7 +77,7 @@ TEST_F(DemoDrawings, OnTheScreenCurvesAndLabelsWhereTheTextPutsThem) {
     const QImage image = screenImage(pen);
     image.save(curvetest::pictureFolder() + '/' + f.name() + QStringLiteral(".png"));
     EXPECT_TRUE(screenImage(pen) == image) << "the next drawing looks as the first";
-    const bool ternary = pen.fileTypeCheck(pen.fileTitleTmp) == "T";
+    const bool ternary = diagram::typeLetterOf(pen.fileTitleTmp) == diagram::TypeLetter::T;
     const int16_t table = ternary ? 1 : 0;
     auto pixel = [&](double x, double y) {
       const QPointF p = plotOf(pen, DiagramDrawing::AxisCopy::Working, ternary, x, y);
@@ -247,7 +247,7 @@ TEST_F(DemoDrawings, OnAPrintedPageWithItsLabelsInPlace) {
     EXPECT_TRUE(figureLine) << "the volume and figure line";
     // Labels that read across and begin with a word: that word is printed at the label's anchor.
     int labelsChecked = 0;
-    const bool ternary = pen.fileTypeCheck(pen.fileTitleTmp) == "T";
+    const bool ternary = diagram::typeLetterOf(pen.fileTitleTmp) == diagram::TypeLetter::T;
     // Paper is mapped with the window drawn there (a binary printout's is its working copy's).
     const auto copy = DiagramDrawing::AxisCopy::Read;
     for (int i = 1; i <= pen.numMessTmp; ++i) {

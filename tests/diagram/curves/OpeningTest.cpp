@@ -118,8 +118,9 @@ TEST_F(Opening, FlagsAndToolbarPerTypeLetter) {
     EXPECT_EQ(window.calls, toolbarOpened(c.caption));
     EXPECT_EQ(flags(), c.after);
     EXPECT_EQ(curvetest::callsNamed(canvasLog, QStringLiteral("Cls")).size(), 1);
-    EXPECT_EQ(pen.typeLetter, QString(c.title).left(1) == "X" ? "" : QString(c.title).left(1));
-    EXPECT_EQ(type, pen.typeLetter) << "a file's type is the letter of its text";
+    const QString letter = diagram::letterText(pen.typeLetter);
+    EXPECT_EQ(letter, QString(c.title).left(1) == "X" ? "" : QString(c.title).left(1));
+    EXPECT_EQ(type, letter) << "a file's type is the letter of its text";
     EXPECT_EQ(pen.gSignV, 1);
     EXPECT_EQ(pen.gSwitchV, pen.HAxStartXTmp);
   }
@@ -132,7 +133,7 @@ TEST_F(Opening, ModeOneOpensWhatTheObjectHolds) {
   pen.openSelectedDiagram(&window, &window, canvas.get(), "01", "101", "A,B", "B", 1, type);
   EXPECT_EQ(window.calls.first(), "Nodes(3).Selected");
   EXPECT_EQ(window.calls.mid(1), toolbarOpened("Wt % B"));
-  EXPECT_EQ(pen.typeLetter, "P");
+  EXPECT_EQ(diagram::letterText(pen.typeLetter), "P");
   EXPECT_EQ(pen.curVolumeNo, "01");
   EXPECT_EQ(pen.figNumABC, "101-B");
   // An unknown mode opens nothing; an empty order selects no node.
@@ -163,7 +164,7 @@ TEST_F(Opening, FromTheDatabaseWhenTheFileIsMissing) {
   diagram::PreviewFrames = diagram::previewFramesOf(400, 300);
   canvasLog.clear();
   preview.openSelectedDiagram(nullptr, nullptr, canvas.get(), "01", "00104", "A", "A", 0, type);
-  EXPECT_EQ(preview.typeLetter, "Q");
+  EXPECT_EQ(diagram::letterText(preview.typeLetter), "Q");
   EXPECT_EQ(preview.myStartLTX, diagram::PreviewFrames.previewFrameAlt.startX);
   EXPECT_GT(curvetest::summary(canvasLog).filter(QStringLiteral("line &HFF0000")).size(), 5);
   datatest::closeConnection();

@@ -166,15 +166,16 @@ TEST(CommonRange, BinaryAndTernaryWindows) {
       m.pointYOver(1, p++) = y;
     }
   };
-  const QString B = QStringLiteral("B"), T = QStringLiteral("T");
+  using diagram::TypeLetter;
+  const TypeLetter B = TypeLetter::B, T = TypeLetter::T;
   m.fileLeftXTmp = 0, m.fileLeftYTmp = 0, m.fileRightXTmp = 100, m.fileRightYTmp = 1000;
   const struct { float x, y; int16_t inside; } binary[] = {{100, 1000, -1}, {100.5f, 500, 0}, {50, -1, 0}};
   for (const auto& c : binary) {
     overlay({{c.x, c.y}});
     EXPECT_EQ(m.hasCommonRange(B), c.inside) << c.x << "," << c.y;
   }
-  EXPECT_EQ(m.hasCommonRange(QStringLiteral("P")), 0); // only B and T are tested
-  EXPECT_EQ(m.hasCommonRange(QStringLiteral("Q")), 0);
+  EXPECT_EQ(m.hasCommonRange(TypeLetter::P), 0); // only B and T are tested
+  EXPECT_EQ(m.hasCommonRange(TypeLetter::Q), 0);
 
   m.fileRightYTmp = 0, m.fileTopXTmp = 50, m.fileTopYTmp = 100;
   const struct { float x, y; int16_t inside; } ternary[] = {
