@@ -10,7 +10,7 @@
 // names; once every test has run, ControlClaims checks that each test a row
 // names did click or choose the row's control. The Window menus' list of
 // open windows is built as the menu opens and is not listed; choosing from
-// it is checked by the sweep.
+// it is checked for every window's Window menu by FrameArrangementPath.
 
 #include "support/TouchedControls.h"
 
