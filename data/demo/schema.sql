@@ -14,10 +14,20 @@ CREATE TABLE Publish_Diagram_Commentary (
   Related_Citation_No           TEXT COLLATE NOCASE,
   Commentary                    TEXT                  -- RTF body, without the RTF header
 );
-CREATE INDEX idxCommentaryId ON Publish_Diagram_Commentary (Commentary_ID);
-CREATE INDEX idxCommentarySystem ON Publish_Diagram_Commentary (Sorted_Chemical_System);
-CREATE INDEX idxCommentaryFigure ON Publish_Diagram_Commentary (VIVI_Volume_No, VIVI_Fig_No);
-CREATE INDEX idxCommentaryCitation ON Publish_Diagram_Commentary (Related_Citation_No);
+-- A search reads one of these indexes and never the table, whose rows carry
+-- the bodies: each index holds every column the search queries test or
+-- list. idxCommentaryId gives the rows in the order they are listed.
+CREATE INDEX idxCommentaryId ON Publish_Diagram_Commentary (
+  Commentary_ID, VIVI_Volume_No, VIVI_Fig_No, Sorted_Chemical_System, AuthorNames_forSearch,
+  FootNoteAuthorNames_forSearch, PubYears_forSearch, Language_Id, Related_Citation_No);
+CREATE INDEX idxCommentarySystem ON Publish_Diagram_Commentary (
+  Sorted_Chemical_System, Commentary_ID, VIVI_Volume_No, VIVI_Fig_No, AuthorNames_forSearch,
+  FootNoteAuthorNames_forSearch, PubYears_forSearch, Language_Id, Related_Citation_No);
+CREATE INDEX idxCommentaryFigure ON Publish_Diagram_Commentary (
+  VIVI_Volume_No, VIVI_Fig_No, Commentary_ID, Sorted_Chemical_System, AuthorNames_forSearch,
+  FootNoteAuthorNames_forSearch, PubYears_forSearch, Language_Id, Related_Citation_No);
+-- The columns of a citing commentary that the reference search reads.
+CREATE INDEX idxCommentaryCitation ON Publish_Diagram_Commentary (Related_Citation_No, Sorted_Chemical_System, Language_Id);
 
 CREATE TABLE InfoRef (
   Related_Citation_No   TEXT COLLATE NOCASE PRIMARY KEY,
@@ -25,6 +35,8 @@ CREATE TABLE InfoRef (
   PubYears_forSearch    TEXT COLLATE NOCASE,
   Reference             TEXT                          -- RTF body
 );
+-- The reference search's columns, without the bodies.
+CREATE INDEX idxInfoRefSearch ON InfoRef (Related_Citation_No, AuthorNames_forSearch, PubYears_forSearch);
 
 CREATE TABLE CommentaryPDF (
   Commentary_ID         INTEGER PRIMARY KEY,
