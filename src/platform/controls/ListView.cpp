@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSet>
 #include <QMouseEvent>
 
 namespace controls {
@@ -18,6 +19,11 @@ constexpr int KeyRole = Qt::UserRole + 1;
 ListItem::ListItem(const QString& key, const QString& text) {
   setData(0, KeyRole, key);
   setText(0, text);
+}
+
+ListItem::ListItem(const NewListItem& item) : QTreeWidgetItem(item.texts) {
+  setData(0, KeyRole, item.key);
+  setIcon(0, item.icon);
 }
 
 QString ListItem::Key() const { return data(0, KeyRole).toString(); }
@@ -105,6 +111,36 @@ ListItem* ListView::AddItem(const QString& key, const QString& text) {
   return item;
 }
 
+void ListView::AddItems(const QList<NewListItem>& items) {
+  QList<QTreeWidgetItem*> batch;
+  batch.reserve(items.size());
+  QSet<QString> added;
+  bool keyTaken = false;
+  for (const NewListItem& item : items) {
+    if (item.texts.size() > ColumnCount()) {
+      qDeleteAll(batch);
+      vb::Raise(InvalidPropertyValue, QStringLiteral("Invalid property value"));
+    }
+    if (!item.key.isEmpty() && (keys_.contains(item.key) || added.contains(item.key))) {
+      keyTaken = true;
+      break;
+    }
+    if (!item.key.isEmpty()) added.insert(item.key);
+    batch << new ListItem(item);
+  }
+  // Qt inserts into a sorting view one item at a time; the batch goes in
+  // unsorted and is sorted once, stably, so items of equal text keep the
+  // order they came in, as they do when added one by one.
+  if (sorted_) setSortingEnabled(false);
+  addTopLevelItems(batch);
+  if (sorted_) enableSorting(true);
+  for (QTreeWidgetItem* item : batch) {
+    auto* listed = static_cast<ListItem*>(item);
+    if (!listed->Key().isEmpty()) keys_.insert(listed->Key(), listed);
+  }
+  if (keyTaken) vb::Raise(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+}
+
 ListItem* ListView::Item(int index) const {
   if (index < 1 || index > ItemCount()) vb::Raise(IndexOutOfBounds, QStringLiteral("Index out of bounds"));
   return static_cast<ListItem*>(topLevelItem(index - 1));
@@ -144,10 +180,17 @@ void ListView::SetSortOrder(int order) {
 
 void ListView::SetSorted(bool sorted) {
   sorted_ = sorted;
-  setSortingEnabled(sorted);
+  enableSorting(sorted);
+  applySort();
+}
+
+// Qt sorts by the header's indicator when sorting is switched on; while
+// the list is Sorted the indicator is its sort column and order. The
+// header stays as the list shows it: no indicator, no sorting click.
+void ListView::enableSorting(bool enabled) {
+  setSortingEnabled(enabled);
   header()->setSortIndicatorShown(false);
   header()->setSectionsClickable(false);
-  applySort();
 }
 
 bool ListView::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,7 @@
 // typed letter).
 
 #include <QHash>
+#include <QIcon>
 #include <QTreeWidget>
 #include <vector>
 
@@ -23,6 +24,14 @@ struct ColumnHeader {
 };
 
 class ListView;
+
+// An item to list: its key, its text and sub-items (one text per column
+// from the first), and the icon of its first column.
+struct NewListItem {
+  QString key;
+  QStringList texts;
+  QIcon icon;
+};
 
 class ListItem : public QTreeWidgetItem {
 public:
@@ -48,6 +57,7 @@ public:
 private:
   friend class ListView;
   ListItem(const QString& key, const QString& text);
+  explicit ListItem(const NewListItem& item);
   void checkSubItem(int index) const;
   QString whole(int column) const;
 };
@@ -68,6 +78,11 @@ public:
   // Adds an item at the end (or at its sorted place while Sorted). A key
   // that is already in the list raises 35602; an empty key is allowed.
   ListItem* AddItem(const QString& key, const QString& text);
+  // Adds the items at the end (or at their sorted places while Sorted) in
+  // one insertion, with one notification to the view. Keys are checked as
+  // AddItem checks them: the items before the first whose key is taken are
+  // added, then 35602 is raised; more texts than columns raise 380.
+  void AddItems(const QList<NewListItem>& items);
   int ItemCount() const { return topLevelItemCount(); }
   // Items by position from 1 or by key; an unknown one raises 35600 / 35601.
   ListItem* Item(int index) const;
@@ -94,6 +109,7 @@ protected:
 
 private:
   void applySort();
+  void enableSorting(bool enabled);
 
   std::vector<ColumnHeader> columns_;
   QHash<QString, ListItem*> keys_;

@@ -100,6 +100,8 @@ int frmSearch_CD::loadResults(const search::SearchPlan& plan) {
 namespace {
 
 // Lists the rows of one query through `load`; the number listed, 0 after an error.
+// The rows go into the list together once read; rows read before an error
+// are listed all the same.
 template <class Load>
 int loadInto(frmSearch_CD& window, const char* procedure, Module_Main_CD::RecordsetPtr rows, Load load) {
   int count = 0;
@@ -107,16 +109,17 @@ int loadInto(frmSearch_CD& window, const char* procedure, Module_Main_CD::Record
     if (!rows) vb::Raise(vb::err::ObjectNotSet);
     const search::RowFilter filter(window.txtChemSystem->text(), window.txtNotContaining->text(),
                                    window.SortedChemSystem, window.ChemMatchMode);
-    controls::ListView& list = *window.ListView1;
+    QList<controls::NewListItem> items;
     const auto add = [&](const search::ResultRow& row) {
-      controls::ListItem* item = list.AddItem(row.key, row.volume);
-      item->setIcon(0, window.smlBook);
-      item->SetSubItem(1, row.figNo);
-      item->SetSubItem(2, row.system);
-      item->SetSubItem(3, row.authors);
-      item->SetSubItem(4, row.years);
+      items.append({row.key, {row.volume, row.figNo, row.system, row.authors, row.years}, window.smlBook});
     };
-    count = load(*rows, filter, add);
+    try {
+      count = load(*rows, filter, add);
+    } catch (...) {
+      window.ListView1->AddItems(items);
+      throw;
+    }
+    window.ListView1->AddItems(items);
   });
   return count;
 }

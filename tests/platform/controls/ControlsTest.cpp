@@ -74,6 +74,36 @@ TEST_F(ListViewTest, SortsByAColumnsTextWithoutRegardToCase) {
   EXPECT_EQ(column(list, 1), (QStringList{"C-Fe", "Ba-O", "b-Si", "Al-O"}));
 }
 
+TEST_F(ListViewTest, ABatchListsAsItemsAddedOneByOne) {
+  list.SetSortKey(1);
+  list.SetSorted(true);
+  const QIcon icon(QPixmap(4, 4));
+  list.AddItems({{QStringLiteral("KEY_5"), {QStringLiteral("05"), QStringLiteral("b-si")}, icon},
+                 {QStringLiteral("KEY_6"), {QStringLiteral("06"), QStringLiteral("Ag")}, icon}});
+  EXPECT_EQ(column(list, 0), (QStringList{"06", "10", "02", "05", "01"})) << "sorted; equal texts in the order added";
+  EXPECT_EQ(list.Item(QStringLiteral("KEY_6"))->Index(), 1);
+  EXPECT_FALSE(list.Item(QStringLiteral("KEY_5"))->icon(0).isNull());
+
+  // A key already listed, or twice in the batch: the items before it are listed.
+  EXPECT_EQ(errorOf([&] {
+              list.AddItems({{QStringLiteral("KEY_7"), {QStringLiteral("07")}, {}},
+                             {QStringLiteral("KEY_1"), {QStringLiteral("dup")}, {}},
+                             {QStringLiteral("KEY_8"), {QStringLiteral("08")}, {}}});
+            }),
+            35602);
+  EXPECT_TRUE(list.HasKey(QStringLiteral("KEY_7")));
+  EXPECT_FALSE(list.HasKey(QStringLiteral("KEY_8")));
+  EXPECT_EQ(errorOf([&] {
+              list.AddItems({{QStringLiteral("KEY_9"), {QStringLiteral("09")}, {}},
+                             {QStringLiteral("KEY_9"), {QStringLiteral("dup")}, {}}});
+            }),
+            35602);
+  EXPECT_EQ(list.Item(QStringLiteral("KEY_9"))->Text(), "09");
+  EXPECT_EQ(errorOf([&] { list.AddItems({{QString(), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, {}}}); }),
+            380);
+  EXPECT_EQ(list.ItemCount(), 7);
+}
+
 TEST_F(ListViewTest, HeaderClickReportsTheColumnAndLeavesTheOrder) {
   list.SetSorted(true);
   const QStringList before = column(list, 0);

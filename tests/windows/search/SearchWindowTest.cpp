@@ -342,6 +342,33 @@ TEST_F(SearchWindow, SortsByAColumn) {
   EXPECT_EQ(column(*window->ListView1, 4).last(), "1914") << "a second click reverses the order";
 }
 
+TEST_F(SearchWindow, TheListIsFilledInOnePiece) {
+  int insertions = 0, changes = 0;
+  QAbstractItemModel* model = window->ListView1->model();
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, window.get(), [&] { ++insertions; });
+  QObject::connect(model, &QAbstractItemModel::dataChanged, window.get(), [&] { ++changes; });
+  window->cmdSearch_Click();
+  EXPECT_GT(window->ListView1->ItemCount(), 10);
+  EXPECT_EQ(insertions, 1) << "one insertion for the whole list";
+  EXPECT_EQ(changes, 0) << "no cell changed after its row was listed";
+}
+
+TEST_F(SearchWindow, ASearchIntoASortedListKeepsTheSort) {
+  window->cmdSearch_Click();
+  window->ListView1_ColumnClick(window->ListView1->Column(5));
+  window->cmdSearch_Click();
+  const QStringList years = column(*window->ListView1, 4), listed = keys(*window->ListView1);
+  ASSERT_GT(years.size(), 10);
+  for (int i = 1; i < years.size(); ++i) {
+    const int order = QString::compare(years[i - 1], years[i], Qt::CaseInsensitive);
+    EXPECT_LE(order, 0) << "by year: " << listed[i].toStdString();
+    if (order == 0) {
+      EXPECT_LT(search::commentaryNumberOfKey(listed[i - 1]), search::commentaryNumberOfKey(listed[i]))
+          << "one year's figures in the query's order: " << listed[i].toStdString();
+    }
+  }
+}
+
 TEST_F(SearchWindow, CopyKeys) {
   window->cmdSearch_Click();
   pressInResults(Qt::Key_C, Qt::ControlModifier);
