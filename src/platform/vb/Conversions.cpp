@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <cmath>
 #include <limits>
 
@@ -116,6 +117,11 @@ bool parseNumber(const QString& text, double& out) {
 
 QString formatGeneral(double value, int significant) {
   if (value == 0) return QStringLiteral("0");
+  // A whole number of fewer digits than the significant ones prints as its
+  // digits; printf is slow for the keys of every listed row.
+  static constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (significant < int(std::size(kPowers)) && std::fabs(value) < kPowers[significant] && std::trunc(value) == value)
+    return QString::number(qint64(value));
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*G", significant, value);
   QString s = QString::fromLatin1(buffer);

@@ -21,21 +21,23 @@ struct Columns {
 
 QString text(const db::Recordset& rows, int column) { return db::fieldText(rows.field(column)); }
 
-// Walks the rows; `identify` gives a row's identifier and its key. A row
-// whose identifier is `same` as the last accepted one adds nothing.
-template <class Id, class Identify, class Same>
-int load(db::Recordset& rows, const RowFilter& filter, const AddResultRow& add, Id lastAccepted, Identify identify,
-         Same same) {
+// Walks the rows; `identify` reads a row's identifier from its column, and
+// `keyOf` makes the row's key of it. A row whose identifier is `same` as the
+// last accepted one adds nothing, whatever the filters say of it, so its
+// other fields are not read.
+template <class Id, class Identify, class KeyOf, class Same>
+int load(db::Recordset& rows, const RowFilter& filter, const AddResultRow& add, Id lastAccepted, const char* idName,
+         Identify identify, KeyOf keyOf, Same same) {
   const Columns at(rows);
+  const int idColumn = Columns::place(rows, idName);
   int count = 0;
   for (; !rows.eof() && !rows.bof(); rows.MoveNext()) {
+    const Id id = identify(rows.field(idColumn));
+    if (same(id, lastAccepted)) continue;
     const QString system = text(rows, at.system);
     if (!filter.accepts(system)) continue;
-    const auto [id, key] = identify();
-    if (!same(id, lastAccepted)) {
-      add({key, text(rows, at.volume), text(rows, at.figure), system, text(rows, at.authors), text(rows, at.years)});
-      ++count;
-    }
+    add({keyOf(id), text(rows, at.volume), text(rows, at.figure), system, text(rows, at.authors), text(rows, at.years)});
+    ++count;
     lastAccepted = id;
   }
   return count;
@@ -44,19 +46,17 @@ int load(db::Recordset& rows, const RowFilter& filter, const AddResultRow& add, 
 } // namespace
 
 int loadCommentaryRows(db::Recordset& rows, const RowFilter& filter, const AddResultRow& add) {
-  return load(rows, filter, add, 0.0, [&] {
-    const QVariant value = rows.field(QStringLiteral("Commentary_ID"));
-    const double id = value.isNull() ? 0.0 : value.toDouble();
-    return std::pair{id, commentaryKey(id)};
-  }, std::equal_to<double>());
+  return load(
+      rows, filter, add, 0.0, "Commentary_ID",
+      [](const QVariant& value) { return value.isNull() ? 0.0 : value.toDouble(); }, commentaryKey,
+      std::equal_to<double>());
 }
 
 int loadInfoRows(db::Recordset& rows, const RowFilter& filter, const AddResultRow& add) {
-  return load(rows, filter, add, QString(), [&] {
-    const QVariant value = rows.field(QStringLiteral("Related_Citation_No"));
-    const QString id = value.isNull() ? QStringLiteral("0") : db::fieldText(value);
-    return std::pair{id, infoKey(id)};
-  }, db::sameTextKey); // as the query orders them: "R-1" and "r-1" side by side, one reference
+  return load(
+      rows, filter, add, QString(), "Related_Citation_No",
+      [](const QVariant& value) { return value.isNull() ? QStringLiteral("0") : db::fieldText(value); }, infoKey,
+      db::sameTextKey); // as the query orders them: "R-1" and "r-1" side by side, one reference
 }
 
 } // namespace search
