@@ -106,9 +106,11 @@ void Connection::Open(const QString& connectionString) {
     sqlite3_close_v2(handle);
     vb::Raise(errProviderFailure, message, kSource);
   }
-  // The file is only read: mapped into memory, a scan of a large table reads
-  // no page twice.
-  sqlite3_exec(handle, "PRAGMA mmap_size = 1073741824;", nullptr, nullptr, nullptr);
+  // The file is read, not mapped: the searches read indexes of some
+  // megabytes, and a mapping paid a page fault for each of their pages on
+  // the first search after opening (four times the reading). The work
+  // tables of a search live in memory, as they are written on every search.
+  sqlite3_exec(handle, "PRAGMA temp_store = MEMORY;", nullptr, nullptr, nullptr);
   installJetLike(handle);
   handle_ = handle;
 }
