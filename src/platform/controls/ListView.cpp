@@ -4,7 +4,6 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QSet>
 #include <QMouseEvent>
 
 namespace controls {
@@ -112,21 +111,19 @@ ListItem* ListView::AddItem(const QString& key, const QString& text) {
 }
 
 void ListView::AddItems(const QList<NewListItem>& items) {
+  for (const NewListItem& item : items)
+    if (item.texts.size() > ColumnCount()) vb::Raise(InvalidPropertyValue, QStringLiteral("Invalid property value"));
   QList<QTreeWidgetItem*> batch;
   batch.reserve(items.size());
-  QSet<QString> added;
   bool keyTaken = false;
   for (const NewListItem& item : items) {
-    if (item.texts.size() > ColumnCount()) {
-      qDeleteAll(batch);
-      vb::Raise(InvalidPropertyValue, QStringLiteral("Invalid property value"));
-    }
-    if (!item.key.isEmpty() && (keys_.contains(item.key) || added.contains(item.key))) {
+    if (!item.key.isEmpty() && keys_.contains(item.key)) {
       keyTaken = true;
       break;
     }
-    if (!item.key.isEmpty()) added.insert(item.key);
-    batch << new ListItem(item);
+    auto* listed = new ListItem(item);
+    if (!item.key.isEmpty()) keys_.insert(item.key, listed);
+    batch << listed;
   }
   // Qt inserts into a sorting view one item at a time; the batch goes in
   // unsorted and is sorted once, stably, so items of equal text keep the
@@ -134,10 +131,6 @@ void ListView::AddItems(const QList<NewListItem>& items) {
   if (sorted_) setSortingEnabled(false);
   addTopLevelItems(batch);
   if (sorted_) enableSorting(true);
-  for (QTreeWidgetItem* item : batch) {
-    auto* listed = static_cast<ListItem*>(item);
-    if (!listed->Key().isEmpty()) keys_.insert(listed->Key(), listed);
-  }
   if (keyTaken) vb::Raise(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
 }
 
