@@ -232,6 +232,10 @@ const Search kSearches[] = {
     {"any but nothing else CaO-Al2O3-SiO2",
      [](frmSearch_CD& w) { w.optContainAnyandNoelse->setChecked(true), w.txtChemSystem->setText("SiO2-CaO-Al2O3"); }},
     {"containing Al2O3-SiO2", [](frmSearch_CD& w) { w.txtChemSystem->setText("SiO2-Al2O3"); }},
+    {"equals CaO-Al2O3-SiO2, references too",
+     [](frmSearch_CD& w) {
+       w.optEqual->setChecked(true), w.txtChemSystem->setText("SiO2-CaO-Al2O3"), w.chkIncludeInfo->setChecked(true);
+     }},
     {"author Muan, references too",
      [](frmSearch_CD& w) { w.txtAuthorLastName->setText("Muan"), w.chkIncludeInfo->setChecked(true); }},
     {"years 1950 to 1955", [](frmSearch_CD& w) { w.txtPubYearFrom->setText("1950"), w.txtPubYearTo->setText("1955"); }},
