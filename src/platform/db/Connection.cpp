@@ -192,13 +192,29 @@ QString Recordset::fieldName(int index) const {
   return names_[index];
 }
 
-QVariant Recordset::field(int index) const {
-  fieldName(index);
+void Recordset::requireCurrent(int index) const {
+  if (index < 0 || index >= int(names_.size())) fieldName(index);
   if (bof_ || eof_)
     vb::Raise(errNoCurrentRecord,
               QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. Requested operation "
                              "requires a current record."),
               QStringLiteral("ADODB.Field"));
+}
+
+QString Recordset::text(int index) const {
+  requireCurrent(index);
+  const auto bytes = [&] { return sqlite3_column_bytes(statement_, index); };
+  switch (sqlite3_column_type(statement_, index)) {
+  case SQLITE_INTEGER: return QString::number(qlonglong(sqlite3_column_int64(statement_, index)));
+  case SQLITE_FLOAT: return vb::CStr(sqlite3_column_double(statement_, index));
+  case SQLITE_TEXT: return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement_, index)), bytes());
+  case SQLITE_BLOB: return QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_blob(statement_, index)), bytes());
+  default: return QString(); // Null
+  }
+}
+
+QVariant Recordset::field(int index) const {
+  requireCurrent(index);
   // Read from the statement when asked for: a row that is passed over costs nothing.
   switch (sqlite3_column_type(statement_, index)) {
   case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_column_int64(statement_, index)));

@@ -90,11 +90,15 @@ public:
   // Raises 3265 for an unknown name, 3021 when there is no current row.
   QVariant field(const QString& name) const;
   QVariant field(int index) const;
+  // The current row's value as fieldText gives it, read without a QVariant
+  // (a search lists thousands of rows of text); raises as field does.
+  QString text(int index) const;
 
 private:
   friend class Connection;
   Recordset(sqlite3* handle, sqlite3_stmt* statement);
   void step();
+  void requireCurrent(int index) const;
 
   sqlite3* handle_;
   sqlite3_stmt* statement_;

@@ -19,8 +19,6 @@ struct Columns {
   int volume, figure, system, authors, years;
 };
 
-QString text(const db::Recordset& rows, int column) { return db::fieldText(rows.field(column)); }
-
 // Walks the rows; `identify` reads a row's identifier from its column, and
 // `keyOf` makes the row's key of it. A row whose identifier is `same` as the
 // last accepted one adds nothing, whatever the filters say of it, so its
@@ -34,9 +32,9 @@ int load(db::Recordset& rows, const RowFilter& filter, const AddResultRow& add, 
   for (; !rows.eof() && !rows.bof(); rows.MoveNext()) {
     const Id id = identify(rows.field(idColumn));
     if (same(id, lastAccepted)) continue;
-    const QString system = text(rows, at.system);
+    const QString system = rows.text(at.system);
     if (!filter.accepts(system)) continue;
-    add({keyOf(id), text(rows, at.volume), text(rows, at.figure), system, text(rows, at.authors), text(rows, at.years)});
+    add({keyOf(id), rows.text(at.volume), rows.text(at.figure), system, rows.text(at.authors), rows.text(at.years)});
     ++count;
     lastAccepted = id;
   }

@@ -48,6 +48,19 @@ TEST_F(ConnectionTest, ReadsRowsForwardWithBofAndEof) {
   EXPECT_EQ(errorOf([&] { rs->field(QStringLiteral("nothing")); }), 3265);
 }
 
+TEST_F(ConnectionTest, AFieldsTextIsTheTextOfItsValue) {
+  auto rs = connection.OpenRecordset(QStringLiteral(
+      "SELECT 7 AS whole, -2.0 AS wholeReal, 1.25 AS real, 'Al\u00e9' AS text, x'41e9' AS blob, NULL AS missing, "
+      "123456789012345678 AS large, 1e15 AS largeReal"));
+  for (int i = 0; i < rs->fieldCount(); ++i)
+    EXPECT_EQ(rs->text(i), db::fieldText(rs->field(i))) << rs->fieldName(i).toStdString();
+  EXPECT_EQ(rs->text(3), QStringLiteral("Al\u00e9"));
+  EXPECT_EQ(rs->text(5), QString());
+  EXPECT_EQ(errorOf([&] { rs->text(8); }), 3265);
+  rs->MoveNext();
+  EXPECT_EQ(errorOf([&] { rs->text(0); }), 3021);
+}
+
 TEST_F(ConnectionTest, EmptyResultIsAtBothEnds) {
   auto rs = connection.OpenRecordset(QStringLiteral("SELECT * FROM t WHERE id = ?"), {99});
   EXPECT_TRUE(rs->bof());
