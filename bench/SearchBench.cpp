@@ -323,6 +323,17 @@ void searchBesideSqlite(benchmark::State& state, Start start) {
   if (cached >= 0) state.counters["cached_pct"] = cached;
 }
 
+// What the starts and counters mean, in the run's printed context.
+const bool kOutputExplained = [] {
+  benchmark::AddCustomContext("warm", "a repeated search on the open connection");
+  benchmark::AddCustomContext("first", "the first search on a newly opened connection, the file in the page cache");
+  benchmark::AddCustomContext("first_uncached",
+                              "the first search after the file was dropped from the page cache (cached_pct stayed)");
+  benchmark::AddCustomContext("time", "plan_ms (system sorted, conditions built) + rows_ms (queries run, rows listed)");
+  benchmark::AddCustomContext("ratio", "rows_ms over sqlite_ms, SQLite alone stepping the same queries");
+  return true;
+}();
+
 constexpr int kLastSearch = int(std::size(kSearches)) - 1;
 
 BENCHMARK_CAPTURE(searchBesideSqlite, warm, Start::Warm)
