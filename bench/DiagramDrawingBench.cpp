@@ -22,12 +22,12 @@
 #include "platform/surface/PictureBox.h"
 #include "platform/surface/PrinterObject.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <map>
@@ -40,6 +40,12 @@ struct Pen : diagram::userPen_CD {
 };
 
 constexpr int kCurves = 100, kLabels = 200;
+
+// The files of this run, in a folder of its own that goes with the run.
+const QTemporaryDir& runFolder() {
+  static const QTemporaryDir folder;
+  return folder;
+}
 
 QString syntheticDiagram(int points) {
   QStringList lines{QStringLiteral("B synthetic"), QStringLiteral("0,0,100,1500,0,0"),
@@ -155,30 +161,52 @@ void screen(benchmark::State& state) {
   state.SetLabel(QStringLiteral("%1 points, %2%3%4").arg(points).arg(zoom == 0 ? "1x" : "4x").arg(part).arg(budget).toStdString());
 }
 
+// The first record at which two metafiles differ, counted from the header (0);
+// -1 when they are the same bytes.
+int firstDifferentRecord(const QByteArray& a, const QByteArray& b) {
+  if (a == b) return -1;
+  qsizetype at = 0;
+  int record = 0;
+  for (qsizetype size = 18; at + size <= std::min(a.size(), b.size()); ++record) {
+    if (a.mid(at, size) != b.mid(at, size)) return record;
+    at += size;
+    if (at + 4 > a.size()) break;
+    size = 2 * qsizetype(uint32_t(uint8_t(a[at])) | uint32_t(uint8_t(a[at + 1])) << 8 |
+                         uint32_t(uint8_t(a[at + 2])) << 16 | uint32_t(uint8_t(a[at + 3])) << 24);
+    if (size < 6) break;
+  }
+  return record;
+}
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void metafile(benchmark::State& state) {
   const int points = int(state.range(0));
   Pen& pen = openedDiagram(points);
   auto box = screenCanvas(0, 0, 80000, 80000);
-  const QString path = QDir::temp().filePath(QStringLiteral("veduz-bench.wmf"));
-  const QString barePath = QDir::temp().filePath(QStringLiteral("veduz-bench-bare.wmf"));
-  gdi::CallLog log;
-  const auto draw = [&](gdi::CallLog* logged) {
+  const QString path = runFolder().filePath(QStringLiteral("veduz-bench.wmf"));
+  const QString barePath = runFolder().filePath(QStringLiteral("veduz-bench-bare.wmf"));
+  const auto draw = [&] {
     const gdi::HDC dc = pen.createWMFObject(path, box.get());
-    gdi::DeviceContext::find(dc)->setCallLog(logged);
     pen.drawBBDiagram(box.get(), box.get(), 0, 0, dc, diagram::OutputTarget::Metafile, 0);
     pen.deleteWMFObject(dc);
   };
-  draw(&log);
-  // The window extent the program gives the metafile: the box's scale read as twips.
-  const QSize extent(int(std::lround(box->ScaleX(box->ScaleWidth(), surface::vbTwips, surface::vbPixels))),
-                     int(std::lround(box->ScaleY(box->ScaleHeight(), surface::vbTwips, surface::vbPixels))));
-  timeBoth(state, [&] { draw(nullptr); }, [&] { bench::replayIntoMetafile(log, extent, barePath); });
-  QFile made(path), replayed(barePath);
-  made.open(QIODevice::ReadOnly), replayed.open(QIODevice::ReadOnly);
-  const QByteArray bytes = made.readAll();
-  state.counters["same"] = bytes == replayed.readAll();
+  draw();
+  const bench::BareMetafile bare(fileBytes(path));
+  timeBoth(state, draw, [&] { bare.write(barePath); });
+  const QByteArray bytes = fileBytes(path);
+  const int differs = firstDifferentRecord(bytes, fileBytes(barePath));
+  state.counters["same"] = differs < 0;
   state.counters["KB"] = double(bytes.size()) / 1024;
-  state.SetLabel(QStringLiteral("%1 points, size linear in points").arg(points).toStdString());
+  // Where the bare metafile is not the program's, the label says where it parts.
+  const QString same = differs < 0 ? QString()
+                                   : QStringLiteral(", bare differs from record %1 (%2 records not made again)")
+                                         .arg(differs)
+                                         .arg(bare.skipped());
+  state.SetLabel(QStringLiteral("%1 points, size linear in points%2").arg(points).arg(same).toStdString());
 }
 
 std::unique_ptr<QPrinter> pdfPage(const QString& path) {
@@ -193,7 +221,7 @@ std::unique_ptr<QPrinter> pdfPage(const QString& path) {
 void printedPage(benchmark::State& state) {
   const int points = int(state.range(0));
   Pen& pen = openedDiagram(points);
-  const QString path = QDir::temp().filePath(QStringLiteral("veduz-bench.pdf"));
+  const QString path = runFolder().filePath(QStringLiteral("veduz-bench.pdf"));
   std::optional<bench::BarePainting> bare;
   const auto print = [&](bool logged) {
     surface::PrinterObject printer(pdfPage(path));
@@ -206,7 +234,7 @@ void printedPage(benchmark::State& state) {
   };
   print(true);
   const auto printBare = [&] {
-    auto printer = pdfPage(QDir::temp().filePath(QStringLiteral("veduz-bench-bare.pdf")));
+    auto printer = pdfPage(runFolder().filePath(QStringLiteral("veduz-bench-bare.pdf")));
     QPainter p(printer.get());
     bare->paint(p);
     p.end();
@@ -239,7 +267,7 @@ void labelCodes(benchmark::State& state) {
   const bool metafile = state.range(1) == 1;
   const double world = metafile ? 80000 : 8000;
   auto box = screenCanvas(0, 0, world, world);
-  const QString path = QDir::temp().filePath(QStringLiteral("veduz-bench-labels.wmf"));
+  const QString path = runFolder().filePath(QStringLiteral("veduz-bench-labels.wmf"));
   for (auto _ : state) {
     if (metafile) {
       const gdi::HDC dc = pen->createWMFObject(path, box.get());
