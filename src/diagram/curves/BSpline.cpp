@@ -67,13 +67,21 @@ DiagramCurves::BasisRow DiagramCurves::basisAt(float t) const {
   const int width = count + k - 1;
   float knot[2 * kMaxBasisOrder + 2];
   for (int j = 0; j <= width; ++j) knot[j] = float(knotOf(row.from + j));
-  float level[2 * kMaxBasisOrder + 1];
+  // Order 1 is one only on the spans that hold t; a node of order r can be
+  // non-zero only from r - 1 before the first of them to the last. The
+  // nodes outside are zero by the recursion too (up to the sign of a zero,
+  // which no sum of weights times points can show), so they are not computed.
+  float level[2 * kMaxBasisOrder + 1] = {};
+  int lo = width, hi = -1;
   for (int j = 0; j < width; ++j) {
     const float ki = knot[j], ki1 = knot[j + 1];
-    level[j] = (ki <= t && t < ki1) || (ki <= t && t == splineTMax && t <= ki1) ? 1 : 0;
+    if ((ki <= t && t < ki1) || (ki <= t && t == splineTMax && t <= ki1)) {
+      level[j] = 1;
+      lo = std::min(lo, j), hi = j;
+    }
   }
   for (int order = 2; order <= k; ++order) {
-    for (int j = 0; j + order - 1 < width; ++j) {
+    for (int j = std::max(0, lo - (order - 1)); j <= hi && j + order - 1 < width; ++j) {
       const float ki = knot[j], ki1 = knot[j + 1];
       float first = 0, second = 0;
       const float d1 = knot[j + order - 1] - ki;
