@@ -17,13 +17,6 @@ int DiagramCurves::Knot(int i) {
   return knot;
 }
 
-int DiagramCurves::knotOf(int i) const {
-  const int k = splineOrder;
-  if (i < k) return 0;
-  if (float(i) <= splineLastIndex) return i - k + 1;
-  return vb::CInt(double(splineLastIndex) - k + 2);
-}
-
 float DiagramCurves::blendOf(int i, int k, float t) const {
   const float ki = float(knotOf(i)), ki1 = float(knotOf(i + 1));
   if (k == 1) {
