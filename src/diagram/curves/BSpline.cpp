@@ -4,10 +4,12 @@
 
 #include "diagram/curves/CurveTrap.h"
 #include "diagram/curves/DiagramCurves.h"
+#include "diagram/curves/FloatBits.h"
 #include "platform/vb/Conversions.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace diagram {
 
@@ -125,9 +127,38 @@ bool DiagramCurves::setBezierArrayV(float t0, float n, float step, int16_t k, vb
     }
     sampleX.ReDim(0, 1);
     sampleY.ReDim(0, 1);
+    // Away from both ends of the clamped knot vector (from span 2k + 1 on,
+    // and short of the last knots and of the range's end) the knots are
+    // evenly spaced and every knot of a row lies within a factor of two of
+    // t, so t minus each knot is exact: the row depends only on t's offset
+    // into its span. A row found for one offset is taken, moved along, for
+    // every later span at the same offset, with the very same values.
+    struct EvenRow {
+      uint32_t offset;
+      BasisRow row;
+    };
+    EvenRow even[4];
+    int evenCount = 0;
+    const auto rowAt = [&](float t) {
+      const int m = int(std::floor(double(t)));
+      const bool evenSpan = k >= 1 && k <= kMaxBasisOrder && m >= 2 * k + 1 &&
+                            float(m + 2 * k) <= splineLastIndex && float(m + 1) <= splineTMax;
+      if (!evenSpan) return basisAt(t);
+      const uint32_t offset = bitsOf(t - float(m));
+      for (int e = 0; e < evenCount; ++e) {
+        if (even[e].offset != offset) continue;
+        BasisRow row = even[e].row;
+        row.to += m - 1 - row.from;
+        row.from = m - 1;
+        return row;
+      }
+      const BasisRow row = basisAt(t);
+      if (evenCount < int(std::size(even))) even[evenCount++] = {offset, row};
+      return row;
+    };
     // X and Y of a sample share their basis values.
     auto sampleAt = [&](int index, float t) {
-      const BasisRow row = basisAt(t);
+      const BasisRow row = rowAt(t);
       sampleX(index) = sumAt(row, t, controlX);
       sampleY(index) = sumAt(row, t, controlY);
     };
