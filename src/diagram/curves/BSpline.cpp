@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <span>
 
 namespace diagram {
 
@@ -95,8 +96,10 @@ float DiagramCurves::sumAt(const BasisRow& row, float t, const vb::VbArray<float
   float sum = 0;
   if (row.direct)
     for (int i = row.from; i <= row.to; ++i) sum += blendOf(i, splineOrder, t) * control(i);
-  else
-    for (int i = row.from; i <= row.to; ++i) sum += row.values[i - row.from] * control(i);
+  else {
+    const std::span<const float> points = control.elements(row.from, row.to);
+    for (std::size_t j = 0; j < points.size(); ++j) sum += row.values[j] * points[j];
+  }
   return sum;
 }
 
