@@ -17,9 +17,9 @@
 //
 // Budgets on a quiet machine: every screen case within 1.5 times the bare
 // drawing at 500 points and within twice at 2,000 and 8,000, the 8,000-point
-// diagram's first drawing and its redraw under 60 ms at 1x, the printed page within twice its bare page
-// (both written by Qt's PDF writer as it writes every page); the metafile's
-// time grows with the diagram's size.
+// diagram's first drawing and its redraw under 60 ms at 1x, the printed page
+// within twice its bare page (both written by Qt's PDF writer as it writes
+// every page); the metafile's time grows with the diagram's size.
 
 #include "BareDrawing.h"
 #include "diagram/curves/userPen_CD.h"
