@@ -54,8 +54,8 @@ public:
   // The elements from..to, their bounds checked once for a loop over them.
   std::span<const T> elements(int from, int to) const {
     if (to < from) return {};
-    offset(to);
-    return std::span<const T>(data_).subspan(offset(from), std::size_t(to - from) + 1);
+    const std::size_t first = offset(from), last = offset(to);
+    return std::span<const T>(data_).subspan(first, last - first + 1);
   }
 
   bool operator==(const VbArray&) const = default;
