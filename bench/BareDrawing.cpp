@@ -5,12 +5,13 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/gdi/PainterDC.h"
 #include "platform/gdi/SymbolEncodings.h"
+#include "platform/gdi/WmfFormat.h"
 #include "platform/surface/Surface.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QRegularExpression>
 #include <QTextLayout>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -49,6 +50,11 @@ gdi::LOGFONT fontOf(const QString& detail) {
 }
 
 QString quoted(const QString& detail) { return detail.mid(1, detail.size() - 2); }
+
+// A metafile's little-endian numbers.
+uint16_t u16(const QByteArray& b, qsizetype at) { return uint16_t(uint8_t(b[at]) | (uint8_t(b[at + 1]) << 8)); }
+int16_t s16(const QByteArray& b, qsizetype at) { return int16_t(u16(b, at)); }
+uint32_t u32(const QByteArray& b, qsizetype at) { return u16(b, at) | (uint32_t(u16(b, at + 2)) << 16); }
 
 } // namespace
 
@@ -140,44 +146,94 @@ void BarePainting::paint(QPainter& p) const {
   }
 }
 
-void replayIntoMetafile(const gdi::CallLog& log, QSize windowExtent, const QString& path) {
+BareMetafile::BareMetafile(const QByteArray& file) {
+  namespace wmf = gdi::wmf;
+  if (file.size() < 2 * wmf::kHeaderWords) return;
+  for (qsizetype at = 2 * qsizetype(u16(file, 2)); at + 6 <= file.size();) {
+    const qsizetype size = 2 * qsizetype(u32(file, at));
+    if (size < 6 || at + size > file.size()) break;
+    const auto function = wmf::Function(u16(file, at + 4));
+    const QByteArray p = file.mid(at + 6, size - 6);
+    at += size;
+    Call call{function};
+    switch (function) {
+    case wmf::META_EOF: return;
+    case wmf::META_SETWINDOWEXT:
+    case wmf::META_MOVETO:
+    case wmf::META_LINETO: call.a = s16(p, 2), call.b = s16(p, 0); break; // y before x
+    case wmf::META_SELECTOBJECT:
+    case wmf::META_DELETEOBJECT:
+    case wmf::META_SETBKMODE: call.a = u16(p, 0); break;
+    case wmf::META_SETTEXTCOLOR: call.a = int32_t(u32(p, 0)); break;
+    case wmf::META_CREATEPENINDIRECT: call.a = u16(p, 0), call.b = s16(p, 2), call.c = int32_t(u32(p, 6)); break;
+    case wmf::META_CREATEBRUSHINDIRECT: call.a = int32_t(u32(p, 2)); break;
+    case wmf::META_ELLIPSE: call.a = s16(p, 6), call.b = s16(p, 4), call.c = s16(p, 2), call.d = s16(p, 0); break;
+    case wmf::META_CREATEFONTINDIRECT: {
+      gdi::LOGFONT f;
+      f.lfHeight = s16(p, 0), f.lfWidth = s16(p, 2), f.lfEscapement = s16(p, 4), f.lfOrientation = s16(p, 6);
+      f.lfWeight = s16(p, 8);
+      f.lfItalic = uint8_t(p[10]), f.lfUnderline = uint8_t(p[11]), f.lfStrikeOut = uint8_t(p[12]);
+      f.lfCharSet = uint8_t(p[13]), f.lfOutPrecision = uint8_t(p[14]), f.lfClipPrecision = uint8_t(p[15]);
+      f.lfQuality = uint8_t(p[16]), f.lfPitchAndFamily = uint8_t(p[17]);
+      const QByteArray face = p.mid(18, wmf::kFaceNameBytes);
+      f.lfFaceName = face.left(face.indexOf('\0'));
+      call.a = int32_t(fonts_.size());
+      fonts_.append(f);
+      break;
+    }
+    case wmf::META_TEXTOUT: {
+      const int length = u16(p, 0);
+      const qsizetype after = 2 + (length + 1) / 2 * 2; // the text is padded to a whole word
+      call.a = s16(p, after + 2), call.b = s16(p, after), call.c = int32_t(texts_.size());
+      texts_.append(gdi::fromAnsi(p.mid(2, length)));
+      break;
+    }
+    case wmf::META_POLYGON: {
+      QList<gdi::POINT> points;
+      for (int k = 0; k < u16(p, 0); ++k) points.append({s16(p, 2 + 4 * k), s16(p, 4 + 4 * k)});
+      call.a = int32_t(polygons_.size());
+      polygons_.append(points);
+      break;
+    }
+    default: ++skipped_; continue;
+    }
+    calls_.append(call);
+  }
+}
+
+void BareMetafile::write(const QString& path) const {
+  namespace wmf = gdi::wmf;
   const gdi::HDC dc = gdi::CreateMetaFileA(path);
-  gdi::SetWindowExtEx(dc, windowExtent.width(), windowExtent.height(), nullptr);
-  // The objects the drawing made, by their description, made again as it made them.
-  QHash<QString, QList<gdi::HGDIOBJ>> live;
-  for (const gdi::RecordedCall& c : log.calls()) {
-    const QString& name = c.name;
-    if (name == QLatin1String("SelectObject")) {
-      gdi::HGDIOBJ object = 0;
-      QList<gdi::HGDIOBJ>& made = live[c.detail];
-      if (!made.isEmpty()) {
-        object = made.last();
-      } else if (c.detail.startsWith(QLatin1String("pen "))) {
-        const gdi::PenDesc pen = penOf(c.detail);
-        gdi::LOGBRUSH brush;
-        brush.lbColor = pen.color;
-        const std::vector<int32_t> pattern(pen.pattern.begin(), pen.pattern.end());
-        object = pen.extended ? gdi::ExtCreatePen(pen.style, uint32_t(pen.width), brush, uint32_t(pattern.size()),
-                                                  pattern.data())
-                              : gdi::CreatePen(int(pen.style), pen.width, pen.color);
-        made << object;
-      } else if (c.detail.startsWith(QLatin1String("font "))) {
-        object = gdi::CreateFontIndirectA(fontOf(c.detail));
-        made << object;
+  // The object table by slot: a record that makes an object is followed by
+  // the one that selects it into the slot the writer gave it.
+  QList<gdi::HGDIOBJ> table;
+  gdi::HGDIOBJ made = 0;
+  for (const Call& c : calls_) {
+    switch (c.function) {
+    case wmf::META_SETWINDOWEXT: gdi::SetWindowExtEx(dc, c.a, c.b, nullptr); break;
+    case wmf::META_MOVETO: gdi::MoveToEx(dc, c.a, c.b, nullptr); break;
+    case wmf::META_LINETO: gdi::LineTo(dc, c.a, c.b); break;
+    case wmf::META_SETBKMODE: gdi::SetBkMode(dc, c.a); break;
+    case wmf::META_SETTEXTCOLOR: gdi::SetTextColor(dc, gdi::COLORREF(c.a)); break;
+    case wmf::META_ELLIPSE: gdi::Ellipse(dc, c.a, c.b, c.c, c.d); break;
+    case wmf::META_TEXTOUT: gdi::TextOutA(dc, c.a, c.b, texts_[c.c], int(texts_[c.c].size())); break;
+    case wmf::META_POLYGON: gdi::Polygon(dc, polygons_[c.a].data(), int(polygons_[c.a].size())); break;
+    case wmf::META_CREATEPENINDIRECT: {
+      gdi::LOGBRUSH brush;
+      brush.lbColor = gdi::COLORREF(c.c);
+      made = gdi::ExtCreatePen(uint32_t(c.a), uint32_t(c.b), brush, 0, nullptr);
+      break;
+    }
+    case wmf::META_CREATEBRUSHINDIRECT: made = gdi::CreateSolidBrush(gdi::COLORREF(c.a)); break;
+    case wmf::META_CREATEFONTINDIRECT: made = gdi::CreateFontIndirectA(fonts_[c.a]); break;
+    case wmf::META_SELECTOBJECT:
+      if (made) {
+        if (table.size() <= c.a) table.resize(c.a + 1);
+        table[c.a] = std::exchange(made, 0);
       }
-      gdi::SelectObject(dc, object);
-    } else if (name == QLatin1String("DeleteObject")) {
-      QList<gdi::HGDIOBJ>& made = live[c.detail];
-      if (!made.isEmpty()) gdi::DeleteObject(made.takeLast());
-    } else if (name == QLatin1String("MoveToEx")) {
-      gdi::MoveToEx(dc, int(c.args[0]), int(c.args[1]), nullptr);
-    } else if (name == QLatin1String("LineTo")) {
-      gdi::LineTo(dc, int(c.args[0]), int(c.args[1]));
-    } else if (name == QLatin1String("SetTextColor")) {
-      gdi::SetTextColor(dc, gdi::COLORREF(c.args[0]));
-    } else if (name == QLatin1String("TextOut")) {
-      const QString text = quoted(c.detail);
-      gdi::TextOutA(dc, int(c.args[0]), int(c.args[1]), text, int(text.size()));
+      gdi::SelectObject(dc, table.value(c.a));
+      break;
+    case wmf::META_DELETEOBJECT: gdi::DeleteObject(table.value(c.a)); break;
     }
   }
   gdi::DeleteMetaFile(gdi::CloseMetaFile(dc));

@@ -7,12 +7,16 @@
 //   the same pens and the same antialiasing, a run of strokes that join end
 //   to end as one polyline, and the same texts in the same fonts from glyph
 //   runs shaped once, when the drawing is read.
-// - Into a metafile: the same calls (objects made, selected and deleted,
-//   MoveToEx, LineTo, TextOut ...) made straight on a new metafile.
+// - Into a metafile: the calls that make the records of the metafile the
+//   program wrote (objects made, selected and deleted, MoveToEx, LineTo,
+//   TextOutA ...), made straight on a new metafile. The records, not the
+//   call log, say what to make: they hold every field of a font and tell a
+//   new object from one selected again.
 
 #include "platform/gdi/CallLog.h"
 #include "platform/gdi/GdiTypes.h"
 
+#include <QByteArray>
 #include <QGlyphRun>
 #include <QList>
 #include <QPainter>
@@ -52,7 +56,27 @@ private:
   bool antialiased_;
 };
 
-// Replays the calls logged on a metafile's context into a new metafile at path.
-void replayIntoMetafile(const gdi::CallLog& log, QSize windowExtent, const QString& path);
+class BareMetafile {
+public:
+  // The records of the metafile the program wrote, read once.
+  explicit BareMetafile(const QByteArray& programFile);
+  // Makes them again on a new metafile at path.
+  void write(const QString& path) const;
+  // Records of a kind it does not make again (none in a diagram's drawing).
+  int skipped() const { return skipped_; }
+
+private:
+  // One record's call, its numbers in the order of the call's arguments; a
+  // font, a text or a polygon indexes its list.
+  struct Call {
+    uint16_t function = 0;
+    int32_t a = 0, b = 0, c = 0, d = 0;
+  };
+  QList<Call> calls_;
+  QList<gdi::LOGFONT> fonts_;
+  QList<QString> texts_;
+  QList<QList<gdi::POINT>> polygons_;
+  int skipped_ = 0;
+};
 
 } // namespace bench

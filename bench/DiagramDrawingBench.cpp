@@ -9,11 +9,17 @@
 // when the bare drawing made the very same picture (screen) or bytes
 // (metafile).
 //
-// Budgets on a quiet machine: the screen within 1.5 times the bare drawing
-// at 500 points and within twice at 2,000 and 8,000, the 8,000-point
-// diagram under 60 ms at 1x, the printed page within twice its bare page
-// (both written by Qt's PDF writer as it writes every page); the metafile's
-// time grows with the diagram's size.
+// The screen is drawn as a user meets it: a redraw of an unchanged view
+// (which takes the curves' positions and pixels from the last drawing), the
+// first drawing of a newly read diagram, a resize (the canvas alternates
+// between two sizes) and a zoom change (alternating 1x and 4x), each beside
+// the bare drawing of the very pictures it drew.
+//
+// Budgets on a quiet machine: every screen case within 1.5 times the bare
+// drawing at 500 points and within twice at 2,000 and 8,000, the 8,000-point
+// diagram's first drawing and its redraw under 60 ms at 1x, the printed page
+// within twice its bare page (both written by Qt's PDF writer as it writes
+// every page); the metafile's time grows with the diagram's size.
 
 #include "BareDrawing.h"
 #include "diagram/curves/userPen_CD.h"
@@ -22,12 +28,12 @@
 #include "platform/surface/PictureBox.h"
 #include "platform/surface/PrinterObject.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <map>
@@ -40,6 +46,12 @@ struct Pen : diagram::userPen_CD {
 };
 
 constexpr int kCurves = 100, kLabels = 200;
+
+// The files of this run, in a folder of its own that goes with the run.
+const QTemporaryDir& runFolder() {
+  static const QTemporaryDir folder;
+  return folder;
+}
 
 QString syntheticDiagram(int points) {
   QStringList lines{QStringLiteral("B synthetic"), QStringLiteral("0,0,100,1500,0,0"),
@@ -60,17 +72,29 @@ QString syntheticDiagram(int points) {
   return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-// The diagram window's frames and the diagram of that many points per
-// curve read into its object, read once for the run.
+// The diagram window's frames, around a diagram read.
+void placeInFrames(Pen& pen) {
+  pen.gSwitchV = pen.HAxStartXTmp;
+  pen.gSignV = 1;
+  pen.myStartX = 1250, pen.myEndX = 6750, pen.myStartY = 7080, pen.myEndY = 700;
+}
+
+// The diagram of that many points per curve read into a diagram object.
+void readDiagram(Pen& pen, int points) {
+  static std::map<int, QString> texts;
+  QString& text = texts[points];
+  if (text.isEmpty()) text = syntheticDiagram(points);
+  pen.readDatabaseText(text, Pen::TextTarget::ReadCopy);
+  placeInFrames(pen);
+}
+
+// The diagram of that many points per curve, read once for the run.
 Pen& openedDiagram(int points) {
   static std::map<int, std::unique_ptr<Pen>> read;
   std::unique_ptr<Pen>& pen = read[points];
   if (!pen) {
     pen = std::make_unique<Pen>();
-    pen->readDatabaseText(syntheticDiagram(points), Pen::TextTarget::ReadCopy);
-    pen->gSwitchV = pen->HAxStartXTmp;
-    pen->gSignV = 1;
-    pen->myStartX = 1250, pen->myEndX = 6750, pen->myStartY = 7080, pen->myEndY = 700;
+    readDiagram(*pen, points);
   }
   return *pen;
 }
@@ -78,9 +102,10 @@ Pen& openedDiagram(int points) {
 constexpr QSize kScreen(1600, 1200);
 constexpr int32_t kBackground = 0xF5F5F5;
 
-std::unique_ptr<surface::PictureBox> screenCanvas(double left, double top, double right, double bottom) {
+std::unique_ptr<surface::PictureBox> screenCanvas(double left, double top, double right, double bottom,
+                                                  QSize size = kScreen) {
   auto box = std::make_unique<surface::PictureBox>();
-  box->resize(kScreen);
+  box->resize(size);
   box->setBackColor(kBackground);
   box->Scale(left, top, right, bottom);
   return box;
@@ -95,12 +120,14 @@ bool antialiased(surface::Surface& target) {
   return static_cast<gdi::PainterDC*>(gdi::DeviceContext::find(target.hDC()))->antialiased();
 }
 
-// Times the program's drawing and the bare one in turn; the program's is the benchmark's time.
-template <class Program, class Bare>
-void timeBoth(benchmark::State& state, Program program, Bare bare) {
+// Times the program's drawing and the bare one in turn; the program's is the
+// benchmark's time. What `prepare` does before each turn is timed in neither.
+template <class Program, class Bare, class Prepare>
+void timeBoth(benchmark::State& state, Program program, Bare bare, Prepare prepare) {
   using Clock = std::chrono::steady_clock;
   double programSeconds = 0, bareSeconds = 0;
   for (auto _ : state) {
+    prepare();
     const auto t0 = Clock::now();
     program();
     const auto t1 = Clock::now();
@@ -114,71 +141,159 @@ void timeBoth(benchmark::State& state, Program program, Bare bare) {
   state.counters["ratio"] = programSeconds / bareSeconds;
 }
 
-// The points per curve and the zoom level (0 the whole view, 2 four times);
-// part 1 draws the curves (with the axes) alone, part 2 the labels alone.
+template <class Program, class Bare>
+void timeBoth(benchmark::State& state, Program program, Bare bare) {
+  timeBoth(state, program, bare, [] {});
+}
+
+// One picture on the screen: the canvas's size, the world it shows and the
+// zoom level (0 the whole view, 2 four times).
+struct View {
+  QSize size;
+  double left, top, right, bottom;
+  int16_t zoom;
+};
+constexpr View kWhole{kScreen, 0, 0, 8000, 8000, 0};
+constexpr View kZoomed{kScreen, 3000, 3000, 5000, 5000, 2};
+constexpr View kResized{QSize(1440, 1080), 0, 0, 8000, 8000, 0};
+
+// A view's canvas, drawn on by the program, and the bare drawing of the
+// picture the program drew there first.
+class ScreenPicture {
+public:
+  ScreenPicture(const View& view, Pen& pen)
+      : view_(view), box_(screenCanvas(view.left, view.top, view.right, view.bottom, view.size)),
+        image_(view.size, QImage::Format_RGB32) {
+    gdi::CallLog log;
+    box_->setCallLog(&log);
+    draw(pen);
+    box_->setCallLog(nullptr);
+    bare_.emplace(log, *box_, view.size, false);
+  }
+  void draw(Pen& pen) {
+    box_->Cls();
+    pen.drawBBDiagram(box_.get(), box_.get(), view_.zoom, 0, 0, diagram::OutputTarget::Screen, 0);
+  }
+  void paintBare() {
+    image_.fill(QColor(0xF5, 0xF5, 0xF5));
+    QPainter p(&image_);
+    bare_->paint(p);
+  }
+  bool same() const { return box_->Image() == image_; }
+  const bench::BarePainting& bare() const { return *bare_; }
+
+private:
+  View view_;
+  std::unique_ptr<surface::PictureBox> box_;
+  std::optional<bench::BarePainting> bare_;
+  QImage image_;
+};
+
+enum class ScreenCase { Redraw, FirstDrawing, Resize, ZoomChange };
+
+// The points per curve, the case, and for a redraw its zoom level (0 the
+// whole view, 2 four times) and its part: 1 the curves (with the axes)
+// alone, 2 the labels alone.
 void screen(benchmark::State& state) {
   const int points = int(state.range(0));
-  const auto zoom = int16_t(state.range(1));
-  Pen& pen = openedDiagram(points);
-  const int16_t labels = pen.numMessTmp, curves = pen.numCurvesTmp;
-  if (state.range(2) == 1) pen.numMessTmp = 0;
-  if (state.range(2) == 2) pen.numCurvesTmp = 0;
-  auto box = zoom == 0 ? screenCanvas(0, 0, 8000, 8000) : screenCanvas(3000, 3000, 5000, 5000);
-  const auto draw = [&] {
-    box->Cls();
-    pen.drawBBDiagram(box.get(), box.get(), zoom, 0, 0, diagram::OutputTarget::Screen, 0);
+  const auto kind = ScreenCase(state.range(1));
+  const auto zoom = int16_t(state.range(2));
+  const int part = int(state.range(3));
+  Pen* pen = &openedDiagram(points);
+  const int16_t labels = pen->numMessTmp, curves = pen->numCurvesTmp;
+  if (part == 1) pen->numMessTmp = 0;
+  if (part == 2) pen->numCurvesTmp = 0;
+  // The pictures a turn draws in turn: a resize or a zoom change finds the
+  // view before it on the canvas, never its own.
+  std::vector<View> views{zoom == 0 ? kWhole : kZoomed};
+  if (kind == ScreenCase::Resize) views.push_back(kResized);
+  if (kind == ScreenCase::ZoomChange) views.push_back(kZoomed);
+  std::vector<std::unique_ptr<ScreenPicture>> pictures;
+  for (const View& view : views) pictures.push_back(std::make_unique<ScreenPicture>(view, *pen));
+  // A first drawing is of a diagram read anew, untimed, before each turn.
+  std::unique_ptr<Pen> read;
+  const auto prepare = [&] {
+    if (kind != ScreenCase::FirstDrawing) return;
+    read.reset();
+    read = std::make_unique<Pen>();
+    readDiagram(*read, points);
+    pen = read.get();
   };
-  gdi::CallLog log;
-  box->setCallLog(&log);
-  draw();
-  box->setCallLog(nullptr);
-  const bench::BarePainting bare(log, *box, kScreen, false);
-  QImage image(kScreen, QImage::Format_RGB32);
-  const auto paintBare = [&] {
-    image.fill(QColor(0xF5, 0xF5, 0xF5));
-    QPainter p(&image);
-    bare.paint(p);
-  };
-  timeBoth(state, draw, paintBare);
-  draw();
-  paintBare();
-  state.counters["same"] = box->Image() == image;
-  state.counters["lines"] = bare.lines();
-  state.counters["texts"] = bare.texts();
-  pen.numMessTmp = labels, pen.numCurvesTmp = curves;
-  const char* part = state.range(2) == 1 ? " curves" : state.range(2) == 2 ? " labels" : "";
-  // The budgets hold for the whole redraw; the parts show where its time goes.
-  const QString budget = *part ? QString()
+  std::size_t turn = 0;
+  timeBoth(state, [&] { pictures[turn % pictures.size()]->draw(*pen); },
+           [&] { pictures[turn++ % pictures.size()]->paintBare(); }, prepare);
+  bool same = true;
+  for (const auto& picture : pictures) {
+    picture->draw(*pen);
+    picture->paintBare();
+    same = same && picture->same();
+  }
+  state.counters["same"] = same;
+  state.counters["lines"] = pictures.front()->bare().lines();
+  state.counters["texts"] = pictures.front()->bare().texts();
+  Pen& opened = openedDiagram(points);
+  opened.numMessTmp = labels, opened.numCurvesTmp = curves;
+  const char* what = kind == ScreenCase::FirstDrawing ? "first drawing"
+                     : kind == ScreenCase::Resize     ? "resize"
+                     : kind == ScreenCase::ZoomChange ? "zoom change 1x-4x"
+                     : zoom == 0                      ? "redraw 1x"
+                                                      : "redraw 4x";
+  const char* partName = part == 1 ? " curves" : part == 2 ? " labels" : "";
+  // The budgets hold for the whole drawing; the parts show where a redraw's time goes.
+  const bool whole8000 = points == 8000 && zoom == 0 && (kind == ScreenCase::Redraw || kind == ScreenCase::FirstDrawing);
+  const QString budget = part != 0       ? QString()
                          : points == 500 ? QStringLiteral(", budget 1.5x")
-                         : zoom == 0 && points == 8000 ? QStringLiteral(", budget 2x and 60 ms")
-                                                        : QStringLiteral(", budget 2x");
-  state.SetLabel(QStringLiteral("%1 points, %2%3%4").arg(points).arg(zoom == 0 ? "1x" : "4x").arg(part).arg(budget).toStdString());
+                         : whole8000     ? QStringLiteral(", budget 2x and 60 ms")
+                                         : QStringLiteral(", budget 2x");
+  state.SetLabel(QStringLiteral("%1 points, %2%3%4").arg(points).arg(what).arg(partName).arg(budget).toStdString());
+}
+
+// The first record at which two metafiles differ, counted from the header (0);
+// -1 when they are the same bytes.
+int firstDifferentRecord(const QByteArray& a, const QByteArray& b) {
+  if (a == b) return -1;
+  qsizetype at = 0;
+  int record = 0;
+  for (qsizetype size = 18; at + size <= std::min(a.size(), b.size()); ++record) {
+    if (a.mid(at, size) != b.mid(at, size)) return record;
+    at += size;
+    if (at + 4 > a.size()) break;
+    size = 2 * qsizetype(uint32_t(uint8_t(a[at])) | uint32_t(uint8_t(a[at + 1])) << 8 |
+                         uint32_t(uint8_t(a[at + 2])) << 16 | uint32_t(uint8_t(a[at + 3])) << 24);
+    if (size < 6) break;
+  }
+  return record;
+}
+
+QByteArray fileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void metafile(benchmark::State& state) {
   const int points = int(state.range(0));
   Pen& pen = openedDiagram(points);
   auto box = screenCanvas(0, 0, 80000, 80000);
-  const QString path = QDir::temp().filePath(QStringLiteral("veduz-bench.wmf"));
-  const QString barePath = QDir::temp().filePath(QStringLiteral("veduz-bench-bare.wmf"));
-  gdi::CallLog log;
-  const auto draw = [&](gdi::CallLog* logged) {
+  const QString path = runFolder().filePath(QStringLiteral("veduz-bench.wmf"));
+  const QString barePath = runFolder().filePath(QStringLiteral("veduz-bench-bare.wmf"));
+  const auto draw = [&] {
     const gdi::HDC dc = pen.createWMFObject(path, box.get());
-    gdi::DeviceContext::find(dc)->setCallLog(logged);
     pen.drawBBDiagram(box.get(), box.get(), 0, 0, dc, diagram::OutputTarget::Metafile, 0);
     pen.deleteWMFObject(dc);
   };
-  draw(&log);
-  // The window extent the program gives the metafile: the box's scale read as twips.
-  const QSize extent(int(std::lround(box->ScaleX(box->ScaleWidth(), surface::vbTwips, surface::vbPixels))),
-                     int(std::lround(box->ScaleY(box->ScaleHeight(), surface::vbTwips, surface::vbPixels))));
-  timeBoth(state, [&] { draw(nullptr); }, [&] { bench::replayIntoMetafile(log, extent, barePath); });
-  QFile made(path), replayed(barePath);
-  made.open(QIODevice::ReadOnly), replayed.open(QIODevice::ReadOnly);
-  const QByteArray bytes = made.readAll();
-  state.counters["same"] = bytes == replayed.readAll();
+  draw();
+  const bench::BareMetafile bare(fileBytes(path));
+  timeBoth(state, draw, [&] { bare.write(barePath); });
+  const QByteArray bytes = fileBytes(path);
+  const int differs = firstDifferentRecord(bytes, fileBytes(barePath));
+  state.counters["same"] = differs < 0;
   state.counters["KB"] = double(bytes.size()) / 1024;
-  state.SetLabel(QStringLiteral("%1 points, size linear in points").arg(points).toStdString());
+  // Where the bare metafile is not the program's, the label says where it parts.
+  const QString same = differs < 0 ? QString()
+                                   : QStringLiteral(", bare differs from record %1 (%2 records not made again)")
+                                         .arg(differs)
+                                         .arg(bare.skipped());
+  state.SetLabel(QStringLiteral("%1 points, size linear in points%2").arg(points).arg(same).toStdString());
 }
 
 std::unique_ptr<QPrinter> pdfPage(const QString& path) {
@@ -193,7 +308,7 @@ std::unique_ptr<QPrinter> pdfPage(const QString& path) {
 void printedPage(benchmark::State& state) {
   const int points = int(state.range(0));
   Pen& pen = openedDiagram(points);
-  const QString path = QDir::temp().filePath(QStringLiteral("veduz-bench.pdf"));
+  const QString path = runFolder().filePath(QStringLiteral("veduz-bench.pdf"));
   std::optional<bench::BarePainting> bare;
   const auto print = [&](bool logged) {
     surface::PrinterObject printer(pdfPage(path));
@@ -206,7 +321,7 @@ void printedPage(benchmark::State& state) {
   };
   print(true);
   const auto printBare = [&] {
-    auto printer = pdfPage(QDir::temp().filePath(QStringLiteral("veduz-bench-bare.pdf")));
+    auto printer = pdfPage(runFolder().filePath(QStringLiteral("veduz-bench-bare.pdf")));
     QPainter p(printer.get());
     bare->paint(p);
     p.end();
@@ -233,13 +348,11 @@ void labelCodes(benchmark::State& state) {
   const int labels = int(state.range(0));
   auto pen = std::make_unique<Pen>();
   pen->readDatabaseText(labelDiagram(labels, 40000 / labels), Pen::TextTarget::ReadCopy);
-  pen->gSwitchV = pen->HAxStartXTmp;
-  pen->gSignV = 1;
-  pen->myStartX = 1250, pen->myEndX = 6750, pen->myStartY = 7080, pen->myEndY = 700;
+  placeInFrames(*pen);
   const bool metafile = state.range(1) == 1;
   const double world = metafile ? 80000 : 8000;
   auto box = screenCanvas(0, 0, world, world);
-  const QString path = QDir::temp().filePath(QStringLiteral("veduz-bench-labels.wmf"));
+  const QString path = runFolder().filePath(QStringLiteral("veduz-bench-labels.wmf"));
   for (auto _ : state) {
     if (metafile) {
       const gdi::HDC dc = pen->createWMFObject(path, box.get());
@@ -253,9 +366,12 @@ void labelCodes(benchmark::State& state) {
   state.SetLabel(QStringLiteral("%1 label(s), %2").arg(labels).arg(metafile ? "metafile" : "screen").toStdString());
 }
 
+constexpr int64_t kRedraw = int64_t(ScreenCase::Redraw), kFirst = int64_t(ScreenCase::FirstDrawing),
+                  kResize = int64_t(ScreenCase::Resize), kZoomChange = int64_t(ScreenCase::ZoomChange);
 BENCHMARK(screen)
-    ->ArgsProduct({{500, 2000, 8000}, {0, 2}, {0}})
-    ->Args({500, 0, 1})->Args({500, 0, 2})->Args({8000, 0, 1})->Args({8000, 0, 2})
+    ->ArgsProduct({{500, 2000, 8000}, {kRedraw}, {0, 2}, {0}})
+    ->ArgsProduct({{500, 2000, 8000}, {kFirst, kResize, kZoomChange}, {0}, {0}})
+    ->Args({500, kRedraw, 0, 1})->Args({500, kRedraw, 0, 2})->Args({8000, kRedraw, 0, 1})->Args({8000, kRedraw, 0, 2})
     ->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(metafile)->Arg(500)->Arg(2000)->Arg(8000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(printedPage)->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -4,10 +4,13 @@
 
 #include "diagram/curves/CurveTrap.h"
 #include "diagram/curves/DiagramCurves.h"
+#include "diagram/curves/FloatBits.h"
 #include "platform/vb/Conversions.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <span>
 
 namespace diagram {
 
@@ -15,13 +18,6 @@ int DiagramCurves::Knot(int i) {
   int knot = 0;
   vb::trap(curveTrap("Knot"), [&] { knot = knotOf(i); });
   return knot;
-}
-
-int DiagramCurves::knotOf(int i) const {
-  const int k = splineOrder;
-  if (i < k) return 0;
-  if (float(i) <= splineLastIndex) return i - k + 1;
-  return vb::CInt(double(splineLastIndex) - k + 2);
 }
 
 float DiagramCurves::blendOf(int i, int k, float t) const {
@@ -67,13 +63,21 @@ DiagramCurves::BasisRow DiagramCurves::basisAt(float t) const {
   const int width = count + k - 1;
   float knot[2 * kMaxBasisOrder + 2];
   for (int j = 0; j <= width; ++j) knot[j] = float(knotOf(row.from + j));
-  float level[2 * kMaxBasisOrder + 1];
+  // Order 1 is one only on the spans that hold t; a node of order r can be
+  // non-zero only from r - 1 before the first of them to the last. The
+  // nodes outside are zero by the recursion too (up to the sign of a zero,
+  // which no sum of weights times points can show), so they are not computed.
+  float level[2 * kMaxBasisOrder + 1] = {};
+  int lo = width, hi = -1;
   for (int j = 0; j < width; ++j) {
     const float ki = knot[j], ki1 = knot[j + 1];
-    level[j] = (ki <= t && t < ki1) || (ki <= t && t == splineTMax && t <= ki1) ? 1 : 0;
+    if ((ki <= t && t < ki1) || (ki <= t && t == splineTMax && t <= ki1)) {
+      level[j] = 1;
+      lo = std::min(lo, j), hi = j;
+    }
   }
   for (int order = 2; order <= k; ++order) {
-    for (int j = 0; j + order - 1 < width; ++j) {
+    for (int j = std::max(0, lo - (order - 1)); j <= hi && j + order - 1 < width; ++j) {
       const float ki = knot[j], ki1 = knot[j + 1];
       float first = 0, second = 0;
       const float d1 = knot[j + order - 1] - ki;
@@ -92,8 +96,10 @@ float DiagramCurves::sumAt(const BasisRow& row, float t, const vb::VbArray<float
   float sum = 0;
   if (row.direct)
     for (int i = row.from; i <= row.to; ++i) sum += blendOf(i, splineOrder, t) * control(i);
-  else
-    for (int i = row.from; i <= row.to; ++i) sum += row.values[i - row.from] * control(i);
+  else {
+    const std::span<const float> points = control.elements(row.from, row.to);
+    for (std::size_t j = 0; j < points.size(); ++j) sum += row.values[j] * points[j];
+  }
   return sum;
 }
 
@@ -124,9 +130,38 @@ bool DiagramCurves::setBezierArrayV(float t0, float n, float step, int16_t k, vb
     }
     sampleX.ReDim(0, 1);
     sampleY.ReDim(0, 1);
+    // Away from both ends of the clamped knot vector (from span 2k + 1 on,
+    // and short of the last knots and of the range's end) the knots are
+    // evenly spaced and every knot of a row lies within a factor of two of
+    // t, so t minus each knot is exact: the row depends only on t's offset
+    // into its span. A row found for one offset is taken, moved along, for
+    // every later span at the same offset, with the very same values.
+    struct EvenRow {
+      uint32_t offset;
+      BasisRow row;
+    };
+    EvenRow even[4];
+    int evenCount = 0;
+    const auto rowAt = [&](float t) {
+      const int m = int(std::floor(double(t)));
+      const bool evenSpan = k >= 1 && k <= kMaxBasisOrder && m >= 2 * k + 1 &&
+                            float(m + 2 * k) <= splineLastIndex && float(m + 1) <= splineTMax;
+      if (!evenSpan) return basisAt(t);
+      const uint32_t offset = bitsOf(t - float(m));
+      for (int e = 0; e < evenCount; ++e) {
+        if (even[e].offset != offset) continue;
+        BasisRow row = even[e].row;
+        row.to += m - 1 - row.from;
+        row.from = m - 1;
+        return row;
+      }
+      const BasisRow row = basisAt(t);
+      if (evenCount < int(std::size(even))) even[evenCount++] = {offset, row};
+      return row;
+    };
     // X and Y of a sample share their basis values.
     auto sampleAt = [&](int index, float t) {
-      const BasisRow row = basisAt(t);
+      const BasisRow row = rowAt(t);
       sampleX(index) = sumAt(row, t, controlX);
       sampleY(index) = sumAt(row, t, controlY);
     };

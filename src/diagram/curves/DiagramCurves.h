@@ -19,6 +19,7 @@
 #include "diagram/labels/DiagramLabels.h"
 #include "platform/gdi/GdiTypes.h"
 #include "platform/surface/Surface.h"
+#include "platform/vb/Conversions.h"
 #include "platform/vb/VbArray.h"
 
 #include <QString>
@@ -145,7 +146,13 @@ protected:
                        const vb::VbArray<float>& controlY);
 
   // The recursion without its traps (it cannot fail for a curve's point count).
-  int knotOf(int i) const;
+  // The knots are inline: every sample reads eight of them.
+  int knotOf(int i) const {
+    const int k = splineOrder;
+    if (i < k) return 0;
+    if (float(i) <= splineLastIndex) return i - k + 1;
+    return vb::CInt(double(splineLastIndex) - k + 2);
+  }
   float blendOf(int i, int k, float t) const;
   // The basis values of the control points that can weigh at t.
   static constexpr int kMaxBasisOrder = 8;

@@ -2,34 +2,37 @@
 
 #include "diagram/curves/FloatBits.h"
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace diagram {
 namespace {
 
 // More curves than a diagram has: the cache starts afresh beyond it.
 constexpr std::size_t kMostEntries = 4096;
+constexpr std::size_t kHashedPoints = 64;
 
 void mix(uint64_t& h, uint32_t v) {
   h ^= v;
   h *= 1099511628211ull;
 }
 
+std::span<const float> pointsOf(const vb::VbArray<float>& a) {
+  return a.size() == 0 ? std::span<const float>() : a.elements(a.LBound(), a.UBound());
+}
+
 std::vector<float> valuesOf(const vb::VbArray<float>& a) {
-  std::vector<float> v;
-  if (a.size() == 0) return v;
-  v.reserve(std::size_t(a.size()));
-  for (int i = a.LBound(); i <= a.UBound(); ++i) v.push_back(a(i));
-  return v;
+  const std::span<const float> points = pointsOf(a);
+  return std::vector<float>(points.begin(), points.end());
 }
 
 bool sameValues(const std::vector<float>& stored, const vb::VbArray<float>& a) {
-  if (int(stored.size()) != a.size()) return false;
-  if (stored.empty()) return true;
-  const int lower = a.LBound();
+  const std::span<const float> points = pointsOf(a);
+  if (stored.size() != points.size()) return false;
   // Bit for bit: a sampling of -0 and of +0 may differ in their signs.
   for (std::size_t k = 0; k < stored.size(); ++k)
-    if (bitsOf(stored[k]) != bitsOf(a(lower + int(k)))) return false;
+    if (bitsOf(stored[k]) != bitsOf(points[k])) return false;
   return true;
 }
 
@@ -39,10 +42,14 @@ uint64_t SampleCache::hashOf(const Inputs& in) {
   uint64_t h = 14695981039346656037ull;
   for (float v : {in.t0, in.n, in.step, in.lastIndex}) mix(h, bitsOf(v));
   mix(h, uint32_t(in.order));
+  // A spread of at most kHashedPoints points of each list: a first drawing
+  // hashes every curve's points once to look for them and once to keep
+  // them, and matches() compares all of them anyway.
   for (const vb::VbArray<float>* a : {&in.controlX, &in.controlY}) {
     mix(h, uint32_t(a->size()));
-    if (a->size() == 0) continue;
-    for (int i = a->LBound(); i <= a->UBound(); ++i) mix(h, bitsOf((*a)(i)));
+    const std::span<const float> points = pointsOf(*a);
+    const std::size_t stride = std::max<std::size_t>(1, points.size() / kHashedPoints);
+    for (std::size_t k = 0; k < points.size(); k += stride) mix(h, bitsOf(points[k]));
   }
   return h;
 }

@@ -159,7 +159,8 @@ protected:
                      int16_t table);
   // The pixels of a run of points (1..count) in obj's scale, drawn by
   // polylineByPen as drawLineByPen draws that run (kind 0, count above 2).
-  std::vector<gdi::POINT> pixelRun(surface::Surface* obj, int count, const PointArray& X, const PointArray& Y);
+  std::vector<gdi::POINT> pixelRun(surface::Surface* obj, int count, const vb::VbArray<float>& X,
+                                   const vb::VbArray<float>& Y);
   void polylineByPen(surface::Surface* obj, int32_t width, float style, int16_t colour,
                      const std::vector<gdi::POINT>& run);
   // The same run drawn with obj's Line method, without the extra end points.

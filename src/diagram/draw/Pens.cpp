@@ -7,6 +7,7 @@
 #include "platform/vb/ScopeExit.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace diagram {
@@ -131,12 +132,14 @@ void DiagramDrawing::drawWithPen(surface::Surface* obj, int32_t width, float sty
   });
 }
 
-std::vector<gdi::POINT> DiagramDrawing::pixelRun(surface::Surface* obj, int count, const PointArray& X,
-                                                 const PointArray& Y) {
+std::vector<gdi::POINT> DiagramDrawing::pixelRun(surface::Surface* obj, int count, const vb::VbArray<float>& X,
+                                                 const vb::VbArray<float>& Y) {
   const PixelScale pixels(obj);
-  std::vector<gdi::POINT> run;
-  run.reserve(std::size_t(std::max(count, 0)));
-  for (int i = 1; i <= count; ++i) run.push_back(pixels(X(i), Y(i)));
+  // Every sample of a curve passes here on a first drawing or a resize: the
+  // bounds are checked once for the run.
+  const std::span<const float> xs = X.elements(1, count), ys = Y.elements(1, count);
+  std::vector<gdi::POINT> run(xs.size());
+  for (std::size_t i = 0; i < xs.size(); ++i) run[i] = pixels(xs[i], ys[i]);
   return run;
 }
 

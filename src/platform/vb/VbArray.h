@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <new>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,12 @@ public:
 
   T& operator()(int i) { return data_[offset(i)]; }
   const T& operator()(int i) const { return data_[offset(i)]; }
+  // The elements from..to, their bounds checked once for a loop over them.
+  std::span<const T> elements(int from, int to) const {
+    if (to < from) return {};
+    const std::size_t first = offset(from), last = offset(to);
+    return std::span<const T>(data_).subspan(first, last - first + 1);
+  }
 
   bool operator==(const VbArray&) const = default;
 

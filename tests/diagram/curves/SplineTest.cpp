@@ -122,4 +122,33 @@ TEST(Spline, SamplesAreTheRecursionsSumsToTheBit) {
   EXPECT_NE(p.splineX(40), firstX(40));
 }
 
+TEST(Spline, LongCurvesAreTheRecursionsSumsToTheBitAtEveryStepAndOrder) {
+  // Long curves, where the spans away from the ends take their weights from
+  // an earlier span at the same offset: steps that fall on few offsets and
+  // steps that fall on many, orders 2 to 4, each sample the full recursion's sum.
+  const struct {
+    int16_t order;
+    float step;
+  } cases[] = {{3, 0.5f}, {3, 0.3f}, {3, 0.125f}, {2, 0.5f}, {4, 0.5f}, {4, 0.7f}};
+  QList<float> xs, ys;
+  uint32_t seed = 777;
+  auto next = [&] { return float((seed = seed * 1103515245u + 12345u) >> 8 & 0xFFFF) / 53.0f - 600; };
+  for (int i = 0; i < 120; ++i) xs << next(), ys << next();
+  const auto cx = controls(xs), cy = controls(ys);
+  for (const auto& c : cases) {
+    Pen p;
+    p.splineLastIndex = float(cx.UBound());
+    ASSERT_TRUE(p.setBezierArrayV(0, p.splineLastIndex, c.step, c.order, p.splineX, p.splineY, cx, cy));
+    const int count = int(p.BArrayLen());
+    float t = 0;
+    for (int s = 1; s <= count; ++s, t += c.step) {
+      const float at = s == count ? p.splineLastIndex - float(c.order) + 2 : t; // the range ends at n - k + 2
+      float x = 0, y = 0;
+      for (int i = 0; i <= cx.UBound(); ++i) x += p.Blend(i, c.order, at) * cx(i), y += p.Blend(i, c.order, at) * cy(i);
+      ASSERT_EQ(p.splineX(s), x) << "order " << c.order << ", step " << c.step << ", sample " << s;
+      ASSERT_EQ(p.splineY(s), y) << "order " << c.order << ", step " << c.step << ", sample " << s;
+    }
+  }
+}
+
 } // namespace

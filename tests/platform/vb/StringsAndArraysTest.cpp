@@ -62,6 +62,20 @@ TEST(VbArray, CheckedAccessRaisesSubscriptOutOfRange) {
   EXPECT_EQ(errorOf([&] { a.ReDim(3, 1); }), 9);
 }
 
+TEST(VbArray, ElementsOfARangeAreCheckedAtBothEnds) {
+  VbArray<float> a;
+  EXPECT_EQ(errorOf([&] { a.elements(1, 2); }), 9); // never sized
+  a.ReDim(1, 3);
+  a(2) = 2.5f, a(3) = 3.5f;
+  const auto inner = a.elements(2, 3);
+  ASSERT_EQ(inner.size(), 2u);
+  EXPECT_EQ(inner[0], 2.5f);
+  EXPECT_EQ(inner[1], 3.5f);
+  EXPECT_TRUE(a.elements(3, 2).empty());
+  EXPECT_EQ(errorOf([&] { a.elements(0, 2); }), 9);
+  EXPECT_EQ(errorOf([&] { a.elements(2, 4); }), 9);
+}
+
 TEST(VbArray, TwoDimensionsCheckEachBound) {
   VbArray2<float> p;
   p.ReDim(1, 2, 1, 3);
