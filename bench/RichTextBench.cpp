@@ -63,11 +63,13 @@ void plainTextBaseline(benchmark::State& state) {
 }
 
 // One word of n letters without a blank, in letters of alternating
-// formats or in one run, read and laid out on pages. Qt's line breaking
-// scans the rest of an unbroken word for each line, so the time grows with
-// the square of the word's length; across runs it also looks up the font
-// of each run it passes, some fifty times the cost. Qt's own limit, kept:
-// breaking such a word anywhere would break ordinary words too.
+// formats or in one run, read and laid out on pages. A document wraps at
+// a word boundary or, for a word longer than a line, anywhere (Qt's
+// default): looking for a boundary, Qt scans the rest of an unbroken word
+// for each line, so the time grows with the square of the word's length;
+// across runs it also looks up the font of each run it passes, some fifty
+// times the cost. Qt's own limit, kept: wrapping anywhere, which is
+// linear, breaks ordinary words at the end of a line too.
 QByteArray unbrokenWord(int letters, bool alternating) {
   QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}";
   for (int n = 0; n < letters; ++n) rtf += alternating ? (n % 2 ? "{\\i b}" : "{\\b a}") : (n % 2 ? "b" : "a");

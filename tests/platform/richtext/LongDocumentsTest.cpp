@@ -506,3 +506,25 @@ TEST(LongDocuments, AParagraphOfOneFormatGoesInAsItIsRead) {
       ASSERT_EQ(read, QStringLiteral("a ").repeated(n) + QString(extra, u'a') + face + u'b');
     }
 }
+
+// A word longer than a line breaks where the line is full, into lines no
+// wider than the page's text; ordinary words break at blanks only.
+TEST(LongDocuments, AWordLongerThanALineBreaksWhereTheLineIsFull) {
+  const PageGeometry page{12240, 15840, 1440, 1440, 1440, 1440};
+  const double width = twipsToLayout(page.width - 2 * 1440);
+  const QByteArray words = sentences(4000);
+  for (const QByteArray& text : {QByteArray("ab").repeated(2000), words}) {
+    const auto document = read(kHead + text + '}');
+    applyPageGeometry(*document, page, true);
+    document->documentLayout()->blockBoundingRect(document->lastBlock());
+    const QTextLayout* lines = document->firstBlock().layout();
+    ASSERT_GT(lines->lineCount(), 2);
+    for (int i = 0; i < lines->lineCount(); ++i) {
+      const QTextLine line = lines->lineAt(i);
+      EXPECT_LE(line.naturalTextWidth(), width) << "line " << i + 1;
+      if (text == words && i > 0) {
+        EXPECT_EQ(text[line.textStart() - 1], ' ') << "line " << i + 1;
+      }
+    }
+  }
+}
