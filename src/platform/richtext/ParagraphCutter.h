@@ -10,7 +10,9 @@
 //
 // Not cut: paragraphs of lists or tables, and a stretch of some hundred
 // thousand characters without a blank at the end of a line (Qt's own
-// limits hold there).
+// limits hold there). The hidden rest is one paragraph until it is cut: a
+// caret put into it meanwhile (at the end of the text, on a word found
+// there) is measured with all of it, as it is set and at each blink.
 
 #include "platform/richtext/PageGeometry.h"
 
