@@ -52,6 +52,23 @@ bool plainBlankAt(const QTextBlock& block, int position) {
   return false;
 }
 
+// The last such blank before `to` and after `from` in a paragraph.
+std::optional<int> plainBlankBefore(const QTextBlock& block, int from, int to) {
+  for (int at = to - 1; at > from; --at)
+    if (plainBlankAt(block, at)) return at;
+  return std::nullopt;
+}
+
+// A part of the same paragraph not yet shown.
+bool continuesHidden(const QTextBlock& block) { return continuesParagraph(block) && !block.isVisible(); }
+
+// The characters of a paragraph not yet shown, from `rest` on.
+qsizetype restLength(QTextBlock rest) {
+  qsizetype length = rest.length() - 1;
+  while (continuesHidden(rest = rest.next())) length += rest.length();
+  return length;
+}
+
 } // namespace
 
 ParagraphCutter::ParagraphCutter(QTextDocument& document) : document_(document), next_(&document) {}
@@ -71,13 +88,31 @@ bool ParagraphCutter::prepare(const std::optional<PageGeometry>& page) {
       document_.markContentsDirty(block.position(), block.length());
       continue;
     }
-    block.setVisible(false);
     // The paragraph is cut once the layout has passed the one before it.
     if (block.previous().isValid()) block.previous().layout()->clearLayout();
     if (!waits) next_ = QTextCursor(block);
     waits = true;
+    if (block.isVisible()) block = splitInPieces(block);
+    else block.setVisible(false);
   }
   return waits;
+}
+
+// A paragraph to be cut is hidden at once in pieces of about a part, each
+// ending at a blank: no paragraph of the document is then much longer than
+// a part, shown or not. The last piece.
+QTextBlock ParagraphCutter::splitInPieces(QTextBlock block) {
+  const UndoSuspended undo(document_);
+  QTextCursor cursor(&document_);
+  cursor.beginEditBlock();
+  block.setVisible(false);
+  while (block.length() > 2 * kPartChars) {
+    const std::optional<int> blank = plainBlankBefore(block, kPartChars / 2, kPartChars);
+    if (!blank) break;
+    block = split(block, *blank + 1, false);
+  }
+  cursor.endEditBlock();
+  return block;
 }
 
 ParagraphCutter::Step ParagraphCutter::cutOn() {
@@ -90,12 +125,18 @@ ParagraphCutter::Step ParagraphCutter::cutOn() {
   const QTextBlock before = rest.previous();
   if (before.isValid() && before.isVisible() && before.layout()->lineCount() == 0) return Step::Waiting;
   const UndoSuspended undo(document_);
-  if (const std::optional<int> end = partEnd(rest)) {
-    split(rest, *end);
+  const std::optional<int> end = partEnd(rest);
+  QTextCursor cursor(&document_);
+  cursor.beginEditBlock(); // one layout, of the part, once the rest is hidden
+  // The pieces the part ends in join it; the last part takes all the rest.
+  while (continuesHidden(rest.next()) && (!end || rest.length() - 1 < *end)) joinNextPart(cursor, rest);
+  if (end) {
+    next_ = QTextCursor(split(rest, *end, true));
   } else {
     rest.setVisible(true);
     document_.markContentsDirty(rest.position(), rest.length());
   }
+  cursor.endEditBlock();
   return Step::Cut;
 }
 
@@ -105,7 +146,7 @@ ParagraphCutter::Step ParagraphCutter::cutOn() {
 // one nearest to filling its width, since the last line of a part is not
 // stretched in a justified paragraph. None for the last part.
 std::optional<int> ParagraphCutter::partEnd(const QTextBlock& rest) const {
-  const int length = rest.length() - 1;
+  const qsizetype length = restLength(rest);
   if (length <= 2 * kPartChars) return std::nullopt;
   for (int chars = kPartChars; chars <= kLongestStretch && chars < length; chars *= 2) {
     QTextDocument stretch;
@@ -116,7 +157,19 @@ std::optional<int> ParagraphCutter::partEnd(const QTextBlock& rest) const {
     cursor.beginEditBlock();
     cursor.setBlockFormat(rest.blockFormat());
     cursor.setBlockCharFormat(rest.charFormat());
-    copyText(cursor, rest, 0, chars);
+    int copied = 0;
+    for (QTextBlock piece = rest; copied < chars; piece = piece.next()) {
+      if (piece != rest) {
+        QTextCharFormat blank = piece.charFormat();
+        blank.clearProperty(kJoinsPartsProperty);
+        cursor.insertText(QStringLiteral(" "), blank);
+        ++copied;
+      }
+      const int take = std::min(piece.length() - 1, chars - copied);
+      copyText(cursor, piece, 0, take);
+      copied += take;
+      if (!continuesHidden(piece.next())) break;
+    }
     cursor.endEditBlock();
     applyPageGeometry(stretch, *page_, false);
     const QTextBlock laidOut = stretch.firstBlock();
@@ -139,9 +192,9 @@ std::optional<int> ParagraphCutter::partEnd(const QTextBlock& rest) const {
 }
 
 // The blank before `end` gives way to a marked paragraph break: the part
-// before it shows, with no space below; the rest, hidden, goes on without
-// space above or indent.
-void ParagraphCutter::split(const QTextBlock& rest, int end) {
+// before it, shown or not, has no space below; the rest, hidden, goes on
+// without space above or indent. The rest.
+QTextBlock ParagraphCutter::split(const QTextBlock& rest, int end, bool show) {
   const QTextBlockFormat format = rest.blockFormat();
   QTextBlockFormat partFormat = format;
   partFormat.setBottomMargin(0);
@@ -161,11 +214,11 @@ void ParagraphCutter::split(const QTextBlock& rest, int end) {
   QTextBlock hidden = cursor.block();
   hidden.setVisible(false);
   QTextBlock part = hidden.previous();
-  part.setVisible(true);
+  part.setVisible(show);
   cursor.setPosition(part.position()); // a cursor measures its line when it stops: not in the hidden rest
   cursor.setBlockFormat(partFormat);
   cursor.endEditBlock();
-  next_ = QTextCursor(hidden);
+  return hidden;
 }
 
 } // namespace richtext

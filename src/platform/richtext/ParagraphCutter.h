@@ -6,21 +6,22 @@
 // the program waits for input; the rest of it is hidden meanwhile, and the
 // layout passes over it. Each part ends where a line of the paragraph ends
 // on the page, so that the parts show the lines one layout of the whole
-// paragraph gives, on the screen as on the printed pages.
+// paragraph gives, on the screen as on the printed pages. The hidden rest
+// is in pieces of about a part too, each ending at a blank, so that a
+// caret put there meanwhile (at the end of the text, on a word found
+// there) is not measured with megabytes.
 //
 // Not cut: paragraphs of lists or tables, and a stretch of some hundred
 // thousand characters without a blank at the end of a line (Qt's own
-// limits hold there). The hidden rest is one paragraph until it is cut: a
-// caret put into it meanwhile (at the end of the text, on a word found
-// there) is measured with all of it, as it is set and at each blink.
+// limits hold there).
 
 #include "platform/richtext/PageGeometry.h"
 
 #include <QFont>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <optional>
 
-class QTextBlock;
 class QTextDocument;
 
 namespace richtext {
@@ -42,8 +43,9 @@ public:
   Step cutOn();
 
 private:
+  QTextBlock splitInPieces(QTextBlock block);
   std::optional<int> partEnd(const QTextBlock& rest) const;
-  void split(const QTextBlock& rest, int end);
+  QTextBlock split(const QTextBlock& rest, int end, bool show);
 
   QTextDocument& document_;
   std::optional<PageGeometry> page_;

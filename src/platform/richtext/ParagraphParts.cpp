@@ -19,32 +19,30 @@ bool hasParts(const QTextDocument& document, int from, int to) {
 }
 
 // The first part keeps the space above the paragraph and the indent of its
-// first line, the last part the space below it.
+// first line; the part joined in brings the space below and a page break
+// after.
+void joinNextPart(QTextCursor& cursor, const QTextBlock& first) {
+  const QTextBlock part = first.next();
+  QTextBlockFormat whole = first.blockFormat();
+  whole.setBottomMargin(part.blockFormat().bottomMargin());
+  whole.setPageBreakPolicy((whole.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysAfter) |
+                           (part.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter));
+  QTextCharFormat blank = part.charFormat();
+  blank.clearProperty(kJoinsPartsProperty);
+  cursor.beginEditBlock(); // a cursor measures its line as it stops, after an edit block only
+  cursor.setPosition(part.position() - 1);
+  cursor.setPosition(part.position(), QTextCursor::KeepAnchor);
+  cursor.insertText(QStringLiteral(" "), blank);
+  cursor.setPosition(first.position());
+  cursor.setBlockFormat(whole);
+  cursor.endEditBlock();
+}
+
 void joinParts(QTextDocument& document) {
   QTextCursor cursor(&document);
   cursor.beginEditBlock();
-  for (QTextBlock first = document.begin(); first.isValid(); first = first.next()) {
-    QTextBlock last = first;
-    while (continuesParagraph(last.next())) last = last.next();
-    if (last == first) continue;
-    QTextBlockFormat whole = first.blockFormat();
-    whole.setBottomMargin(last.blockFormat().bottomMargin());
-    whole.setPageBreakPolicy((first.blockFormat().pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysAfter) |
-                             (last.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter));
-    // From the last part back, each break gives way to its blank; the first
-    // part takes the others in.
-    for (QTextBlock part = last; part != first;) {
-      const QTextBlock before = part.previous();
-      QTextCharFormat blank = part.charFormat();
-      blank.clearProperty(kJoinsPartsProperty);
-      cursor.setPosition(part.position() - 1);
-      cursor.setPosition(part.position(), QTextCursor::KeepAnchor);
-      cursor.insertText(QStringLiteral(" "), blank);
-      part = before;
-    }
-    cursor.setPosition(first.position());
-    cursor.setBlockFormat(whole);
-  }
+  for (QTextBlock first = document.begin(); first.isValid(); first = first.next())
+    while (continuesParagraph(first.next())) joinNextPart(cursor, first);
   cursor.endEditBlock();
 }
 

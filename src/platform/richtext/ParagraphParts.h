@@ -12,6 +12,7 @@
 
 class QString;
 class QTextBlock;
+class QTextCursor;
 class QTextDocument;
 
 namespace richtext {
@@ -27,8 +28,9 @@ bool continuesParagraph(const QTextBlock& block);
 bool hasParts(const QTextDocument& document, int from = 0, int to = INT_MAX);
 
 // Joins the parts of each paragraph back into one, with the formats of the
-// whole paragraph.
+// whole paragraph; or only the part after `first` into it.
 void joinParts(QTextDocument& document);
+void joinNextPart(QTextCursor& cursor, const QTextBlock& first);
 std::unique_ptr<QTextDocument> joinedCopy(const QTextDocument& document);
 
 // Puts the blanks back into a text of the document (its plain or its

@@ -493,8 +493,13 @@ void TXTextControl::setLoadSaveAttribute(int index, int twips) {
   saveAttributes_.*kAttributeSides[index] = twips;
 }
 
+// While a long paragraph is cut, the pieces of its hidden rest end where
+// no line does: the pages are those of a copy with its parts joined.
 const PagedDocument& TXTextControl::paged() const {
-  if (!paged_) paged_ = std::make_unique<PagedDocument>(*document(), page_);
+  if (!paged_) {
+    pagedSource_ = cutting() ? joinedCopy(*document()) : nullptr;
+    paged_ = std::make_unique<PagedDocument>(pagedSource_ ? *pagedSource_ : *document(), page_);
+  }
   return *paged_;
 }
 

@@ -260,6 +260,7 @@ private:
   bool loading_ = false;
   bool paginated_ = false; // the view shows pages
   QSizeF laidOutSize_;      // of the view's layout so far
+  mutable std::unique_ptr<QTextDocument> pagedSource_; // what paged_ paginates, if not the document
   mutable std::unique_ptr<PagedDocument> paged_;
   FindDialog* findDialog_ = nullptr;
   QPointer<TXButtonBar> buttonBar_;

@@ -528,3 +528,23 @@ TEST(LongDocuments, AWordLongerThanALineBreaksWhereTheLineIsFull) {
     }
   }
 }
+
+// While a long paragraph is being cut, the part of it not yet shown is in
+// pieces too: Qt measures a caret's paragraph whole as it is set and at
+// each blink, and a caret may go there (the end of the text, a word found
+// there). Its pages are counted on the paragraph as it is.
+TEST(LongDocuments, TheRestOfAParagraphBeingCutIsInPiecesToo) {
+  const QByteArray text = sentences(3 * 1024 * 1024);
+  const QByteArray rtf = kHead + QByteArray(text).replace(". ", ". \n") + '}';
+  PageView view(rtf);
+  ASSERT_EQ(view.control.Text(), QString::fromLatin1(text)); // read whole; its cut begins
+  const QTextDocument& shown = shownDocument(view.control);
+  ASSERT_FALSE(shown.lastBlock().isVisible()) << "cut at once";
+  for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+    ASSERT_LE(block.length(), 160 * 1024 + 1) << "paragraph " << block.blockNumber();
+  view.control.setSelStart(int(text.size()));
+  EXPECT_EQ(view.control.SelStart(), text.size());
+  const auto one = read(rtf);
+  EXPECT_EQ(view.control.CurrentPages(), PagedDocument(*one, view.control.page()).pageCount());
+  EXPECT_EQ(view.control.SaveToMemory(FormatText), text);
+}
