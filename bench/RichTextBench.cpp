@@ -3,12 +3,20 @@
 // beside the same text loaded as plain text into a QTextDocument and laid
 // out on the same pages. Budget: within three times the plain text and
 // under one second. Also the first pagination step of a text of 30 MB in
-// one paragraph and in many.
+// one paragraph and in many, and the opening of that text in the view.
 
+#include "platform/richtext/DocumentFormats.h"
 #include "platform/richtext/PagedDocument.h"
 #include "platform/richtext/RtfReader.h"
+#include "platform/richtext/TXTextControl.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -55,11 +63,13 @@ void plainTextBaseline(benchmark::State& state) {
 }
 
 // One word of n letters without a blank, in letters of alternating
-// formats or in one run, read and laid out on pages. Qt's line breaking
-// scans the rest of an unbroken word for each line, so the time grows with
-// the square of the word's length; across runs it also looks up the font
-// of each run it passes, some fifty times the cost. Qt's own limit, kept:
-// breaking such a word anywhere would break ordinary words too.
+// formats or in one run, read and laid out on pages. A document wraps at
+// a word boundary or, for a word longer than a line, anywhere (Qt's
+// default): looking for a boundary, Qt scans the rest of an unbroken word
+// for each line, so the time grows with the square of the word's length;
+// across runs it also looks up the font of each run it passes, some fifty
+// times the cost. Qt's own limit, kept: wrapping anywhere, which is
+// linear, breaks ordinary words at the end of a line too.
 QByteArray unbrokenWord(int letters, bool alternating) {
   QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}";
   for (int n = 0; n < letters; ++n) rtf += alternating ? (n % 2 ? "{\\i b}" : "{\\b a}") : (n % 2 ? "b" : "a");
@@ -94,9 +104,88 @@ void firstPaginationStep(benchmark::State& state, bool oneParagraph) {
   }
 }
 
+// 30 MB of sentences as RTF, in one paragraph or in paragraphs of eight,
+// a line of RTF each.
+QByteArray thirtyMegabytes(bool oneParagraph) {
+  QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}";
+  rtf.reserve(31 * 1024 * 1024);
+  for (int n = 0; rtf.size() < 30 * 1024 * 1024; ++n)
+    rtf += "Sentence " + QByteArray::number(n) + " of the commentary, with some words." +
+           (oneParagraph || n % 8 != 7 ? " \n" : "\\par\n");
+  return rtf + "}";
+}
+
+// The gaps between two events the program handles: the longest is the
+// longest the window did not answer.
+class EventGaps : public QObject {
+public:
+  EventGaps() {
+    clock_.start();
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~EventGaps() override { QCoreApplication::instance()->removeEventFilter(this); }
+  EventGaps(const EventGaps&) = delete;
+  EventGaps& operator=(const EventGaps&) = delete;
+  qint64 longestMs() {
+    eventFilter(nullptr, nullptr);
+    return longest_;
+  }
+
+protected:
+  bool eventFilter(QObject*, QEvent*) override {
+    const qint64 now = clock_.elapsed();
+    longest_ = std::max(longest_, now - last_);
+    last_ = now;
+    return false;
+  }
+
+private:
+  QElapsedTimer clock_;
+  qint64 last_ = 0, longest_ = 0;
+};
+
+// A commentary of 30 MB opened in the page view of a shown control, from
+// the call that loads it until its last paragraph is laid out and shown,
+// the program waiting for input meanwhile: in one paragraph (once laid out
+// whole at a stretch, some 20 s without an answer) beside the same words
+// in paragraphs. Also the time until the first page shows text, and the
+// longest the window did not answer.
+void openThirtyMegabytes(benchmark::State& state, bool oneParagraph) {
+  const QByteArray rtf = thirtyMegabytes(oneParagraph);
+  qint64 firstText = 0, longest = 0;
+  for (auto _ : state) {
+    richtext::TXTextControl control;
+    control.resize(800, 600);
+    control.setViewMode(richtext::ViewCenteredPage);
+    control.show();
+    QCoreApplication::processEvents();
+    const auto* item = qgraphicsitem_cast<QGraphicsTextItem*>(control.scene()->items().constFirst());
+    const QTextDocument& shown = *item->document();
+    EventGaps gaps;
+    QElapsedTimer clock;
+    clock.start();
+    control.LoadFromMemory(rtf, richtext::FormatRtf);
+    firstText = -1;
+    for (;;) {
+      QCoreApplication::processEvents();
+      if (firstText < 0 && shown.firstBlock().layout()->lineCount() > 0) {
+        control.viewport()->repaint();
+        firstText = clock.elapsed();
+      }
+      const QTextBlock last = shown.lastBlock();
+      if (last.isVisible() && last.layout()->lineCount() > 0) break;
+    }
+    longest = gaps.longestMs();
+  }
+  state.counters["firstTextMs"] = double(firstText);
+  state.counters["longestWaitMs"] = double(longest);
+}
+
 BENCHMARK(plainTextBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(firstPaginationStep, paragraphs, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(firstPaginationStep, oneParagraph, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openThirtyMegabytes, paragraphs, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(openThirtyMegabytes, oneParagraph, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(readAndPaginate)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutUnbrokenWord, oneRun, false)->Arg(16000)->Arg(32000)->Arg(64000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(layOutUnbrokenWord, alternatingRuns, true)->Arg(16000)->Arg(32000)->Arg(64000)->Unit(benchmark::kMillisecond);

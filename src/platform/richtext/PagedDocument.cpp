@@ -1,6 +1,8 @@
 #include "platform/richtext/PagedDocument.h"
 
 #include "platform/richtext/LayoutUnits.h"
+#include "platform/richtext/ParagraphParts.h"
+#include "platform/richtext/TextCopy.h"
 #include "platform/vb/VbError.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -33,12 +35,13 @@ PageGeometry usablePage(PageGeometry p) {
   return p;
 }
 
-void setFrameMargins(QTextDocument& document, int left, int top, int right, int bottom) {
+// In layout units.
+void setFrameMargins(QTextDocument& document, double left, double top, double right, double bottom) {
   QTextFrameFormat frame = document.rootFrame()->frameFormat();
-  frame.setLeftMargin(twipsToLayout(left));
-  frame.setTopMargin(twipsToLayout(top));
-  frame.setRightMargin(twipsToLayout(right));
-  frame.setBottomMargin(twipsToLayout(bottom));
+  frame.setLeftMargin(left);
+  frame.setTopMargin(top);
+  frame.setRightMargin(right);
+  frame.setBottomMargin(bottom);
   document.rootFrame()->setFrameFormat(frame);
 }
 
@@ -51,13 +54,18 @@ void applyPageGeometry(QTextDocument& document, const PageGeometry& geometry, bo
   document.setPageSize(QSizeF(0, 0));
   document.setUseDesignMetrics(true); // line breaks must not depend on the device's hinting
   document.setDocumentMargin(0);
+  const double width = twipsToLayout(page.width), left = twipsToLayout(page.left), right = twipsToLayout(page.right);
   if (paginate) {
-    setFrameMargins(document, page.left, page.top, page.right, page.bottom);
-    document.setPageSize(QSizeF(twipsToLayout(page.width), twipsToLayout(page.height)));
+    setFrameMargins(document, left, twipsToLayout(page.top), right, twipsToLayout(page.bottom));
+    document.setPageSize(QSizeF(width, twipsToLayout(page.height)));
   } else {
-    const int m = kNormalViewMargin;
-    setFrameMargins(document, m, m, m, m);
-    document.setPageSize(QSizeF(twipsToLayout(page.width - page.left - page.right + 2 * m), -1));
+    // The page's side margins less whole layout units, down to the normal
+    // view's: Qt rounds a frame to whole units, and its lines then break
+    // as on the page.
+    const double m = twipsToLayout(kNormalViewMargin);
+    const double lessLeft = std::floor(left - m), lessRight = std::floor(right - m);
+    setFrameMargins(document, left - lessLeft, m, right - lessRight, m);
+    document.setPageSize(QSizeF(width - lessLeft - lessRight, -1));
   }
 }
 
@@ -164,27 +172,6 @@ struct PieceCopy {
   int spacers = 0;
 };
 
-// Copies the characters of a paragraph from `from` to before `to`. Of a
-// fragment that is copied in part only that part is read: its text() is a
-// copy of all of it, megabytes in a long paragraph of one format.
-void copyText(QTextCursor& cursor, const QTextBlock& block, int from, int to) {
-  const QTextDocument& document = *block.document();
-  for (auto it = block.begin(); !it.atEnd(); ++it) {
-    const QTextFragment fragment = it.fragment();
-    const int start = fragment.position() - block.position(), end = start + fragment.length();
-    if (end <= from || start >= to) continue;
-    if (start >= from && end <= to) {
-      cursor.insertText(fragment.text(), fragment.charFormat());
-      continue;
-    }
-    const int a = std::max(start, from), b = std::min(end, to);
-    QString part;
-    part.reserve(b - a);
-    for (int p = a; p < b; ++p) part += document.characterAt(block.position() + p);
-    cursor.insertText(part, fragment.charFormat());
-  }
-}
-
 // Paragraphs first to last, the first from `offset` on; with `partEnd`,
 // only the first paragraph to before that position.
 PieceCopy copyOf(const QTextDocument& document, int first, int last, int offset = 0, int partEnd = -1) {
@@ -235,13 +222,6 @@ PieceCopy copyFramed(const QTextDocument& document, int first, int last) {
   return copy;
 }
 
-// The last paragraph after the first (`first`, counting the spacers
-// before it) whose first line begins a page, and the page (from 0).
-struct PageStart {
-  int block;
-  int page;
-};
-
 // The page (from 0) that a line at `y` in the layout begins, if it begins one.
 std::optional<int> pageBegun(const QTextDocument& paged, double y) {
   const double pageHeight = paged.pageSize().height();
@@ -250,30 +230,36 @@ std::optional<int> pageBegun(const QTextDocument& paged, double y) {
   if (std::abs(y - page * pageHeight - top) < 0.5) return page;
   return std::nullopt;
 }
-std::optional<PageStart> lastPageStart(const QTextDocument& paged, int first) {
+
+// Where a piece is cut: the last line after the piece's first that begins
+// a page, its paragraph (`first` is the piece's first, counting the spacers
+// before it), where it begins in the paragraph and the page (from 0). A
+// cut comes before the first line of a paragraph, or before any line of
+// one whose lines are those of a longer paragraph it is a part of, as
+// `anyLine` tells by its number.
+struct PageStart {
+  int block;
+  int position;
+  int page;
+};
+template <class AnyLine>
+std::optional<PageStart> lastPageStart(const QTextDocument& paged, int first, AnyLine anyLine) {
   const QAbstractTextDocumentLayout* layout = paged.documentLayout();
-  for (QTextBlock block = paged.lastBlock(); block.isValid() && block.blockNumber() > first; block = block.previous()) {
+  for (QTextBlock block = paged.lastBlock(); block.isValid() && block.blockNumber() >= first; block = block.previous()) {
     const double blockTop = layout->blockBoundingRect(block).top(); // lays the piece out up to the block
-    if (block.layout()->lineCount() == 0) continue;
-    if (const auto page = pageBegun(paged, blockTop + block.layout()->lineAt(0).y())) return PageStart{block.blockNumber(), *page};
+    const QTextLayout* lines = block.layout();
+    const int n = block.blockNumber();
+    if (lines->lineCount() == 0) continue;
+    for (int i = anyLine(n) ? lines->lineCount() - 1 : 0; i >= (n > first ? 0 : 1); --i)
+      if (const auto page = pageBegun(paged, blockTop + lines->lineAt(i).y()))
+        return PageStart{n, lines->lineAt(i).textStart(), *page};
   }
   return std::nullopt;
 }
 
-// In paragraph `number` of a copy, the last line after its first that
-// begins a page: where it begins in the paragraph, and the page.
-struct LineStart {
-  int position;
-  int page;
-};
-std::optional<LineStart> lastLineStart(const QTextDocument& paged, int number) {
-  const QTextBlock block = paged.findBlockByNumber(number);
-  const double blockTop = paged.documentLayout()->blockBoundingRect(block).top(); // lays the piece out
-  const QTextLayout* lines = block.layout();
-  for (int i = lines->lineCount() - 1; i > 0; --i)
-    if (const auto page = pageBegun(paged, blockTop + lines->lineAt(i).y())) return LineStart{lines->lineAt(i).textStart(), *page};
-  return std::nullopt;
-}
+// A paragraph shown in parts is paginated as the whole paragraph: its
+// parts break where its lines break.
+bool cutsAtAnyLine(const QTextBlock& block) { return continuesParagraph(block) || continuesParagraph(block.next()); }
 
 } // namespace
 
@@ -334,10 +320,15 @@ bool PagedDocument::paginateStep() const {
     nextBlock_ = end;
     nextOffset_ = 0;
     if (end == blocks || breaksBefore(whole.findBlockByNumber(end))) break;
-    cut = lastPageStart(*piece.document, piece.spacers);
+    cut = lastPageStart(*piece.document, piece.spacers, [&](int n) {
+      return !framed_ && cutsAtAnyLine(whole.findBlockByNumber(first + n - piece.spacers));
+    });
     if (cut || budget >= kLayoutBudget) break;
   }
-  if (cut) nextBlock_ = first + cut->block - piece.spacers;
+  if (cut) {
+    nextBlock_ = first + cut->block - piece.spacers;
+    nextOffset_ = cut->position + (cut->block == piece.spacers ? offset : 0);
+  }
   lastPages_ = cut ? cut->page : piece.document->pageCount();
   pieces_.push_back(std::move(piece));
   return !paginated();
@@ -356,7 +347,8 @@ void PagedDocument::paginatePart(const QTextDocument& whole, double restBound) c
     PieceCopy copy = copyOf(whole, first, first, offset, end);
     Piece piece{std::move(copy.document), first, offset, copy.spacers, pagesSoFar()};
     applyPageGeometry(*piece.document, page_, true);
-    const std::optional<LineStart> cut = end < textEnd ? lastLineStart(*piece.document, piece.spacers) : std::nullopt;
+    const std::optional<PageStart> cut =
+        end < textEnd ? lastPageStart(*piece.document, piece.spacers, [](int) { return true; }) : std::nullopt;
     if (!cut && end < textEnd) continue;
     nextBlock_ = cut ? first : first + 1;
     nextOffset_ = cut ? offset + cut->position : 0;

@@ -186,6 +186,7 @@ public:
     cursor_.beginEditBlock();
     for (;;) {
       if (tokens.position() >= until) {
+        flushPart();
         cursor_.endEditBlock();
         return true;
       }
@@ -358,6 +359,17 @@ private:
     if (buffer_.isEmpty()) return;
     cursor_.insertText(buffer_, charFormat(bufferChr_, bufferLink_));
     buffer_.clear();
+  }
+
+  // At the end of a part of the reading the text so far goes in: a
+  // paragraph of one format would else go in whole at its end, megabytes
+  // at once. The first half of a character waits for its second.
+  void flushPart() {
+    const bool halfAtEnd = !buffer_.isEmpty() && buffer_.back().isHighSurrogate();
+    const QChar half = halfAtEnd ? buffer_.back() : QChar();
+    if (halfAtEnd) buffer_.chop(1);
+    flush();
+    if (halfAtEnd) buffer_ = half;
   }
 
   // Runs of a few formats alternate by the thousand: each format is made once.

@@ -7,6 +7,7 @@
 #include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/LinkFields.h"
 #include "platform/richtext/PagedDocument.h"
+#include "platform/richtext/ParagraphParts.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/TXButtonBar.h"
 #include "platform/richtext/TXRuler.h"
@@ -45,8 +46,22 @@ constexpr double kPageGap = 12;
 // What a long RTF text is read by between answers to the user: some tens
 // of milliseconds of reading. Shorter texts are read at once.
 constexpr qsizetype kReadPart = 512 * 1024;
+// Milliseconds between two steps of the layout of a document in Qt: what
+// the cut of a long paragraph waits for the layout to reach it.
+constexpr int kLayoutStepInterval = 10;
 
 [[noreturn]] void invalidValue() { vb::Raise(380, QStringLiteral("Invalid property value")); }
+
+// Edit mode 1 has no keyboard selection: it would show a blinking caret in
+// text that cannot change.
+Qt::TextInteractionFlags interactionOf(int editMode) {
+  switch (editMode) {
+  case 0: return Qt::TextEditorInteraction;
+  case 1: return Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse;
+  case 2: return Qt::LinksAccessibleByMouse;
+  default: invalidValue();
+  }
+}
 
 Qt::CursorShape shapeOf(int pointer) {
   switch (pointer) {
@@ -92,7 +107,7 @@ public:
 
 TXTextControl::TXTextControl(QWidget* parent)
     : QGraphicsView(parent), scene_(new QGraphicsScene(this)), item_(new TextItem), placeTimer_(new QTimer(this)),
-      readTimer_(new QTimer(this)) {
+      readTimer_(new QTimer(this)), cutTimer_(new QTimer(this)), cutter_(*item_->document()) {
   setScene(scene_);
   scene_->addItem(item_);
   item_->setTextInteractionFlags(Qt::TextEditorInteraction);
@@ -114,6 +129,8 @@ TXTextControl::TXTextControl(QWidget* parent)
   });
   readTimer_->setSingleShot(true);
   connect(readTimer_, &QTimer::timeout, this, &TXTextControl::readPart);
+  cutTimer_->setSingleShot(true);
+  connect(cutTimer_, &QTimer::timeout, this, &TXTextControl::cutPart);
   connect(doc, &QTextDocument::contentsChanged, this, [this] {
     paged_.reset();
     if (!loading_) updateBars();
@@ -141,7 +158,11 @@ void TXTextControl::setTextCursor(const QTextCursor& cursor) {
   updateBars();
 }
 
-QString TXTextControl::Text() const { return document()->toPlainText(); }
+QString TXTextControl::Text() const {
+  QString text = document()->toPlainText();
+  joinParts(text, *document(), 0);
+  return text;
+}
 
 void TXTextControl::setText(const QString& text) {
   stopReading();
@@ -158,6 +179,14 @@ void TXTextControl::replaceDocument(QByteArrayView data, int format, bool select
   if (!selection && (format == FormatRtf || format == FormatOwn || format == FormatWord)) {
     reading_ = std::make_unique<RtfReading>(data.toByteArray(), *shownDocument());
     readPart();
+    if (reading_) {
+      // Qt measures the caret's paragraph whole at each blink of the caret
+      // and as it is set: no caret blinks in the paragraph being read,
+      // and the caret, at the start, stays there as the rest is read in
+      // after it.
+      item_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+      item_->setTextCursor(QTextCursor(shownDocument()));
+    }
     return;
   }
   std::optional<PageGeometry> page;
@@ -197,13 +226,37 @@ void TXTextControl::endReading() {
   readTimer_->stop();
   saveAttributes_ = reading->page();
   // The view was empty meanwhile: nothing can have been chosen in it.
-  item_->setTextCursor(QTextCursor(shownDocument()));
-  relayout();
+  relayout(true);
+  item_->setTextInteractionFlags(interactionOf(editMode_));
 }
 
 void TXTextControl::stopReading() {
   readTimer_->stop();
+  cutTimer_->stop();
   reading_.reset();
+}
+
+// A long paragraph is cut into parts a part at a time while the program
+// waits for input (see ParagraphCutter.h); the bars follow once it is cut.
+void TXTextControl::cutPart() {
+  ParagraphCutter::Step step;
+  {
+    const QScopedValueRollback<bool> loading(loading_, true);
+    step = cutter_.cutOn();
+  }
+  if (step == ParagraphCutter::Step::Done) updateBars();
+  else cutTimer_->start(step == ParagraphCutter::Step::Waiting ? kLayoutStepInterval : 0);
+}
+
+bool TXTextControl::cutting() const { return cutTimer_->isActive(); }
+
+std::unique_ptr<QTextDocument> TXTextControl::selectionCopy() const {
+  auto selected = std::make_unique<QTextDocument>();
+  selected->setUndoRedoEnabled(false);
+  selected->setDefaultFont(document()->defaultFont());
+  QTextCursor(selected.get()).insertFragment(textCursor().selection());
+  joinParts(*selected);
+  return selected;
 }
 
 void TXTextControl::LoadFromMemory(const QByteArray& data, int format, bool selection) {
@@ -219,15 +272,11 @@ void TXTextControl::Load(const QString& fileName, qint64 offset, int format, boo
 }
 
 QByteArray TXTextControl::SaveToMemory(int format, bool selectionOnly) const {
-  std::unique_ptr<QTextDocument> selected;
-  const QTextDocument* source = document();
-  if (selectionOnly) {
-    selected = std::make_unique<QTextDocument>();
-    selected->setDefaultFont(document()->defaultFont());
-    QTextCursor(selected.get()).insertFragment(textCursor().selection());
-    source = selected.get();
-  }
-  return encodeDocument(*source, format, format == FormatOwn || format == FormatPdf ? page_ : saveAttributes_);
+  std::unique_ptr<QTextDocument> copy;
+  if (selectionOnly) copy = selectionCopy();
+  else if (hasParts(*document())) copy = joinedCopy(*document());
+  const QTextDocument& source = copy ? *copy : *document();
+  return encodeDocument(source, format, format == FormatOwn || format == FormatPdf ? page_ : saveAttributes_);
 }
 
 void TXTextControl::Save(const QString& fileName, qint64 offset, int format, bool selectionOnly) const {
@@ -254,15 +303,9 @@ void TXTextControl::setViewMode(int mode) {
 }
 
 void TXTextControl::setEditMode(int mode) {
-  switch (mode) {
-  case 0: item_->setTextInteractionFlags(Qt::TextEditorInteraction); break;
-  case 1: // no keyboard selection: it would show a blinking caret in text that cannot change
-    item_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
-    break;
-  case 2: item_->setTextInteractionFlags(Qt::LinksAccessibleByMouse); break;
-  default: invalidValue();
-  }
+  const Qt::TextInteractionFlags interaction = interactionOf(mode);
   editMode_ = mode;
+  if (!reading_) item_->setTextInteractionFlags(interaction);
 }
 
 void TXTextControl::setZoomFactor(int percent) {
@@ -311,7 +354,12 @@ void TXTextControl::setSelLength(int length) {
   setTextCursor(c);
 }
 
-QString TXTextControl::SelText() const { return textCursor().selectedText(); }
+QString TXTextControl::SelText() const {
+  const QTextCursor c = textCursor();
+  QString text = c.selectedText();
+  joinParts(text, *c.document(), c.selectionStart());
+  return text;
+}
 
 QColor TXTextControl::ForeColor() const {
   const QBrush brush = textCursor().charFormat().foreground();
@@ -346,12 +394,19 @@ void TXTextControl::setParagraphAlignment(Qt::Alignment alignment) {
   setTextCursor(c);
 }
 
+// Found in the text with the parts of each paragraph joined, as a
+// paragraph holds it; never across a paragraph break, which the text has
+// as a line break.
 bool TXTextControl::Find(const QString& text, bool matchCase) {
   if (text.isEmpty()) return false;
-  const QTextDocument::FindFlags flags = matchCase ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
-  QTextCursor found = document()->find(text, textCursor().selectionEnd(), flags);
-  if (found.isNull()) found = document()->find(text, 0, flags);
-  if (found.isNull()) return false;
+  const Qt::CaseSensitivity sensitivity = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+  const QString whole = Text();
+  qsizetype at = whole.indexOf(text, textCursor().selectionEnd(), sensitivity);
+  if (at < 0) at = whole.indexOf(text, 0, sensitivity);
+  if (at < 0) return false;
+  QTextCursor found(document());
+  found.setPosition(int(at));
+  found.setPosition(int(at + text.size()), QTextCursor::KeepAnchor);
   setTextCursor(found);
   ensureVisible(item_->mapRectToScene(document()->documentLayout()->blockBoundingRect(found.block())));
   return true;
@@ -380,9 +435,9 @@ void TXTextControl::EditCommand(int command) {
     findDialog_->activateWindow();
     break;
   case txCopy: {
-    const QTextCursor c = textCursor();
-    if (!c.hasSelection()) break;
-    const QTextDocumentFragment fragment = c.selection();
+    if (!textCursor().hasSelection()) break;
+    const std::unique_ptr<QTextDocument> selected = selectionCopy();
+    const QTextDocumentFragment fragment(selected.get());
     auto* data = new QMimeData;
     data->setText(fragment.toPlainText());
     data->setHtml(fragment.toHtml());
@@ -438,8 +493,13 @@ void TXTextControl::setLoadSaveAttribute(int index, int twips) {
   saveAttributes_.*kAttributeSides[index] = twips;
 }
 
+// While a long paragraph is cut, the pieces of its hidden rest end where
+// no line does: the pages are those of a copy with its parts joined.
 const PagedDocument& TXTextControl::paged() const {
-  if (!paged_) paged_ = std::make_unique<PagedDocument>(*document(), page_);
+  if (!paged_) {
+    pagedSource_ = cutting() ? joinedCopy(*document()) : nullptr;
+    paged_ = std::make_unique<PagedDocument>(pagedSource_ ? *pagedSource_ : *document(), page_);
+  }
   return *paged_;
 }
 
@@ -511,13 +571,20 @@ void TXTextControl::suspendLayout() { shownDocument()->setPageSize(QSizeF(0, 0))
 
 // A document too long for one paginated layout is shown as in the normal
 // view; its pages are still counted, printed and previewed.
-void TXTextControl::relayout() {
+void TXTextControl::relayout(bool caretToStart) {
   if (reading_) return; // the end of the reading lays the text out
   QTextDocument* doc = shownDocument();
+  bool waitsToBeCut = false;
   {
     // The new page changes the document's frame: the bars follow once, below.
     const QScopedValueRollback<bool> loading(loading_, true);
+    suspendLayout(); // no layout meanwhile, of a long paragraph least of all
     doc->setDefaultFont(font());
+    waitsToBeCut = cutter_.prepare(wrapsAtWindow() ? std::nullopt : std::optional(page_));
+    // Qt measures the caret's paragraph whole, in and out, as the caret is
+    // set: a long first paragraph is cut first.
+    if (waitsToBeCut) waitsToBeCut = cutter_.cutOn() != ParagraphCutter::Step::Done;
+    if (caretToStart) item_->setTextCursor(QTextCursor(doc));
     paginated_ = viewMode_ != ViewNormal && paginatesInOneLayout(*doc, page_);
     laidOutSize_ = QSizeF();
     applyPageGeometry(*doc, page_, paginated_);
@@ -532,6 +599,8 @@ void TXTextControl::relayout() {
   setBackgroundBrush(paginated_ ? palette().dark() : QBrush(Qt::white));
   updateSceneRect();
   viewport()->update();
+  if (waitsToBeCut) cutTimer_->start(0);
+  else cutTimer_->stop();
   updateBars();
 }
 
@@ -614,6 +683,18 @@ void TXTextControl::mouseReleaseEvent(QMouseEvent* event) {
 
 void TXTextControl::keyPressEvent(QKeyEvent* event) {
   readRest(); // keys edit and move in the whole text
+  // The keys copy as the Edit menu does, the parts of a paragraph joined.
+  const bool cut = event->matches(QKeySequence::Cut) && editMode_ == 0;
+  if ((cut || event->matches(QKeySequence::Copy)) && textCursor().hasSelection()) {
+    EditCommand(txCopy);
+    if (cut) {
+      QTextCursor c = textCursor();
+      c.removeSelectedText();
+      setTextCursor(c);
+    }
+    event->accept();
+    return;
+  }
   QGraphicsView::keyPressEvent(event);
   updateBars();
 }
@@ -656,6 +737,7 @@ void TXTextControl::updateBars() {
 // copy. A long text is paginated a piece at a time while the program waits
 // for input; the bar follows once the caret's page is known.
 void TXTextControl::showPlace() {
+  if (cutting()) return; // the parts of a paragraph change the pages' copy: counted once all are cut
   const QTextCursor c = textCursor();
   const PagedDocument& pages = paged();
   if (!pages.locates(c.blockNumber(), c.positionInBlock())) pages.paginateStep();

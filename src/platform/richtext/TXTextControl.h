@@ -9,6 +9,7 @@
 
 #include "platform/richtext/DocumentFormats.h"
 #include "platform/richtext/PageGeometry.h"
+#include "platform/richtext/ParagraphCutter.h"
 
 #include <QGraphicsView>
 #include <QPointer>
@@ -217,8 +218,12 @@ private:
   void readRest() const;
   void endReading();
   void stopReading();
+  void cutPart();
+  bool cutting() const;
+  // The document or the selection as saved and copied: its parts joined.
+  std::unique_ptr<QTextDocument> selectionCopy() const;
   void setPage(int PageGeometry::*side, int twips);
-  void relayout();
+  void relayout(bool caretToStart = false);
   bool wrapsAtWindow() const;
   // Empties the page size while the document is refilled, so that no
   // layout runs over it before relayout() sets the page again.
@@ -238,7 +243,9 @@ private:
   QGraphicsTextItem* item_;
   QTimer* placeTimer_; // paginates on towards the caret's page
   QTimer* readTimer_;  // reads the next part of a long text
+  QTimer* cutTimer_;   // cuts the next part of a long paragraph
   std::unique_ptr<RtfReading> reading_;
+  ParagraphCutter cutter_;
   PageGeometry page_;
   PageGeometry saveAttributes_;
   int viewMode_ = ViewNormal;
@@ -253,6 +260,7 @@ private:
   bool loading_ = false;
   bool paginated_ = false; // the view shows pages
   QSizeF laidOutSize_;      // of the view's layout so far
+  mutable std::unique_ptr<QTextDocument> pagedSource_; // what paged_ paginates, if not the document
   mutable std::unique_ptr<PagedDocument> paged_;
   FindDialog* findDialog_ = nullptr;
   QPointer<TXButtonBar> buttonBar_;

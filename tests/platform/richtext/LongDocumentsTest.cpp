@@ -13,7 +13,9 @@
 #include "support/TestSupport.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QImage>
@@ -67,14 +69,72 @@ bool hasInk(const QImage& image) {
 
 // A text in the page view of a control with a status bar.
 struct PageView {
-  explicit PageView(const QByteArray& rtf) {
+  explicit PageView(const QByteArray& rtf = {}) {
     control.resize(800, 600);
     control.setStatusBar(&bar);
     control.setViewMode(ViewCenteredPage);
-    control.LoadFromMemory(rtf, FormatRtf);
+    if (!rtf.isEmpty()) control.LoadFromMemory(rtf, FormatRtf);
   }
   TXStatusBar bar;
   TXTextControl control;
+};
+
+// The document the control shows, as it stands (the control's document()
+// would first read the rest of a text it is reading).
+const QTextDocument& shownDocument(const TXTextControl& control) {
+  const auto* item = qgraphicsitem_cast<const QGraphicsTextItem*>(control.scene()->items().constFirst());
+  EXPECT_TRUE(item);
+  return *item->document();
+}
+
+// The characters of the paragraphs the view has laid out. Qt lays a
+// paragraph out whole, in one call.
+qsizetype laidOutCharacters(const QTextDocument& shown) {
+  qsizetype characters = 0;
+  for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+    if (block.layout()->lineCount() > 0) characters += block.length();
+  return characters;
+}
+
+bool wholeTextLaidOut(const QTextDocument& shown) {
+  if (shown.pageSize().isNull() || shown.lastBlock().layout()->lineCount() == 0) return false;
+  for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+    if (!block.isVisible()) return false;
+  return true;
+}
+
+// Lets the program wait for input until the control has shown its whole
+// text. Counts the most characters the view laid out between two events
+// the program handled (the opening itself included): the longest step in
+// which it could not answer the user.
+class Opening : public QObject {
+public:
+  explicit Opening(const TXTextControl& control) : shown_(shownDocument(control)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  template <class Open>
+  void run(Open open) {
+    open();
+    sample();
+    for (int passes = 0; !wholeTextLaidOut(shown_) && passes < 100000; ++passes) QCoreApplication::processEvents();
+    EXPECT_TRUE(wholeTextLaidOut(shown_));
+  }
+  qsizetype longestStep() const { return longest_; }
+
+protected:
+  bool eventFilter(QObject*, QEvent*) override {
+    sample();
+    return false;
+  }
+
+private:
+  void sample() {
+    const qsizetype now = laidOutCharacters(shown_);
+    longest_ = std::max(longest_, now - before_);
+    before_ = now;
+  }
+  const QTextDocument& shown_;
+  qsizetype before_ = 0, longest_ = 0;
 };
 
 } // namespace
@@ -297,4 +357,194 @@ TEST(LongDocuments, AParagraphLongerThanAPieceIsPaginatedInSteps) {
   EXPECT_EQ(view.bar.fieldText(0), QStringLiteral("Page %1").arg(pageCount));
   EXPECT_EQ(view.bar.fieldText(1), QStringLiteral("Line %1").arg(linesOnPage));
   EXPECT_EQ(view.bar.fieldText(2), QStringLiteral("Col %1").arg(last - line.textStart() + 1));
+}
+
+// A commentary of megabytes without a paragraph break once froze the
+// program while the view laid the paragraph out whole, in one step (13.7 s
+// for 30 MB), and again at every blink of the caret. The view lays such a
+// paragraph out a part of some pages at a time, between answers to the
+// user, as it lays out a text of many paragraphs; the text stays one
+// paragraph.
+TEST(LongDocuments, AParagraphOfMegabytesOpensInShortSteps) {
+  const QByteArray text = sentences(3 * 1024 * 1024);
+  PageView view;
+  Opening opening(view.control);
+  opening.run([&] { view.control.LoadFromMemory(kHead + text + '}', FormatRtf); });
+  EXPECT_LE(opening.longestStep(), 100000) << "the paragraph laid out in one step";
+  EXPECT_EQ(view.control.Text(), QString::fromLatin1(text));
+}
+
+// The parts of a paragraph show the lines one layout of the whole
+// paragraph gives: each line begins at the same character, at the same
+// height, on the screen's pages and in the normal view.
+TEST(LongDocuments, APartedParagraphShowsTheLinesOfOneLayout) {
+  const QByteArray rtf = kHead + "\\qj\\fi720\\sb240\\sa480 " + sentences(400 * 1024) + '}';
+  for (const int mode : {ViewCenteredPage, ViewNormal}) {
+    SCOPED_TRACE(mode);
+    PageView view;
+    view.control.setViewMode(mode);
+    Opening(view.control).run([&] { view.control.LoadFromMemory(rtf, FormatRtf); });
+    const QTextDocument& shown = shownDocument(view.control);
+    EXPECT_GT(shown.blockCount(), 5);
+    const auto one = read(rtf);
+    applyPageGeometry(*one, view.control.page(), mode != ViewNormal);
+    one->documentLayout()->blockBoundingRect(one->lastBlock());
+    const QTextBlock whole = one->firstBlock();
+    const double wholeTop = one->documentLayout()->blockBoundingRect(whole).top();
+    for (int i = 0; i < whole.layout()->lineCount(); ++i) {
+      const QTextLine line = whole.layout()->lineAt(i);
+      const QTextBlock part = shown.findBlock(line.textStart());
+      const QTextLine shownLine = part.layout()->lineForTextPosition(line.textStart() - part.position());
+      ASSERT_EQ(part.position() + shownLine.textStart(), line.textStart()) << "line " << i + 1;
+      ASSERT_EQ(shown.documentLayout()->blockBoundingRect(part).top() + shownLine.y(), wholeTop + line.y())
+          << "line " << i + 1;
+    }
+  }
+}
+
+// A paragraph shown in parts is handed on as the one paragraph it is:
+// saved as RTF and as plain text, copied and printed with its own text
+// and lines, and found across the break between two parts at the
+// positions of the text as read.
+TEST(LongDocuments, APartedParagraphIsSavedCopiedFoundAndPrintedWhole) {
+  const QByteArray text = sentences(400 * 1024);
+  const QByteArray rtf = kHead + "\\fi720\\sa480 " + text + '}';
+  PageView view;
+  Opening(view.control).run([&] { view.control.LoadFromMemory(rtf, FormatRtf); });
+  const QTextDocument& shown = shownDocument(view.control);
+  ASSERT_GT(shown.blockCount(), 5);
+  for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+    EXPECT_LE(block.length(), 128 * 1024 + 1) << "paragraph " << block.blockNumber();
+
+  EXPECT_EQ(view.control.SaveToMemory(FormatText), text);
+  const auto saved = read(view.control.SaveToMemory(FormatRtf));
+  EXPECT_EQ(paragraphs(*saved), QStringList{QString::fromLatin1(text)});
+  EXPECT_EQ(saved->firstBlock().blockFormat().textIndent(), read(rtf)->firstBlock().blockFormat().textIndent());
+
+  view.control.setSelStart(0);
+  view.control.setSelLength(int(text.size()));
+  EXPECT_EQ(view.control.SelText(), QString::fromLatin1(text));
+  QGuiApplication::clipboard()->clear();
+  view.control.EditCommand(txCopy);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromLatin1(text));
+
+  // From the sentence the break ends in to the end of the next one.
+  const int brk = shown.findBlockByNumber(3).position() - 1;
+  const qsizetype from = text.lastIndexOf("sentence ", brk - 1);
+  const qsizetype to = text.indexOf('.', text.indexOf("sentence ", brk)) + 1;
+  const QString phrase = QString::fromLatin1(text.mid(from, to - from));
+  ASSERT_TRUE(from >= 0 && from < brk && to > brk + 1) << phrase.toStdString();
+  view.control.setSelStart(0);
+  view.control.setSelLength(0);
+  ASSERT_TRUE(view.control.Find(phrase.toUpper()));
+  EXPECT_EQ(view.control.SelStart(), from);
+  EXPECT_EQ(view.control.SelText(), phrase);
+
+  const auto one = read(rtf);
+  const PagedDocument printed(shown, view.control.page()), whole(*one, view.control.page());
+  ASSERT_EQ(printed.pageCount(), whole.pageCount());
+  for (int page = 0; page < whole.pageCount(); ++page)
+    ASSERT_EQ(pageImage(printed, page), pageImage(whole, page)) << "page " << page + 1;
+}
+
+// The parts are the view's own: cutting them, or joining them for a new
+// page, is no edit of the user's, and leaves the user's edits to undo.
+TEST(LongDocuments, TheViewLaysTheTextOutAnewAndLeavesTheEditsToUndo) {
+  for (const QByteArray& text : {QByteArray("A short commentary."), sentences(400 * 1024)}) {
+    PageView view;
+    Opening(view.control).run([&] { view.control.LoadFromMemory(kHead + text + '}', FormatRtf); });
+    view.control.setSelStart(0);
+    view.control.setSelLength(1);
+    view.control.setForeColor(Qt::red);
+    view.control.setViewMode(ViewNormal);
+    QTextDocument& document = *view.control.document();
+    while (document.isUndoAvailable()) document.undo();
+    QTextCursor first(&document);
+    first.setPosition(1);
+    EXPECT_NE(first.charFormat().foreground().color(), QColor(Qt::red))
+        << text.size() << " characters";
+  }
+}
+
+// Lines that break at the window's width end nowhere a part could: the
+// view that wraps at the window shows the paragraph whole, as it did, and
+// cuts it again into parts on the page.
+TEST(LongDocuments, AViewThatWrapsAtTheWindowShowsTheParagraphWhole) {
+  const QByteArray text = sentences(400 * 1024);
+  PageView view;
+  Opening(view.control).run([&] { view.control.LoadFromMemory(kHead + text + '}', FormatRtf); });
+  const QTextDocument& shown = shownDocument(view.control);
+  ASSERT_GT(shown.blockCount(), 5);
+  Opening(view.control).run([&] {
+    view.control.setScrollBars(txVertical);
+    view.control.setViewMode(ViewNormal);
+  });
+  EXPECT_EQ(shown.blockCount(), 1);
+  EXPECT_EQ(view.control.Text(), QString::fromLatin1(text));
+  Opening(view.control).run([&] { view.control.setScrollBars(txBothScrollBars); });
+  EXPECT_GT(shown.blockCount(), 5);
+  EXPECT_EQ(view.control.Text(), QString::fromLatin1(text));
+}
+
+// A paragraph of one format was held back by the reading until its end,
+// and went into the view at once; it goes in a part of the reading at a
+// time, a character that takes two halves whole in one of them.
+TEST(LongDocuments, AParagraphOfOneFormatGoesInAsItIsRead) {
+  const QByteArray text = sentences(3 * 1024 * 1024);
+  const PageView view(kHead + QByteArray(text).replace(". ", ". \n") + '}'); // lines of RTF as written
+  const QTextDocument& shown = shownDocument(view.control);
+  EXPECT_GT(shown.characterCount(), 1) << "held back until the paragraph ends";
+  EXPECT_LT(shown.characterCount(), text.size());
+
+  // The part of the reading ends somewhere in the two halves of a face.
+  const QString face = QString::fromUtf16(u"\U0001F600");
+  for (int extra = 0; extra < 4; ++extra)
+    for (int n = (512 * 1024 - int(kHead.size())) / 4 - 6; n < (512 * 1024 - int(kHead.size())) / 4 + 1; ++n) {
+      const PageView halves(kHead + QByteArray("{a }").repeated(n) + QByteArray(extra, 'a') + "\\u-10179?\\u-8704?b}");
+      const QString read = halves.control.Text();
+      ASSERT_EQ(read.right(4), QString(extra > 0 ? u'a' : u' ') + face + u'b') << n << " " << extra;
+      ASSERT_EQ(read, QStringLiteral("a ").repeated(n) + QString(extra, u'a') + face + u'b');
+    }
+}
+
+// A word longer than a line breaks where the line is full, into lines no
+// wider than the page's text; ordinary words break at blanks only.
+TEST(LongDocuments, AWordLongerThanALineBreaksWhereTheLineIsFull) {
+  const PageGeometry page{12240, 15840, 1440, 1440, 1440, 1440};
+  const double width = twipsToLayout(page.width - 2 * 1440);
+  const QByteArray words = sentences(4000);
+  for (const QByteArray& text : {QByteArray("ab").repeated(2000), words}) {
+    const auto document = read(kHead + text + '}');
+    applyPageGeometry(*document, page, true);
+    document->documentLayout()->blockBoundingRect(document->lastBlock());
+    const QTextLayout* lines = document->firstBlock().layout();
+    ASSERT_GT(lines->lineCount(), 2);
+    for (int i = 0; i < lines->lineCount(); ++i) {
+      const QTextLine line = lines->lineAt(i);
+      EXPECT_LE(line.naturalTextWidth(), width) << "line " << i + 1;
+      if (text == words && i > 0) {
+        EXPECT_EQ(text[line.textStart() - 1], ' ') << "line " << i + 1;
+      }
+    }
+  }
+}
+
+// While a long paragraph is being cut, the part of it not yet shown is in
+// pieces too: Qt measures a caret's paragraph whole as it is set and at
+// each blink, and a caret may go there (the end of the text, a word found
+// there). Its pages are counted on the paragraph as it is.
+TEST(LongDocuments, TheRestOfAParagraphBeingCutIsInPiecesToo) {
+  const QByteArray text = sentences(3 * 1024 * 1024);
+  const QByteArray rtf = kHead + QByteArray(text).replace(". ", ". \n") + '}';
+  PageView view(rtf);
+  ASSERT_EQ(view.control.Text(), QString::fromLatin1(text)); // read whole; its cut begins
+  const QTextDocument& shown = shownDocument(view.control);
+  ASSERT_FALSE(shown.lastBlock().isVisible()) << "cut at once";
+  for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+    ASSERT_LE(block.length(), 160 * 1024 + 1) << "paragraph " << block.blockNumber();
+  view.control.setSelStart(int(text.size()));
+  EXPECT_EQ(view.control.SelStart(), text.size());
+  const auto one = read(rtf);
+  EXPECT_EQ(view.control.CurrentPages(), PagedDocument(*one, view.control.page()).pageCount());
+  EXPECT_EQ(view.control.SaveToMemory(FormatText), text);
 }
