@@ -159,11 +159,25 @@ bool DiagramCurves::setBezierArrayV(float t0, float n, float step, int16_t k, vb
       if (evenCount < int(std::size(even))) even[evenCount++] = {offset, row};
       return row;
     };
-    // X and Y of a sample share their basis values.
+    // X and Y of a sample share their basis values. Their sums are taken
+    // side by side, each term in sumAt's order (the same bits): the two
+    // chains of additions overlap instead of running one after the other.
     auto sampleAt = [&](int index, float t) {
       const BasisRow row = rowAt(t);
-      sampleX(index) = sumAt(row, t, controlX);
-      sampleY(index) = sumAt(row, t, controlY);
+      if (row.direct) {
+        sampleX(index) = sumAt(row, t, controlX);
+        sampleY(index) = sumAt(row, t, controlY);
+        return;
+      }
+      const std::span<const float> xs = controlX.elements(row.from, row.to),
+                                   ys = controlY.elements(row.from, row.to);
+      float x = 0, y = 0;
+      for (std::size_t j = 0; j < xs.size(); ++j) {
+        x += row.values[j] * xs[j];
+        y += row.values[j] * ys[j];
+      }
+      sampleX(index) = x;
+      sampleY(index) = y;
     };
     sampleAt(1, t0);
     float t = t0 + step;
