@@ -149,7 +149,12 @@ bool DiagramCurves::setBezierArrayV(float t0, float n, float step, int16_t k, vb
     // point: zero times it is NaN.
     const auto finite = [](const vb::VbArray<float>& a) {
       const std::span<const float> points = a.size() == 0 ? std::span<const float>() : a.elements(a.LBound(), a.UBound());
-      return std::all_of(points.begin(), points.end(), [](float v) { return std::isfinite(v); });
+      // An exponent of all ones is an infinity or a NaN; one pass over
+      // every point without an early way out runs several points at once.
+      constexpr uint32_t kExponent = 0x7f800000u;
+      uint32_t largest = 0;
+      for (float v : points) largest = std::max(largest, bitsOf(v) & kExponent);
+      return largest != kExponent;
     };
     const bool trimZeros = finite(controlX) && finite(controlY);
     // The basis values at t, weighing the control points from..to; those
