@@ -226,9 +226,19 @@ bool DiagramCurves::setBezierArrayV(float t0, float n, float step, int16_t k, vb
                          float(controlY.UBound()) >= splineLastIndex;
     const float* pointsX = covered ? controlX.elements(0, 0).data() : nullptr;
     const float* pointsY = covered ? controlY.elements(0, 0).data() : nullptr;
+    // The even spans run from 2k + 1 to the last one (isEvenSpan holds on
+    // one run of spans: the float of an integer grows with it): a t from
+    // the first to the end of the last lies in one, told by two comparisons
+    // instead of its span's floor and bounds. Below 2^23 every float here
+    // is an exact integer, so no span beyond the last can hold (the loop
+    // confirms the last one with isEvenSpan itself); a NaN leaves none.
+    const double top = std::min(std::floor(double(splineTMax)) - 1, std::floor(double(splineLastIndex)) - 2 * k);
+    int lastEven = k >= 1 && k <= kMaxBasisOrder && top >= 0 ? int(std::min(top, double(1 << 23))) : -1;
+    while (lastEven >= 2 * k + 1 && !isEvenSpan(lastEven)) --lastEven;
+    const float evenFrom = float(2 * k + 1), evenTo = float(lastEven + 1);
     const auto sampledEven = [&](int index, float t) {
-      const int m = int(std::floor(double(t)));
-      if (!covered || !isEvenSpan(m)) return false;
+      if (!covered || !(t >= evenFrom && t < evenTo)) return false;
+      const int m = int(t);
       const uint32_t offset = bitsOf(t - float(m));
       for (int e = 0; e < evenCount; ++e) {
         const EvenRow& r = even[e];
