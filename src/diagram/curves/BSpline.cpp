@@ -130,51 +130,136 @@ bool DiagramCurves::setBezierArrayV(float t0, float n, float step, int16_t k, vb
     }
     sampleX.ReDim(0, 1);
     sampleY.ReDim(0, 1);
+    // The count is known beforehand; the arrays grow once and are written
+    // in place.
+    int expected = 2;
+    for (float u = t0 + step; u < splineTMax; u += step) ++expected;
+    sampleX.ReDimPreserve(expected);
+    sampleY.ReDimPreserve(expected);
+    const std::span<float> xs = sampleX.elements(1, expected), ys = sampleY.elements(1, expected);
     // Away from both ends of the clamped knot vector (from span 2k + 1 on,
     // and short of the last knots and of the range's end) the knots are
     // evenly spaced and every knot of a row lies within a factor of two of
     // t, so t minus each knot is exact: the row depends only on t's offset
     // into its span. A row found for one offset is taken, moved along, for
     // every later span at the same offset, with the very same values.
+    // A weight of exactly zero adds exactly nothing to a sum of finite
+    // points (the sum never is -0, so adding +0 or -0 leaves its bits), and
+    // an even row's zeros are not summed. Not so for an infinite or NaN
+    // point: zero times it is NaN.
+    const auto finite = [](const vb::VbArray<float>& a) {
+      const std::span<const float> points = a.size() == 0 ? std::span<const float>() : a.elements(a.LBound(), a.UBound());
+      // An exponent of all ones is an infinity or a NaN; one pass over
+      // every point without an early way out runs several points at once.
+      constexpr uint32_t kExponent = 0x7f800000u;
+      uint32_t largest = 0;
+      for (float v : points) largest = std::max(largest, bitsOf(v) & kExponent);
+      return largest != kExponent;
+    };
+    const bool trimZeros = finite(controlX) && finite(controlY);
+    // The basis values at t, weighing the control points from..to; those
+    // first..last of them are summed.
+    struct Row {
+      const BasisRow* basis;
+      int from, to, first, last;
+    };
     struct EvenRow {
       uint32_t offset;
       BasisRow row;
+      int first, last;
     };
     EvenRow even[4];
     int evenCount = 0;
-    const auto rowAt = [&](float t) {
+    BasisRow fresh; // the row of the last sample that found none to move along
+    const auto isEvenSpan = [&](int m) {
+      return k >= 1 && k <= kMaxBasisOrder && m >= 2 * k + 1 && float(m + 2 * k) <= splineLastIndex &&
+             float(m + 1) <= splineTMax;
+    };
+    const auto rowAt = [&](float t) -> Row {
       const int m = int(std::floor(double(t)));
-      const bool evenSpan = k >= 1 && k <= kMaxBasisOrder && m >= 2 * k + 1 &&
-                            float(m + 2 * k) <= splineLastIndex && float(m + 1) <= splineTMax;
-      if (!evenSpan) return basisAt(t);
+      const bool evenSpan = isEvenSpan(m);
+      const uint32_t offset = evenSpan ? bitsOf(t - float(m)) : 0;
+      if (evenSpan)
+        for (int e = 0; e < evenCount; ++e)
+          if (const EvenRow& r = even[e]; r.offset == offset)
+            return {&r.row, m - 1, m - 1 + (r.row.to - r.row.from), r.first, r.last};
+      fresh = basisAt(t);
+      const int count = fresh.to - fresh.from + 1;
+      if (evenSpan && evenCount < int(std::size(even))) {
+        int first = 0, last = count - 1;
+        if (trimZeros) {
+          while (first < last && fresh.values[first] == 0) ++first;
+          while (last > first && fresh.values[last] == 0) --last;
+        }
+        even[evenCount++] = {offset, fresh, first, last};
+      }
+      return {&fresh, fresh.from, fresh.to, 0, count - 1};
+    };
+    // X and Y of a sample share their basis values. Their sums are taken
+    // side by side, each term in sumAt's order (the same bits): the two
+    // chains of additions overlap instead of running one after the other.
+    auto sampleAt = [&](int index, float t) {
+      const Row row = rowAt(t);
+      const std::size_t at = std::size_t(index - 1);
+      if (row.basis->direct) {
+        xs[at] = sumAt(*row.basis, t, controlX);
+        ys[at] = sumAt(*row.basis, t, controlY);
+        return;
+      }
+      const float* weights = row.basis->values;
+      const std::span<const float> px = controlX.elements(row.from, row.to),
+                                   py = controlY.elements(row.from, row.to);
+      float x = 0, y = 0;
+      for (int j = row.first; j <= row.last; ++j) {
+        x += weights[j] * px[std::size_t(j)];
+        y += weights[j] * py[std::size_t(j)];
+      }
+      xs[at] = x;
+      ys[at] = y;
+    };
+    // Most samples lie in the even spans, where the control points of a
+    // row lie inside the lists when these hold every index up to the last
+    // (an even row ends k short of it): those samples are summed here from
+    // their offset's row without the bounds checked again.
+    const bool covered = controlX.size() > 0 && controlY.size() > 0 && controlX.LBound() <= 0 &&
+                         controlY.LBound() <= 0 && float(controlX.UBound()) >= splineLastIndex &&
+                         float(controlY.UBound()) >= splineLastIndex;
+    const float* pointsX = covered ? controlX.elements(0, 0).data() : nullptr;
+    const float* pointsY = covered ? controlY.elements(0, 0).data() : nullptr;
+    // The even spans run from 2k + 1 to the last one (isEvenSpan holds on
+    // one run of spans: the float of an integer grows with it): a t from
+    // the first to the end of the last lies in one, told by two comparisons
+    // instead of its span's floor and bounds. Below 2^23 every float here
+    // is an exact integer, so no span beyond the last can hold (the loop
+    // confirms the last one with isEvenSpan itself); a NaN leaves none.
+    const double top = std::min(std::floor(double(splineTMax)) - 1, std::floor(double(splineLastIndex)) - 2 * k);
+    int lastEven = k >= 1 && k <= kMaxBasisOrder && top >= 0 ? int(std::min(top, double(1 << 23))) : -1;
+    while (lastEven >= 2 * k + 1 && !isEvenSpan(lastEven)) --lastEven;
+    const float evenFrom = float(2 * k + 1), evenTo = float(lastEven + 1);
+    const auto sampledEven = [&](int index, float t) {
+      if (!covered || !(t >= evenFrom && t < evenTo)) return false;
+      const int m = int(t);
       const uint32_t offset = bitsOf(t - float(m));
       for (int e = 0; e < evenCount; ++e) {
-        if (even[e].offset != offset) continue;
-        BasisRow row = even[e].row;
-        row.to += m - 1 - row.from;
-        row.from = m - 1;
-        return row;
+        const EvenRow& r = even[e];
+        if (r.offset != offset) continue;
+        const float *weights = r.row.values, *px = pointsX + (m - 1), *py = pointsY + (m - 1);
+        float x = 0, y = 0;
+        for (int j = r.first; j <= r.last; ++j) {
+          x += weights[j] * px[j];
+          y += weights[j] * py[j];
+        }
+        xs[std::size_t(index - 1)] = x;
+        ys[std::size_t(index - 1)] = y;
+        return true;
       }
-      const BasisRow row = basisAt(t);
-      if (evenCount < int(std::size(even))) even[evenCount++] = {offset, row};
-      return row;
-    };
-    // X and Y of a sample share their basis values.
-    auto sampleAt = [&](int index, float t) {
-      const BasisRow row = rowAt(t);
-      sampleX(index) = sumAt(row, t, controlX);
-      sampleY(index) = sumAt(row, t, controlY);
+      return false;
     };
     sampleAt(1, t0);
     float t = t0 + step;
     int index = 2;
-    // The count is known beforehand; the arrays grow once.
-    int expected = 2;
-    for (float u = t0 + step; u < splineTMax; u += step) ++expected;
-    sampleX.ReDimPreserve(expected);
-    sampleY.ReDimPreserve(expected);
     while (t < splineTMax) {
-      sampleAt(index, t);
+      if (!sampledEven(index, t)) sampleAt(index, t);
       t += step;
       ++index;
     }

@@ -28,6 +28,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace diagram {
@@ -151,12 +154,22 @@ protected:
   // The same conversion with the box's scale read once, for a run of points.
   struct PixelScale {
     explicit PixelScale(surface::Surface* ob);
-    // lrint rounds as vb::CLng does, half to even, without its saving of
-    // the floating-point state.
+    // Rounded as vb::CLng does, half to even, without its saving of the
+    // floating-point state.
     gdi::POINT operator()(double x, double y) const {
       const double px = x / unitsX, py = y / unitsY;
       if (!(std::fabs(px) < 2147483647.0 && std::fabs(py) < 2147483647.0)) refuseFarPoint(x, y);
-      return {int32_t(std::lrint(px)), int32_t(std::lrint(py))};
+      return {rounded(px), rounded(py)};
+    }
+    // lrint of a value within the int32 range. On x86 lrint is this very
+    // instruction (in the current rounding mode), but out of line: every
+    // sample of a first drawing or a resize passes here twice.
+    static int32_t rounded(double v) {
+#if defined(__SSE2__)
+      return _mm_cvtsd_si32(_mm_set_sd(v));
+#else
+      return int32_t(std::lrint(v));
+#endif
     }
     double unitsX, unitsY; // scale units per pixel
   };

@@ -7,12 +7,21 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QTextLayout>
+#include <vector>
 
 namespace gdi {
 namespace {
 
-QHash<HDC, DeviceContext*>& registry() {
-  static QHash<HDC, DeviceContext*> contexts;
+// The live contexts, found by handle and walked in a list: a hash's walk
+// passes all its buckets, and every DeleteObject walks the contexts twice
+// (a label's every letter deletes its font).
+struct Registry {
+  QHash<HDC, DeviceContext*> byHandle;
+  std::vector<DeviceContext*> all;
+};
+
+Registry& registry() {
+  static Registry contexts;
   return contexts;
 }
 
@@ -24,21 +33,25 @@ DeviceContext::DeviceContext(StockObject initialBrush, int initialBkMode)
       brush_(objects::stock(initialBrush)),
       font_(objects::stock(StockObject::SystemFont)),
       bkMode_(initialBkMode) {
-  registry().insert(handle_, this);
+  registry().byHandle.insert(handle_, this);
+  registry().all.push_back(this);
 }
 
-DeviceContext::~DeviceContext() { registry().remove(handle_); }
+DeviceContext::~DeviceContext() {
+  registry().byHandle.remove(handle_);
+  std::erase(registry().all, this);
+}
 
-DeviceContext* DeviceContext::find(HDC handle) { return registry().value(handle, nullptr); }
+DeviceContext* DeviceContext::find(HDC handle) { return registry().byHandle.value(handle, nullptr); }
 
 bool DeviceContext::isSelectedAnywhere(HGDIOBJ object) {
-  for (const DeviceContext* dc : registry())
+  for (const DeviceContext* dc : registry().all)
     if (dc->pen_ == object || dc->brush_ == object || dc->font_ == object) return true;
   return false;
 }
 
 void DeviceContext::objectDeleted(HGDIOBJ object) {
-  for (DeviceContext* dc : registry()) {
+  for (DeviceContext* dc : registry().all) {
     if (!dc->used_.remove(object)) continue;
     dc->onObjectDeleted(object);
     if (!dc->log_) continue;

@@ -136,7 +136,8 @@ void PainterDC::onTextOut(POINT at, const QByteArray& bytes) {
   }
   if (bkMode() == OPAQUE)
     p.fillRect(QRect(origin, QSize(textExtent(bytes).cx, metrics.ascent() + metrics.descent())), Qt::white);
-  p.setPen(toQColor(textColor()));
+  if (const QColor colour = toQColor(textColor()); textPen_.color() != colour) textPen_ = QPen(colour);
+  p.setPen(textPen_);
   // Drawn from glyphs shaped once per text and font; the baseline lies the
   // font's ascent below the cell's top.
   const ShapedText& shaped = shapedText(bytes);

@@ -52,6 +52,9 @@ private:
 
   bool antialiased_;
   QPolygon run_;
+  // The pen of the last text, kept: setting a painter's pen by colour
+  // builds a pen each time, and every letter of a label is a text.
+  QPen textPen_;
   // The Qt pen of the last pen drawn with.
   bool qpenMade_ = false;
   PenDesc qpenOf_;

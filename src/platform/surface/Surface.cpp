@@ -145,9 +145,8 @@ double Surface::ScaleY(double height, int fromScale, int toScale) const {
   return height / unitsPerPixelY(fromScale) * unitsPerPixelY(toScale);
 }
 
-QPointF Surface::toPixels(double x, double y) const {
-  return {(x - ScaleLeft()) / unitsPerPixelX(scaleMode_), (y - ScaleTop()) / unitsPerPixelY(scaleMode_)};
-}
+double Surface::toPixelX(double x) const { return (x - ScaleLeft()) / unitsPerPixelX(scaleMode_); }
+double Surface::toPixelY(double y) const { return (y - ScaleTop()) / unitsPerPixelY(scaleMode_); }
 
 QPointF Surface::fromPixels(QPointF pixels) const {
   return {ScaleLeft() + pixels.x() * unitsPerPixelX(scaleMode_), ScaleTop() + pixels.y() * unitsPerPixelY(scaleMode_)};
@@ -155,8 +154,8 @@ QPointF Surface::fromPixels(QPointF pixels) const {
 
 double Surface::CurrentX() const { return ScaleLeft() + position_.x() * unitsPerPixelX(scaleMode_); }
 double Surface::CurrentY() const { return ScaleTop() + position_.y() * unitsPerPixelY(scaleMode_); }
-void Surface::setCurrentX(double x) { position_.setX(toPixels(x, 0).x()); }
-void Surface::setCurrentY(double y) { position_.setY(toPixels(0, y).y()); }
+void Surface::setCurrentX(double x) { position_.setX(toPixelX(x)); }
+void Surface::setCurrentY(double y) { position_.setY(toPixelY(y)); }
 
 // --- drawing properties -------------------------------------------------------
 

@@ -68,7 +68,10 @@ public:
 
   // A position in scale units as device pixels (where a marker or a menu
   // goes), and a device pixel position (where the mouse is) in scale units.
-  QPointF toPixels(double x, double y) const;
+  QPointF toPixels(double x, double y) const { return {toPixelX(x), toPixelY(y)}; }
+  // One coordinate alone: CurrentX and CurrentY are set once per letter of a label.
+  double toPixelX(double x) const;
+  double toPixelY(double y) const;
   QPointF toPixels(QPointF at) const { return toPixels(at.x(), at.y()); }
   QPointF fromPixels(QPointF pixels) const;
 

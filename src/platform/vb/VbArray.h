@@ -57,6 +57,11 @@ public:
     const std::size_t first = offset(from), last = offset(to);
     return std::span<const T>(data_).subspan(first, last - first + 1);
   }
+  std::span<T> elements(int from, int to) {
+    if (to < from) return {};
+    const std::size_t first = offset(from), last = offset(to);
+    return std::span<T>(data_).subspan(first, last - first + 1);
+  }
 
   bool operator==(const VbArray&) const = default;
 
