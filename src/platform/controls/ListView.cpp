@@ -101,9 +101,13 @@ const ColumnHeader& ListView::Column(const QString& key) const {
   vb::Raise(ElementNotFound, QStringLiteral("Element not found"));
 }
 
+// An empty key may stand on any number of items.
+bool ListView::keyTaken(const QString& key) const { return !key.isEmpty() && keys_.contains(key); }
+
+void ListView::raiseKeyTaken() { vb::Raise(KeyNotUnique, QStringLiteral("Key is not unique in collection")); }
+
 ListItem* ListView::AddItem(const QString& key, const QString& text) {
-  if (!key.isEmpty() && keys_.contains(key))
-    vb::Raise(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+  if (keyTaken(key)) raiseKeyTaken();
   auto* item = new ListItem(key, text);
   addTopLevelItem(item);
   if (!key.isEmpty()) keys_.insert(key, item);
@@ -115,10 +119,10 @@ void ListView::AddItems(const QList<NewListItem>& items) {
     if (item.texts.size() > ColumnCount()) vb::Raise(InvalidPropertyValue, QStringLiteral("Invalid property value"));
   QList<QTreeWidgetItem*> batch;
   batch.reserve(items.size());
-  bool keyTaken = false;
+  bool taken = false;
   for (const NewListItem& item : items) {
-    if (!item.key.isEmpty() && keys_.contains(item.key)) {
-      keyTaken = true;
+    if (keyTaken(item.key)) {
+      taken = true;
       break;
     }
     auto* listed = new ListItem(item);
@@ -131,7 +135,7 @@ void ListView::AddItems(const QList<NewListItem>& items) {
   if (sorted_) setSortingEnabled(false);
   addTopLevelItems(batch);
   if (sorted_) enableSorting(true);
-  if (keyTaken) vb::Raise(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+  if (taken) raiseKeyTaken();
 }
 
 ListItem* ListView::Item(int index) const {

@@ -108,6 +108,8 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
+  bool keyTaken(const QString& key) const;
+  [[noreturn]] static void raiseKeyTaken();
   void applySort();
   void enableSorting(bool enabled);
 
