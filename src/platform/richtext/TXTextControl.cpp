@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionGraphicsItem>
 #include <QTextBlock>
@@ -711,6 +712,23 @@ void TXTextControl::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
   if (wrapsAtWindow()) relayout();
   else updateBars();
+  keepTextInSight();
+}
+
+// A view at the start of the document made too low to reach past the
+// page's top margin would show no line of the text: it moves down to the
+// caret's line (the first, after a load).
+void TXTextControl::keepTextInSight() {
+  QScrollBar* bar = verticalScrollBar();
+  if (reading_ || bar->value() != bar->minimum()) return;
+  const QTextCursor c = item_->textCursor();
+  const QTextLayout* layout = c.block().layout();
+  const QTextLine line = layout ? layout->lineForTextPosition(c.positionInBlock()) : QTextLine();
+  if (!line.isValid()) return;
+  const QRectF shown(layout->position() + QPointF(line.x(), line.y()), QSizeF(line.width(), line.height()));
+  const QRect inView = mapFromScene(item_->mapRectToScene(shown)).boundingRect();
+  if (inView.bottom() < viewport()->height()) return;
+  bar->setValue(bar->value() + inView.top());
 }
 
 void TXTextControl::changeEvent(QEvent* event) {

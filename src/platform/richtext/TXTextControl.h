@@ -232,6 +232,7 @@ private:
   QSizeF viewSize() const;
   int viewPages() const;
   void updateBars();
+  void keepTextInSight();
   void showPlace();
   const PagedDocument& paged() const;
   int positionAt(const QPoint& viewportPosition) const;

@@ -36,11 +36,7 @@ void MainQORGUIFrm_CD::resizeEvent(QResizeEvent* event) {
 void MainQORGUIFrm_CD::Form_Resize() {
   QWidget* window = shell::outerWindow(this);
   if (formLoading || window->isMinimized()) return;
-  if (!window->isMaximized()) {
-    const QSize minimum = minimumOuterSize();
-    if (window->height() < minimum.height()) window->resize(window->width(), minimum.height());
-    if (window->width() < minimum.width()) window->resize(minimum.width(), window->height());
-  }
+  shell::keepMinimumSize(this);
   clickZoomInTimes = getZoomIndex();
   setSizeForALL();
   setValueForALL();

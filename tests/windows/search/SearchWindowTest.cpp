@@ -16,6 +16,7 @@
 #include "shell/MainWindow.h"
 #include "shell/SearchWindowProvider.h"
 #include "support/DatabaseFixture.h"
+#include "support/LayoutFaults.h"
 #include "support/ModalWindows.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
@@ -604,6 +605,32 @@ TEST_F(SearchWindow, ResizingRedrawsThePreview) {
   const float cleared = diagram::PreviewFrames.previewFrameStd.endX;
   window->resize(window->width() * 2 / 3, window->height() * 2 / 3);
   EXPECT_EQ(diagram::PreviewFrames.previewFrameStd.endX, cleared) << "no chosen diagram: only the controls move";
+}
+
+// Tiled with other windows, the window is given a share of the frame's work
+// area: a band as wide as the area and an nth of its height, or as high as
+// the area and an nth of its width. A frame of its design size, 1024 by 768
+// pixels, has a work area of about 1020 by 744, and a child's title bar and
+// borders take about 10 by 30 of its share. At every share for 2 to 8
+// windows, and at its design size, every control stays readable and apart:
+// none covers another or is cut by an edge, none is lower than a line of its
+// font, no caption is cut short. Where a share is too small for that, the
+// window keeps the smallest size at which it holds.
+TEST_F(SearchWindow, EveryControlStaysReadableAndApartAtTheSizesTilingGives) {
+  const QSize design = window->size();
+  EXPECT_EQ(testsupport::layoutFaults(*window), QStringList()) << "at its design size";
+  const QSize area(1020, 744), decorations(10, 30);
+  for (int n = 2; n <= 8; ++n)
+    for (const QSize share : {QSize(area.width(), area.height() / n), QSize(area.width() / n, area.height())}) {
+      const QSize asked = share - decorations;
+      window->resize(asked);
+      EXPECT_EQ(testsupport::layoutFaults(*window), QStringList())
+          << n << " windows: asked for " << asked.width() << "x" << asked.height() << ", given " << window->width()
+          << "x" << window->height();
+    }
+  window->resize(design);
+  EXPECT_EQ(window->size(), design);
+  EXPECT_EQ(testsupport::layoutFaults(*window), QStringList()) << "back at its design size";
 }
 
 TEST_F(SearchWindow, PopUpMenusOnlyOverRows) {
