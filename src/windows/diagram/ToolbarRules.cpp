@@ -22,8 +22,8 @@ void ToolbarRules::diagramOpened(diagram::userPen_CD& pen) {
 
 bool ToolbarRules::pressed(Button button) const {
   switch (button) {
-  case Button::CurveFollow: return curveFollow_;
-  case Button::LeverRule: return leverRule_;
+  case Button::CurveFollow: return on(PointerTool::CurveFollow);
+  case Button::LeverRule: return on(PointerTool::LeverRule);
   case Button::Overlay: return overlay_;
   case Button::Mirror: return view_.mirrored;
   case Button::Rotation: return view_.rotated();
@@ -55,9 +55,7 @@ bool ToolbarRules::refused(Button button) const {
 void ToolbarRules::refuse() { window_.tell(kNotApplicable); }
 
 void ToolbarRules::switchOff(PointerTool tool) {
-  bool& on = tool == PointerTool::CurveFollow ? curveFollow_ : leverRule_;
-  if (!on) return;
-  on = false;
+  if (!on(tool)) return;
   window_.switchTool(tool, false);
   window_.clearToolReadOut();
 }
@@ -68,23 +66,23 @@ void ToolbarRules::switchOffPointerTools() {
 }
 
 void ToolbarRules::toggle(PointerTool tool) {
-  bool& on = tool == PointerTool::CurveFollow ? curveFollow_ : leverRule_;
-  on = !on;
-  window_.switchTool(tool, on);
-  if (!on) window_.clearToolReadOut();
+  const bool next = !on(tool);
+  window_.switchTool(tool, next);
+  if (!next) window_.clearToolReadOut();
 }
 
 void ToolbarRules::click(Button button) {
   switch (button) {
   case Button::ZoomIn:
     // Not even curve following goes off at the deepest level.
-    if (zoomLevel >= kDeepestZoom) return;
+    if (zoom_.level >= kDeepestZoom) return;
     switchOffPointerTools();
+    zoom_.pending = true;
     return window_.switchTool(PointerTool::ZoomBox, true);
   case Button::ZoomOut:
     switchOffPointerTools();
-    if (zoomLevel == 1) window_.switchTool(PointerTool::ZoomBox, false);
-    if (zoomLevel >= 1) window_.zoomOutTo(zoomLevel - 1);
+    if (zoom_.level == 1) window_.switchTool(PointerTool::ZoomBox, false);
+    if (zoom_.level >= 1) window_.zoomOutTo(zoom_.level - 1);
     return;
   case Button::CurveFollow:
     switchOff(PointerTool::LeverRule);

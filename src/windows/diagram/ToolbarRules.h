@@ -1,17 +1,20 @@
 #pragma once
 // The rules of the diagram window's toolbar, apart from its widgets: one
 // pointer tool at a time (curve following, the lever rule, the zoom box),
-// which tool the open diagram refuses, the zoom level, and what the working
-// copy shows (overlay, mirror, unit, corner order), made again from the
-// diagram as read whenever that changes. The window hands clicks to
-// click(), does what the rules ask through the injected Window (dialogs,
-// drawing, the canvas's tools), and shows pressed() on its buttons.
+// which tool the open diagram refuses, the zoom, and what the working copy
+// shows (overlay, mirror, unit, corner order), made again from the diagram
+// as read whenever that changes. The window hands clicks to click(), does
+// what the rules ask through the injected Window (dialogs, drawing, the
+// canvas's tools), and shows pressed() on its buttons. Which pointer tool
+// is on is the canvas's one record, read through the Window.
 
 #include "windows/diagram/DiagramView.h"
 #include "windows/diagram/ToolbarButtons.h"
+#include "windows/diagram/WorldWindow.h"
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace diagramwindow {
 
@@ -22,8 +25,9 @@ public:
   struct Window {
     // An information message: a refusal, or why an overlay is not drawn.
     std::function<void(const QString&)> tell;
-    // Switches a tool of the canvas on or off.
+    // Switches a tool of the canvas on or off; the tool on, if any.
     std::function<void(PointerTool, bool on)> switchTool;
+    std::function<std::optional<PointerTool>()> toolOn;
     std::function<void()> clearToolReadOut;
     // Shows the view of a lower zoom level.
     std::function<void(int level)> zoomOutTo;
@@ -60,11 +64,12 @@ public:
   const DiagramView& view() const { return view_; }
   bool overlayOn() const { return overlay_; }
 
-  // The zoom level: 0, 1 or 2 ("1x", "2x", "4x").
-  int zoomLevel = 0;
+  ZoomState& zoom() { return zoom_; }
+  const ZoomState& zoom() const { return zoom_; }
 
 private:
   void refuse();
+  bool on(PointerTool tool) const { return window_.toolOn() == tool; }
   void switchOff(PointerTool tool);
   void toggle(PointerTool tool);
   void toggleOverlay();
@@ -75,7 +80,7 @@ private:
   diagram::userPen_CD* pen_ = nullptr;
   DiagramView view_;
   bool overlay_ = false;
-  bool curveFollow_ = false, leverRule_ = false;
+  ZoomState zoom_;
 };
 
 } // namespace diagramwindow

@@ -117,7 +117,7 @@ TEST_F(DiagramTools, ClickingTheSameRowAgainGivesTheSameBar) {
   saveScreenshot(*outer(w), "sequence-lever-rule-twice");
   press(w, LeverRule);
   const QImage without = w->picCanvas->Image();
-  w->reDrawDiagram(w->clickZoomInTimes);
+  w->reDrawDiagram();
   EXPECT_EQ(w->picCanvas->Image(), without) << "no bar is left behind";
 }
 

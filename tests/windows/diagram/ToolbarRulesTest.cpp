@@ -42,11 +42,13 @@ protected:
     window.switchTool = [this](PointerTool tool, bool on) {
       const char* names[] = {"curve following", "lever rule", "zoom box"};
       asked << QString::fromLatin1(names[int(tool)]) + (on ? QStringLiteral(" on") : QStringLiteral(" off"));
+      toolOn = on ? std::optional(tool) : std::nullopt;
     };
+    window.toolOn = [this] { return toolOn; };
     window.clearToolReadOut = [this] { asked << QStringLiteral("clear read-out"); };
     window.zoomOutTo = [this](int level) {
       asked << QStringLiteral("zoom out to %1").arg(level);
-      rules.zoomLevel = level;
+      rules.zoom().level = level;
     };
     window.readOverlay = [this] {
       asked << QStringLiteral("overlay picker");
@@ -97,6 +99,8 @@ protected:
   diagram::userPen_CD pen;
   surface::PictureBox canvas;
   QStringList asked;
+  // The canvas's record of the tool on, as its switches keep it.
+  std::optional<PointerTool> toolOn;
   bool overlayRead = false;
   std::function<void()> calculator;
   ToolbarRules rules{recorder()};
@@ -259,7 +263,7 @@ TEST_F(Rules, ZoomLevels) {
   open("03-00302-A");
   rules.click(CurveFollow);
   take();
-  rules.zoomLevel = diagramwindow::kDeepestZoom;
+  rules.zoom().level = diagramwindow::kDeepestZoom;
   rules.click(ZoomIn);
   EXPECT_TRUE(take().isEmpty()) << "not even curve following goes off";
   EXPECT_TRUE(rules.pressed(CurveFollow));
@@ -269,7 +273,12 @@ TEST_F(Rules, ZoomLevels) {
   EXPECT_EQ(take(), (QStringList{"zoom box off", "zoom out to 0"}));
   rules.click(ZoomOut);
   EXPECT_TRUE(take().isEmpty());
-  EXPECT_EQ(rules.zoomLevel, 0);
+  EXPECT_EQ(rules.zoom().level, 0);
+  EXPECT_FALSE(rules.zoom().pending);
+  rules.click(ZoomIn);
+  EXPECT_EQ(take(), QStringList{"zoom box on"});
+  EXPECT_TRUE(rules.zoom().pending) << "the next box zooms";
+  EXPECT_FALSE(rules.pressed(CurveFollow) || rules.pressed(LeverRule));
 }
 
 // An overlay's read makes the working copy the diagram as read: the mirror
