@@ -381,6 +381,47 @@ TEST_F(DiagramTools, RotationOfATernaryDiagram) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
+// A cancelled dialog leaves the order as it was: the flags, the picture,
+// and "Default" offered only while the triangle is shown rotated.
+TEST_F(DiagramTools, ACancelledRotationChangesNoOrder) {
+  MainQORGUIFrm_CD* w = open("02", "00201", "A,B", "A");
+  using Flags = std::vector<bool>; // Left <--> Right, Left <--> Top, Right <--> Top, Default
+  const auto flags = [w] {
+    const diagram::userPen_CD& pen = *w->myPen;
+    return Flags{pen.ABopClicked, pen.ACopClicked, pen.BCopClicked, pen.defaultOpClicked};
+  };
+  struct Step {
+    const char* what;
+    QRadioButton* RotateTT_CD::*option;
+    bool ok, defaultOffered;
+    Flags after;
+    bool rotated;
+  };
+  const Step steps[] = {
+      {"Left <--> Right cancelled", &RotateTT_CD::ABOption, false, false, {false, false, false, false}, false},
+      {"Left <--> Top cancelled", &RotateTT_CD::ACOption, false, false, {false, false, false, false}, false},
+      {"Left <--> Top taken", &RotateTT_CD::ACOption, true, false, {false, true, false, false}, true},
+      {"Default cancelled", &RotateTT_CD::DefaultOption, false, true, {false, true, false, false}, true},
+      {"Right <--> Top cancelled", &RotateTT_CD::BCOption, false, true, {false, true, false, false}, true},
+  };
+  QImage shown = w->picCanvas->Image();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    auto watch = whenShown<RotateTT_CD>([&step](RotateTT_CD& dialog) {
+      EXPECT_EQ(dialog.DefaultOption->isEnabled(), step.defaultOffered);
+      (dialog.*step.option)->click();
+      (step.ok ? dialog.okBut : dialog.cancelBut)->click();
+    });
+    press(w, Rotation);
+    EXPECT_EQ(flags(), step.after);
+    EXPECT_EQ(pressed(w, Rotation), step.rotated);
+    if (step.ok) EXPECT_NE(w->picCanvas->Image(), shown);
+    else EXPECT_EQ(w->picCanvas->Image(), shown) << "nothing drawn anew";
+    shown = w->picCanvas->Image();
+  }
+  EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(DiagramTools, ConversionThroughTheCalculatorAndDirectlyBack) {
   MainQORGUIFrm_CD* w = open("03", "00302", "A", "A"); // Pb-Sn in wt%; eutectic at 61.9 wt% Sn
   auto watch = whenShown<periodicTableFrm_CD>([](periodicTableFrm_CD& calculator) {
