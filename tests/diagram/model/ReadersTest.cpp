@@ -235,6 +235,39 @@ TEST(Readers, OverlayOfAnotherTypeIsRefused) {
   EXPECT_EQ(testsupport::messages().calls.back().prompt, "Can not overlay a different type diagram!");
 }
 
+// The overlay's type is the first letter of its title, compared with the
+// base's: a letter of another case is another type (it is no type at all),
+// two titles without a type letter count as the same type.
+TEST(Readers, OverlayTypeRefusals) {
+  struct Case {
+    const char *base, *overlay;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"\"B Cu-Ni\"", "B another binary", true}, {"\"B Cu-Ni\"", "b a lower-case letter", false},
+      {"\"B Cu-Ni\"", "P the same frame", false}, {"\"B Cu-Ni\"", "T ternary", false},
+      {"\"T ternary\"", "t ternary", false},        {"\"X no letter\"", "Y nor here", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.base) + " under " + c.overlay);
+    Model m;
+    QStringList base = binaryLines();
+    base[0] = QString::fromLatin1(c.base);
+    ASSERT_TRUE(readText(m, text(base)));
+    QStringList over = binaryLines();
+    over[0] = QString::fromLatin1(c.overlay);
+    testsupport::messages().clear();
+    EXPECT_EQ(readText(m, text(over), true), c.accepted);
+    EXPECT_EQ(bool(m.candoOverlay), c.accepted);
+    const QStringList said = [] {
+      QStringList prompts;
+      for (const auto& call : testsupport::messages().calls) prompts << call.prompt;
+      return prompts;
+    }();
+    EXPECT_EQ(said, c.accepted ? QStringList() : QStringList{"Can not overlay a different type diagram!"});
+  }
+}
+
 TEST(Readers, PreviewReaderKeepsOldArraysAndSetsPreviewFrame) {
   Model m;
   ASSERT_TRUE(readText(m, text(binaryLines())));
