@@ -309,6 +309,36 @@ TEST_F(DiagramTools, OverlayOfTheSameKindAndItsRefusals) {
   EXPECT_FALSE(part->overlayClick());
 }
 
+// Sn-Zn (150..450 °C) over Pb-Sn (0..350 °C): the overlay's liquidus
+// rises past the frame's 350 °C edge; it is drawn inside the frame only,
+// as the base's own curves are, at any zoom.
+TEST_F(DiagramTools, AnOverlayIsDrawnInsideThePlotFrameOnly) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  auto watch = whenShown<frmOverly_CD>(pick("00316"));
+  press(w, Overlay);
+  ASSERT_TRUE(w->overlayClick());
+  const auto redOutsideTheFrame = [w] {
+    const QImage image = w->picCanvas->Image();
+    const diagram::userPen_CD& pen = *w->myPen;
+    const QRectF frame = QRectF(w->picCanvas->toPixels(pen.myStartLTX, pen.myEndLTY),
+                                w->picCanvas->toPixels(pen.myEndLTX, pen.myStartLTY))
+                             .adjusted(-1, -1, 1, 1);
+    int outside = 0, inside = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) == qRgb(255, 0, 0)) ++(frame.contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 0) << "the overlay is drawn";
+    return outside;
+  };
+  EXPECT_EQ(redOutsideTheFrame(), 0);
+  saveScreenshot(*outer(w), "tool-overlay-clipped");
+  press(w, ZoomIn);
+  dragBox(w, worldOfValue(w, 50, 330), worldOfValue(w, 50, 330));
+  ASSERT_EQ(zoomLabel(w), "2x");
+  EXPECT_EQ(redOutsideTheFrame(), 0) << "zoomed in at the frame's top";
+  EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(DiagramTools, OverlayOnAMirroredDiagramShowsBothAsRead) {
   MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
   press(w, Mirror);
