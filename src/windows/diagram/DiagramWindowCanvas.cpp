@@ -81,6 +81,7 @@ void MainQORGUIFrm_CD::picCanvas_MouseDown(Qt::MouseButton button, QPointF at) {
 }
 
 void MainQORGUIFrm_CD::picCanvas_MouseMove(QPointF at) {
+  pointerPixel_ = picCanvas->toPixels(at);
   ShowBTXYTAtStBar(at);
   modes_->zoomBoxMoved(at, getZoomIndex());
 }
@@ -121,6 +122,8 @@ void MainQORGUIFrm_CD::picCanvas_KeyDown(int keyCode) {
     }
   } else if (modes_->interactionMode == diagramwindow::kLeverRule) {
     if (modes_->lever.key(keyCode, leverSearch(), getZoomIndex())) showLeverShares();
+    // The shares of a bar that went describe nothing any more.
+    else if (!modes_->lever.bar()) clearToolReadOut();
   }
 }
 

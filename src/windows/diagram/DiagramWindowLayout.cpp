@@ -78,6 +78,8 @@ void MainQORGUIFrm_CD::reDrawDiagram() {
            [&] {
              diagramwindow::drawOnCanvas(*myPen, *picCanvas, getZoomIndex(), overlayClick(),
                                          !rules_->view().rotated());
+             // What lies under the pointer now, in the unit the axis shows now.
+             if (pointerPixel_) ShowBTXYTAtStBar(picCanvas->fromPixels(*pointerPixel_));
            });
 }
 

@@ -27,6 +27,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -176,6 +177,9 @@ private:
   diagramwindow::LeverRule::Search leverSearch() const;
 
   std::array<QLineEdit*, 16> text_{};
+  // Where the pointer was last over the canvas, in its pixels: the pointer
+  // read-out is made again there when the diagram is drawn anew.
+  std::optional<QPointF> pointerPixel_;
   std::unique_ptr<diagramwindow::InteractionModes> modes_;
   std::unique_ptr<diagramwindow::ToolbarRules> rules_;
   bool formLoading = false;

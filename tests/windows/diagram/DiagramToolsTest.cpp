@@ -157,6 +157,30 @@ TEST_F(DiagramTools, TheSharesShownAreThoseOfTheBarShown) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
+// A key that takes the bar away takes its shares with it: another key, or
+// Up until no curves lie on both sides of the row.
+TEST_F(DiagramTools, TheSharesGoWithTheirBar) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  press(w, LeverRule);
+  const struct {
+    const char* what;
+    QPointF at;
+    Qt::Key key;
+  } cases[] = {{"another key", worldOfValue(w, 30, 230), Qt::Key_A},
+               {"Up past the frame's top", worldOfValue(w, 60, 325), Qt::Key_Up}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    clickCanvas(w, c.at);
+    ASSERT_TRUE(w->modes().lever.bar());
+    key(w, Qt::Key_Right);
+    ASSERT_EQ(readOut(w, 1)[0], "Level Rule");
+    for (int k = 0; k < 100 && w->modes().lever.bar(); ++k) key(w, c.key);
+    ASSERT_FALSE(w->modes().lever.bar());
+    EXPECT_EQ(readOut(w, 1), QStringList(7, QString()));
+  }
+  EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(DiagramTools, OneToolAtATimeAndNoToolWhereItDoesNotApply) {
   MainQORGUIFrm_CD* b = open("03", "00302", "A", "A");
   press(b, CurveFollow);
@@ -481,6 +505,29 @@ TEST_F(DiagramTools, ConversionThroughTheCalculatorAndDirectlyBack) {
   EXPECT_NE(w->picCanvas->Image(), converted);
   press(w, MolToWt);
   EXPECT_EQ(messages(), QStringList{"No such function exists for this type of diagram!"}) << "it is in wt% again";
+}
+
+// The pointer read-out names the unit of the axis shown: converted while
+// the pointer rests on the canvas, Cu-Ni reads in wt% at once (the axis
+// runs 0..100 in either unit, so the number under the pointer stays).
+TEST_F(DiagramTools, ThePointerReadOutFollowsAConversion) {
+  MainQORGUIFrm_CD* w = open("03", "00301", "A", "A"); // Cu-Ni in mol% Ni
+  sendMouse(w->picCanvas, QEvent::MouseMove, pixelOf(w, worldOfValue(w, 40, 1000)), Qt::NoButton);
+  const QStringList before = readOut(w, 0);
+  ASSERT_EQ(before[1], "Mol%:");
+  auto watch = whenShown<periodicTableFrm_CD>([](periodicTableFrm_CD& calculator) {
+    for (int element : {29, 28}) {
+      calculator.elementCom->key(element)->click();
+      calculator.numberCom[0]->click();
+      calculator.calculateCom->click();
+    }
+    calculator.doCom->click();
+  });
+  press(w, MolToWt);
+  ASSERT_EQ(w->myPen->strHorLbTmp, "Wt %");
+  EXPECT_EQ(readOut(w, 0), (QStringList{"Binary", "Wt%:", before[2], "T:", before[4], "", ""}));
+  press(w, WtToMol);
+  EXPECT_EQ(readOut(w, 0), before) << "and back";
 }
 
 TEST_F(DiagramTools, AnAxisThatDoesNotRunFrom0To100IsConvertedToo) {
