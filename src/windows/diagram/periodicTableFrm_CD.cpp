@@ -177,17 +177,18 @@ void periodicTableFrm_CD::cancelCom_Click() {
 }
 
 // The weights are those of the boxes when all the diagram needs are filled,
-// else the ones held from before; a conversion with a weight of 0 would
-// divide by nothing.
+// else the ones held from before; each a positive number (a conversion with
+// a weight of 0 would divide by nothing, a negative one would put the
+// curves off the axis).
 bool periodicTableFrm_CD::weightsUsable() const {
   const diagram::userPen_CD& pen = *myQORMainfrm->myPen;
   const bool ternary = diagramType_ == diagram::TypeLetter::T;
   const bool filled = !leftText->text().isEmpty() && !rightText->text().isEmpty() && (!ternary || !topText->text().isEmpty());
-  const auto weight = [filled](const QLineEdit* box, float held) {
-    return filled ? (vb::IsNumeric(box->text()) ? vb::CSng(box->text()) : 0.0f) : held;
+  const auto usable = [filled](const QLineEdit* box, float held) {
+    return filled ? diagramwindow::formulaWeightOf(box->text()).has_value() : held > 0;
   };
-  return weight(leftText, pen.LeftWTValue) != 0 && weight(rightText, pen.RightWTValue) != 0 &&
-         (!ternary || weight(topText, pen.TopWTValue) != 0);
+  return usable(leftText, pen.LeftWTValue) && usable(rightText, pen.RightWTValue) &&
+         (!ternary || usable(topText, pen.TopWTValue));
 }
 
 void periodicTableFrm_CD::doCom_Click() {
@@ -199,9 +200,9 @@ void periodicTableFrm_CD::doCom_Click() {
   if (handOption->isChecked()) return weights_.clearCollection();
   const bool ternary = diagramType_ == diagram::TypeLetter::T;
   if (!leftText->text().isEmpty() && !rightText->text().isEmpty() && (!ternary || !topText->text().isEmpty())) {
-    pen.LeftWTValue = vb::CSng(leftText->text());
-    pen.RightWTValue = vb::CSng(rightText->text());
-    if (ternary) pen.TopWTValue = vb::CSng(topText->text());
+    pen.LeftWTValue = *diagramwindow::formulaWeightOf(leftText->text());
+    pen.RightWTValue = *diagramwindow::formulaWeightOf(rightText->text());
+    if (ternary) pen.TopWTValue = *diagramwindow::formulaWeightOf(topText->text());
   }
   accept();
   MainQORGUIFrm_CD* window = myQORMainfrm;

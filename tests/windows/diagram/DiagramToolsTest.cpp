@@ -566,4 +566,28 @@ TEST_F(DiagramTools, TheCalculatorRefusesAConversionWithoutWeights) {
   EXPECT_EQ(w->picCanvas->Image(), before);
 }
 
+// A weight typed by hand must be a positive number: anything else is a
+// weight missing, said so, and nothing is converted.
+TEST_F(DiagramTools, AWeightThatIsNoPositiveNumberConvertsNothing) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  const QImage before = w->picCanvas->Image();
+  for (const char* typed : {"-118.69", "0", "abc", "1e39", "-0", "1e-50"}) {
+    SCOPED_TRACE(typed);
+    auto watch = whenShown<periodicTableFrm_CD>([typed](periodicTableFrm_CD& calculator) {
+      calculator.elementCom->key(82)->click();
+      calculator.numberCom[0]->click();
+      calculator.calculateCom->click();
+      testsupport::retype(calculator.rightText, QString::fromLatin1(typed));
+      calculator.doCom->click();
+      EXPECT_EQ(messages(),
+                QStringList{"Every end member needs its formula weight before the diagram can be converted."});
+      EXPECT_TRUE(calculator.isVisible());
+      testsupport::clickButton(calculator.CloseBut);
+    });
+    press(w, WtToMol);
+    EXPECT_EQ(w->picCanvas->Image(), before);
+    EXPECT_EQ(w->myPen->strHorLbTmp, "Wt % Sn");
+  }
+}
+
 } // namespace
