@@ -216,6 +216,31 @@ TEST(Readers, OverlayOfTheSameType) {
   EXPECT_EQ(m.pointXTmp(1, 1), m.pointX(1, 1));
 }
 
+// The overlay as read stays beside the overlay as drawn, which the window
+// transforms; a refused read keeps the one accepted before.
+TEST(Readers, TheOverlayAsReadIsKept) {
+  Model m;
+  ASSERT_TRUE(readText(m, text(binaryLines())));
+  QStringList over = binaryLines();
+  over[0] = QStringLiteral("B overlay");
+  ASSERT_TRUE(readText(m, text(over), true));
+  diagram::DiagramSet kept = m.overlayAsRead.refs();
+  EXPECT_EQ(kept.title, "B overlay");
+  EXPECT_EQ(kept.numCurves, 2);
+  EXPECT_EQ(kept.pointX(1, 3), 100.0f);
+  EXPECT_EQ(kept.strMess(1), m.strMessOver(1));
+  EXPECT_EQ(kept.xAxis.caption, m.strHorLbOver);
+  m.overSet().pointX(1, 3) = 0;
+  diagram::copySet(kept, m.overSet(), true);
+  EXPECT_EQ(m.overSet().pointX(1, 3), 100.0f);
+
+  over[0] = QStringLiteral("T ternary");
+  EXPECT_FALSE(readText(m, text(over), true));
+  EXPECT_EQ(m.overlayAsRead.title, "B overlay");
+  m.clearArray(1);
+  EXPECT_EQ(m.overlayAsRead.numCurves, 0);
+}
+
 TEST(Readers, OverlayOfAnotherTypeIsRefused) {
   Model m;
   ASSERT_TRUE(readText(m, text(binaryLines())));
