@@ -91,9 +91,17 @@ bool MainQORGUIFrm_CD::readOverlay() {
   return true;
 }
 
-void MainQORGUIFrm_CD::convertWorkingCopy(int16_t direction) {
-  rules_->converted(direction);
+void MainQORGUIFrm_CD::convertWorkingCopy(int16_t direction, const diagramwindow::EndMembers<float>& weightsShown) {
+  rules_->converted(direction, weightsShown);
   showToolState();
+}
+
+diagramwindow::EndMembers<QString> MainQORGUIFrm_CD::endMembersShown() {
+  return rules_->view().exchanged(diagramwindow::endMembersOf(myPen->readSet()));
+}
+
+diagramwindow::EndMembers<float> MainQORGUIFrm_CD::weightsShown() const {
+  return rules_->view().exchanged(rules_->view().weights);
 }
 
 void MainQORGUIFrm_CD::rotateTo(int16_t order) {

@@ -114,9 +114,13 @@ public:
 
   // --- Tools (the rules: ToolbarRules) ---
   // The calculator converted from the unit as read (direction 0 mol% to
-  // wt%, 1 wt% to mol%) with the molar masses it gave the diagram object;
+  // wt%, 1 wt% to mol%) with the molar masses of the end members as shown;
   // another direction only draws the diagram again.
-  void convertWorkingCopy(int16_t direction);
+  void convertWorkingCopy(int16_t direction, const diagramwindow::EndMembers<float>& weightsShown);
+  // The end members as shown (left, right, top): their names where the
+  // diagram gives them, and the molar masses held for them.
+  diagramwindow::EndMembers<QString> endMembersShown();
+  diagramwindow::EndMembers<float> weightsShown() const;
   // The rotation dialog chose a corner order.
   void rotateTo(int16_t order);
 

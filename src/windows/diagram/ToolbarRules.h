@@ -31,8 +31,8 @@ public:
     std::function<void()> clearToolReadOut;
     // Shows the view of a lower zoom level.
     std::function<void(int level)> zoomOutTo;
-    // The overlay picker; true when a diagram was picked and read into the
-    // overlay set (which makes the working copy the diagram as read again).
+    // The overlay picker; true when a diagram was picked and read (which
+    // makes the working copy the diagram as read again).
     std::function<bool()> readOverlay;
     // The rotation dialog, which answers with rotate().
     std::function<void()> chooseRotation;
@@ -54,15 +54,16 @@ public:
   void switchOffPointerTools();
 
   // The calculator converted in a direction (0 mol% to wt%, 1 wt% to mol%,
-  // any other: the unit is neither and nothing changes but the picture).
-  void converted(int direction);
+  // any other: the unit is neither and nothing changes but the picture)
+  // with the molar masses of the end members as shown.
+  void converted(int direction, const EndMembers<float>& weightsShown);
   // The rotation dialog chose a corner order.
   void rotate(int16_t order);
 
   bool pressed(Button button) const;
   bool refused(Button button) const;
   const DiagramView& view() const { return view_; }
-  bool overlayOn() const { return overlay_; }
+  bool overlayOn() const { return view_.overlay; }
 
   ZoomState& zoom() { return zoom_; }
   const ZoomState& zoom() const { return zoom_; }
@@ -75,11 +76,13 @@ private:
   void toggleOverlay();
   void convertTowards(bool towardsWt);
   void show(const DiagramView& view);
+  // The overlay picked and read: drawn when it meets the diagram as shown,
+  // else refused with the canvas left as it was.
+  void overlayRead();
 
   Window window_;
   diagram::userPen_CD* pen_ = nullptr;
   DiagramView view_;
-  bool overlay_ = false;
   ZoomState zoom_;
 };
 
