@@ -85,7 +85,6 @@ void nodeClick(benchmark::State& state) {
 void zoomTo4x(MainQORGUIFrm_CD* window) {
   for (int times : {2, 4}) {
     diagramwindow::WorldWindow box{3500, 3500, 4500, 4500};
-    window->clickZoomInTimes = int16_t(times / 2);
     window->SetWorldWindow(1, times, box);
   }
 }
@@ -94,7 +93,7 @@ void redrawAt4x(benchmark::State& state) {
   MainQORGUIFrm_CD* window = openFigure();
   zoomTo4x(window);
   for (auto _ : state) {
-    window->reDrawDiagram(window->clickZoomInTimes);
+    window->reDrawDiagram();
     window->picCanvas->repaint();
   }
   state.SetLabel(window->picCanvas->width() == kCanvasWidth ? "1024x768" : "canvas size off");

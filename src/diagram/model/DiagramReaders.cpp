@@ -51,6 +51,7 @@ bool DiagramModel::readDatabaseText(const QString& text, TextTarget target) {
     readFrame(source, overSet(), frame);
     if (allZero(frame)) return refuse(kFormatMessage);
     readCurvesLabelsAxesBoxes(source, overSet());
+    copySet(overSet(), overlayAsRead.refs(), true);
   } else {
     if (target == TextTarget::ReadCopy) clearArray(0);
     fileTitle = source.header();
