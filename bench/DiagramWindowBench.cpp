@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/App.h"
 #include "shell/MainWindow.h"
+#include "support/RunFolder.h"
 #include "windows/diagram/GraphicDetailed.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 #include "windows/diagram/ScreenFrames.h"
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
+#include <filesystem>
 
 namespace {
 
@@ -178,6 +180,7 @@ BENCHMARK(leverRuleClick)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+  const testsupport::RunFolder run(std::filesystem::path(argv[0]).filename().string());
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QTemporaryDir settings;

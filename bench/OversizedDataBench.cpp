@@ -7,6 +7,7 @@
 // beside choosing the other. Budget: a repaint within a frame (16 ms),
 // choosing within twice the ordinary figure.
 
+#include "QtBenchMain.h"
 #include "data/Database.h"
 #include "platform/controls/ListView.h"
 #include "platform/db/DatabaseBuilder.h"
@@ -44,15 +45,24 @@ struct Oversized {
     window->txtAuthorLastName->setText(QStringLiteral("Smith"));
     window->cmdSearch_Click();
   }
+  ~Oversized() {
+    window.reset();
+    Module_Main_CD::gDBConnection.reset();
+  }
   controls::ListItem* row(int id) const { return window->ListView1->Item(QStringLiteral("KEY_%1").arg(id)); }
 
   QTemporaryDir dir;
   std::unique_ptr<frmSearch_CD> window;
 };
 
+// Built for the first benchmark; its window goes before the application.
 Oversized& data() {
-  static Oversized d;
-  return d;
+  static Oversized* d = [] {
+    auto* built = new Oversized;
+    benchmain::releaseAtEnd([built] { delete built; });
+    return built;
+  }();
+  return *d;
 }
 
 // The list painted with only the row of that figure in it.

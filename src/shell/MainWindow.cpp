@@ -80,37 +80,22 @@ frmMain_CD::~frmMain_CD() {
 
 frmMain_CD* frmMain_CD::instance() { return theFrame; }
 
-QAction* frmMain_CD::addItem(QMenu* menu, const QString& name, const QString& caption, void (frmMain_CD::*handler)()) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(name);
-  if (handler) {
-    connect(action, &QAction::triggered, this, [this, name, handler] {
-      // Each handler's failure is reported and logged; none reaches the event loop.
-      vb::trap(vb::TrapSite::member(QStringLiteral("frmMain_CD"), name + QStringLiteral("_Click")),
-               [&] { (this->*handler)(); });
-    });
-  } else {
-    action->setEnabled(false); // the active child window's own command
-  }
-  return action;
-}
-
 void frmMain_CD::buildMenus() {
   QMenuBar* bar = menuBar();
-  mnuFile = bar->addMenu(QStringLiteral("&File"));
-  mnuFile->setObjectName(QStringLiteral("mnuFile"));
-  mnuNewSearch = addItem(mnuFile, QStringLiteral("mnuNewSearch"), QStringLiteral("New &Search"), &frmMain_CD::mnuNewSearch_Click);
-  mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSplit1"));
-  mnuSaveas = addItem(mnuFile, QStringLiteral("mnuSaveas"), QStringLiteral("Save&As"), nullptr);
-  mnuPrint = addItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), nullptr);
-  mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSplit2"));
-  mnuExit = addItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Exit"), &frmMain_CD::mnuExit_Click);
-
-  mnuTools = bar->addMenu(QStringLiteral("&Tools"));
-  mnuTools->setObjectName(QStringLiteral("mnuTools"));
-  mnuDiagramPath = addItem(mnuTools, QStringLiteral("mnuDiagramPath"), QStringLiteral("&Change Diagram Path"), nullptr);
-
+  // Save As, Print and Change Diagram Path are the active child window's
+  // commands: the frame shows them unavailable.
   const auto trap = [](const QString& procedure) { return vb::TrapSite::member(QStringLiteral("frmMain_CD"), procedure); };
+  mnuFile = shell::addMenu(*bar, {"mnuFile", "&File"});
+  mnuNewSearch = shell::addMenuItem(*mnuFile, {"mnuNewSearch", "New &Search"}, trap, [this] { mnuNewSearch_Click(); });
+  shell::addMenuSeparator(*mnuFile, "mnuSplit1");
+  mnuSaveas = shell::addMenuItem(*mnuFile, {"mnuSaveas", "Save&As"}, trap, nullptr);
+  mnuPrint = shell::addMenuItem(*mnuFile, {"mnuPrint", "&Print"}, trap, nullptr);
+  shell::addMenuSeparator(*mnuFile, "mnuSplit2");
+  mnuExit = shell::addMenuItem(*mnuFile, {"mnuExit", "&Exit"}, trap, [this] { mnuExit_Click(); });
+
+  mnuTools = shell::addMenu(*bar, {"mnuTools", "&Tools"});
+  mnuDiagramPath = shell::addMenuItem(*mnuTools, {"mnuDiagramPath", "&Change Diagram Path"}, trap, nullptr);
+
   shell::addWindowMenu(*bar, kWindowMenu, trap,
                        {mnuWindow, mnuCascade, mnuTileHorizontally, mnuTileVertically, mnuArrangeIcons});
   shell::addHelpMenu(*bar, *this, kHelpMenu, trap, {mnuHelp, mnuContents, mnuIndex, mnuhlpSearch, mnuDisclaimer, mnuAbout});

@@ -408,6 +408,24 @@ TEST_F(SearchWindow, CopyMenus) {
   EXPECT_EQ(clipboard.content.count(QStringLiteral("\r\n")), 2) << "header and rule only";
 }
 
+// A menu command that fails is reported and logged under its procedure, as
+// every command of the program is; the failure never reaches the event loop.
+TEST_F(SearchWindow, AFailingMenuCommandIsReportedUnderItsProcedure) {
+  struct FailingClipboard : ui::RecordingClipboardService {
+    void setText(const QString&) override { vb::Raise(521, QStringLiteral("Can't open Clipboard")); }
+  } failing;
+  window->cmdSearch_Click();
+  testsupport::clearErrorLog();
+  ui::setClipboardService(&failing);
+  chooseFromRowMenu({"&Copy Search List to Clipboard", "Copy Whole List"});
+  ui::setClipboardService(&clipboard);
+  ASSERT_EQ(prompts().size(), 1);
+  EXPECT_TRUE(prompts()[0].startsWith("error in mnuCopyWholeList_Click() \r\nerr No.: 521\r\n"))
+      << prompts()[0].toStdString();
+  EXPECT_TRUE(testsupport::errorLogText().contains("error in frmSearch_CD.mnuCopyWholeList_Click() \r\nerr No.: 521"))
+      << testsupport::errorLogText().toStdString();
+}
+
 TEST_F(SearchWindow, PrintsTheListAsText) {
   const QString pdf = testsupport::appFolder() + QStringLiteral("/search-list.pdf");
   QFile::remove(pdf);
