@@ -1,14 +1,17 @@
-// The program started without a usable database: the file missing, empty
-// or damaged. The start says once, clearly, that the database could not
-// be opened and where it was looked for; afterwards each command that
-// needs it says so in one message, and the rest of the program works.
+// The program started without a usable database: the file missing, empty,
+// damaged or held by another program. The start says once, clearly, that
+// the database could not be opened, where it was looked for and why;
+// afterwards each command that needs it tries it again and, where it still
+// cannot, says so in one message, and the rest of the program works.
 
 #include "UserPath.h"
 
 #include "data/Database.h"
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/vb/App.h"
 #include "shell/MainWindow.h"
+#include "support/DatabaseFixture.h"
 #include "support/TestSupport.h"
 #include "windows/search/SearchWindow.h"
 
@@ -72,6 +75,28 @@ TEST_F(NoDatabase, TheStartSaysOnceWhereItLookedAndEachCommandSaysSoOnce) {
     delete frame();
     settle();
   }
+}
+
+// A database that another program holds while the program starts is told
+// as busy; the next search, once it is free, opens it and finds as ever.
+TEST_F(NoDatabase, ADatabaseHeldAtTheStartIsOpenedByTheNextSearch) {
+  {
+    const datatest::BusyWaitLimit shortWait(std::chrono::milliseconds(200));
+    datatest::DatabaseHolder holder(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(holder.held());
+    start();
+    const QStringList shown = messagesShown();
+    ASSERT_EQ(shown.size(), 1) << shown.join(QStringLiteral("\n----\n")).toStdString();
+    EXPECT_TRUE(shown[0].contains(QLatin1String("The database is busy"))) << shown[0].toStdString();
+  }
+  frmSearch_CD* s = search();
+  testsupport::retype(s->txtAuthorLastName, QStringLiteral("Roy"));
+  testsupport::clickButton(s->cmdSearch);
+  settle();
+  EXPECT_TRUE(messagesShown().isEmpty());
+  EXPECT_GT(s->ListView1->ItemCount(), 0);
+  EXPECT_GT(s->cmbVolumeNo->ListCount(), 1) << "the lists are filled from the database";
+  step(QStringLiteral("held-then-searched"));
 }
 
 } // namespace
