@@ -1,5 +1,6 @@
 #include "data/Database.h"
 
+#include "data/DatabaseShape.h"
 #include "platform/registry/AppSettings.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/App.h"
@@ -50,8 +51,8 @@ QString noDatabaseText(const QString& first) {
   return text;
 }
 
-// Opens gDBConnection on gConnectionString; the error when it is not open,
-// kept as why.
+// Opens gDBConnection on gConnectionString and checks that the file is a
+// Veduz database; the error when it is not open, kept as why.
 std::optional<vb::VbError> tryOpening() {
   gDBConnection = std::make_unique<db::Connection>();
   gDBConnection->ConnectionString = gConnectionString;
@@ -62,6 +63,9 @@ std::optional<vb::VbError> tryOpening() {
             ->field(0)
             .toInt() == 0)
       vb::Raise(db::errProviderFailure, QStringLiteral("The file holds no database tables."));
+    const QString notOurs = notAVeduzDatabase(*gDBConnection);
+    if (!notOurs.isEmpty())
+      vb::Raise(db::errProviderFailure, QStringLiteral("The file is not a Veduz database: ") + notOurs + QLatin1Char('.'));
     openingFailure().clear();
     return std::nullopt;
   } catch (...) {

@@ -27,9 +27,11 @@ QString GetConnectionString();
 db::Connection& connection();
 
 // Opens gDBConnection on gConnectionString. A database that cannot be
-// opened (missing, empty, damaged, busy) is told once, with where it was
-// looked for and why, and logged under `site`; the connection stays closed,
-// and the commands that need it try it again with DatabaseReady.
+// opened (missing, empty, damaged, busy, not a Veduz database: one that
+// lacks a table or a column the program reads, or holds values of another
+// kind in them) is told once, with where it was looked for and why, and
+// logged under `site`; the connection stays closed, and the commands that
+// need it try it again with DatabaseReady.
 void OpenDatabase(const vb::TrapSite& site);
 // Whether the database is open.
 bool DatabaseOpen();
