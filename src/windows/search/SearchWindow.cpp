@@ -208,12 +208,7 @@ void frmSearch_CD::Form_Load() {
     IsLoading = true;
     smlBook = search::rowIcon();
     MakeColumns();
-    Module_Main_CD::LoadLookup_CD(*cmbLanguage, Module_Main_CD::LookupLanguages);
-    cmbLanguage->SetListIndex(0);
-    Module_Main_CD::LoadLookup_CD(*cmbVolumeNo, Module_Main_CD::LookupVolumes);
-    cmbVolumeNo->SetListIndex(0);
-    Module_Main_CD::LoadLookup_CD(*cmbChemCompounds, Module_Main_CD::LookupComponents);
-    cmbChemCompounds->SetListIndex(0);
+    LoadLookups();
     resize(search::twipsToPixelsX(*this, kDesignWidth), search::twipsToPixelsY(*this, kDesignHeight));
     Module_Main_CD::SaveControlPositions(*this, ControlPositions, DesignWidth, DesignHeight);
     cmdView->setEnabled(false);
@@ -231,6 +226,15 @@ void frmSearch_CD::Form_Load() {
     IsLoading = false;
     Module_Main_CD::EndHourglass();
   }
+}
+
+void frmSearch_CD::LoadLookups() {
+  Module_Main_CD::LoadLookup_CD(*cmbLanguage, Module_Main_CD::LookupLanguages);
+  cmbLanguage->SetListIndex(0);
+  Module_Main_CD::LoadLookup_CD(*cmbVolumeNo, Module_Main_CD::LookupVolumes);
+  cmbVolumeNo->SetListIndex(0);
+  Module_Main_CD::LoadLookup_CD(*cmbChemCompounds, Module_Main_CD::LookupComponents);
+  cmbChemCompounds->SetListIndex(0);
 }
 
 void frmSearch_CD::MakeColumns() {

@@ -45,6 +45,9 @@ class PictureBox;
 namespace search {
 struct SearchPlan;
 }
+namespace vb {
+class TrapWatch;
+}
 
 class frmSearch_CD : public QWidget, public shell::KeepsMinimumSize {
   Q_OBJECT
@@ -59,14 +62,17 @@ public:
   // --- Form, layout and lookups -------------------------------------------------------
   void Form_Load();
   void MakeColumns();
+  // The language, volume and component lists filled from the database.
+  void LoadLookups();
   void cmbChemCompounds_Click();
 
   // --- Criteria and the search command ------------------------------------------------
   // The fields as the condition builders read them.
   search::SearchCriteria criteria() const;
   void cmdSearch_Click();
-  // Lists the rows of a planned search; the number listed.
-  int loadResults(const search::SearchPlan& plan);
+  // Lists the rows of a planned search; the number listed. Given the
+  // search's watch, the reference query does not run once it saw a failure.
+  int loadResults(const search::SearchPlan& plan, const vb::TrapWatch* failures = nullptr);
   int SearchandLoadCommentary(const db::SqlFragment& conditions);
   int SearchandLoadInfo(const db::SqlFragment& conditions);
   void cmdClearAll_Click();

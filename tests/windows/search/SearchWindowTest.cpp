@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -331,6 +332,82 @@ TEST_F(SearchWindow, FailuresAreToldByTheProcedureThatMetThem) {
   EXPECT_TRUE(prompts()[0].startsWith("This needs the database, which could not be opened.")) << prompts()[0].toStdString();
   EXPECT_EQ(window->ListView1->ItemCount(), 0);
   datatest::openCopyOf(kDemoDatabase);
+}
+
+namespace {
+
+struct PaintCount : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+} // namespace
+
+// A database that another program holds for a moment is waited for, and
+// the window goes on painting meanwhile; then the search lists its rows.
+TEST_F(SearchWindow, ADatabaseHeldForAMomentIsWaitedForWithTheWindowPainted) {
+  window->txtAuthorLastName->setText(QStringLiteral("Roy"));
+  PaintCount count;
+  window->installEventFilter(&count);
+  int paintsBefore = -1;
+  bool paintedWhileWaiting = false;
+  QTimer askForPaint, look;
+  askForPaint.setSingleShot(true);
+  look.setSingleShot(true);
+  QObject::connect(&askForPaint, &QTimer::timeout, [&] {
+    if (indicator() == QLatin1String("Search....")) paintsBefore = count.paints;
+    window->update();
+  });
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    paintedWhileWaiting = paintsBefore >= 0 && count.paints > paintsBefore && indicator() == QLatin1String("Search....");
+  });
+  datatest::DatabaseHolder holder(std::chrono::milliseconds(1000));
+  ASSERT_TRUE(holder.held());
+  askForPaint.start(200);
+  look.start(600);
+  window->cmdSearch_Click();
+  EXPECT_TRUE(paintedWhileWaiting) << "the window painted while the search waited";
+  EXPECT_TRUE(window->ListView1->HasKey(QStringLiteral("KEY_1001")));
+  EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
+}
+
+// A database held for longer than the program waits: one message says that
+// it is busy and to try again, nothing is claimed of what the database
+// holds, and the next search, once it is free, finds as ever.
+TEST_F(SearchWindow, ADatabaseHeldLongerIsToldBusyOnceAndNothingIsClaimed) {
+  const datatest::BusyWaitLimit shortWait(std::chrono::milliseconds(200));
+  const struct {
+    const char* what;
+    std::function<void(frmSearch_CD&)> fill;
+  } cases[] = {
+      {"author", [](frmSearch_CD& w) { w.txtAuthorLastName->setText(QStringLiteral("Roy")); }},
+      {"author with references",
+       [](frmSearch_CD& w) { w.txtAuthorLastName->setText(QStringLiteral("Levin")), w.chkIncludeInfo->setChecked(true); }},
+      {"system", [](frmSearch_CD& w) { w.optEqual->setChecked(true), w.txtChemSystem->setText(QStringLiteral("SiO2-Al2O3")); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    window->cmdClearAll_Click();
+    c.fill(*window);
+    {
+      datatest::DatabaseHolder holder(std::chrono::milliseconds(800));
+      ASSERT_TRUE(holder.held());
+      window->cmdSearch_Click();
+    }
+    const QStringList shown = prompts();
+    ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QLatin1String("The database is busy")) && shown[0].contains(QLatin1String("try again")))
+        << shown[0].toStdString();
+    EXPECT_NE(indicator(), QLatin1String("No Record Found"));
+    EXPECT_EQ(window->ListView1->ItemCount(), 0);
+    testsupport::messages().clear();
+    window->cmdSearch_Click();
+    EXPECT_GT(window->ListView1->ItemCount(), 0);
+    EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
+  }
 }
 
 TEST_F(SearchWindow, SortsByAColumn) {
