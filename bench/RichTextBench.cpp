@@ -3,7 +3,8 @@
 // beside the same text loaded as plain text into a QTextDocument and laid
 // out on the same pages. Budget: within three times the plain text and
 // under one second. Also the first pagination step of a text of 30 MB in
-// one paragraph and in many, and the opening of that text in the view.
+// one paragraph and in many, the opening of that text in the view, and the
+// opening of one paragraph of 1, 4 and 16 MB (its cut into parts linear).
 
 #include "platform/richtext/DocumentFormats.h"
 #include "platform/richtext/PagedDocument.h"
@@ -115,6 +116,24 @@ QByteArray thirtyMegabytes(bool oneParagraph) {
   return rtf + "}";
 }
 
+// A control in the page view, shown, and the document it shows as it
+// stands (its document() would first read the rest of a text it reads).
+struct ShownControl {
+  ShownControl() : shown(*qgraphicsitem_cast<QGraphicsTextItem*>(control.scene()->items().constFirst())->document()) {
+    control.resize(800, 600);
+    control.setViewMode(richtext::ViewCenteredPage);
+    control.show();
+    QCoreApplication::processEvents();
+  }
+  // Whether the last paragraph is laid out and shown.
+  bool lastParagraphShown() const {
+    const QTextBlock last = shown.lastBlock();
+    return last.isVisible() && last.layout()->lineCount() > 0;
+  }
+  richtext::TXTextControl control;
+  const QTextDocument& shown;
+};
+
 // The gaps between two events the program handles: the longest is the
 // longest the window did not answer.
 class EventGaps : public QObject {
@@ -154,26 +173,19 @@ void openThirtyMegabytes(benchmark::State& state, bool oneParagraph) {
   const QByteArray rtf = thirtyMegabytes(oneParagraph);
   qint64 firstText = 0, longest = 0;
   for (auto _ : state) {
-    richtext::TXTextControl control;
-    control.resize(800, 600);
-    control.setViewMode(richtext::ViewCenteredPage);
-    control.show();
-    QCoreApplication::processEvents();
-    const auto* item = qgraphicsitem_cast<QGraphicsTextItem*>(control.scene()->items().constFirst());
-    const QTextDocument& shown = *item->document();
+    ShownControl view;
     EventGaps gaps;
     QElapsedTimer clock;
     clock.start();
-    control.LoadFromMemory(rtf, richtext::FormatRtf);
+    view.control.LoadFromMemory(rtf, richtext::FormatRtf);
     firstText = -1;
     for (;;) {
       QCoreApplication::processEvents();
-      if (firstText < 0 && shown.firstBlock().layout()->lineCount() > 0) {
-        control.viewport()->repaint();
+      if (firstText < 0 && view.shown.firstBlock().layout()->lineCount() > 0) {
+        view.control.viewport()->repaint();
         firstText = clock.elapsed();
       }
-      const QTextBlock last = shown.lastBlock();
-      if (last.isVisible() && last.layout()->lineCount() > 0) break;
+      if (view.lastParagraphShown()) break;
     }
     longest = gaps.longestMs();
   }
@@ -181,7 +193,41 @@ void openThirtyMegabytes(benchmark::State& state, bool oneParagraph) {
   state.counters["longestWaitMs"] = double(longest);
 }
 
+// Sentences of n MB with a bold word in each, as RTF: in one paragraph or
+// in paragraphs of eight sentences.
+QByteArray boldSentences(int megabytes, bool oneParagraph) {
+  QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}";
+  const qsizetype size = qsizetype(megabytes) * 1024 * 1024;
+  rtf.reserve(size + 1024);
+  for (int n = 0; rtf.size() < size; ++n)
+    rtf += "Sentence {\\b " + QByteArray::number(n) + "} of the commentary, with some words." +
+           (oneParagraph || n % 8 != 7 ? " " : "\\par\n");
+  return rtf + "}";
+}
+
+// A paragraph of 1, 4 and 16 MB opened, read and cut into parts (the cut
+// once looked for the format of each place it could end a part from the
+// start of the paragraph: a time that grew with the square of its length),
+// beside the same sentences in paragraphs of eight, which are not cut.
+// Linear: the milliseconds per megabyte stay alike from 1 to 16 MB.
+void openParagraphOfMegabytes(benchmark::State& state, bool oneParagraph) {
+  const int megabytes = int(state.range(0));
+  const QByteArray rtf = boldSentences(megabytes, oneParagraph);
+  QElapsedTimer clock;
+  qint64 ms = 0;
+  for (auto _ : state) {
+    ShownControl view;
+    clock.start();
+    view.control.LoadFromMemory(rtf, richtext::FormatRtf);
+    while (!view.lastParagraphShown()) QCoreApplication::processEvents();
+    ms += clock.elapsed();
+  }
+  state.counters["msPerMB"] = double(ms) / double(state.iterations()) / megabytes;
+}
+
 BENCHMARK(plainTextBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openParagraphOfMegabytes, paragraphs, false)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(openParagraphOfMegabytes, oneParagraph, true)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(firstPaginationStep, paragraphs, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(firstPaginationStep, oneParagraph, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openThirtyMegabytes, paragraphs, false)->Unit(benchmark::kMillisecond)->Iterations(1);

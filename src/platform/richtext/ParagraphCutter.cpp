@@ -41,31 +41,42 @@ private:
   bool enabled_;
 };
 
-// Whether the character at a position of a paragraph is a blank outside a
-// link field (whose text stays in one paragraph).
-bool plainBlankAt(const QTextBlock& block, int position) {
-  if (block.document()->characterAt(block.position() + position) != u' ') return false;
-  for (auto it = block.begin(); !it.atEnd(); ++it) {
-    const QTextFragment fragment = it.fragment();
-    if (fragment.contains(block.position() + position)) return !fragment.charFormat().isAnchor();
+// Whether characters of a paragraph lie in a link field (whose text stays
+// in one paragraph), asked at positions that only grow: each run of the
+// paragraph is read once, however many places are asked about.
+class LinkFieldWalk {
+public:
+  explicit LinkFieldWalk(const QTextBlock& block) : block_(block), run_(block.begin()) {}
+  bool inField(int position) {
+    const int at = block_.position() + position;
+    while (!run_.atEnd() && run_.fragment().position() + run_.fragment().length() <= at) ++run_;
+    return !run_.atEnd() && run_.fragment().contains(at) && run_.fragment().charFormat().isAnchor();
   }
-  return false;
-}
 
-// The last such blank before `to` and after `from` in a paragraph.
+private:
+  QTextBlock block_;
+  QTextBlock::iterator run_;
+};
+
+// The last blank outside a link field after `from` and before `to` in a
+// paragraph.
 std::optional<int> plainBlankBefore(const QTextBlock& block, int from, int to) {
-  for (int at = to - 1; at > from; --at)
-    if (plainBlankAt(block, at)) return at;
-  return std::nullopt;
+  const QString text = textOf(block, from + 1, to);
+  LinkFieldWalk fields(block);
+  std::optional<int> last;
+  for (int i = 0; i < text.size(); ++i)
+    if (text[i] == u' ' && !fields.inField(from + 1 + i)) last = from + 1 + i;
+  return last;
 }
 
 // A part of the same paragraph not yet shown.
 bool continuesHidden(const QTextBlock& block) { return continuesParagraph(block) && !block.isVisible(); }
 
-// The characters of a paragraph not yet shown, from `rest` on.
-qsizetype restLength(QTextBlock rest) {
+// The characters of a paragraph not yet shown, from `rest` on; counted up
+// to a little more than `most` only.
+qsizetype restLength(QTextBlock rest, qsizetype most) {
   qsizetype length = rest.length() - 1;
-  while (continuesHidden(rest = rest.next())) length += rest.length();
+  while (length <= most && continuesHidden(rest = rest.next())) length += rest.length();
   return length;
 }
 
@@ -146,7 +157,7 @@ ParagraphCutter::Step ParagraphCutter::cutOn() {
 // one nearest to filling its width, since the last line of a part is not
 // stretched in a justified paragraph. None for the last part.
 std::optional<int> ParagraphCutter::partEnd(const QTextBlock& rest) const {
-  const qsizetype length = restLength(rest);
+  const qsizetype length = restLength(rest, kLongestStretch);
   if (length <= 2 * kPartChars) return std::nullopt;
   for (int chars = kPartChars; chars <= kLongestStretch && chars < length; chars *= 2) {
     QTextDocument stretch;
@@ -175,16 +186,20 @@ std::optional<int> ParagraphCutter::partEnd(const QTextBlock& rest) const {
     const QTextBlock laidOut = stretch.firstBlock();
     stretch.documentLayout()->blockBoundingRect(laidOut);
     const QTextLayout* lines = laidOut.layout();
+    const QString text = laidOut.text();
+    LinkFieldWalk fields(laidOut);
     std::optional<int> best;
     double bestSlack = 0;
     // The last line may end where the stretch ends, not where the paragraph
-    // breaks it: the cut comes before it.
-    for (int i = lines->lineCount() - 2; i > 0 && lines->lineAt(i).textStart() > chars / 2; --i) {
+    // breaks it: the cut comes before it. Of lines alike the later wins.
+    int i = 1;
+    while (i < lines->lineCount() - 1 && lines->lineAt(i).textStart() <= chars / 2) ++i;
+    for (; i < lines->lineCount() - 1; ++i) {
       const int start = lines->lineAt(i).textStart();
-      if (!plainBlankAt(laidOut, start - 1)) continue;
+      if (text[start - 1] != u' ' || fields.inField(start - 1)) continue;
       const QTextLine ending = lines->lineAt(i - 1);
       const double slack = ending.width() - ending.naturalTextWidth();
-      if (!best || slack < bestSlack) best = start, bestSlack = slack;
+      if (!best || slack <= bestSlack) best = start, bestSlack = slack;
     }
     if (best) return best;
   }
