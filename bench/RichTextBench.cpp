@@ -3,8 +3,9 @@
 // beside the same text loaded as plain text into a QTextDocument and laid
 // out on the same pages. Budget: within three times the plain text and
 // under one second. Also the first pagination step of a text of 30 MB in
-// one paragraph and in many, the opening of that text in the view, and the
-// opening of one paragraph of 1, 4 and 16 MB (its cut into parts linear).
+// one paragraph and in many, the opening of that text in the view, the
+// opening of one paragraph of 1, 4 and 16 MB (its cut into parts linear),
+// and paragraphs without blanks opened and typed into beside one with.
 
 #include "platform/richtext/DocumentFormats.h"
 #include "platform/richtext/PagedDocument.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -225,7 +227,73 @@ void openParagraphOfMegabytes(benchmark::State& state, bool oneParagraph) {
   state.counters["msPerMB"] = double(ms) / double(state.iterations()) / megabytes;
 }
 
+// One paragraph of about n MB: words joined by blanks, words joined by
+// no-break spaces, one word of letters, Japanese without blanks (which
+// breaks between its characters).
+enum class Body { Blanks, NoBreakSpaces, OneWord, Japanese };
+QByteArray paragraphOf(Body body, int megabytes) {
+  QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}";
+  const qsizetype characters = qsizetype(megabytes) * 1024 * 1024;
+  quint32 state = 12345;
+  for (qsizetype n = 0; n < characters;) {
+    state = state * 1103515245u + 12345u;
+    switch (body) {
+    case Body::Blanks:
+    case Body::NoBreakSpaces: {
+      const QByteArray word = "word" + QByteArray::number(state >> 24);
+      rtf += word + (body == Body::Blanks ? " " : "\\~");
+      n += word.size() + 1;
+      break;
+    }
+    case Body::OneWord:
+      rtf += char('a' + (state >> 16) % 26);
+      ++n;
+      break;
+    case Body::Japanese:
+      rtf += "\\u" + QByteArray::number(0x3041 + (state >> 16) % 83) + '?';
+      ++n;
+      break;
+    }
+  }
+  return rtf + "}";
+}
+
+// A paragraph of megabytes opened in a shown control, then two keys typed
+// in its middle: the longest the window did not answer while it opened,
+// and the time the two keys took, laid out and painted. (Paragraphs
+// without blanks were once not cut: 27-40 s to open words joined by
+// no-break spaces, 83-91 s a word of 2 MB, each key some seconds more.)
+void openAndType(benchmark::State& state, Body body) {
+  const int megabytes = int(state.range(0));
+  const QByteArray rtf = paragraphOf(body, megabytes);
+  qint64 longest = 0, keys = 0;
+  for (auto _ : state) {
+    ShownControl view;
+    {
+      EventGaps gaps;
+      view.control.LoadFromMemory(rtf, richtext::FormatRtf);
+      while (!view.lastParagraphShown()) QCoreApplication::processEvents();
+      longest = gaps.longestMs();
+    }
+    view.control.setSelStart(view.control.Text().size() / 2);
+    QElapsedTimer clock;
+    clock.start();
+    for (const char key : {'x', 'y'}) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_X + (key - 'x'), Qt::NoModifier, QString(QChar(key)));
+      QCoreApplication::sendEvent(&view.control, &press);
+      view.control.viewport()->repaint();
+    }
+    keys = clock.elapsed();
+  }
+  state.counters["longestWaitMs"] = double(longest);
+  state.counters["twoKeysMs"] = double(keys);
+}
+
 BENCHMARK(plainTextBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openAndType, blanks, Body::Blanks)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(openAndType, noBreakSpaces, Body::NoBreakSpaces)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(openAndType, oneWord, Body::OneWord)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(openAndType, japanese, Body::Japanese)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(openParagraphOfMegabytes, paragraphs, false)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(openParagraphOfMegabytes, oneParagraph, true)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(firstPaginationStep, paragraphs, false)->Unit(benchmark::kMillisecond);

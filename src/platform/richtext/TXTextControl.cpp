@@ -158,11 +158,7 @@ void TXTextControl::setTextCursor(const QTextCursor& cursor) {
   updateBars();
 }
 
-QString TXTextControl::Text() const {
-  QString text = document()->toPlainText();
-  joinParts(text, *document(), 0);
-  return text;
-}
+QString TXTextControl::Text() const { return joinedText(document()->toPlainText(), *document(), 0); }
 
 void TXTextControl::setText(const QString& text) {
   stopReading();
@@ -330,18 +326,20 @@ int TXTextControl::ZoomFittingWidth(int width) const {
   return std::clamp(int(std::floor((width - besidesTheView()) * 100.0 / whole)), 20, 400);
 }
 
-int TXTextControl::SelStart() const { return textCursor().selectionStart(); }
+// Positions of the text, which a break between two parts of a paragraph
+// that stands for nothing does not move (see ParagraphParts.h).
+int TXTextControl::SelStart() const { return textPosition(*document(), textCursor().selectionStart()); }
 
 void TXTextControl::setSelStart(int start) {
   if (start < 0) invalidValue();
   QTextCursor c = textCursor();
-  c.setPosition(std::min(start, document()->characterCount() - 1));
+  c.setPosition(std::min(documentPosition(*document(), start), document()->characterCount() - 1));
   setTextCursor(c);
 }
 
 int TXTextControl::SelLength() const {
   const QTextCursor c = textCursor();
-  return c.selectionEnd() - c.selectionStart();
+  return textPosition(*document(), c.selectionEnd()) - textPosition(*document(), c.selectionStart());
 }
 
 void TXTextControl::setSelLength(int length) {
@@ -349,16 +347,15 @@ void TXTextControl::setSelLength(int length) {
   const int last = document()->characterCount() - 1;
   QTextCursor c = textCursor();
   const int start = c.selectionStart();
+  const int end = length < 0 ? last : documentPosition(*document(), textPosition(*document(), start) + length);
   c.setPosition(start);
-  c.setPosition(length < 0 ? last : std::min(last, start + length), QTextCursor::KeepAnchor);
+  c.setPosition(std::min(last, end), QTextCursor::KeepAnchor);
   setTextCursor(c);
 }
 
 QString TXTextControl::SelText() const {
   const QTextCursor c = textCursor();
-  QString text = c.selectedText();
-  joinParts(text, *c.document(), c.selectionStart());
-  return text;
+  return joinedText(c.selectedText(), *c.document(), c.selectionStart());
 }
 
 QColor TXTextControl::ForeColor() const {
@@ -401,12 +398,12 @@ bool TXTextControl::Find(const QString& text, bool matchCase) {
   if (text.isEmpty()) return false;
   const Qt::CaseSensitivity sensitivity = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
   const QString whole = Text();
-  qsizetype at = whole.indexOf(text, textCursor().selectionEnd(), sensitivity);
+  qsizetype at = whole.indexOf(text, textPosition(*document(), textCursor().selectionEnd()), sensitivity);
   if (at < 0) at = whole.indexOf(text, 0, sensitivity);
   if (at < 0) return false;
   QTextCursor found(document());
-  found.setPosition(int(at));
-  found.setPosition(int(at + text.size()), QTextCursor::KeepAnchor);
+  found.setPosition(documentPosition(*document(), int(at)));
+  found.setPosition(documentPosition(*document(), int(at + text.size())), QTextCursor::KeepAnchor);
   setTextCursor(found);
   ensureVisible(item_->mapRectToScene(document()->documentLayout()->blockBoundingRect(found.block())));
   return true;
@@ -542,13 +539,13 @@ void TXTextControl::setFieldCurrent(int fieldId) {
 int TXTextControl::FieldStart() const {
   const auto fields = linkFields(*document());
   if (fieldCurrent_ < 1 || fieldCurrent_ > fields.size()) invalidValue();
-  return fields[fieldCurrent_ - 1].start + 1;
+  return textPosition(*document(), fields[fieldCurrent_ - 1].start) + 1;
 }
 
 int TXTextControl::FieldEnd() const {
   const auto fields = linkFields(*document());
   if (fieldCurrent_ < 1 || fieldCurrent_ > fields.size()) invalidValue();
-  return fields[fieldCurrent_ - 1].end;
+  return textPosition(*document(), fields[fieldCurrent_ - 1].end);
 }
 
 void TXTextControl::setButtonBar(TXButtonBar* bar) {

@@ -11,6 +11,7 @@
 #include "platform/richtext/TXStatusBar.h"
 #include "platform/richtext/TXTextControl.h"
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
@@ -547,4 +548,99 @@ TEST(LongDocuments, TheRestOfAParagraphBeingCutIsInPiecesToo) {
   const auto one = read(rtf);
   EXPECT_EQ(view.control.CurrentPages(), PagedDocument(*one, view.control.page()).pageCount());
   EXPECT_EQ(view.control.SaveToMemory(FormatText), text);
+}
+
+// A long paragraph without ordinary blanks (words joined by no-break
+// spaces, one word of letters, Japanese, which breaks between its
+// characters) once was not cut at all: Qt laid it out whole as it opened
+// and again at every key typed into it, tens of seconds for a megabyte.
+// It is cut where its lines end as well, between two characters: it
+// opens in steps of some pages, a key lays out a part of it, its parts
+// show the lines of one layout of the paragraph, and its text, found
+// across a break between two parts, is the text as read.
+TEST(LongDocuments, AParagraphWithoutBlanksIsCutWhereItsLinesEnd) {
+  // Letters that never repeat a phrase, from a sequence of numbers.
+  const auto scrambled = [](int count, char16_t first, int range) {
+    QString text;
+    quint32 state = 12345;
+    for (int i = 0; i < count; ++i) {
+      state = state * 1103515245u + 12345u;
+      text += QChar(char16_t(first + (state >> 16) % range));
+    }
+    return text;
+  };
+  const auto rtfOf = [](const QString& text) {
+    QByteArray body;
+    for (const QChar c : text)
+      body += c == QChar(0x00A0) ? QByteArray("\\~")
+              : c.unicode() < 128 ? QByteArray(1, char(c.unicode()))
+                                  : "\\u" + QByteArray::number(c.unicode()) + '?';
+    return kHead + body + '}';
+  };
+  struct Case {
+    const char* name;
+    QString text;
+  };
+  const Case cases[] = {
+      {"words joined by no-break spaces", QString::fromLatin1(sentences(200 * 1024)).replace(u' ', QChar(0x00A0))},
+      {"one word of letters", scrambled(200 * 1024, u'a', 26)},
+      {"Japanese without blanks", scrambled(150 * 1024, u'\u3041', 83)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray rtf = rtfOf(c.text);
+    const QString asRead = read(rtf)->toPlainText();
+    PageView view;
+    view.control.show();
+    Opening opening(view.control);
+    opening.run([&] { view.control.LoadFromMemory(rtf, FormatRtf); });
+    EXPECT_LE(opening.longestStep(), 100000) << "the paragraph laid out in one step";
+    const QTextDocument& shown = shownDocument(view.control);
+    ASSERT_GT(shown.blockCount(), 3);
+    EXPECT_EQ(view.control.Text(), asRead);
+
+    // The lines of the parts are those of the whole paragraph laid out on the page.
+    const auto one = read(rtf);
+    applyPageGeometry(*one, view.control.page(), true);
+    one->documentLayout()->blockBoundingRect(one->lastBlock());
+    const auto linesOf = [](const QTextDocument& document) {
+      QList<std::pair<double, QString>> lines;
+      for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const double top = document.documentLayout()->blockBoundingRect(block).top();
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+          const QTextLine line = block.layout()->lineAt(i);
+          QString text = block.text().mid(line.textStart(), line.textLength());
+          while (text.endsWith(u' ')) text.chop(1);
+          lines.append({top + line.y(), text});
+        }
+      }
+      return lines;
+    };
+    const auto shownLines = linesOf(shown), wholeLines = linesOf(*one);
+    for (qsizetype i = 0; i < std::min(shownLines.size(), wholeLines.size()); ++i) {
+      ASSERT_EQ(shownLines[i].second, wholeLines[i].second) << "line " << i + 1;
+      ASSERT_EQ(shownLines[i].first, wholeLines[i].first) << "line " << i + 1;
+    }
+    ASSERT_EQ(shownLines.size(), wholeLines.size());
+
+    // Where the third part begins in the text as read, and a phrase across that break.
+    const QString raw = read(rtf)->toRawText();
+    int partStart = 0;
+    for (QTextBlock part = shown.begin(); part.blockNumber() < 2; part = part.next())
+      partStart += part.text().size() +
+                   (raw.mid(partStart + part.text().size(), part.next().text().size()) == part.next().text() ? 0 : 1);
+    ASSERT_EQ(raw.mid(partStart, 20), shown.findBlockByNumber(2).text().left(20));
+    const QString phrase = asRead.mid(partStart - 20, 40);
+    view.control.setSelStart(partStart - 25);
+    ASSERT_TRUE(view.control.Find(phrase));
+    EXPECT_EQ(view.control.SelStart(), partStart - 20);
+    EXPECT_EQ(view.control.SelLength(), 40);
+    EXPECT_EQ(view.control.SelText(), raw.mid(partStart - 20, 40));
+
+    // Two keys typed there edit and lay out a part of the paragraph.
+    view.control.setSelStart(partStart + 100);
+    testsupport::typeText(&view.control, QStringLiteral("xy"));
+    EXPECT_EQ(view.control.Text(), QString(asRead).insert(partStart + 100, QStringLiteral("xy")));
+    EXPECT_LT(shown.findBlock(shown.findBlockByNumber(2).position() + 100).length(), 100000);
+  }
 }
