@@ -28,18 +28,33 @@ constexpr int kPartChars = 32 * 1024;
 constexpr int kShortPartChars = 1024;
 constexpr int kLongestStretch = 4 * kPartChars;
 
-// The length of a part of a paragraph that begins with `text`.
-int partLength(const QString& text) {
-  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+// Whether a stretch holds more than a short part without a place to break
+// a line.
+bool unbroken(QStringView stretch) {
+  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, stretch);
   for (qsizetype last = 0; lines.toNextBoundary() >= 0; last = lines.position())
-    if (lines.position() - last > kShortPartChars) return kShortPartChars;
+    if (lines.position() - last > kShortPartChars) return true;
+  return false;
+}
+
+// The length of a part of a paragraph that begins with `text`. A blank is
+// a place to break a line: only a longer stretch without one is looked at
+// closer.
+int partLength(QStringView text) {
+  for (qsizetype last = -1, i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != u' ') continue;
+    if (i - last > kShortPartChars && unbroken(text.mid(last + 1, i - last - 1))) return kShortPartChars;
+    last = i;
+  }
   return kPartChars;
 }
 
+// A paragraph longer than two parts of its kind (its text read only where
+// that length is in doubt).
 bool cuttable(const QTextBlock& block) {
   return block.length() > 2 * kShortPartChars && !block.textList() && !block.blockFormat().nonBreakableLines() &&
          QTextCursor(block).currentFrame() == block.document()->rootFrame() &&
-         block.length() > 2 * partLength(textOf(block, 0, std::min(block.length() - 1, 2 * kPartChars + 1)));
+         (block.length() > 2 * kPartChars || partLength(block.text()) == kShortPartChars);
 }
 
 // The cutter's own edits are not the user's to undo (undoing one would
