@@ -57,22 +57,6 @@ bool cuttable(const QTextBlock& block) {
          (block.length() > 2 * kPartChars || partLength(block.text()) == kShortPartChars);
 }
 
-// The cutter's own edits are not the user's to undo (undoing one would
-// show a hidden paragraph whole).
-class UndoSuspended {
-public:
-  explicit UndoSuspended(QTextDocument& document) : document_(document), enabled_(document.isUndoRedoEnabled()) {
-    document.setUndoRedoEnabled(false);
-  }
-  ~UndoSuspended() { document_.setUndoRedoEnabled(enabled_); }
-  UndoSuspended(const UndoSuspended&) = delete;
-  UndoSuspended& operator=(const UndoSuspended&) = delete;
-
-private:
-  QTextDocument& document_;
-  bool enabled_;
-};
-
 // Whether characters of a paragraph lie in a link field (whose text stays
 // in one paragraph), asked at positions that only grow: each run of the
 // paragraph is read once, however many places are asked about.
@@ -143,22 +127,25 @@ QString restText(QTextBlock rest, int chars) {
 ParagraphCutter::ParagraphCutter(QTextDocument& document) : document_(document), next_(&document) {}
 
 bool ParagraphCutter::prepare(const std::optional<PageGeometry>& page) {
-  if ((page != page_ || document_.defaultFont() != font_) && hasParts(document_)) {
-    const UndoSuspended undo(document_);
-    joinParts(document_);
-  }
+  if ((page != page_ || document_.defaultFont() != font_) && hasParts(document_)) joinParts(document_);
   page_ = page;
   font_ = document_.defaultFont();
+  return hideToCut(true);
+}
+
+bool ParagraphCutter::cutNewParagraphs() { return page_ && hideToCut(false); }
+
+bool ParagraphCutter::hideToCut(bool layoutAnew) {
   bool waits = false;
   for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
-    if (block.isVisible() && (!page || !cuttable(block))) continue;
-    if (!page) {
+    if (block.isVisible() && (!page_ || !cuttable(block))) continue;
+    if (!page_) {
       block.setVisible(true);
       document_.markContentsDirty(block.position(), block.length());
       continue;
     }
     // The paragraph is cut once the layout has passed the one before it.
-    if (block.previous().isValid()) block.previous().layout()->clearLayout();
+    if (layoutAnew && block.previous().isValid()) block.previous().layout()->clearLayout();
     if (!waits) next_ = QTextCursor(block);
     waits = true;
     if (block.isVisible()) block = splitInPieces(block);
@@ -171,7 +158,6 @@ bool ParagraphCutter::prepare(const std::optional<PageGeometry>& page) {
 // paragraph of the document is then much longer than a part, shown or
 // not. The last piece.
 QTextBlock ParagraphCutter::splitInPieces(QTextBlock block) {
-  const UndoSuspended undo(document_);
   QTextCursor cursor(&document_);
   cursor.beginEditBlock();
   block.setVisible(false);
@@ -193,7 +179,6 @@ ParagraphCutter::Step ParagraphCutter::cutOn() {
   // waits for the layout, which proceeds in steps, to reach the paragraph.
   const QTextBlock before = rest.previous();
   if (before.isValid() && before.isVisible() && before.layout()->lineCount() == 0) return Step::Waiting;
-  const UndoSuspended undo(document_);
   const std::optional<Cut> end = partEnd(rest);
   QTextCursor cursor(&document_);
   cursor.beginEditBlock(); // one layout, of the part, once the rest is hidden

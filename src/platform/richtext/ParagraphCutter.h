@@ -36,6 +36,9 @@ public:
   // break at the window's width) nothing is cut: the parts would not end
   // where those lines end.
   bool prepare(const std::optional<PageGeometry>& page);
+  // After an edit, within its edit block: hides each paragraph that it
+  // made long enough to be cut. Whether one waits to be cut.
+  bool cutNewParagraphs();
 
   // Cuts the next part off once the layout has reached the paragraph (else
   // it waits), or shows the rest of a paragraph once it is a part.
@@ -50,6 +53,7 @@ public:
   };
 
 private:
+  bool hideToCut(bool layoutAnew);
   QTextBlock splitInPieces(QTextBlock block);
   std::optional<Cut> partEnd(const QTextBlock& rest) const;
   QTextCursor beginCopy(QTextDocument& copy, const QTextBlockFormat& block, const QTextCharFormat& blockChar) const;

@@ -3,6 +3,7 @@
 #include "platform/gdi/PageOutput.h"
 #include "platform/vb/WholeFile.h"
 
+#include "platform/richtext/EditHistory.h"
 #include "platform/richtext/FindDialog.h"
 #include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/LinkFields.h"
@@ -17,8 +18,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QFile>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -103,11 +106,51 @@ public:
   }
 };
 
+// The scene hands the user's input to the text item. An input that may
+// edit the text is one step of the edit history (EditHistory.h): a key or
+// an input method edits at the selection, a drop or a paste with the
+// middle button anywhere.
+class TextScene : public QGraphicsScene {
+public:
+  TextScene(QObject* parent, QGraphicsTextItem& item, EditHistory& history)
+      : QGraphicsScene(parent), item_(item), history_(history) {}
+
+  bool event(QEvent* event) override {
+    if (!(item_.textInteractionFlags() & Qt::TextEditable)) return QGraphicsScene::event(event);
+    const QTextCursor c = item_.textCursor();
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+      const QString typed = static_cast<QKeyEvent*>(event)->text();
+      const auto input = history_.input(c.selectionStart(), c.selectionEnd(), !typed.isEmpty() && typed[0].isPrint());
+      return QGraphicsScene::event(event);
+    }
+    case QEvent::InputMethod: {
+      const auto input = history_.input(c.selectionStart(), c.selectionEnd());
+      return QGraphicsScene::event(event);
+    }
+    case QEvent::GraphicsSceneMouseRelease:
+      if (static_cast<QGraphicsSceneMouseEvent*>(event)->button() != Qt::MiddleButton) break;
+      [[fallthrough]];
+    case QEvent::GraphicsSceneDrop: {
+      const auto input = history_.inputAnywhere();
+      return QGraphicsScene::event(event);
+    }
+    default: break;
+    }
+    return QGraphicsScene::event(event);
+  }
+
+private:
+  QGraphicsTextItem& item_;
+  EditHistory& history_;
+};
+
 } // namespace
 
 TXTextControl::TXTextControl(QWidget* parent)
-    : QGraphicsView(parent), scene_(new QGraphicsScene(this)), item_(new TextItem), placeTimer_(new QTimer(this)),
-      readTimer_(new QTimer(this)), cutTimer_(new QTimer(this)), cutter_(*item_->document()) {
+    : QGraphicsView(parent), item_(new TextItem), history_(new EditHistory(*item_->document())),
+      scene_(new TextScene(this, *item_, *history_)), placeTimer_(new QTimer(this)), readTimer_(new QTimer(this)),
+      cutTimer_(new QTimer(this)), cutter_(*item_->document()) {
   setScene(scene_);
   scene_->addItem(item_);
   item_->setTextInteractionFlags(Qt::TextEditorInteraction);
@@ -116,6 +159,7 @@ TXTextControl::TXTextControl(QWidget* parent)
   item_->setFocus();
   saveAttributes_ = page_;
   QTextDocument* doc = item_->document();
+  doc->setUndoRedoEnabled(false); // the user's edits are undone from the history
   doc->setDefaultFont(font());
   // The layout proceeds in steps while the program waits for input; the
   // view follows the size laid out so far and never waits for the rest.
@@ -162,6 +206,7 @@ QString TXTextControl::Text() const { return joinedText(document()->toPlainText(
 
 void TXTextControl::setText(const QString& text) {
   stopReading();
+  history_->clear();
   suspendLayout();
   shownDocument()->setPlainText(text);
   relayout();
@@ -191,9 +236,11 @@ void TXTextControl::replaceDocument(QByteArrayView data, int format, bool select
     loaded.setDefaultFont(shownDocument()->defaultFont());
     page = decodeDocument(data, format, loaded);
     QTextCursor c = textCursor();
+    const auto input = history_->input(c.selectionStart(), c.selectionEnd());
     c.insertFragment(QTextDocumentFragment(&loaded));
     item_->setTextCursor(c);
   } else {
+    history_->clear();
     page = decodeDocument(data, format, *shownDocument());
     item_->setTextCursor(QTextCursor(shownDocument()));
   }
@@ -245,6 +292,21 @@ void TXTextControl::cutPart() {
 }
 
 bool TXTextControl::cutting() const { return cutTimer_->isActive(); }
+
+// The text put back is laid out once, a paragraph of it long enough to be
+// cut hidden first (it could be the megabytes of a paragraph deleted).
+void TXTextControl::undoOrRedo(bool undo) {
+  QTextCursor edit(shownDocument());
+  edit.beginEditBlock();
+  const std::optional<int> caret = undo ? history_->undo() : history_->redo();
+  const bool waits = cutter_.cutNewParagraphs();
+  edit.endEditBlock();
+  if (waits) cutTimer_->start(0);
+  if (!caret) return;
+  QTextCursor c(shownDocument());
+  c.setPosition(*caret);
+  setTextCursor(c);
+}
 
 std::unique_ptr<QTextDocument> TXTextControl::selectionCopy() const {
   auto selected = std::make_unique<QTextDocument>();
@@ -379,12 +441,14 @@ void TXTextControl::setFontUnderline(int underline) {
 
 void TXTextControl::mergeSelectionFormat(const QTextCharFormat& format) {
   QTextCursor c = textCursor();
+  const auto input = history_->input(c.selectionStart(), c.selectionEnd());
   c.mergeCharFormat(format);
   setTextCursor(c);
 }
 
 void TXTextControl::setParagraphAlignment(Qt::Alignment alignment) {
   QTextCursor c = textCursor();
+  const auto input = history_->input(c.selectionStart(), c.selectionEnd());
   QTextBlockFormat f;
   f.setAlignment(alignment);
   c.mergeBlockFormat(f);
@@ -686,9 +750,15 @@ void TXTextControl::keyPressEvent(QKeyEvent* event) {
     EditCommand(txCopy);
     if (cut) {
       QTextCursor c = textCursor();
+      const auto input = history_->input(c.selectionStart(), c.selectionEnd());
       c.removeSelectedText();
       setTextCursor(c);
     }
+    event->accept();
+    return;
+  }
+  if (editMode_ == 0 && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))) {
+    undoOrRedo(event->matches(QKeySequence::Undo));
     event->accept();
     return;
   }

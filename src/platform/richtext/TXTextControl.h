@@ -24,6 +24,7 @@ class QTextDocument;
 
 namespace richtext {
 
+class EditHistory;
 class FindDialog;
 class PagedDocument;
 class RtfReading;
@@ -220,6 +221,7 @@ private:
   void stopReading();
   void cutPart();
   bool cutting() const;
+  void undoOrRedo(bool undo);
   // The document or the selection as saved and copied: its parts joined.
   std::unique_ptr<QTextDocument> selectionCopy() const;
   void setPage(int PageGeometry::*side, int twips);
@@ -239,8 +241,9 @@ private:
   void applyPointer(int pointer);
   int besidesTheView() const; // frame and vertical scroll bar, pixels
 
-  QGraphicsScene* scene_;
   QGraphicsTextItem* item_;
+  EditHistory* history_; // owned by the item's document
+  QGraphicsScene* scene_;
   QTimer* placeTimer_; // paginates on towards the caret's page
   QTimer* readTimer_;  // reads the next part of a long text
   QTimer* cutTimer_;   // cuts the next part of a long paragraph

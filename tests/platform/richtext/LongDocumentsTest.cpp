@@ -23,6 +23,7 @@
 #include <QTextLayout>
 #include <QPainter>
 #include <QTextCursor>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace richtext;
@@ -115,6 +116,7 @@ public:
   }
   template <class Open>
   void run(Open open) {
+    before_ = laidOutCharacters(shown_);
     open();
     sample();
     for (int passes = 0; !wholeTextLaidOut(shown_) && passes < 100000; ++passes) QCoreApplication::processEvents();
@@ -449,7 +451,8 @@ TEST(LongDocuments, APartedParagraphIsSavedCopiedFoundAndPrintedWhole) {
 }
 
 // The parts are the view's own: cutting them, or joining them for a new
-// page, is no edit of the user's, and leaves the user's edits to undo.
+// page, is no edit of the user's, and leaves the user's edits to undo
+// (with Ctrl+Z: the document's own undo stack is off, see EditHistory.h).
 TEST(LongDocuments, TheViewLaysTheTextOutAnewAndLeavesTheEditsToUndo) {
   for (const QByteArray& text : {QByteArray("A short commentary."), sentences(400 * 1024)}) {
     PageView view;
@@ -458,8 +461,8 @@ TEST(LongDocuments, TheViewLaysTheTextOutAnewAndLeavesTheEditsToUndo) {
     view.control.setSelLength(1);
     view.control.setForeColor(Qt::red);
     view.control.setViewMode(ViewNormal);
+    for (int i = 0; i < 3; ++i) testsupport::pressKey(&view.control, Qt::Key_Z, Qt::ControlModifier);
     QTextDocument& document = *view.control.document();
-    while (document.isUndoAvailable()) document.undo();
     QTextCursor first(&document);
     first.setPosition(1);
     EXPECT_NE(first.charFormat().foreground().color(), QColor(Qt::red))
@@ -642,5 +645,105 @@ TEST(LongDocuments, AParagraphWithoutBlanksIsCutWhereItsLinesEnd) {
     testsupport::typeText(&view.control, QStringLiteral("xy"));
     EXPECT_EQ(view.control.Text(), QString(asRead).insert(partStart + 100, QStringLiteral("xy")));
     EXPECT_LT(shown.findBlock(shown.findBlockByNumber(2).position() + 100).length(), 100000);
+  }
+}
+
+// Letters typed into a long paragraph while it is still being cut, or
+// before the view lays it out anew, are undone by Ctrl+Z and done again by
+// Ctrl+Shift+Z; the cutting and the joining of its parts are not: ten
+// presses of Ctrl+Z leave the text as read (the history was once emptied
+// by every cut and join).
+TEST(LongDocuments, CtrlZUndoesTheUsersEditsNotTheCuttingOrJoining) {
+  const QByteArray text = sentences(400 * 1024);
+  const QString original = QString::fromLatin1(text);
+  struct Case {
+    const char* name;
+    std::function<void(TXTextControl&)> beforeTyping, afterTyping;
+  };
+  const auto nothing = [](TXTextControl&) {};
+  const auto openedWhole = [](TXTextControl& control) { Opening(control).run([] {}); };
+  const Case cases[] = {
+      {"typed while it is cut", nothing, openedWhole},
+      {"typed, then Page Layout and Normal", openedWhole,
+       [](TXTextControl& control) {
+         control.setViewMode(ViewPageLayout);
+         control.setViewMode(ViewNormal);
+         Opening(control).run([] {});
+       }},
+      {"typed, then a view that wraps at the window and back", openedWhole,
+       [](TXTextControl& control) {
+         Opening(control).run([&] {
+           control.setViewMode(ViewNormal);
+           control.setScrollBars(txVertical);
+         });
+         Opening(control).run([&] { control.setScrollBars(txBothScrollBars); });
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageView view;
+    view.control.show();
+    view.control.LoadFromMemory(kHead + text + '}', FormatRtf);
+    c.beforeTyping(view.control);
+    const int at = 100000;
+    view.control.setSelStart(at);
+    testsupport::typeText(&view.control, QStringLiteral("abc"));
+    ASSERT_EQ(view.control.Text(), QString(original).insert(at, QStringLiteral("abc")));
+    c.afterTyping(view.control);
+    for (int i = 0; i < 10; ++i) testsupport::pressKey(&view.control, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(view.control.Text(), original);
+    testsupport::pressKey(&view.control, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(view.control.Text(), QString(original).insert(at, QStringLiteral("abc")));
+  }
+}
+
+// Ctrl+Z puts back what the user removed, across the breaks between parts
+// of a paragraph, whichever character they stand for, and Ctrl+Shift+Z
+// removes it again. The megabyte of a paragraph put back at once is cut
+// into parts again before the view lays it out.
+TEST(LongDocuments, CtrlZPutsBackWhatWasRemovedAcrossParts) {
+  const QByteArray words = sentences(400 * 1024);
+  QByteArray unbroken;
+  for (int i = 0; unbroken.size() < 100 * 1024; ++i) unbroken += QByteArray::number(i * 7919 % 10007);
+  struct Case {
+    const char* name;
+    QByteArray text;
+    std::function<void(TXTextControl&)> edit;
+  };
+  const Case cases[] = {
+      {"a stretch across breaks for blanks", words,
+       [](TXTextControl& control) {
+         control.setSelStart(30000);
+         control.setSelLength(70000);
+         testsupport::pressKey(&control, Qt::Key_Delete);
+       }},
+      {"a stretch across breaks between digits", unbroken,
+       [](TXTextControl& control) {
+         control.setSelStart(3000);
+         control.setSelLength(7000);
+         testsupport::typeText(&control, QStringLiteral("x"));
+       }},
+      {"the whole paragraph", words,
+       [](TXTextControl& control) {
+         testsupport::pressKey(&control, Qt::Key_A, Qt::ControlModifier);
+         testsupport::pressKey(&control, Qt::Key_Delete);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageView view;
+    view.control.show();
+    Opening(view.control).run([&] { view.control.LoadFromMemory(kHead + c.text + '}', FormatRtf); });
+    ASSERT_GT(shownDocument(view.control).blockCount(), 3);
+    const QString original = view.control.Text();
+    c.edit(view.control);
+    const QString edited = view.control.Text();
+    ASSERT_NE(edited, original);
+    Opening undo(view.control);
+    undo.run([&] { testsupport::pressKey(&view.control, Qt::Key_Z, Qt::ControlModifier); });
+    EXPECT_EQ(view.control.Text(), original);
+    EXPECT_LE(undo.longestStep(), 100000) << "the paragraph put back laid out in one step";
+    testsupport::pressKey(&view.control, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(view.control.Text(), edited);
   }
 }
