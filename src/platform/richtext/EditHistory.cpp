@@ -17,11 +17,8 @@ std::pair<QTextDocumentFragment, int> joinedFragment(QTextDocument& document, in
   QTextCursor range(&document);
   range.setPosition(from);
   range.setPosition(to, QTextCursor::KeepAnchor);
-  QTextDocument copy;
-  copy.setUndoRedoEnabled(false);
-  QTextCursor(&copy).insertFragment(QTextDocumentFragment(range));
-  joinParts(copy);
-  return {QTextDocumentFragment(&copy), copy.characterCount() - 1};
+  const std::unique_ptr<QTextDocument> copy = joinedCopy(range.selection(), document.defaultFont());
+  return {QTextDocumentFragment(copy.get()), copy->characterCount() - 1};
 }
 
 } // namespace

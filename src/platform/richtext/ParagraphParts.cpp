@@ -4,6 +4,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace richtext {
 
@@ -59,6 +60,15 @@ void joinParts(QTextDocument& document) {
 std::unique_ptr<QTextDocument> joinedCopy(const QTextDocument& document) {
   std::unique_ptr<QTextDocument> copy(document.clone());
   copy->setUndoRedoEnabled(false);
+  joinParts(*copy);
+  return copy;
+}
+
+std::unique_ptr<QTextDocument> joinedCopy(const QTextDocumentFragment& piece, const QFont& font) {
+  auto copy = std::make_unique<QTextDocument>();
+  copy->setUndoRedoEnabled(false);
+  copy->setDefaultFont(font);
+  QTextCursor(copy.get()).insertFragment(piece);
   joinParts(*copy);
   return copy;
 }

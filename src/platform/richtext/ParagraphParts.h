@@ -13,10 +13,12 @@
 #include <climits>
 #include <memory>
 
+class QFont;
 class QString;
 class QTextBlock;
 class QTextCursor;
 class QTextDocument;
+class QTextDocumentFragment;
 
 namespace richtext {
 
@@ -40,6 +42,9 @@ bool hasParts(const QTextDocument& document, int from = 0, int to = INT_MAX);
 void joinParts(QTextDocument& document);
 void joinNextPart(QTextCursor& cursor, const QTextBlock& first);
 std::unique_ptr<QTextDocument> joinedCopy(const QTextDocument& document);
+// A document of a piece of one (a selection, a stretch of its text), in
+// the document's default font.
+std::unique_ptr<QTextDocument> joinedCopy(const QTextDocumentFragment& piece, const QFont& font);
 
 // A text of the document (its plain or its selected text) that begins at
 // position `from`, with the parts of its paragraphs joined.

@@ -10,13 +10,16 @@
 #include "platform/richtext/PagedDocument.h"
 #include "platform/richtext/ParagraphParts.h"
 #include "platform/richtext/RtfReader.h"
+#include "platform/richtext/SelectionData.h"
 #include "platform/richtext/TXButtonBar.h"
 #include "platform/richtext/TXRuler.h"
 #include "platform/richtext/TXStatusBar.h"
 #include "platform/vb/VbError.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QFile>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
@@ -37,6 +40,7 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -110,46 +114,66 @@ public:
 // edit the text is one step of the edit history (EditHistory.h): a key or
 // an input method edits at the selection, a drop or a paste with the
 // middle button anywhere.
+//
+// The item also puts its selection into the primary selection of an X
+// display on its own, with its raw text: the control's data
+// (createMimeDataFromSelection) take their place.
 class TextScene : public QGraphicsScene {
 public:
-  TextScene(QObject* parent, QGraphicsTextItem& item, EditHistory& history)
-      : QGraphicsScene(parent), item_(item), history_(history) {}
+  TextScene(QObject* parent, QGraphicsTextItem& item, EditHistory& history, std::function<QMimeData*()> selection)
+      : QGraphicsScene(parent), item_(item), history_(history), selection_(std::move(selection)) {
+    connect(QGuiApplication::clipboard(), &QClipboard::selectionChanged, this, [this] {
+      if (delivering_) primaryTaken_ = true;
+    });
+  }
 
   bool event(QEvent* event) override {
-    if (!(item_.textInteractionFlags() & Qt::TextEditable)) return QGraphicsScene::event(event);
+    if (!(item_.textInteractionFlags() & Qt::TextEditable)) return deliver(event);
     const QTextCursor c = item_.textCursor();
     switch (event->type()) {
     case QEvent::KeyPress: {
       const QString typed = static_cast<QKeyEvent*>(event)->text();
       const auto input = history_.input(c.selectionStart(), c.selectionEnd(), !typed.isEmpty() && typed[0].isPrint());
-      return QGraphicsScene::event(event);
+      return deliver(event);
     }
     case QEvent::InputMethod: {
       const auto input = history_.input(c.selectionStart(), c.selectionEnd());
-      return QGraphicsScene::event(event);
+      return deliver(event);
     }
     case QEvent::GraphicsSceneMouseRelease:
       if (static_cast<QGraphicsSceneMouseEvent*>(event)->button() != Qt::MiddleButton) break;
       [[fallthrough]];
     case QEvent::GraphicsSceneDrop: {
       const auto input = history_.inputAnywhere();
-      return QGraphicsScene::event(event);
+      return deliver(event);
     }
     default: break;
     }
-    return QGraphicsScene::event(event);
+    return deliver(event);
   }
 
 private:
+  bool deliver(QEvent* event) {
+    primaryTaken_ = false;
+    delivering_ = true;
+    const bool handled = QGraphicsScene::event(event);
+    delivering_ = false;
+    if (primaryTaken_ && item_.textCursor().hasSelection())
+      QGuiApplication::clipboard()->setMimeData(selection_(), QClipboard::Selection);
+    return handled;
+  }
+
   QGraphicsTextItem& item_;
   EditHistory& history_;
+  std::function<QMimeData*()> selection_;
+  bool delivering_ = false, primaryTaken_ = false;
 };
 
 } // namespace
 
 TXTextControl::TXTextControl(QWidget* parent)
     : QGraphicsView(parent), item_(new TextItem), history_(new EditHistory(*item_->document())),
-      scene_(new TextScene(this, *item_, *history_)), placeTimer_(new QTimer(this)), readTimer_(new QTimer(this)),
+      scene_(new TextScene(this, *item_, *history_, [this] { return createMimeDataFromSelection(); })), placeTimer_(new QTimer(this)), readTimer_(new QTimer(this)),
       cutTimer_(new QTimer(this)), cutter_(*item_->document()) {
   setScene(scene_);
   scene_->addItem(item_);
@@ -309,12 +333,11 @@ void TXTextControl::undoOrRedo(bool undo) {
 }
 
 std::unique_ptr<QTextDocument> TXTextControl::selectionCopy() const {
-  auto selected = std::make_unique<QTextDocument>();
-  selected->setUndoRedoEnabled(false);
-  selected->setDefaultFont(document()->defaultFont());
-  QTextCursor(selected.get()).insertFragment(textCursor().selection());
-  joinParts(*selected);
-  return selected;
+  return joinedCopy(textCursor().selection(), document()->defaultFont());
+}
+
+QMimeData* TXTextControl::createMimeDataFromSelection() const {
+  return new SelectionData(textCursor().selection(), document()->defaultFont());
 }
 
 void TXTextControl::LoadFromMemory(const QByteArray& data, int format, bool selection) {
@@ -495,16 +518,9 @@ void TXTextControl::EditCommand(int command) {
     findDialog_->raise();
     findDialog_->activateWindow();
     break;
-  case txCopy: {
-    if (!textCursor().hasSelection()) break;
-    const std::unique_ptr<QTextDocument> selected = selectionCopy();
-    const QTextDocumentFragment fragment(selected.get());
-    auto* data = new QMimeData;
-    data->setText(fragment.toPlainText());
-    data->setHtml(fragment.toHtml());
-    QGuiApplication::clipboard()->setMimeData(data);
+  case txCopy:
+    if (textCursor().hasSelection()) QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection());
     break;
-  }
   default: invalidValue();
   }
 }
@@ -718,20 +734,63 @@ int TXTextControl::pointerAt(const QPoint& viewportPosition) {
   return field ? field->id : 0;
 }
 
+// Qt's text item would drag a selection with its raw text: a press in the
+// selection is held back from the item until it is a drag, which the
+// control makes with its own data, or a click, which the item gets whole.
 void TXTextControl::mousePressEvent(QMouseEvent* event) {
   emit MouseDown(buttonCode(event->button()), shiftState(event->modifiers()), event->position().toPoint());
   pressedField_ = event->button() == Qt::LeftButton ? pointerAt(event->position().toPoint()) : 0;
+  if (pressedInSelection(*event)) {
+    heldPress_.reset(event->clone());
+    return;
+  }
   QGraphicsView::mousePressEvent(event);
   updateBars();
 }
 
+bool TXTextControl::pressedInSelection(const QMouseEvent& event) const {
+  if (event.button() != Qt::LeftButton || event.modifiers() & Qt::ShiftModifier ||
+      !(item_->textInteractionFlags() & Qt::TextSelectableByMouse))
+    return false;
+  const QTextCursor c = textCursor();
+  const QPointF at = item_->mapFromScene(mapToScene(event.position().toPoint()));
+  const int position = shownDocument()->documentLayout()->hitTest(at, Qt::FuzzyHit);
+  return c.hasSelection() && position >= c.selectionStart() && position <= c.selectionEnd() &&
+         positionAt(event.position().toPoint()) >= 0;
+}
+
 void TXTextControl::mouseMoveEvent(QMouseEvent* event) {
   pointerAt(event->position().toPoint());
+  if (heldPress_) {
+    if ((event->buttons() & Qt::LeftButton) &&
+        (event->position() - heldPress_->position()).manhattanLength() > QApplication::startDragDistance()) {
+      heldPress_.reset();
+      dragSelection();
+    }
+    return;
+  }
   QGraphicsView::mouseMoveEvent(event);
   if (event->buttons()) updateBars();
 }
 
+// Moved into another program, the selection leaves the text; moved within
+// it, the item's drop has moved it.
+void TXTextControl::dragSelection() {
+  const QPointer<TXTextControl> alive(this);
+  auto* drag = new QDrag(viewport());
+  drag->setMimeData(createMimeDataFromSelection());
+  const bool editable = item_->textInteractionFlags() & Qt::TextEditable;
+  const Qt::DropAction action = editable ? drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction)
+                                         : drag->exec(Qt::CopyAction, Qt::CopyAction);
+  if (!alive || action != Qt::MoveAction || drag->target() == viewport()) return;
+  QTextCursor c = textCursor();
+  const auto input = history_->input(c.selectionStart(), c.selectionEnd());
+  c.removeSelectedText();
+  setTextCursor(c);
+}
+
 void TXTextControl::mouseReleaseEvent(QMouseEvent* event) {
+  if (const std::unique_ptr<QMouseEvent> press = std::move(heldPress_)) QGraphicsView::mousePressEvent(press.get());
   QGraphicsView::mouseReleaseEvent(event);
   updateBars();
   const int field = event->button() == Qt::LeftButton ? pointerAt(event->position().toPoint()) : 0;

@@ -16,6 +16,7 @@
 #include <memory>
 
 class QGraphicsTextItem;
+class QMimeData;
 class QPrinter;
 class QTimer;
 class QTextCharFormat;
@@ -126,6 +127,9 @@ public:
   QRect selectionRect() const;
   // 1: the find dialog; 2: copy the selection to the clipboard.
   void EditCommand(int command);
+  // What the selection hands on to the clipboard, to the primary selection
+  // of an X display and to a drag (see SelectionData.h).
+  QMimeData* createMimeDataFromSelection() const;
 
   // Which scroll bars may show (TXScrollBars). Without the horizontal one
   // the normal view breaks its lines at the control's width instead of the
@@ -222,6 +226,8 @@ private:
   void cutPart();
   bool cutting() const;
   void undoOrRedo(bool undo);
+  bool pressedInSelection(const QMouseEvent& event) const;
+  void dragSelection();
   // The document or the selection as saved and copied: its parts joined.
   std::unique_ptr<QTextDocument> selectionCopy() const;
   void setPage(int PageGeometry::*side, int twips);
@@ -260,6 +266,7 @@ private:
   QPainter* printDevice_ = nullptr;
   int fieldCurrent_ = 0;
   int pressedField_ = 0;
+  std::unique_ptr<QMouseEvent> heldPress_; // in the selection: a drag or a click
   bool loading_ = false;
   bool paginated_ = false; // the view shows pages
   QSizeF laidOutSize_;      // of the view's layout so far

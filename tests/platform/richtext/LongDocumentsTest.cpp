@@ -14,7 +14,10 @@
 #include "support/UserInput.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QClipboard>
+#include <QDrag>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QGraphicsScene>
@@ -746,4 +749,93 @@ TEST(LongDocuments, CtrlZPutsBackWhatWasRemovedAcrossParts) {
     testsupport::pressKey(&view.control, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(view.control.Text(), edited);
   }
+}
+
+namespace {
+
+// A paragraph of 400 KB shown in parts, and the place of a break between
+// two of them that stands for a blank: the text position of that blank.
+struct PartedParagraph {
+  PartedParagraph() {
+    view.control.show();
+    Opening(view.control).run([&] { view.control.LoadFromMemory(kHead + text + '}', FormatRtf); });
+    const QTextDocument& shown = shownDocument(view.control);
+    breakAt = shown.findBlockByNumber(3).position() - 1;
+  }
+  // Where the character at a position of the text shows in the control's
+  // viewport (the middle of its left edge), once scrolled to the break.
+  QPoint pointOf(int position) {
+    const auto sceneOf = [&](int at) {
+      const QTextDocument& shown = shownDocument(view.control);
+      const QTextBlock block = shown.findBlock(at);
+      const QTextLine line = block.layout()->lineForTextPosition(at - block.position());
+      return shown.documentLayout()->blockBoundingRect(block).topLeft() +
+             QPointF(line.cursorToX(at - block.position()) + 1, line.y() + line.height() / 2);
+    };
+    view.control.ensureVisible(QRectF(sceneOf(breakAt), QSizeF(1, 1)), 0, 100);
+    return view.control.mapFromScene(sceneOf(position));
+  }
+  const QByteArray text = sentences(400 * 1024);
+  PageView view;
+  int breakAt = 0;
+};
+
+} // namespace
+
+// The primary selection of an X display holds what the user selects, for
+// a paste with the middle button into any program: the text as SelText()
+// gives it, a break between two parts of a paragraph the blank it stands
+// for (it once held a line break there: "99.\nsen" for "99. sen").
+TEST(LongDocuments, ThePrimarySelectionHoldsTheSelectedTextJoined) {
+  if (!QGuiApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "no primary selection here";
+  struct Case {
+    const char* name;
+    std::function<void(PartedParagraph&)> select;
+  };
+  const Case cases[] = {
+      {"dragged across a break with the mouse",
+       [](PartedParagraph& p) {
+         const QPoint from = p.pointOf(p.breakAt - 3), to = p.pointOf(p.breakAt + 4);
+         testsupport::sendMouse(p.view.control.viewport(), QEvent::MouseButtonPress, from, Qt::LeftButton);
+         testsupport::sendMouse(p.view.control.viewport(), QEvent::MouseMove, to, Qt::LeftButton);
+         testsupport::sendMouse(p.view.control.viewport(), QEvent::MouseButtonRelease, to, Qt::LeftButton);
+       }},
+      {"shift and arrows across a break",
+       [](PartedParagraph& p) {
+         p.view.control.setSelStart(p.breakAt - 3);
+         for (int i = 0; i < 7; ++i) testsupport::pressKey(&p.view.control, Qt::Key_Right, Qt::ShiftModifier);
+       }},
+      {"all of it", [](PartedParagraph& p) { testsupport::pressKey(&p.view.control, Qt::Key_A, Qt::ControlModifier); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PartedParagraph parted;
+    QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    c.select(parted);
+    ASSERT_GE(parted.view.control.SelLength(), 7);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), parted.view.control.SelText());
+  }
+}
+
+// A selection dragged out of the control carries the text as SelText()
+// gives it, joined across the breaks between parts. (On the offscreen
+// platform a drag ends at once; on a display it waits for the mouse.)
+TEST(LongDocuments, ADragCarriesTheSelectedTextJoined) {
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) GTEST_SKIP() << "a drag waits for the mouse";
+  PartedParagraph parted;
+  TXTextControl& control = parted.view.control;
+  control.setSelStart(parted.breakAt - 3);
+  control.setSelLength(7);
+  ASSERT_EQ(control.SelText(), QString::fromLatin1(parted.text.mid(parted.breakAt - 3, 7)));
+  ASSERT_TRUE(control.SelText().contains(u' '));
+  const QPoint from = parted.pointOf(parted.breakAt - 2);
+  QWidget* viewport = control.viewport();
+  testsupport::sendMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  testsupport::sendMouse(viewport, QEvent::MouseMove, from + QPoint(0, 4 * QApplication::startDragDistance()),
+                         Qt::LeftButton);
+  const QDrag* drag = viewport->findChild<QDrag*>();
+  ASSERT_TRUE(drag) << "no drag started";
+  EXPECT_EQ(drag->mimeData()->text(), control.SelText());
+  EXPECT_TRUE(drag->mimeData()->hasHtml());
+  testsupport::sendMouse(viewport, QEvent::MouseButtonRelease, from, Qt::LeftButton);
 }
