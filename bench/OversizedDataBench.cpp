@@ -7,7 +7,8 @@
 // beside choosing the other. Budget: a repaint within a frame (16 ms),
 // choosing within twice the ordinary figure.
 
-#include "data/Database.h"
+#include "SearchedWindow.h"
+
 #include "platform/controls/ListView.h"
 #include "platform/db/DatabaseBuilder.h"
 #include "windows/search/SearchWindow.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -36,13 +36,7 @@ struct Oversized {
                         {authors, years});
       builder.exec(QStringLiteral("INSERT INTO CommentaryPDF VALUES (1, zeroblob(209715200))"));
     }
-    Module_Main_CD::gDBConnection = std::make_unique<db::Connection>();
-    Module_Main_CD::gDBConnection->Open(QStringLiteral("Data Source=") + path);
-    window = std::make_unique<frmSearch_CD>();
-    window->resize(1000, 700);
-    window->show();
-    window->txtAuthorLastName->setText(QStringLiteral("Smith"));
-    window->cmdSearch_Click();
+    window = searchWindowListing(path, QStringLiteral("Smith"));
   }
   controls::ListItem* row(int id) const { return window->ListView1->Item(QStringLiteral("KEY_%1").arg(id)); }
 

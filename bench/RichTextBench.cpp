@@ -7,6 +7,8 @@
 // opening of one paragraph of 1, 4 and 16 MB (its cut into parts linear),
 // and paragraphs without blanks opened and typed into beside one with.
 
+#include "EventGaps.h"
+
 #include "platform/richtext/DocumentFormats.h"
 #include "platform/richtext/PagedDocument.h"
 #include "platform/richtext/RtfReader.h"
@@ -134,35 +136,6 @@ struct ShownControl {
   }
   richtext::TXTextControl control;
   const QTextDocument& shown;
-};
-
-// The gaps between two events the program handles: the longest is the
-// longest the window did not answer.
-class EventGaps : public QObject {
-public:
-  EventGaps() {
-    clock_.start();
-    QCoreApplication::instance()->installEventFilter(this);
-  }
-  ~EventGaps() override { QCoreApplication::instance()->removeEventFilter(this); }
-  EventGaps(const EventGaps&) = delete;
-  EventGaps& operator=(const EventGaps&) = delete;
-  qint64 longestMs() {
-    eventFilter(nullptr, nullptr);
-    return longest_;
-  }
-
-protected:
-  bool eventFilter(QObject*, QEvent*) override {
-    const qint64 now = clock_.elapsed();
-    longest_ = std::max(longest_, now - last_);
-    last_ = now;
-    return false;
-  }
-
-private:
-  QElapsedTimer clock_;
-  qint64 last_ = 0, longest_ = 0;
 };
 
 // A commentary of 30 MB opened in the page view of a shown control, from

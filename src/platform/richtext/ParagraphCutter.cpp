@@ -62,16 +62,30 @@ bool cuttable(const QTextBlock& block) {
 // paragraph is read once, however many places are asked about.
 class LinkFieldWalk {
 public:
-  explicit LinkFieldWalk(const QTextBlock& block) : block_(block), run_(block.begin()) {}
+  explicit LinkFieldWalk(const QTextBlock& block) : run_(block.begin()), base_(block.position()) { take(); }
   bool inField(int position) {
-    const int at = block_.position() + position;
-    while (!run_.atEnd() && run_.fragment().position() + run_.fragment().length() <= at) ++run_;
-    return !run_.atEnd() && run_.fragment().contains(at) && run_.fragment().charFormat().isAnchor();
+    const int at = base_ + position;
+    while (!run_.atEnd() && end_ <= at) {
+      ++run_;
+      take();
+    }
+    return !run_.atEnd() && start_ <= at && field_;
   }
 
 private:
-  QTextBlock block_;
+  // Where the run begins and ends in the document, and whether it is a
+  // field's: asked once per run.
+  void take() {
+    if (run_.atEnd()) return;
+    const QTextFragment run = run_.fragment();
+    start_ = run.position();
+    end_ = start_ + run.length();
+    field_ = run.charFormat().isAnchor();
+  }
+
   QTextBlock::iterator run_;
+  int base_, start_ = 0, end_ = 0;
+  bool field_ = false;
 };
 
 // Where a hidden piece of a paragraph may end after `from` and before `to`:
@@ -80,6 +94,12 @@ private:
 // last two characters (a word of a part's length), outside a link field.
 std::optional<ParagraphCutter::Cut> pieceEnd(const QTextBlock& block, int from, int to) {
   const QString text = textOf(block, from, to);
+  for (qsizetype i = text.size() - 1; i > 0; --i) {
+    if (text[i - 1] != u' ') continue;
+    LinkFieldWalk fields(block);
+    if (!fields.inField(from + int(i) - 1)) return ParagraphCutter::Cut{from + int(i), PartBreak::Blank};
+    break; // the blanks before it are mostly the same field's: looked at one by one below
+  }
   LinkFieldWalk fields(block);
   QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
   QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
