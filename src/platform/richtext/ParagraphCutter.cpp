@@ -23,7 +23,7 @@ namespace {
 // to break a line (words joined by no-break spaces, a long word) in a
 // time that grows with the square of its length, looking for the end of
 // the word at every line: a part of a text with such stretches holds
-// about a page.
+// some lines.
 constexpr int kPartChars = 32 * 1024;
 constexpr int kShortPartChars = 1024;
 constexpr int kLongestStretch = 4 * kPartChars;
@@ -98,7 +98,7 @@ std::optional<ParagraphCutter::Cut> pieceEnd(const QTextBlock& block, int from, 
     if (text[i - 1] != u' ') continue;
     LinkFieldWalk fields(block);
     if (!fields.inField(from + int(i) - 1)) return ParagraphCutter::Cut{from + int(i), PartBreak::Blank};
-    break; // the blanks before it are mostly the same field's: looked at one by one below
+    break; // in a field: each place is looked at below
   }
   LinkFieldWalk fields(block);
   QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);

@@ -1,8 +1,9 @@
 #pragma once
 // The rich-text control of the commentary and disclaimer windows: it shows
 // a document in a normal or a paged view at a zoom, lets the user select,
-// find and copy text and follow link fields, saves the document in the
-// formats of DocumentFormats.h, counts, prints and renders its pages.
+// find and copy text, follow link fields and undo edits (Ctrl+Z, see
+// EditHistory.h), saves the document in the formats of DocumentFormats.h,
+// counts, prints and renders its pages.
 // Property and operation names are those the windows use; lengths are in
 // twips. Invalid property values raise error 380, missing files error 53,
 // files that cannot be written error 75.
