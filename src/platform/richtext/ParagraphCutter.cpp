@@ -19,31 +19,21 @@ namespace {
 // A part holds some pages: laid out in a few milliseconds, and measured
 // again at each blink of the caret in it. A paragraph is cut when it is
 // longer than two parts, and a part is looked for among the lines of a
-// stretch at most four parts long. Qt lays out a stretch without a place
-// to break a line (words joined by no-break spaces, a long word) in a
-// time that grows with the square of its length, looking for the end of
-// the word at every line: a part of a text with such stretches holds
-// some lines.
+// stretch at most four parts long. A stretch without blanks (words joined
+// by no-break spaces, a long word, ideographs) is slower to lay out: Qt
+// takes a time that grows with the square of a word's length, looking for
+// its end at every line, and a font for each ideograph; and in the page
+// view a key typed lays out again every later part that a page ends in.
+// A part of a text with such stretches holds some lines.
 constexpr int kPartChars = 32 * 1024;
 constexpr int kShortPartChars = 1024;
 constexpr int kLongestStretch = 4 * kPartChars;
 
-// Whether a stretch holds more than a short part without a place to break
-// a line.
-bool unbroken(QStringView stretch) {
-  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, stretch);
-  for (qsizetype last = 0; lines.toNextBoundary() >= 0; last = lines.position())
-    if (lines.position() - last > kShortPartChars) return true;
-  return false;
-}
-
-// The length of a part of a paragraph that begins with `text`. A blank is
-// a place to break a line: only a longer stretch without one is looked at
-// closer.
+// The length of a part of a paragraph that begins with `text`.
 int partLength(QStringView text) {
   for (qsizetype last = -1, i = 0; i <= text.size(); ++i) {
     if (i < text.size() && text[i] != u' ') continue;
-    if (i - last > kShortPartChars && unbroken(text.mid(last + 1, i - last - 1))) return kShortPartChars;
+    if (i - last > kShortPartChars) return kShortPartChars;
     last = i;
   }
   return kPartChars;
@@ -190,7 +180,17 @@ QTextBlock ParagraphCutter::splitInPieces(QTextBlock block) {
   return block;
 }
 
+// Short parts are cut some at a time, about a part's characters in all:
+// each step of the view is then as long as with parts of some pages.
 ParagraphCutter::Step ParagraphCutter::cutOn() {
+  int shown = 0;
+  for (;;) {
+    const Step step = cutOnePart(shown);
+    if (step != Step::Cut || shown >= kPartChars) return shown > 0 ? Step::Cut : step;
+  }
+}
+
+ParagraphCutter::Step ParagraphCutter::cutOnePart(int& shown) {
   QTextBlock rest = document_.findBlock(next_.position());
   while (rest.isValid() && rest.isVisible()) rest = rest.next();
   if (!rest.isValid()) return Step::Done;
@@ -212,6 +212,7 @@ ParagraphCutter::Step ParagraphCutter::cutOn() {
     document_.markContentsDirty(rest.position(), rest.length());
   }
   cursor.endEditBlock();
+  shown += rest.length();
   return Step::Cut;
 }
 

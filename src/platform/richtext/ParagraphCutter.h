@@ -53,6 +53,7 @@ public:
   };
 
 private:
+  Step cutOnePart(int& shown);
   bool hideToCut(bool layoutAnew);
   QTextBlock splitInPieces(QTextBlock block);
   std::optional<Cut> partEnd(const QTextBlock& rest) const;
