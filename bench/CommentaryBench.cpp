@@ -1,13 +1,16 @@
 // A commentary of 5 MB opened as the search window's View button opens it:
 // a generated database with the demo's RTF header and one commentary whose
-// body is five paragraphs of 1 MB of sentences with italic and bold runs,
-// as commentaries have them; the search lists it and the row is chosen.
+// body is 5 MB of the demo commentaries' paragraphs: as they are (Arg 0),
+// joined into five paragraphs of 1 MB (Arg 5) or into one (Arg 1); the
+// search lists it and the row is chosen.
 // Timed from the click on View until the commentary window shows its first
 // text ("firstTextMs"), and the longest the program did not answer
 // meanwhile ("longestWaitMs"), beside a bare QTextEdit of the window's
 // size given the same text as plain text, until it shows it
 // ("bareFirstTextMs"), in the same iteration; "ratio" is the first over
 // the last. Budget: under 1 s and at most 2.5 times the bare text edit.
+// (The view shows nothing until the whole RTF is read: a text edit given
+// the plain text of small paragraphs lays out its first page at once.)
 
 #include "EventGaps.h"
 #include "SearchedWindow.h"
@@ -18,6 +21,10 @@
 #include "windows/search/frmCommentary_CD.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -31,24 +38,34 @@
 
 namespace {
 
-QString generatedBody() {
+// The body paragraphs of the demo's commentaries, their formulas in
+// subscripts and their phases in italics, 5 MB of them in `paragraphs`
+// paragraphs, or each a paragraph of its own (0).
+QString generatedBody(int paragraphs) {
+  QStringList sentences;
+  for (const QFileInfo& file : QDir(QStringLiteral(VEDUZ_SOURCE_DIR "/data/demo/commentaries"))
+                                   .entryInfoList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name)) {
+    QFile rtf(file.filePath());
+    if (!rtf.open(QIODevice::ReadOnly)) continue;
+    const QString body = QString::fromLatin1(rtf.readAll());
+    static const QRegularExpression paragraph(QStringLiteral("\\\\pard\\\\plain\\\\qj\\\\sa120\\\\f0\\\\fs24 (.*?)\\\\par"));
+    for (auto match = paragraph.globalMatch(body); match.hasNext();) sentences << match.next().captured(1);
+  }
   QString body;
   body.reserve(5 * 1024 * 1024 + 1024);
-  for (int paragraph = 0; paragraph < 5; ++paragraph) {
-    body += QStringLiteral("\\pard\\plain\\qj\\sa120\\f0\\fs24 ");
-    for (int n = 0; body.size() < (paragraph + 1) * 1024 * 1024; ++n)
-      body += QStringLiteral("The liquidus of {\\i Ca%1SiO%2} falls to the eutectic at {\\b %3 \\'b0C} and rises "
-                             "again to the melting point of the second component. ")
-                  .arg(n % 7 + 1)
-                  .arg(n % 5 + 2)
-                  .arg(1000 + n % 900);
-    body += QStringLiteral("\\par\n");
+  const QString start = QStringLiteral("\\pard\\plain\\qj\\sa120\\f0\\fs24 "), end = QStringLiteral("\\par\n");
+  for (int n = 0; body.size() < 5 * 1024 * 1024; ++n) {
+    const bool first = paragraphs == 0 || body.size() * paragraphs / (5 * 1024 * 1024) !=
+                                              (body.size() + sentences[n % sentences.size()].size()) * paragraphs /
+                                                  (5 * 1024 * 1024);
+    if (n == 0 || first) body += (n > 0 ? end : QString()) + start;
+    body += sentences[n % sentences.size()] + QLatin1Char(' ');
   }
-  return body + QLatin1Char('}');
+  return body + end + QLatin1Char('}');
 }
 
 struct Commentary {
-  Commentary() {
+  explicit Commentary(int paragraphs) {
     const QString path = dir.filePath(QStringLiteral("commentary.mdb"));
     {
       db::DatabaseBuilder builder(path);
@@ -60,7 +77,7 @@ struct Commentary {
                                        "VIVI_Fig_No, Sorted_Chemical_System, AuthorNames_forSearch, "
                                        "PubYears_forSearch, Commentary) VALUES (1, '01', '00101', 'Ca-O-Si', "
                                        "'Smith, J.', '1999', ?)"),
-                        {generatedBody()});
+                        {generatedBody(paragraphs)});
     }
     window = searchWindowListing(path, QStringLiteral("Smith"));
   }
@@ -81,7 +98,7 @@ const QTextDocument& shownDocument(const richtext::TXTextControl& control) {
 }
 
 void viewCommentary(benchmark::State& state) {
-  Commentary data;
+  Commentary data(int(state.range(0)));
   double firstText = 0, longest = 0, bare = 0;
   for (auto _ : state) {
     QString plain;
@@ -124,6 +141,6 @@ void viewCommentary(benchmark::State& state) {
   state.counters["ratio"] = bare > 0 ? firstText / bare : 0;
 }
 
-BENCHMARK(viewCommentary)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(viewCommentary)->Arg(0)->Arg(5)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
