@@ -40,9 +40,9 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <algorithm>
-#include <functional>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace richtext {
@@ -173,8 +173,9 @@ private:
 
 TXTextControl::TXTextControl(QWidget* parent)
     : QGraphicsView(parent), item_(new TextItem), history_(new EditHistory(*item_->document())),
-      scene_(new TextScene(this, *item_, *history_, [this] { return createMimeDataFromSelection(); })), placeTimer_(new QTimer(this)), readTimer_(new QTimer(this)),
-      cutTimer_(new QTimer(this)), cutter_(*item_->document()) {
+      scene_(new TextScene(this, *item_, *history_, [this] { return createMimeDataFromSelection(); })),
+      placeTimer_(new QTimer(this)), readTimer_(new QTimer(this)), cutTimer_(new QTimer(this)),
+      cutter_(*item_->document()) {
   setScene(scene_);
   scene_->addItem(item_);
   item_->setTextInteractionFlags(Qt::TextEditorInteraction);
