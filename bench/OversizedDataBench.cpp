@@ -8,6 +8,7 @@
 // choosing within twice the ordinary figure.
 
 #include "QtBenchMain.h"
+#include "SearchedWindow.h"
 #include "data/Database.h"
 #include "platform/controls/ListView.h"
 #include "platform/db/DatabaseBuilder.h"
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -37,13 +37,7 @@ struct Oversized {
                         {authors, years});
       builder.exec(QStringLiteral("INSERT INTO CommentaryPDF VALUES (1, zeroblob(209715200))"));
     }
-    Module_Main_CD::gDBConnection = std::make_unique<db::Connection>();
-    Module_Main_CD::gDBConnection->Open(QStringLiteral("Data Source=") + path);
-    window = std::make_unique<frmSearch_CD>();
-    window->resize(1000, 700);
-    window->show();
-    window->txtAuthorLastName->setText(QStringLiteral("Smith"));
-    window->cmdSearch_Click();
+    window = searchWindowListing(path, QStringLiteral("Smith"));
   }
   ~Oversized() {
     window.reset();
