@@ -132,9 +132,9 @@ protected:
   // The attribute anchor of point `point` of curve `curve`: the index of the
   // drawn point nearest to it, that point, and two points beside it.
   void getAttriPointInB(surface::Surface* ob2, float curve, float point, float results[7], int16_t table,
-                        int16_t& attrScanActive, OutputTarget mode, const vb::VbArray<int16_t>& pointCounts,
+                        int32_t& attrScanActive, OutputTarget mode, const vb::VbArray<int16_t>& pointCounts,
                         const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
-                        const vb::VbArray2<float>& codes, int16_t& prevIdx);
+                        const vb::VbArray2<float>& codes, int32_t& prevIdx);
 
   // --- Tie lines ----------------------------------------------------------------------
   void DrawTieLine(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget mode, int16_t curve,
