@@ -2,7 +2,8 @@
 // the same lines and texts (BareDrawing.h: the same pens, fonts and
 // antialiasing, texts from glyph runs shaped once), both timed in each
 // iteration so that they see the same load: a large synthetic binary diagram
-// of 100 curves of 500, 2,000 and 8,000 points and 200 labels, on a
+// of 100 curves of 500, 2,000, 8,000, 16,000 and 32,000 points (a diagram
+// text allows 32,767) and 200 labels, on a
 // 1600 x 1200 screen image (the whole view, "1x", and a view zoomed four
 // times, "4x"), into a metafile and on a PDF printer page. Each prints the
 // program's time, the bare drawing's (bare_ms) and their ratio; same = 1
@@ -16,7 +17,7 @@
 // the bare drawing of the very pictures it drew.
 //
 // Budgets on a quiet machine: every screen case within 1.5 times the bare
-// drawing at 500 points and within twice at 2,000 and 8,000, the 8,000-point
+// drawing at 500 points and within twice from 2,000 on, the 8,000-point
 // diagram's first drawing and its redraw under 60 ms at 1x, the printed page
 // within twice its bare page (both written by Qt's PDF writer as it writes
 // every page); the metafile's time grows with the diagram's size.
@@ -331,8 +332,9 @@ void printedPage(benchmark::State& state) {
 }
 
 // 40,000 font codes in one label, and spread over 400 labels: each step of
-// a label costs the same however many came before. Budget: the one label
-// within twice the 400.
+// a label costs the same however many came before. Both are drawn in each
+// iteration; the one label's time is the benchmark's, the 400 labels' its
+// baseline (bare_ms). Budget: the one label within twice the 400.
 QString labelDiagram(int labels, int codesPerLabel) {
   QStringList lines{QStringLiteral("B labels"), QStringLiteral("0,0,100,100,0,0"), QStringLiteral("0,0"),
                     QString::number(labels)};
@@ -345,36 +347,42 @@ QString labelDiagram(int labels, int codesPerLabel) {
 }
 
 void labelCodes(benchmark::State& state) {
-  const int labels = int(state.range(0));
-  auto pen = std::make_unique<Pen>();
-  pen->readDatabaseText(labelDiagram(labels, 40000 / labels), Pen::TextTarget::ReadCopy);
-  placeInFrames(*pen);
-  const bool metafile = state.range(1) == 1;
+  const auto labelled = [](int labels) {
+    auto pen = std::make_unique<Pen>();
+    pen->readDatabaseText(labelDiagram(labels, 40000 / labels), Pen::TextTarget::ReadCopy);
+    placeInFrames(*pen);
+    return pen;
+  };
+  const auto one = labelled(1), many = labelled(400);
+  const bool metafile = state.range(0) == 1;
   const double world = metafile ? 80000 : 8000;
   auto box = screenCanvas(0, 0, world, world);
   const QString path = runFolder().filePath(QStringLiteral("veduz-bench-labels.wmf"));
-  for (auto _ : state) {
+  const auto draw = [&](Pen& pen) {
     if (metafile) {
-      const gdi::HDC dc = pen->createWMFObject(path, box.get());
-      pen->drawBBDiagram(box.get(), box.get(), 0, 0, dc, diagram::OutputTarget::Metafile, 0);
-      pen->deleteWMFObject(dc);
+      const gdi::HDC dc = pen.createWMFObject(path, box.get());
+      pen.drawBBDiagram(box.get(), box.get(), 0, 0, dc, diagram::OutputTarget::Metafile, 0);
+      pen.deleteWMFObject(dc);
     } else {
       box->Cls();
-      pen->drawBBDiagram(box.get(), box.get(), 0, 0, 0, diagram::OutputTarget::Screen, 0);
+      pen.drawBBDiagram(box.get(), box.get(), 0, 0, 0, diagram::OutputTarget::Screen, 0);
     }
-  }
-  state.SetLabel(QStringLiteral("%1 label(s), %2").arg(labels).arg(metafile ? "metafile" : "screen").toStdString());
+  };
+  timeBoth(state, [&] { draw(*one); }, [&] { draw(*many); });
+  state.SetLabel(QStringLiteral("1 label of 40,000 codes beside 400 of 100 (bare_ms), %1, budget 2x")
+                     .arg(metafile ? "metafile" : "screen")
+                     .toStdString());
 }
 
 constexpr int64_t kRedraw = int64_t(ScreenCase::Redraw), kFirst = int64_t(ScreenCase::FirstDrawing),
                   kResize = int64_t(ScreenCase::Resize), kZoomChange = int64_t(ScreenCase::ZoomChange);
 BENCHMARK(screen)
-    ->ArgsProduct({{500, 2000, 8000}, {kRedraw}, {0, 2}, {0}})
-    ->ArgsProduct({{500, 2000, 8000}, {kFirst, kResize, kZoomChange}, {0}, {0}})
+    ->ArgsProduct({{500, 2000, 8000, 16000, 32000}, {kRedraw}, {0, 2}, {0}})
+    ->ArgsProduct({{500, 2000, 8000, 16000, 32000}, {kFirst, kResize, kZoomChange}, {0}, {0}})
     ->Args({500, kRedraw, 0, 1})->Args({500, kRedraw, 0, 2})->Args({8000, kRedraw, 0, 1})->Args({8000, kRedraw, 0, 2})
     ->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(metafile)->Arg(500)->Arg(2000)->Arg(8000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(metafile)->Arg(500)->Arg(2000)->Arg(8000)->Arg(16000)->Arg(32000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(printedPage)->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(labelCodes)->Args({400, 0})->Args({1, 0})->Args({400, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(labelCodes)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
