@@ -222,6 +222,17 @@ private:
   // Every font CreateFontOb has made and not yet seen deleted; a font scope
   // deletes those made inside it.
   std::vector<gdi::HFONT> madeFonts_;
+  // A label font that replaced its own slot's font while that font was
+  // selected, and the font it replaced (its slot's previous font now).
+  struct Replacement {
+    gdi::HFONT font, replaced;
+  };
+  std::vector<Replacement> replacements_;
+  // Forgets the replacement a font made (a font deleted or given back).
+  void forgetReplacement(gdi::HFONT font);
+  // Fonts out of every slot, left for their scope to delete.
+  std::vector<gdi::HFONT> lostFonts_;
+  static constexpr std::size_t kMostLostFonts = 32;
 };
 
 } // namespace diagram

@@ -117,3 +117,33 @@ TEST(HostileDiagrams, AFarPointIsDescribedAlikeOnTheMetafileAndThePage) {
     EXPECT_TRUE(described.match(onMetafile).hasMatch()) << onMetafile.toStdString();
   }
 }
+
+// A label that switches its face 16,000 times (as many as the longest label
+// a diagram text may hold has room for) keeps no more fonts alive at once
+// than one that switches it 400 times: a font the label is done with
+// is deleted then, not when the label ends, so the metafile's object table
+// (which every reader allocates from its header) does not grow with the
+// label. The switches hold no text between them, so the label stays inside
+// the metafile's coordinates.
+TEST(HostileDiagrams, TheFontsALabelKeepsAliveDoNotGrowWithItsFaceSwitches) {
+  QTemporaryDir dir;
+  const auto objectsAlive = [&](int switches) {
+    curvetest::DiagramText text;
+    text.labels.append({10, 50, 0, 0, QStringLiteral("{FCS{FSR").repeated(switches / 2) + QLatin1Char('x')});
+    Pen pen;
+    curvetest::read(pen, text);
+    curvetest::setWindowFrames(pen);
+    auto canvas = curvetest::windowCanvas();
+    canvas->Scale(0, 0, 80000, 80000);
+    const QString wmf = dir.filePath(QStringLiteral("label.wmf"));
+    const gdi::HDC dc = pen.createWMFObject(wmf, canvas.get());
+    testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::OutputTarget::Metafile);
+    pen.deleteWMFObject(dc);
+    const wmftest::File file = wmftest::read(wmf);
+    wmftest::expectHeaderMatchesRecords(file);
+    return file.objects;
+  };
+  curvetest::clearErrorLog();
+  EXPECT_EQ(objectsAlive(16000), objectsAlive(400));
+  EXPECT_TRUE(curvetest::errorLogText().isEmpty()) << curvetest::errorLogText().toStdString();
+}
