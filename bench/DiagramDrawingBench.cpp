@@ -43,6 +43,8 @@ namespace {
 
 struct Pen : diagram::userPen_CD {
   using DiagramModel::readDatabaseText;
+  using DiagramModel::strMess;
+  using DiagramModel::strMessTmp;
   using DiagramModel::TextTarget;
 };
 
@@ -335,13 +337,13 @@ void printedPage(benchmark::State& state) {
 // a label costs the same however many came before. Both are drawn in each
 // iteration; the one label's time is the benchmark's, the 400 labels' its
 // baseline (bare_ms). Budget: the one label within twice the 400.
-QString labelDiagram(int labels, int codesPerLabel) {
+//
+// A diagram text refuses a label of more than 65,536 characters, so the
+// labels are read short and their codes put in afterwards.
+QString labelDiagram(int labels) {
   QStringList lines{QStringLiteral("B labels"), QStringLiteral("0,0,100,100,0,0"), QStringLiteral("0,0"),
                     QString::number(labels)};
-  // Face switches with little text between them, so that even the one long
-  // label stays inside the metafile's 16-bit coordinates.
-  const QString codes = QStringLiteral("{FCS{FSR").repeated(codesPerLabel / 2) + QLatin1Char('x');
-  for (int i = 0; i < labels; ++i) lines << QStringLiteral("10,%1,0,0,").arg(5 + (i % 90)) + codes;
+  for (int i = 0; i < labels; ++i) lines << QStringLiteral("10,%1,0,0,x").arg(5 + (i % 90));
   lines << QStringLiteral("0,0,100,20,1,0,50,X") << QStringLiteral("0,0,100,20,1,0,50,Y") << QStringLiteral("0");
   return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
@@ -349,8 +351,12 @@ QString labelDiagram(int labels, int codesPerLabel) {
 void labelCodes(benchmark::State& state) {
   const auto labelled = [](int labels) {
     auto pen = std::make_unique<Pen>();
-    pen->readDatabaseText(labelDiagram(labels, 40000 / labels), Pen::TextTarget::ReadCopy);
+    pen->readDatabaseText(labelDiagram(labels), Pen::TextTarget::ReadCopy);
     placeInFrames(*pen);
+    // Face switches with little text between them, so that even the one
+    // long label stays inside the metafile's 16-bit coordinates.
+    const QString codes = QStringLiteral("{FCS{FSR").repeated(40000 / labels / 2) + QLatin1Char('x');
+    for (int i = 1; i <= labels; ++i) pen->strMess(i) = pen->strMessTmp(i) = codes;
     return pen;
   };
   const auto one = labelled(1), many = labelled(400);

@@ -1,9 +1,10 @@
 // Diagram texts that no target can show whole (the drawing fuzz harness's
 // regressions): styled two-point curves to far points, binary and ternary,
-// coordinates near the float limit, one label of 40,000 font codes, markers
-// below and left of the page. Every
-// drawing ends; painting the screen opens no message box; an export and a
-// printout report a fault once, with the trap's message, and log it once.
+// coordinates near the float limit, an axis caption of 40,000 font codes
+// (a label that long is refused when it is read), markers below and left of
+// the page. Every drawing ends; painting the screen opens no message box; an
+// export and a printout report a fault once, with the trap's message, and
+// log it once.
 
 #include "CurveFixture.h"
 #include "support/DiagramWindow.h"
@@ -39,7 +40,7 @@ Reports reportsOf(Draw draw) {
 TEST(HostileDiagrams, DrawingsEndAndReportAFaultOnce) {
   QTemporaryDir dir;
   for (const char* file : {"styled-two-point-curves-to-far-points.txt", "sloped-ternary-line-to-a-far-point.txt",
-                           "coordinates-near-the-float-limit.txt", "one-label-of-forty-thousand-font-codes.txt",
+                           "coordinates-near-the-float-limit.txt", "axis-caption-of-forty-thousand-font-codes.txt",
                            "markers-past-the-page.txt"}) {
     SCOPED_TRACE(file);
     Pen pen;
