@@ -112,6 +112,7 @@ void DiagramLabels::restoreFontOb(surface::Surface* target, gdi::HDC mmDC, Outpu
 }
 
 void DiagramLabels::textOutAt(surface::Surface* surface, gdi::HDC mmDC, float x, float y, const QString& text) {
+  refuseLongText(text);
   const gdi::POINT at = pixelPoint(surface, x, y);
   gdi::TextOutA(mmDC, at.x, at.y, text, int(text.size()));
 }
@@ -164,6 +165,7 @@ void DiagramLabels::restorePrinterFont(surface::Surface* target) {
 
 void DiagramLabels::printRotatedText(surface::Surface* target, const QString& face, int32_t escapement,
                                      const QString& text, float x, float y) {
+  refuseLongText(text);
   if (isWingdingsFace(face)) {
     printTextAt(target, text, x, y);
     return;

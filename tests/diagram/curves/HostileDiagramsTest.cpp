@@ -2,9 +2,9 @@
 // regressions): styled two-point curves to far points, binary and ternary,
 // coordinates near the float limit, an axis caption of 40,000 font codes
 // (a label that long is refused when it is read), markers below and left of
-// the page. Every drawing ends; painting the screen opens no message box; an
-// export and a printout report a fault once, with the trap's message, and
-// log it once.
+// the page, a box to the float limit, a label of 40,000 characters. Every
+// drawing ends; painting the screen opens no message box; an export and a
+// printout report a fault once, with the trap's message, and log it once.
 
 #include "CurveFixture.h"
 #include "support/DiagramWindow.h"
@@ -41,7 +41,8 @@ TEST(HostileDiagrams, DrawingsEndAndReportAFaultOnce) {
   QTemporaryDir dir;
   for (const char* file : {"styled-two-point-curves-to-far-points.txt", "sloped-ternary-line-to-a-far-point.txt",
                            "coordinates-near-the-float-limit.txt", "axis-caption-of-forty-thousand-font-codes.txt",
-                           "markers-past-the-page.txt"}) {
+                           "markers-past-the-page.txt", "box-to-the-float-limit.txt",
+                           "label-of-forty-thousand-characters.txt"}) {
     SCOPED_TRACE(file);
     Pen pen;
     const QByteArray text =
@@ -83,40 +84,68 @@ TEST(HostileDiagrams, DrawingsEndAndReportAFaultOnce) {
   }
 }
 
-// A point no target can show is refused with the same description on the
-// metafile as on the printed page: where it lies, not a bare "Overflow".
-TEST(HostileDiagrams, AFarPointIsDescribedAlikeOnTheMetafileAndThePage) {
+namespace {
+
+// The first fault the drawing of a regression file reports into a metafile
+// and on a printed page, as the export and the printout tell it.
+struct Descriptions {
+  QString onMetafile, onPage;
+};
+
+Descriptions faultsOnMetafileAndPage(const char* file) {
   QTemporaryDir dir;
-  for (const char* file : {"styled-two-point-curves-to-far-points.txt", "sloped-ternary-line-to-a-far-point.txt"}) {
+  Pen pen;
+  const QByteArray text =
+      testsupport::readFile(testsupport::sourcePath(QStringLiteral("tests/data/diagram-text/regressions/") + file));
+  EXPECT_TRUE(pen.readDatabaseText(QString::fromUtf8(text), Pen::TextTarget::ReadCopy));
+  curvetest::setWindowFrames(pen);
+  auto canvas = curvetest::windowCanvas();
+  canvas->Scale(0, 0, 80000, 80000);
+  const auto firstError = [](auto draw) {
+    const vb::ReportOnce quiet(false);
+    vb::TrapWatch watch;
+    draw();
+    return watch.failed() ? watch.firstError().description() : QString();
+  };
+  Descriptions d;
+  d.onMetafile = firstError([&] {
+    const gdi::HDC dc = pen.createWMFObject(dir.filePath(QStringLiteral("far.wmf")), canvas.get());
+    testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::OutputTarget::Metafile);
+    pen.deleteWMFObject(dc);
+  });
+  d.onPage = firstError([&] {
+    auto printer = testsupport::pdfPrinter(dir.filePath(QStringLiteral("far.pdf")));
+    printer->Scale(0, 0, 10000, 13000);
+    testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::OutputTarget::Printer);
+    printer->EndDoc();
+  });
+  return d;
+}
+
+} // namespace
+
+// A point no target can show is refused with the same description on the
+// metafile as on the printed page: where it lies, not a bare "Overflow". A
+// box corner past the range of a Single is such a point too.
+TEST(HostileDiagrams, AFarPointIsDescribedAlikeOnTheMetafileAndThePage) {
+  for (const char* file : {"styled-two-point-curves-to-far-points.txt", "sloped-ternary-line-to-a-far-point.txt",
+                           "box-to-the-float-limit.txt"}) {
     SCOPED_TRACE(file);
-    Pen pen;
-    const QByteArray text =
-        testsupport::readFile(testsupport::sourcePath(QStringLiteral("tests/data/diagram-text/regressions/") + file));
-    ASSERT_TRUE(pen.readDatabaseText(QString::fromUtf8(text), Pen::TextTarget::ReadCopy));
-    curvetest::setWindowFrames(pen);
-    auto canvas = curvetest::windowCanvas();
-    canvas->Scale(0, 0, 80000, 80000);
-    const auto firstError = [](auto draw) {
-      const vb::ReportOnce quiet(false);
-      vb::TrapWatch watch;
-      draw();
-      return watch.failed() ? watch.firstError().description() : QString();
-    };
-    const QString onMetafile = firstError([&] {
-      const gdi::HDC dc = pen.createWMFObject(dir.filePath(QStringLiteral("far.wmf")), canvas.get());
-      testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::OutputTarget::Metafile);
-      pen.deleteWMFObject(dc);
-    });
-    const QString onPage = firstError([&] {
-      auto printer = testsupport::pdfPrinter(dir.filePath(QStringLiteral("far.pdf")));
-      printer->Scale(0, 0, 10000, 13000);
-      testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::OutputTarget::Printer);
-      printer->EndDoc();
-    });
+    const Descriptions d = faultsOnMetafileAndPage(file);
     const QRegularExpression described(QStringLiteral("^The point \\(.+, .+\\) lies beyond what the target can show\\.$"));
-    EXPECT_TRUE(described.match(onPage).hasMatch()) << onPage.toStdString();
-    EXPECT_TRUE(described.match(onMetafile).hasMatch()) << onMetafile.toStdString();
+    EXPECT_TRUE(described.match(d.onPage).hasMatch()) << d.onPage.toStdString();
+    EXPECT_TRUE(described.match(d.onMetafile).hasMatch()) << d.onMetafile.toStdString();
   }
+}
+
+// So is a piece of text longer than a metafile's text record can count
+// (32,767 bytes): a line of it runs far past every page, and the metafile
+// and the printed page refuse it alike, by its length.
+TEST(HostileDiagrams, AnOverlongTextIsDescribedAlikeOnTheMetafileAndThePage) {
+  const Descriptions d = faultsOnMetafileAndPage("label-of-forty-thousand-characters.txt");
+  const QString described = QStringLiteral("The text of 40000 characters runs beyond what the target can show.");
+  EXPECT_EQ(d.onPage, described);
+  EXPECT_EQ(d.onMetafile, described);
 }
 
 // A label that switches its face 16,000 times (as many as the longest label
