@@ -2,8 +2,8 @@
 // is drawn whole, in its style, on the screen, into the metafile and on
 // paper. A straight line is the same line however many points lie along it,
 // so each drawing is held against the same lines given by three points
-// each: every stroke of the long curves lies on those lines, and they are
-// covered from end to end.
+// each, drawn solid: every stroke of the long curves lies on those lines,
+// and they are covered from end to end.
 
 #include "CurveFixture.h"
 #include "support/DiagramWindow.h"
@@ -24,19 +24,22 @@ namespace {
 
 constexpr int kMostPoints = 32767;
 
-// One sloped line a style, 20 units apart: solid, dashed, dotted, dash-dotted.
-curvetest::DiagramText linesOf(int pointsEach) {
+// Sloped lines 18 units apart: solid, dashed, dotted, dash-dotted, and
+// solid to its middle point and dashed from there (attribute code 2); or
+// all of them solid.
+curvetest::DiagramText linesOf(int pointsEach, bool styled) {
   curvetest::DiagramText text;
   text.title = QStringLiteral("B long curves");
   int k = 0;
-  for (int16_t style : {0, 1, 16, 128}) {
+  for (int16_t style : {0, 1, 16, 128, 0}) {
     curvetest::Curve c;
-    c.lineType = style;
-    const double y0 = 15 + 20 * k++;
+    c.lineType = styled ? style : 0;
+    const double y0 = 10 + 18 * k++;
     for (int p = 0; p < pointsEach; ++p) {
       const double f = double(p) / (pointsEach - 1);
       c.points.append({float(100 * f), float(y0 + 10 * f)});
     }
+    if (styled && k == 5) c.points[pointsEach / 2].code = 2;
     c.points.last().code = 16384;
     text.curves.append(c);
   }
@@ -76,7 +79,7 @@ private:
 
 // Every ink pixel of the drawing lies within `onLine` pixels of the
 // reference's ink, and every ink pixel of the reference has the drawing's
-// ink within `covered` pixels (the gaps of a dashed line are shorter).
+// ink within `covered` pixels (the gaps of a styled line are shorter).
 void expectSameLines(const Ink& drawing, const Ink& reference, int onLine, int covered) {
   int off = 0, missing = 0;
   QPoint firstOff, firstMissing;
@@ -89,7 +92,8 @@ void expectSameLines(const Ink& drawing, const Ink& reference, int onLine, int c
 }
 
 bool screenInk(QRgb c) { return (c & 0xFFFFFF) != 0xF5F5F5; }
-bool paperInk(QRgb c) { return qGray(c) < 160; }
+// Any mark on white: the dots of a dotted line are small and grey.
+bool paperInk(QRgb c) { return qGray(c) < 224; }
 
 // The lines and ellipses wmf2svg reads from a metafile, drawn four times the
 // size of its picture (its texts are the same in every drawing here).
@@ -128,9 +132,9 @@ struct Drawings {
   QImage screen, metafile, paper;
 };
 
-Drawings drawn(int pointsEach, const QString& folder) {
+Drawings drawn(int pointsEach, bool styled, const QString& folder) {
   Pen pen;
-  curvetest::read(pen, linesOf(pointsEach));
+  curvetest::read(pen, linesOf(pointsEach, styled));
   curvetest::setWindowFrames(pen);
   Drawings d;
   auto canvas = curvetest::windowCanvas(800, 600);
@@ -151,7 +155,7 @@ Drawings drawn(int pointsEach, const QString& folder) {
   testsupport::drawWholeDiagram(pen, printer.get(), 0, diagram::OutputTarget::Printer);
   printer->EndDoc();
   testsupport::runProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                       QStringLiteral("100"), QStringLiteral("-singlefile"),
+                                                       QStringLiteral("150"), QStringLiteral("-singlefile"),
                                                        stem + QStringLiteral(".pdf"), stem});
   d.paper = QImage(stem + QStringLiteral(".png"));
   return d;
@@ -163,24 +167,23 @@ TEST(LongCurves, TheMostPointsADiagramTextAllowsAreDrawnOnEveryTarget) {
   testsupport::messages().clear();
   curvetest::clearErrorLog();
   const QString folder = curvetest::pictureFolder();
-  const Drawings reference = drawn(3, folder);
-  const Drawings longest = drawn(kMostPoints, folder);
-  // The lines lie 20 units apart: a quarter of that on each target covers
-  // the gaps of a styled line and cannot reach the next line. On paper a
-  // pattern fitted to the length of 65,530 short segments may end a pixel
-  // from one fitted to two long ones.
+  const Drawings reference = drawn(3, false, folder);
+  const Drawings longest = drawn(kMostPoints, true, folder);
+  // The lines lie 18 units apart: a quarter of that on each target covers
+  // the gaps of a styled line and cannot reach the next line; a dot of a
+  // dotted line is wider than a solid line.
   {
     SCOPED_TRACE("screen");
     expectSameLines(Ink(longest.screen, screenInk), Ink(reference.screen, screenInk), 1, 12);
   }
   {
     SCOPED_TRACE("metafile");
-    expectSameLines(Ink(longest.metafile, paperInk), Ink(reference.metafile, paperInk), 2, 40);
+    expectSameLines(Ink(longest.metafile, paperInk), Ink(reference.metafile, paperInk), 4, 40);
   }
   {
     SCOPED_TRACE("paper");
     ASSERT_FALSE(longest.paper.isNull());
-    expectSameLines(Ink(longest.paper, paperInk), Ink(reference.paper, paperInk), 3, 10);
+    expectSameLines(Ink(longest.paper, paperInk), Ink(reference.paper, paperInk), 3, 15);
   }
   longest.screen.save(folder + QStringLiteral("/long-curves-screen.png"));
   longest.metafile.save(folder + QStringLiteral("/long-curves-metafile.png"));
