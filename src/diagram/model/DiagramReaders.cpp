@@ -62,7 +62,10 @@ bool DiagramModel::readDatabaseText(const QString& text, TextTarget target) {
     candoOverlay = true;
     readFrame(source, overSet(), frame);
     if (allZero(frame)) return refuse(kFormatMessage);
-    if (!readRecords(source, overSet())) return candoOverlay = false;
+    if (!readRecords(source, overSet())) {
+      candoOverlay = false; // a half-read overlay is not drawn
+      return false;
+    }
   } else {
     if (target == TextTarget::ReadCopy) clearArray(0);
     fileTitle = source.header();
