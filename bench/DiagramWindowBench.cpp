@@ -17,6 +17,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/App.h"
 #include "shell/MainWindow.h"
+#include "support/RunFolder.h"
 #include "windows/diagram/GraphicDetailed.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 #include "windows/diagram/ScreenFrames.h"
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <benchmark/benchmark.h>
+#include <filesystem>
 
 namespace {
 
@@ -85,7 +87,6 @@ void nodeClick(benchmark::State& state) {
 void zoomTo4x(MainQORGUIFrm_CD* window) {
   for (int times : {2, 4}) {
     diagramwindow::WorldWindow box{3500, 3500, 4500, 4500};
-    window->clickZoomInTimes = int16_t(times / 2);
     window->SetWorldWindow(1, times, box);
   }
 }
@@ -94,7 +95,7 @@ void redrawAt4x(benchmark::State& state) {
   MainQORGUIFrm_CD* window = openFigure();
   zoomTo4x(window);
   for (auto _ : state) {
-    window->reDrawDiagram(window->clickZoomInTimes);
+    window->reDrawDiagram();
     window->picCanvas->repaint();
   }
   state.SetLabel(window->picCanvas->width() == kCanvasWidth ? "1024x768" : "canvas size off");
@@ -179,6 +180,7 @@ BENCHMARK(leverRuleClick)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+  const testsupport::RunFolder run(std::filesystem::path(argv[0]).filename().string());
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QTemporaryDir settings;

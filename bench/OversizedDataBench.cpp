@@ -7,6 +7,8 @@
 // beside choosing the other. Budget: a repaint within a frame (16 ms),
 // choosing within twice the ordinary figure.
 
+#include "QtBenchMain.h"
+#include "SearchedWindow.h"
 #include "data/Database.h"
 #include "platform/controls/ListView.h"
 #include "platform/db/DatabaseBuilder.h"
@@ -15,7 +17,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QImage>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -36,13 +37,11 @@ struct Oversized {
                         {authors, years});
       builder.exec(QStringLiteral("INSERT INTO CommentaryPDF VALUES (1, zeroblob(209715200))"));
     }
-    Module_Main_CD::gDBConnection = std::make_unique<db::Connection>();
-    Module_Main_CD::gDBConnection->Open(QStringLiteral("Data Source=") + path);
-    window = std::make_unique<frmSearch_CD>();
-    window->resize(1000, 700);
-    window->show();
-    window->txtAuthorLastName->setText(QStringLiteral("Smith"));
-    window->cmdSearch_Click();
+    window = searchWindowListing(path, QStringLiteral("Smith"));
+  }
+  ~Oversized() {
+    window.reset();
+    Module_Main_CD::gDBConnection.reset();
   }
   controls::ListItem* row(int id) const { return window->ListView1->Item(QStringLiteral("KEY_%1").arg(id)); }
 
@@ -50,9 +49,14 @@ struct Oversized {
   std::unique_ptr<frmSearch_CD> window;
 };
 
+// Built for the first benchmark; its window goes before the application.
 Oversized& data() {
-  static Oversized d;
-  return d;
+  static Oversized* d = [] {
+    auto* built = new Oversized;
+    benchmain::releaseAtEnd([built] { delete built; });
+    return built;
+  }();
+  return *d;
 }
 
 // The list painted with only the row of that figure in it.

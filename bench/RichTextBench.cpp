@@ -3,7 +3,11 @@
 // beside the same text loaded as plain text into a QTextDocument and laid
 // out on the same pages. Budget: within three times the plain text and
 // under one second. Also the first pagination step of a text of 30 MB in
-// one paragraph and in many, and the opening of that text in the view.
+// one paragraph and in many, the opening of that text in the view, the
+// opening of one paragraph of 1, 4 and 16 MB (its cut into parts linear),
+// and paragraphs without blanks opened and typed into beside one with.
+
+#include "EventGaps.h"
 
 #include "platform/richtext/DocumentFormats.h"
 #include "platform/richtext/PagedDocument.h"
@@ -14,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -115,33 +120,22 @@ QByteArray thirtyMegabytes(bool oneParagraph) {
   return rtf + "}";
 }
 
-// The gaps between two events the program handles: the longest is the
-// longest the window did not answer.
-class EventGaps : public QObject {
-public:
-  EventGaps() {
-    clock_.start();
-    QCoreApplication::instance()->installEventFilter(this);
+// A control in the page view, shown, and the document it shows as it
+// stands (its document() would first read the rest of a text it reads).
+struct ShownControl {
+  ShownControl() : shown(*qgraphicsitem_cast<QGraphicsTextItem*>(control.scene()->items().constFirst())->document()) {
+    control.resize(800, 600);
+    control.setViewMode(richtext::ViewCenteredPage);
+    control.show();
+    QCoreApplication::processEvents();
   }
-  ~EventGaps() override { QCoreApplication::instance()->removeEventFilter(this); }
-  EventGaps(const EventGaps&) = delete;
-  EventGaps& operator=(const EventGaps&) = delete;
-  qint64 longestMs() {
-    eventFilter(nullptr, nullptr);
-    return longest_;
+  // Whether the last paragraph is laid out and shown.
+  bool lastParagraphShown() const {
+    const QTextBlock last = shown.lastBlock();
+    return last.isVisible() && last.layout()->lineCount() > 0;
   }
-
-protected:
-  bool eventFilter(QObject*, QEvent*) override {
-    const qint64 now = clock_.elapsed();
-    longest_ = std::max(longest_, now - last_);
-    last_ = now;
-    return false;
-  }
-
-private:
-  QElapsedTimer clock_;
-  qint64 last_ = 0, longest_ = 0;
+  richtext::TXTextControl control;
+  const QTextDocument& shown;
 };
 
 // A commentary of 30 MB opened in the page view of a shown control, from
@@ -154,26 +148,19 @@ void openThirtyMegabytes(benchmark::State& state, bool oneParagraph) {
   const QByteArray rtf = thirtyMegabytes(oneParagraph);
   qint64 firstText = 0, longest = 0;
   for (auto _ : state) {
-    richtext::TXTextControl control;
-    control.resize(800, 600);
-    control.setViewMode(richtext::ViewCenteredPage);
-    control.show();
-    QCoreApplication::processEvents();
-    const auto* item = qgraphicsitem_cast<QGraphicsTextItem*>(control.scene()->items().constFirst());
-    const QTextDocument& shown = *item->document();
+    ShownControl view;
     EventGaps gaps;
     QElapsedTimer clock;
     clock.start();
-    control.LoadFromMemory(rtf, richtext::FormatRtf);
+    view.control.LoadFromMemory(rtf, richtext::FormatRtf);
     firstText = -1;
     for (;;) {
       QCoreApplication::processEvents();
-      if (firstText < 0 && shown.firstBlock().layout()->lineCount() > 0) {
-        control.viewport()->repaint();
+      if (firstText < 0 && view.shown.firstBlock().layout()->lineCount() > 0) {
+        view.control.viewport()->repaint();
         firstText = clock.elapsed();
       }
-      const QTextBlock last = shown.lastBlock();
-      if (last.isVisible() && last.layout()->lineCount() > 0) break;
+      if (view.lastParagraphShown()) break;
     }
     longest = gaps.longestMs();
   }
@@ -181,7 +168,107 @@ void openThirtyMegabytes(benchmark::State& state, bool oneParagraph) {
   state.counters["longestWaitMs"] = double(longest);
 }
 
+// Sentences of n MB with a bold word in each, as RTF: in one paragraph or
+// in paragraphs of eight sentences.
+QByteArray boldSentences(int megabytes, bool oneParagraph) {
+  QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}";
+  const qsizetype size = qsizetype(megabytes) * 1024 * 1024;
+  rtf.reserve(size + 1024);
+  for (int n = 0; rtf.size() < size; ++n)
+    rtf += "Sentence {\\b " + QByteArray::number(n) + "} of the commentary, with some words." +
+           (oneParagraph || n % 8 != 7 ? " " : "\\par\n");
+  return rtf + "}";
+}
+
+// A paragraph of 1, 4 and 16 MB opened, read and cut into parts (the cut
+// once looked for the format of each place it could end a part from the
+// start of the paragraph: a time that grew with the square of its length),
+// beside the same sentences in paragraphs of eight, which are not cut.
+// Linear: the milliseconds per megabyte stay alike from 1 to 16 MB.
+void openParagraphOfMegabytes(benchmark::State& state, bool oneParagraph) {
+  const int megabytes = int(state.range(0));
+  const QByteArray rtf = boldSentences(megabytes, oneParagraph);
+  QElapsedTimer clock;
+  qint64 ms = 0;
+  for (auto _ : state) {
+    ShownControl view;
+    clock.start();
+    view.control.LoadFromMemory(rtf, richtext::FormatRtf);
+    while (!view.lastParagraphShown()) QCoreApplication::processEvents();
+    ms += clock.elapsed();
+  }
+  state.counters["msPerMB"] = double(ms) / double(state.iterations()) / megabytes;
+}
+
+// One paragraph of about n MB: words joined by blanks, words joined by
+// no-break spaces, one word of letters, Japanese without blanks (which
+// breaks between its characters).
+enum class Body { Blanks, NoBreakSpaces, OneWord, Japanese };
+QByteArray paragraphOf(Body body, int megabytes) {
+  QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}";
+  const qsizetype characters = qsizetype(megabytes) * 1024 * 1024;
+  quint32 state = 12345;
+  for (qsizetype n = 0; n < characters;) {
+    state = state * 1103515245u + 12345u;
+    switch (body) {
+    case Body::Blanks:
+    case Body::NoBreakSpaces: {
+      const QByteArray word = "word" + QByteArray::number(state >> 24);
+      rtf += word + (body == Body::Blanks ? " " : "\\~");
+      n += word.size() + 1;
+      break;
+    }
+    case Body::OneWord:
+      rtf += char('a' + (state >> 16) % 26);
+      ++n;
+      break;
+    case Body::Japanese:
+      rtf += "\\u" + QByteArray::number(0x3041 + (state >> 16) % 83) + '?';
+      ++n;
+      break;
+    }
+  }
+  return rtf + "}";
+}
+
+// A paragraph of megabytes opened in a shown control, then two keys typed
+// in its middle: the longest the window did not answer while it opened,
+// and the time the two keys took, laid out and painted. (Paragraphs
+// without blanks were once not cut: 27-40 s to open words joined by
+// no-break spaces, 83-91 s a word of 2 MB, each key some seconds more.)
+void openAndType(benchmark::State& state, Body body) {
+  const int megabytes = int(state.range(0));
+  const QByteArray rtf = paragraphOf(body, megabytes);
+  qint64 longest = 0, keys = 0;
+  for (auto _ : state) {
+    ShownControl view;
+    {
+      EventGaps gaps;
+      view.control.LoadFromMemory(rtf, richtext::FormatRtf);
+      while (!view.lastParagraphShown()) QCoreApplication::processEvents();
+      longest = gaps.longestMs();
+    }
+    view.control.setSelStart(view.control.Text().size() / 2);
+    QElapsedTimer clock;
+    clock.start();
+    for (const char key : {'x', 'y'}) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_X + (key - 'x'), Qt::NoModifier, QString(QChar(key)));
+      QCoreApplication::sendEvent(&view.control, &press);
+      view.control.viewport()->repaint();
+    }
+    keys = clock.elapsed();
+  }
+  state.counters["longestWaitMs"] = double(longest);
+  state.counters["twoKeysMs"] = double(keys);
+}
+
 BENCHMARK(plainTextBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openAndType, blanks, Body::Blanks)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(openAndType, noBreakSpaces, Body::NoBreakSpaces)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(openAndType, oneWord, Body::OneWord)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(openAndType, japanese, Body::Japanese)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(openParagraphOfMegabytes, paragraphs, false)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(openParagraphOfMegabytes, oneParagraph, true)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(firstPaginationStep, paragraphs, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(firstPaginationStep, oneParagraph, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(openThirtyMegabytes, paragraphs, false)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -9,6 +9,8 @@
 // platform is offscreen unless QT_QPA_PLATFORM says otherwise (run under a
 // display with QT_QPA_PLATFORM=xcb to include the window system).
 
+#include "support/RunFolder.h"
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -116,12 +118,13 @@ BENCHMARK(viewerToSearchWindow)->UseManualTime()->Iterations(5)->Unit(benchmark:
 } // namespace
 
 int main(int argc, char** argv) {
-  char folder[] = "/tmp/veduz-startup-XXXXXX";
-  if (!mkdtemp(folder)) return 1;
-  configFolder = folder;
+  // The programs started write their temporary and runtime files, and their
+  // settings, into the run's own folder, which goes at the end.
+  const testsupport::RunFolder run(std::filesystem::path(argv[0]).filename().string());
+  if (run.path().empty()) return 1;
+  configFolder = run.path() + "/config";
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::filesystem::remove_all(configFolder);
   return 0;
 }

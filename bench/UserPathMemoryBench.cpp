@@ -4,11 +4,14 @@
 // as the largest resident set of a child process. Budget: the path under
 // 150 MB.
 
+#include "support/RunFolder.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -70,6 +73,8 @@ int bareWindow(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--bare-window") == 0) return bareWindow(argc, argv);
+  // The children write their temporary and runtime files into the run's own folder, which goes at the end.
+  const testsupport::RunFolder run(std::filesystem::path(argv[0]).filename().string());
   self = argv[0];
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -109,13 +109,14 @@ QString DB_GetChemicalSystemSorted(const QString& chemicalSystem) {
     for (const QString& element : components) {
       int16_t generalId = 0, specificId = 0;
       // A lookup that fails has told its database failure: the component
-      // is not missing, and nothing more is said.
+      // is not missing, and nothing more is said. The failure goes on as
+      // the sort's own (told once), so that its caller learns of it too.
       vb::TrapWatch lookups;
       if (!DB_ExistedInComponentTable(element, generalId)) {
-        if (!lookups.failed())
-          ui::MsgBox(QStringLiteral("Chemical component: \"") + element + QStringLiteral("\" is not in the Database!"),
-                     ui::vbInformation, QStringLiteral("Veduz CD-Rom"));
         result = QStringLiteral("Failed");
+        if (lookups.failed()) throw lookups.firstError();
+        ui::MsgBox(QStringLiteral("Chemical component: \"") + element + QStringLiteral("\" is not in the Database!"),
+                   ui::vbInformation, QStringLiteral("Veduz CD-Rom"));
         failed = true;
         break;
       }
@@ -123,8 +124,7 @@ QString DB_GetChemicalSystemSorted(const QString& chemicalSystem) {
       const bool specific = DB_ExistedInSpecificComponentTable(element, specificId);
       if (lookups.failed()) {
         result = QStringLiteral("Failed");
-        failed = true;
-        break;
+        throw lookups.firstError();
       }
       if (specific)
         copyRow(c, kTempSortOxide, kSpecificLookup, specificId);

@@ -1,5 +1,6 @@
 #include "data/Database.h"
 
+#include "data/DatabaseShape.h"
 #include "platform/registry/AppSettings.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/App.h"
@@ -7,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <optional>
 
 namespace Module_Main_CD {
 
@@ -49,9 +51,9 @@ QString noDatabaseText(const QString& first) {
   return text;
 }
 
-} // namespace
-
-void OpenDatabase(const vb::TrapSite& site) {
+// Opens gDBConnection on gConnectionString and checks that the file is a
+// Veduz database; the error when it is not open, kept as why.
+std::optional<vb::VbError> tryOpening() {
   gDBConnection = std::make_unique<db::Connection>();
   gDBConnection->ConnectionString = gConnectionString;
   try {
@@ -59,20 +61,37 @@ void OpenDatabase(const vb::TrapSite& site) {
     // An empty file opens as a database without tables.
     if (gDBConnection->OpenRecordset(QStringLiteral("SELECT count(*) FROM sqlite_schema WHERE type = 'table'"))
             ->field(0)
-            .toInt() == 0) {
-      gDBConnection->Close();
+            .toInt() == 0)
       vb::Raise(db::errProviderFailure, QStringLiteral("The file holds no database tables."));
-    }
+    const QString notOurs = notAVeduzDatabase(*gDBConnection);
+    if (!notOurs.isEmpty())
+      vb::Raise(db::errProviderFailure, QStringLiteral("The file is not a Veduz database: ") + notOurs + QLatin1Char('.'));
     openingFailure().clear();
+    return std::nullopt;
   } catch (...) {
     const vb::VbError e = vb::currentError();
+    gDBConnection->Close();
     const QString path = db::Connection::connectionStringValue(gConnectionString, QStringLiteral("Data Source"));
     openingFailure() = QFileInfo::exists(path) ? e.description() : QStringLiteral("No file of that name is there.");
-    vb::reportTrap(site.logOnly(), e);
+    return e;
+  }
+}
+
+} // namespace
+
+void OpenDatabase(const vb::TrapSite& site) {
+  if (const std::optional<vb::VbError> failure = tryOpening()) {
+    vb::reportTrap(site.logOnly(), *failure);
     ui::MsgBox(noDatabaseText(QStringLiteral("The database could not be opened: searching, commentaries and "
                                              "diagrams from it are not available.")),
                ui::vbExclamation, QStringLiteral("Veduz CD-Rom"));
   }
+}
+
+bool DatabaseReady() {
+  if (DatabaseOpen()) return true;
+  // Tried again only where the start tried it (and said why it failed).
+  return !gConnectionString.isEmpty() && !tryOpening();
 }
 
 bool DatabaseOpen() { return gDBConnection && gDBConnection->isOpen(); }

@@ -27,12 +27,18 @@ QString GetConnectionString();
 db::Connection& connection();
 
 // Opens gDBConnection on gConnectionString. A database that cannot be
-// opened (missing, empty, damaged) is told once, with where it was looked
-// for and why, and logged under `site`; the connection stays closed, and
-// the commands that need it say so with TellNoDatabase.
+// opened (missing, empty, damaged, busy, not a Veduz database: one that
+// lacks a table or a column the program reads, or holds values of another
+// kind in them) is told once, with where it was looked for and why, and
+// logged under `site`; the connection stays closed, and the commands that
+// need it try it again with DatabaseReady.
 void OpenDatabase(const vb::TrapSite& site);
 // Whether the database is open.
 bool DatabaseOpen();
+// Whether the database is open, or opens now: one that could not be opened
+// at start (busy for a moment, replaced since) is tried again, quietly; a
+// command that finds it still missing says so with TellNoDatabase.
+bool DatabaseReady();
 // The one message of a command that needs the database when it is not open.
 void TellNoDatabase();
 

@@ -88,6 +88,18 @@ RecordsetPtr DB_GetCommentaryPDFByCommentaryID(double commentaryId) {
                     {commentaryId}});
 }
 
+bool DB_CommentaryExists(double commentaryId) {
+  return firstText("DB_CommentaryExists",
+                   QStringLiteral(" SELECT EXISTS (SELECT 1 FROM Publish_Diagram_Commentary WHERE Commentary_ID = ?)"),
+                   {commentaryId}) == QLatin1String("1");
+}
+
+bool DB_InfoRefExists(const QString& citationNo) {
+  return firstText("DB_InfoRefExists",
+                   QStringLiteral(" SELECT EXISTS (SELECT 1 FROM InfoRef WHERE Related_Citation_No = ?)"),
+                   {citationNo}) == QLatin1String("1");
+}
+
 bool DB_CommentaryPDFExists(double commentaryId) {
   // typeof() reads a value's type from the row's header, never its bytes.
   return firstText("DB_CommentaryPDFExists",

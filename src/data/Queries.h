@@ -33,6 +33,10 @@ QString DB_GetRTFHeader();
 QString DB_GetRTFInfoRefBody(const QString& citationNo);
 QString DB_GetRTFCommentaryBody(double commentaryId);
 RecordsetPtr DB_GetCommentaryPDFByCommentaryID(double commentaryId);
+// Whether the database holds the commentary, or the information reference:
+// a row the search listed is gone when the database changed since.
+bool DB_CommentaryExists(double commentaryId);
+bool DB_InfoRefExists(const QString& citationNo);
 // Whether the commentary's first PDF row holds a document (not Null),
 // asked without reading the document.
 bool DB_CommentaryPDFExists(double commentaryId);

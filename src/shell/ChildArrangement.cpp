@@ -62,4 +62,12 @@ QList<QRect> cascade(const QRect& area, const QList<QSize>& sizes, const QList<Q
   return placed;
 }
 
+TiledSize afterTile(const TiledSize& earlier, const QSize& current, const QSize& tiled) {
+  return {ownSize(earlier, current), tiled};
+}
+
+QSize ownSize(const TiledSize& record, const QSize& current) {
+  return record.tiled.isValid() && current == record.tiled ? record.own : current;
+}
+
 } // namespace shell

@@ -24,4 +24,22 @@ QList<int> tileBands(int room, const QList<int>& minimums);
 // at its minimum starts a new run at the area's corner.
 QList<QRect> cascade(const QRect& area, const QList<QSize>& sizes, const QList<QSize>& minimums, int step);
 
+// A window's own size through the frame's tilings, so that a cascade can
+// give it back: the size it had before a run of tiles, and the size the
+// last tile gave it. Both are empty for a window never tiled.
+struct TiledSize {
+  QSize own;
+  QSize tiled;
+};
+
+// The record of a window of `current` size that a tile sizes to `tiled`:
+// while the window still has the size an earlier tile gave it, its own size
+// stays the one from before that tile; else it is the size it has now.
+TiledSize afterTile(const TiledSize& earlier, const QSize& current, const QSize& tiled);
+
+// The size a cascade starts from: the window's own size while it still has
+// the size the last tile gave it, else (never tiled, or sized by the user
+// since) the size it has now.
+QSize ownSize(const TiledSize& record, const QSize& current);
+
 } // namespace shell

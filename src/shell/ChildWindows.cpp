@@ -18,6 +18,21 @@ QSize minimumOuterSize(QWidget* form) {
   return minimum;
 }
 
+QSize outerSizeFor(const QWidget& form, const QSize& inner) {
+  const auto* sub = qobject_cast<const QMdiSubWindow*>(form.parentWidget());
+  return sub ? inner.grownBy(sub->contentsMargins()) : inner;
+}
+
+bool keepMinimumSize(QWidget* form) {
+  QWidget* window = outerWindow(form);
+  if (window->isMinimized() || window->isMaximized()) return false;
+  const QSize minimum = minimumOuterSize(form);
+  const QSize before = window->size();
+  if (window->height() < minimum.height()) window->resize(window->width(), minimum.height());
+  if (window->width() < minimum.width()) window->resize(minimum.width(), window->height());
+  return window->size() != before;
+}
+
 void activate(QWidget* form) {
   auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
   if (!sub || !sub->mdiArea()) {

@@ -28,6 +28,14 @@ QWidget* outerWindow(QWidget* form);
 // minimum where it keeps one, and room for its title bar and borders.
 QSize minimumOuterSize(QWidget* form);
 
+// The size of the window around `form` while the form itself is `inner`:
+// with the title bar and borders of the frame's sub-window, where it has one.
+QSize outerSizeFor(const QWidget& form, const QSize& inner);
+
+// A window made smaller than its minimum, neither minimised nor maximised,
+// is set back to it: its height first, then its width. Whether it was.
+bool keepMinimumSize(QWidget* form);
+
 // Makes `form` the frame's active child window (raised, its menus on the
 // frame's bar); a window on its own is raised and activated.
 void activate(QWidget* form);

@@ -24,6 +24,19 @@ namespace {
 frmMain_CD* theFrame = nullptr;
 constexpr QSize kDesignSize(1024, 768);
 
+// Where each child window keeps its own size through the tilings.
+constexpr char kOwnSize[] = "ownSizeBeforeTile";
+constexpr char kTiledSize[] = "sizeGivenByTile";
+
+shell::TiledSize tiledSizeOf(const QMdiSubWindow& sub) {
+  return {sub.property(kOwnSize).toSize(), sub.property(kTiledSize).toSize()};
+}
+
+void keepTiledSize(QMdiSubWindow& sub, const shell::TiledSize& record) {
+  sub.setProperty(kOwnSize, record.own);
+  sub.setProperty(kTiledSize, record.tiled);
+}
+
 constexpr shell::WindowMenuTable kWindowMenu{{"mnuWindow", "&Window"},
                                              {"mnuCascade", "&Cascade"},
                                              {"mnuTileHorizontally", "Tile &Horizontally"},
@@ -67,37 +80,22 @@ frmMain_CD::~frmMain_CD() {
 
 frmMain_CD* frmMain_CD::instance() { return theFrame; }
 
-QAction* frmMain_CD::addItem(QMenu* menu, const QString& name, const QString& caption, void (frmMain_CD::*handler)()) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(name);
-  if (handler) {
-    connect(action, &QAction::triggered, this, [this, name, handler] {
-      // Each handler's failure is reported and logged; none reaches the event loop.
-      vb::trap(vb::TrapSite::member(QStringLiteral("frmMain_CD"), name + QStringLiteral("_Click")),
-               [&] { (this->*handler)(); });
-    });
-  } else {
-    action->setEnabled(false); // the active child window's own command
-  }
-  return action;
-}
-
 void frmMain_CD::buildMenus() {
   QMenuBar* bar = menuBar();
-  mnuFile = bar->addMenu(QStringLiteral("&File"));
-  mnuFile->setObjectName(QStringLiteral("mnuFile"));
-  mnuNewSearch = addItem(mnuFile, QStringLiteral("mnuNewSearch"), QStringLiteral("New &Search"), &frmMain_CD::mnuNewSearch_Click);
-  mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSplit1"));
-  mnuSaveas = addItem(mnuFile, QStringLiteral("mnuSaveas"), QStringLiteral("Save&As"), nullptr);
-  mnuPrint = addItem(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"), nullptr);
-  mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuSplit2"));
-  mnuExit = addItem(mnuFile, QStringLiteral("mnuExit"), QStringLiteral("&Exit"), &frmMain_CD::mnuExit_Click);
-
-  mnuTools = bar->addMenu(QStringLiteral("&Tools"));
-  mnuTools->setObjectName(QStringLiteral("mnuTools"));
-  mnuDiagramPath = addItem(mnuTools, QStringLiteral("mnuDiagramPath"), QStringLiteral("&Change Diagram Path"), nullptr);
-
+  // Save As, Print and Change Diagram Path are the active child window's
+  // commands: the frame shows them unavailable.
   const auto trap = [](const QString& procedure) { return vb::TrapSite::member(QStringLiteral("frmMain_CD"), procedure); };
+  mnuFile = shell::addMenu(*bar, {"mnuFile", "&File"});
+  mnuNewSearch = shell::addMenuItem(*mnuFile, {"mnuNewSearch", "New &Search"}, trap, [this] { mnuNewSearch_Click(); });
+  shell::addMenuSeparator(*mnuFile, "mnuSplit1");
+  mnuSaveas = shell::addMenuItem(*mnuFile, {"mnuSaveas", "Save&As"}, trap, nullptr);
+  mnuPrint = shell::addMenuItem(*mnuFile, {"mnuPrint", "&Print"}, trap, nullptr);
+  shell::addMenuSeparator(*mnuFile, "mnuSplit2");
+  mnuExit = shell::addMenuItem(*mnuFile, {"mnuExit", "&Exit"}, trap, [this] { mnuExit_Click(); });
+
+  mnuTools = shell::addMenu(*bar, {"mnuTools", "&Tools"});
+  mnuDiagramPath = shell::addMenuItem(*mnuTools, {"mnuDiagramPath", "&Change Diagram Path"}, trap, nullptr);
+
   shell::addWindowMenu(*bar, kWindowMenu, trap,
                        {mnuWindow, mnuCascade, mnuTileHorizontally, mnuTileVertically, mnuArrangeIcons});
   shell::addHelpMenu(*bar, *this, kHelpMenu, trap, {mnuHelp, mnuContents, mnuIndex, mnuhlpSearch, mnuDisclaimer, mnuAbout});
@@ -184,30 +182,47 @@ void frmMain_CD::Arrange(int code) {
   }
 }
 
-// Each window at its own size as far as it fits (restored where it was
-// maximised, never below its minimum), the front one last and furthest
-// down, one title bar's height below the one behind it.
+// An arrangement places the windows from the origin of the area the frame
+// scrolls over: scrolled back there first, the frame then offers its scroll
+// bars only for what the arrangement leaves outside its view.
+void frmMain_CD::scrollToOrigin() {
+  mdiArea->horizontalScrollBar()->setValue(0);
+  mdiArea->verticalScrollBar()->setValue(0);
+}
+
+// The whole of the frame's view, with the room of scroll bars that go once
+// nothing lies outside it.
+QRect frmMain_CD::workArea() const { return QRect(QPoint(0, 0), mdiArea->maximumViewportSize()); }
+
+// Each window at its own size (the size it had before a tile, restored where
+// it was maximised) as far as it fits, never below its minimum, the front
+// one last and furthest down, one title bar's height below the one behind
+// it; the minimised ones lined up at the bottom.
 void frmMain_CD::cascade() {
+  scrollToOrigin();
   QList<QMdiSubWindow*> windows;
   QList<QSize> sizes, minimums;
   for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::StackingOrder)) {
     if (!sub->isVisible() || sub->isMinimized()) continue;
     if (sub->isMaximized()) sub->showNormal();
     windows << sub;
-    sizes << sub->size();
+    sizes << shell::ownSize(tiledSizeOf(*sub), sub->size());
     minimums << shell::minimumOuterSize(sub->widget());
   }
   if (windows.isEmpty()) return;
   const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, windows.first());
-  const QList<QRect> places = shell::cascade(mdiArea->viewport()->rect(), sizes, minimums, step);
+  const QList<QRect> places = shell::cascade(workArea(), sizes, minimums, step);
   for (int i = 0; i < windows.size(); ++i) windows[i]->setGeometry(places[i]);
+  arrangeIcons();
 }
 
 // Horizontal bands stack the windows one above the other, each as wide as
 // the area; vertical bands set them side by side. A window keeps its
 // minimum size: where the bands then pass the area's edge, the frame
-// scrolls to them. Minimised windows keep their row at the bottom.
+// scrolls to them. Minimised windows are lined up in a row kept for them
+// at the bottom.
 void frmMain_CD::tile(Qt::Orientation bands) {
+  scrollToOrigin();
   QList<QMdiSubWindow*> windows;
   int iconRow = 0;
   for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::CreationOrder)) {
@@ -220,7 +235,7 @@ void frmMain_CD::tile(Qt::Orientation bands) {
     windows << sub;
   }
   if (windows.isEmpty()) return;
-  QRect area = mdiArea->viewport()->rect();
+  QRect area = workArea();
   area.setBottom(area.bottom() - iconRow);
   const bool across = bands == Qt::Vertical; // the bands run left to right
   QList<int> minimums, crossMinimums;
@@ -239,15 +254,26 @@ void frmMain_CD::tile(Qt::Orientation bands) {
   int at = across ? area.left() : area.top();
   for (int i = 0; i < windows.size(); ++i) {
     const int thickness = std::max(cross, crossMinimums[i]);
+    const QSize own = windows[i]->size();
     windows[i]->setGeometry(across ? QRect(at, area.top(), lengths[i], thickness)
                                    : QRect(area.left(), at, thickness, lengths[i]));
+    keepTiledSize(*windows[i], shell::afterTile(tiledSizeOf(*windows[i]), own, windows[i]->size()));
     at += lengths[i];
   }
+  arrangeIcons(); // in the row kept for them
 }
 
-// Minimised windows in rows from the bottom left of the area.
+// Minimised windows in rows from the bottom left of the frame's view, clear
+// of the scroll bars that windows past its edge keep.
 void frmMain_CD::arrangeIcons() {
-  const QRect area = mdiArea->viewport()->rect();
+  scrollToOrigin();
+  QRect area = workArea();
+  QRect open;
+  for (QMdiSubWindow* sub : mdiArea->subWindowList())
+    if (sub->isVisible() && !sub->isMinimized()) open |= sub->geometry();
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, mdiArea);
+  if (!open.isEmpty() && (open.left() < area.left() || open.right() > area.right())) area.setBottom(area.bottom() - bar);
+  if (!open.isEmpty() && (open.top() < area.top() || open.bottom() > area.bottom())) area.setRight(area.right() - bar);
   int x = area.left();
   int rowBottom = area.bottom() + 1;
   for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::CreationOrder)) {

@@ -77,7 +77,8 @@ private:
 
   void buildMenus();
   void showMenusOf(QWidget* form);
-  QAction* addItem(QMenu* menu, const QString& name, const QString& caption, void (frmMain_CD::*handler)());
+  void scrollToOrigin();
+  QRect workArea() const;
   void cascade();
   void tile(Qt::Orientation bands);
   void arrangeIcons();

@@ -5,25 +5,11 @@
 // them; a Help menu opens the help file at its contents or its index and
 // shows the disclaimer and the about window.
 
-#include "platform/vb/Trap.h"
+#include "shell/MenuItems.h"
 
-#include <functional>
-
-class QAction;
-class QMenu;
-class QMenuBar;
 class QWidget;
 
 namespace shell {
-
-// A menu or an item: its name and its caption ("&" marks the access key).
-// A command reports a failure as its procedure, the name and "_Click"
-// unless it names one of its own.
-struct MenuItem {
-  const char* name;
-  const char* caption;
-  const char* procedure = nullptr;
-};
 
 struct WindowMenuTable {
   MenuItem menu, cascade, tileHorizontally, tileVertically;
@@ -38,9 +24,6 @@ struct HelpMenuTable {
   const char* separatorBeforeAbout;
   MenuItem about;
 };
-
-// The trap of a window's menu command, by the command's procedure name.
-using MenuTrap = std::function<vb::TrapSite(const QString& procedure)>;
 
 // The window's members that hold the menu and its items.
 struct WindowMenu {

@@ -1,18 +1,22 @@
-// The frame's windows as a user arranges them: cascaded, tiled, maximised
-// and restored, opened while others are maximised, and a figure asked for
-// again. The same tests run offscreen and, where the display tools are
-// installed, on an X display with a window manager (see the README).
+// The frame's windows as a user arranges them: cascaded, tiled among 2 to 8
+// windows and cascaded again, maximised and restored, minimised and lined
+// up, opened while others are maximised, and a figure asked for again. The
+// same tests run offscreen and, where the display tools are installed, on an
+// X display with a window manager (see the README).
 
 #include "UserPath.h"
 
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
 #include "shell/MainWindow.h"
+#include "support/LayoutFaults.h"
 #include "support/TestSupport.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 #include "windows/diagram/frmChkTORVEs_CD.h"
 #include "windows/search/SearchWindow.h"
 #include "windows/search/frmCommentary_CD.h"
+
+#include "platform/richtext/TXTextControl.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -60,6 +64,80 @@ protected:
   // The diagram window's smallest size, 10545 by 9210 twips.
   QSize diagramMinimum(const QWidget& window) const {
     return {int(std::lround(10545 * window.logicalDpiX() / 1440.0)), int(std::lround(9210 * window.logicalDpiY() / 1440.0))};
+  }
+  // The windows a user opens one after another beside the search window:
+  // commentaries and diagram windows, seven in all.
+  QWidget* openWindow(int index) {
+    switch (index) {
+    case 0: return openCommentary(QStringLiteral("C-Fe"), QStringLiteral("00304"));
+    case 1: return openDiagram(QStringLiteral("Pb-Sn"), QStringLiteral("00302"));
+    case 2: return openDiagram(QStringLiteral("Cu-Ni"), QStringLiteral("00301"));
+    case 3: return openCommentary(QStringLiteral("Pb-Sn"), QStringLiteral("00302"));
+    case 4: return openDiagram(QStringLiteral("Ag-Cu"), QStringLiteral("00303"));
+    case 5: return openCommentary(QStringLiteral("Cu-Ni"), QStringLiteral("00301"));
+    default: return openDiagram(QStringLiteral("Al-Cu"), QStringLiteral("00305"));
+    }
+  }
+  void minimise(QWidget* form) {
+    outer(form)->showMinimized();
+    settle();
+  }
+  void scrollToTheEnd() {
+    for (QScrollBar* bar : {area()->horizontalScrollBar(), area()->verticalScrollBar()}) bar->setValue(bar->maximum());
+    settle();
+  }
+  // What lies outside the frame's view: the parts of the windows past its
+  // edges, left, right, above and below.
+  QRect outside() const {
+    QRect all;
+    for (QMdiSubWindow* sub : windows())
+      if (sub->isVisible()) all |= sub->geometry();
+    const QRect view = area()->viewport()->rect();
+    return QRect(QPoint(std::min(0, all.left() - view.left()), std::min(0, all.top() - view.top())),
+                 QPoint(std::max(0, all.right() - view.right()), std::max(0, all.bottom() - view.bottom())));
+  }
+  // The frame offers its scroll bars only to reach what lies outside its view.
+  void expectScrollBarsOnlyForWhatLiesOutside(const std::string& when) {
+    const QRect out = outside();
+    EXPECT_EQ(area()->horizontalScrollBar()->isVisible(), out.left() < 0 || out.right() > 0) << when;
+    EXPECT_EQ(area()->verticalScrollBar()->isVisible(), out.top() < 0 || out.bottom() > 0) << when;
+  }
+  // Every window, or its icon, whole in the frame's view, and nothing left
+  // to scroll to.
+  void expectEveryWindowInViewWithoutScrollBars(const std::string& when) {
+    for (QMdiSubWindow* sub : windows())
+      EXPECT_TRUE(area()->viewport()->rect().contains(sub->geometry())) << when << ", " << sub->windowTitle().toStdString();
+    EXPECT_FALSE(area()->horizontalScrollBar()->isVisible()) << when;
+    EXPECT_FALSE(area()->verticalScrollBar()->isVisible()) << when;
+  }
+  // Each window at a size it can be used at: the search and commentary
+  // windows with every control readable and apart, a commentary with room
+  // for five lines and text in view, a diagram window at its minimum or
+  // more.
+  void expectEveryWindowUsable(const std::string& when) {
+    for (QMdiSubWindow* sub : windows()) {
+      const std::string title = when + ", " + sub->windowTitle().toStdString();
+      QWidget* form = sub->widget();
+      if (qobject_cast<frmSearch_CD*>(form) || qobject_cast<frmCommentary_CD*>(form)) {
+        EXPECT_EQ(testsupport::layoutFaults(*form), QStringList()) << title;
+      }
+      if (auto* commentary = qobject_cast<frmCommentary_CD*>(form)) {
+        const richtext::TXTextControl* text = commentary->TXTextControl1;
+        EXPECT_GE(text->viewport()->height(), 5 * text->fontMetrics().lineSpacing()) << title;
+        EXPECT_TRUE(testsupport::showsText(*text->viewport())) << title << ": no text in view";
+      }
+      if (qobject_cast<MainQORGUIFrm_CD*>(form)) {
+        EXPECT_GE(sub->width(), diagramMinimum(*form).width()) << title;
+        EXPECT_GE(sub->height(), diagramMinimum(*form).height()) << title;
+      }
+    }
+  }
+  void expectNoWindowCoversAnother(const std::string& when) {
+    for (int i = 0; i < windows().size(); ++i)
+      for (int j = i + 1; j < windows().size(); ++j)
+        EXPECT_FALSE(windows()[i]->geometry().intersects(windows()[j]->geometry()))
+            << when << ": " << windows()[i]->windowTitle().toStdString() << " covers "
+            << windows()[j]->windowTitle().toStdString();
   }
 };
 
@@ -118,10 +196,7 @@ TEST_F(FrameArrangementPath, TileVerticallyKeepsTheDiagramWindowsMinimum) {
     EXPECT_GE(outer(diagram)->width(), minimum.width()) << diagram->windowTitle().toStdString();
     EXPECT_GE(outer(diagram)->height(), minimum.height()) << diagram->windowTitle().toStdString();
   }
-  for (int i = 0; i < windows().size(); ++i)
-    for (int j = i + 1; j < windows().size(); ++j)
-      EXPECT_FALSE(windows()[i]->geometry().intersects(windows()[j]->geometry()))
-          << windows()[i]->windowTitle().toStdString() << " covers " << windows()[j]->windowTitle().toStdString();
+  expectNoWindowCoversAnother("tiled vertically");
   // Scrolled to its right end, the frame shows the last window whole.
   QScrollBar* bar = area()->horizontalScrollBar();
   bar->setValue(bar->maximum());
@@ -130,6 +205,89 @@ TEST_F(FrameArrangementPath, TileVerticallyKeepsTheDiagramWindowsMinimum) {
   EXPECT_TRUE(area()->viewport()->rect().contains(last)) << "the last window at " << last.x() << "," << last.y() << " "
                                                          << last.width() << "x" << last.height();
   step(QStringLiteral("tile-vertically-scrolled"));
+  EXPECT_TRUE(messagesShown().isEmpty());
+}
+
+// Among 2 to 8 windows, tiled either way, every window keeps a size at which
+// it can be used. Where the windows do not fit in the frame at that size,
+// the bands go on past its edge in the order the windows were opened and
+// the frame scrolls to them: scrolled to its end it shows the last whole.
+// Where they fit, they share the frame and no scroll bar shows.
+TEST_F(FrameArrangementPath, TilingLeavesEveryWindowUsable) {
+  start();
+  const struct {
+    const char* item;
+    const char* picture;
+  } tilings[] = {{"Tile Horizontally", "tile-horizontally"}, {"Tile Vertically", "tile-vertically"}};
+  for (int n = 2; n <= 8; ++n) {
+    ASSERT_TRUE(openWindow(n - 2)) << n << " windows";
+    ASSERT_EQ(windows().size(), n);
+    for (const auto& tiling : tilings) {
+      const std::string when = std::to_string(n) + " windows, " + tiling.item;
+      activate(search());
+      chooseMenuItem({"&Window", QString::fromLatin1(tiling.item)});
+      if (n == 2 || n == 4 || n == 8) step(QStringLiteral("%1-%2-windows").arg(QString::fromLatin1(tiling.picture)).arg(n));
+      expectEveryWindowUsable(when);
+      expectNoWindowCoversAnother(when);
+      expectScrollBarsOnlyForWhatLiesOutside(when);
+      scrollToTheEnd();
+      EXPECT_TRUE(area()->viewport()->rect().contains(windows().last()->geometry())) << when << ": the last window whole";
+    }
+  }
+  EXPECT_TRUE(messagesShown().isEmpty());
+}
+
+// Tiled, then cascaded: each window comes back at the size it had before
+// the tile (the search window no strip), after two tiles in a row as well;
+// a window the user sized after the tile keeps the size the user gave it.
+TEST_F(FrameArrangementPath, CascadeAfterATileGivesEachWindowItsOwnSizeBack) {
+  start();
+  frmCommentary_CD* commentary = openCommentary(QStringLiteral("C-Fe"), QStringLiteral("00304"));
+  ASSERT_TRUE(commentary && openDiagram(QStringLiteral("Pb-Sn"), QStringLiteral("00302")));
+  QMap<QMdiSubWindow*, QSize> own;
+  for (QMdiSubWindow* sub : windows()) own[sub] = sub->size();
+  activate(search());
+  chooseMenuItem({"&Window", "Tile Horizontally"});
+  chooseMenuItem({"&Window", "Tile Vertically"});
+  chooseMenuItem({"&Window", "&Cascade"});
+  step(QStringLiteral("cascade-after-tiles"));
+  for (QMdiSubWindow* sub : windows())
+    EXPECT_EQ(sub->size(), own[sub]) << sub->windowTitle().toStdString() << ": its own size back";
+  expectEveryWindowUsable("cascaded after two tiles");
+
+  chooseMenuItem({"&Window", "Tile Horizontally"});
+  const QSize sized(600, 300);
+  outer(commentary)->resize(sized);
+  settle();
+  activate(search());
+  chooseMenuItem({"&Window", "&Cascade"});
+  for (QMdiSubWindow* sub : windows())
+    EXPECT_EQ(sub->size(), sub == outer(commentary) ? sized : own[sub]) << sub->windowTitle().toStdString();
+  EXPECT_TRUE(messagesShown().isEmpty());
+}
+
+// After a tile past the frame's edge, scrolled to its end: a cascade brings
+// every window into view and the scroll bars go; the windows minimised and
+// their icons arranged, the icons lie in the frame's view and nothing is
+// left to scroll to.
+TEST_F(FrameArrangementPath, AfterATileTheFrameScrollsOnlyToWhatLiesOutside) {
+  start();
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(openWindow(i));
+  activate(search());
+  chooseMenuItem({"&Window", "Tile Vertically"});
+  ASSERT_TRUE(area()->horizontalScrollBar()->isVisible()) << "four windows side by side pass the frame's edge";
+  scrollToTheEnd();
+  chooseMenuItem({"&Window", "&Cascade"});
+  step(QStringLiteral("cascade-after-a-scrolled-tile"));
+  expectEveryWindowInViewWithoutScrollBars("cascaded");
+
+  chooseMenuItem({"&Window", "Tile Vertically"});
+  scrollToTheEnd();
+  for (QMdiSubWindow* sub : windows()) minimise(sub->widget());
+  activate(search());
+  chooseMenuItem({"&Window", "Arrange Icons"});
+  step(QStringLiteral("icons-arranged-after-a-scrolled-tile"));
+  expectEveryWindowInViewWithoutScrollBars("icons arranged");
   EXPECT_TRUE(messagesShown().isEmpty());
 }
 

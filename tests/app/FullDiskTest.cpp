@@ -5,7 +5,9 @@
 // the size of a file, the device that is always full, and a small file
 // system filled to the brim (where mounting one is allowed). A file of the
 // same name that was there before keeps its bytes, nothing else is left
-// behind, and one message names the file and the cause.
+// behind, and one message names the file and the cause. A named pipe under
+// the name is refused without waiting for a reader, and a file of one's own
+// where no new file can be made beside it is written over all the same.
 
 #include "UserPath.h"
 
@@ -14,6 +16,8 @@
 #include "support/FullDisk.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
+#include "support/UnreadPipe.h"
+#include "support/UserRights.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 #include "windows/search/PdfCommentary.h"
 #include "windows/search/SearchWindow.h"
@@ -240,6 +244,71 @@ TEST_F(FullDisk, AFullFileSystemKeepsTheOlderFiles) {
   settle();
   expectOneMessage(QDir(pdfFolder).filePath(QStringLiteral("00304.pdf")), QStringLiteral("No space left on device"));
   EXPECT_TRUE(opener.opened.empty()) << "nothing is opened";
+}
+
+// A named pipe under each file's name is refused with one message naming
+// it, and nothing waits for a program to read the pipe. The PDF
+// commentary's folder is emptied before its document is written, of pipes
+// as of files.
+TEST_F(FullDisk, ANamedPipeIsRefusedWithoutWaitingForAReader) {
+  openWindows();
+  QTemporaryDir dir;
+  for (const Writing& writing : writings()) {
+    SCOPED_TRACE(writing.name.toStdString());
+    bringUp(writing.window);
+    const QString path = dir.filePath(writing.fileName);
+    testsupport::UnreadPipe pipe(path);
+    ASSERT_TRUE(pipe.made());
+    writing.write(path);
+    EXPECT_FALSE(pipe.waitedOn()) << "the writer waited for a reader";
+    expectOneMessage(path, QStringLiteral("named pipe"));
+    EXPECT_TRUE(QFileInfo(path).exists() && !QFileInfo(path).isFile()) << "still the pipe";
+  }
+
+  QTemporaryDir temp;
+  qputenv("TMPDIR", temp.path().toLocal8Bit());
+  const QString pdf = QDir(search::GetUserTempFolder()).filePath(QStringLiteral("00304.pdf"));
+  testsupport::UnreadPipe pipe(pdf);
+  ASSERT_TRUE(pipe.made());
+  activate(search());
+  testsupport::clickButton(search()->cmdViewPDF);
+  settle();
+  EXPECT_FALSE(pipe.waitedOn()) << "the writer waited for a reader";
+  EXPECT_TRUE(messagesShown().isEmpty());
+  EXPECT_EQ(opener.opened.size(), 1u);
+  EXPECT_TRUE(QFileInfo(pdf).isFile());
+}
+
+// A file of one's own where no new file can be made beside it is written
+// over every time: in a read-only folder, and under a name as long as the
+// file system allows (no longer name fits beside it).
+TEST_F(FullDisk, AFileOfOnesOwnIsWrittenOverWhereNoFileFitsBesideIt) {
+  openWindows();
+  QTemporaryDir dir;
+  const QString readOnly = dir.filePath(QStringLiteral("read-only"));
+  const QString longNames = dir.filePath(QStringLiteral("long names"));
+  ASSERT_TRUE(QDir().mkpath(readOnly) && QDir().mkpath(longNames));
+  QList<QPair<const Writing*, QString>> files;
+  const QList<Writing> all = writings();
+  for (const Writing& writing : all) {
+    const QString longName = QString(255 - writing.fileName.size(), QLatin1Char('n')) + writing.fileName;
+    for (const QString& path : {QDir(readOnly).filePath(writing.fileName), QDir(longNames).filePath(longName)}) {
+      testsupport::writeFile(path, kOlder);
+      files.append({&writing, path});
+    }
+  }
+  const QStringList before = entries(readOnly) + entries(longNames);
+  ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+  testsupport::WithoutRootRights plainUser;
+  ASSERT_TRUE(plainUser.held());
+  for (const auto& [writing, path] : files) {
+    SCOPED_TRACE((writing->name + QLatin1Char(' ') + path).toStdString());
+    bringUp(writing->window);
+    writing->write(path);
+    EXPECT_TRUE(messagesShown().isEmpty());
+    EXPECT_GT(QFileInfo(path).size(), kOlder.size()) << "the file is written over";
+  }
+  EXPECT_EQ(entries(readOnly) + entries(longNames), before) << "nothing else is left behind";
 }
 
 } // namespace

@@ -21,9 +21,16 @@ std::vector<Item> items(const controls::ComboBox& list) {
   return all;
 }
 void PrintTo(const Item& item, std::ostream* os) { *os << item.text.toStdString() << "/" << item.data; }
+
+// Each test opens the connection it needs; it is closed after the test
+// however the test ends, so none reaches the tests after it.
+class LoadLookup : public testing::Test {
+protected:
+  void TearDown() override { datatest::closeConnection(); }
+};
 } // namespace
 
-TEST(LoadLookup, FillsEachListBehindItsFixedFirstItem) {
+TEST_F(LoadLookup, FillsEachListBehindItsFixedFirstItem) {
   datatest::openFixture(QStringLiteral("lookups"));
   controls::ComboBox list;
   LoadLookup_CD(list, LookupLanguages);
@@ -39,10 +46,9 @@ TEST(LoadLookup, FillsEachListBehindItsFixedFirstItem) {
   EXPECT_EQ(items(list), (std::vector<Item>{{"--Choose a Component--", 0}, {"CaO", 12}, {"Al2O3", 11}, {"SiO2", 10}}));
   EXPECT_EQ(list.Tag.toInt(), 5);
   EXPECT_TRUE(testsupport::messages().calls.empty());
-  datatest::closeConnection();
 }
 
-TEST(LoadLookup, EmptyTablesLeaveTheFixedItemAndUnknownKindsNothing) {
+TEST_F(LoadLookup, EmptyTablesLeaveTheFixedItemAndUnknownKindsNothing) {
   datatest::openFixture(QStringLiteral("empty_lookups"));
   controls::ComboBox list;
   LoadLookup_CD(list, LookupComponents);
@@ -51,11 +57,10 @@ TEST(LoadLookup, EmptyTablesLeaveTheFixedItemAndUnknownKindsNothing) {
   LoadLookup_CD(list, 3);
   EXPECT_EQ(list.ListCount(), 0);
   EXPECT_TRUE(testsupport::messages().calls.empty());
-  datatest::closeConnection();
 }
 
 // Without a connection the query reports first, then the list's own trap.
-TEST(LoadLookup, FailingQueryIsReportedTwice) {
+TEST_F(LoadLookup, FailingQueryIsReportedTwice) {
   datatest::openFixture(QStringLiteral("empty"));
   controls::ComboBox list;
   LoadLookup_CD(list, LookupLanguages);
@@ -63,12 +68,11 @@ TEST(LoadLookup, FailingQueryIsReportedTwice) {
   EXPECT_TRUE(testsupport::messages().calls[0].prompt.startsWith("error in DB_GetLookup() "));
   EXPECT_TRUE(testsupport::messages().calls[1].prompt.startsWith("error in LoadLookup_CD() \r\nerr No.: 91\r\n"));
   EXPECT_EQ(items(list), (std::vector<Item>{{"All", 0}}));
-  datatest::closeConnection();
 }
 
 // Without the database (the start has told it once) a list holds its first
 // item, and nothing more is said.
-TEST(LoadLookup, WithoutTheDatabaseTheFirstItemOnly) {
+TEST_F(LoadLookup, WithoutTheDatabaseTheFirstItemOnly) {
   datatest::closeConnection();
   controls::ComboBox list;
   LoadLookup_CD(list, LookupVolumes);
@@ -78,7 +82,7 @@ TEST(LoadLookup, WithoutTheDatabaseTheFirstItemOnly) {
 }
 
 // The drop-down lists the search window fills from the demo database.
-TEST(LoadLookup, DemoDatabaseLists) {
+TEST_F(LoadLookup, DemoDatabaseLists) {
   const QString demo = QStringLiteral(VEDUZ_APP_DIR "/") + kDatabaseFileName;
   ASSERT_TRUE(QFile::exists(demo)) << qPrintable(demo);
   gDBConnection = std::make_unique<db::Connection>();
@@ -96,5 +100,4 @@ TEST(LoadLookup, DemoDatabaseLists) {
   EXPECT_EQ(list.List(1), "Ag");
   EXPECT_EQ(list.ItemData(1), 47); // an element's identifier is its atomic number
   EXPECT_TRUE(testsupport::messages().calls.empty());
-  datatest::closeConnection();
 }

@@ -2,7 +2,10 @@
 // on every file under the folders (or files) given, so that the seed corpus
 // and every input that once failed run in each test pass without a fuzzing
 // toolchain. A crash or hang fails the test; the last file named is the
-// culprit.
+// culprit. What the harnesses write to the temporary folder goes with the
+// run's own folder (RunFolder.h).
+
+#include "support/RunFolder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,6 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
+  const testsupport::RunFolder run(fs::path(argv[0]).filename().string());
   std::vector<fs::path> inputs;
   for (int i = 1; i < argc; ++i) {
     const fs::path root(argv[i]);

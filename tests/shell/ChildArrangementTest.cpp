@@ -68,3 +68,28 @@ TEST(Cascade, AWindowThatDoesNotFitEvenAtItsMinimumStartsAgainAtTheCorner) {
   EXPECT_EQ(placed, (QList<QRect>{QRect(QPoint(0, 0), size), QRect(QPoint(30, 30), size), QRect(QPoint(60, 60), size),
                                   QRect(QPoint(0, 0), size), QRect(0, 0, 900, 700)}));
 }
+
+// A window's own size through the frame's tilings: a cascade after a tile
+// starts from the size the window had before it, however many tiles came
+// in between, unless the user has sized the window since.
+TEST(TiledSize, ACascadeAfterATileStartsFromTheWindowsOwnSize) {
+  const QSize own(704, 529), stacked(1020, 186), sideBySide(255, 745), userSized(600, 300);
+  const shell::TiledSize never;
+  const shell::TiledSize once = shell::afterTile(never, own, stacked);
+  const shell::TiledSize twice = shell::afterTile(once, stacked, sideBySide);
+  const shell::TiledSize sizedBetween = shell::afterTile(once, userSized, sideBySide);
+  struct Case {
+    const char* what;
+    shell::TiledSize record;
+    QSize current;
+    QSize cascaded;
+  };
+  const Case cases[] = {
+      {"a window never tiled keeps its size", never, own, own},
+      {"tiled once", once, stacked, own},
+      {"tiled twice in a row", twice, sideBySide, own},
+      {"sized by the user after the tile", once, userSized, userSized},
+      {"sized by the user between two tiles", sizedBetween, sideBySide, userSized},
+  };
+  for (const Case& c : cases) EXPECT_EQ(shell::ownSize(c.record, c.current), c.cascaded) << c.what;
+}

@@ -35,8 +35,11 @@ QString showDisclaimer() {
 
 struct StartUpTest : testing::Test {
   void SetUp() override {
-    // A database for the splash window to open; the start-up opens it itself.
-    datatest::openFixture(QStringLiteral("empty"));
+    // A database for the splash window to open (the program's tables, no
+    // rows); the start-up opens it itself.
+    datatest::openDatabase([](db::DatabaseBuilder& builder) {
+      builder.execFile(testsupport::sourcePath(QStringLiteral("data/demo/schema.sql")));
+    });
     datatest::closeConnection();
     Module_Main_CD::gConnectionString.clear();
     reg::deleteValue(reg::HKEY_LOCAL_MACHINE, Module_Main_CD::ProgramKey(), Module_Main_CD::kShowDisclaimer);

@@ -62,6 +62,20 @@ void damageTable(const QString& table) {
   openConnection();
 }
 
+void changeDatabase(const QString& sql) {
+  sqlite3* other = nullptr;
+  const bool ok = sqlite3_open_v2(QFile::encodeName(databasePath()).constData(), &other, SQLITE_OPEN_READWRITE,
+                                  nullptr) == SQLITE_OK &&
+                  sqlite3_exec(other, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  const QString why = QString::fromUtf8(sqlite3_errmsg(other));
+  sqlite3_close_v2(other);
+  if (!ok) vb::Raise(75, why);
+}
+
+BusyWaitLimit::BusyWaitLimit(std::chrono::milliseconds limit) { db::setBusyWaitLimit(limit); }
+
+BusyWaitLimit::~BusyWaitLimit() { db::setBusyWaitLimit(std::chrono::milliseconds(5000)); }
+
 DatabaseHolder::DatabaseHolder(std::chrono::milliseconds duration) {
   std::promise<bool> locked;
   std::future<bool> lockedNow = locked.get_future();

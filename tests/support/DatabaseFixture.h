@@ -25,9 +25,23 @@ void closeConnection();
 // finds the database damaged ("malformed").
 void damageTable(const QString& table);
 
+// Another program changing the open database (the program reads it only):
+// runs the SQL on a connection of its own.
+void changeDatabase(const QString& sql);
+
 // Another program holding the open database: a second connection takes
 // the exclusive lock before the constructor returns (held() says whether
 // it could) and lets it go after `duration`, from a thread of its own.
+// While it lives, a statement waits `limit` for a database that another
+// program holds, instead of the program's five seconds.
+class BusyWaitLimit {
+public:
+  explicit BusyWaitLimit(std::chrono::milliseconds limit);
+  ~BusyWaitLimit();
+  BusyWaitLimit(const BusyWaitLimit&) = delete;
+  BusyWaitLimit& operator=(const BusyWaitLimit&) = delete;
+};
+
 class DatabaseHolder {
 public:
   explicit DatabaseHolder(std::chrono::milliseconds duration);

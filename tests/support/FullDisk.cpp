@@ -1,6 +1,9 @@
 #include "support/FullDisk.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -42,14 +45,54 @@ SmallFileSystem::~SmallFileSystem() {
   if (mounted_) umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
 }
 
-void SmallFileSystem::fill() {
-  QFile filler(dir_.filePath(QStringLiteral("filler")));
+namespace {
+
+// Takes up the room left for bytes with a file in the folder.
+void fillRoom(const QString& folder) {
+  QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
   if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return;
   const QByteArray block(4096, 'f');
   while (filler.write(block) > 0) {
   }
   // The last pages of the room go byte by byte.
   while (filler.write("f", 1) > 0) {
+  }
+}
+
+bool run(const QString& program, const QStringList& arguments) {
+  QString found = QStandardPaths::findExecutable(program);
+  if (found.isEmpty()) found = QStandardPaths::findExecutable(program, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+  if (found.isEmpty()) return false;
+  QProcess process;
+  process.start(found, arguments);
+  return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+} // namespace
+
+void SmallFileSystem::fill() { fillRoom(dir_.path()); }
+
+DiskImageFileSystem::DiskImageFileSystem() {
+  if (!dir_.isValid() || !QDir().mkpath(path())) return;
+  const QString image = dir_.filePath(QStringLiteral("disk.img"));
+  QFile file(image);
+  if (!file.open(QIODevice::WriteOnly) || !file.resize(2 * 1024 * 1024)) return;
+  file.close();
+  mounted_ = run(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-b"),
+                                               QStringLiteral("1024"), QStringLiteral("-N"), QStringLiteral("256"),
+                                               QStringLiteral("-O"), QStringLiteral("^has_journal"), image}) &&
+             run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, path()});
+}
+
+DiskImageFileSystem::~DiskImageFileSystem() {
+  if (mounted_) umount2(QFile::encodeName(path()).constData(), MNT_DETACH);
+}
+
+void DiskImageFileSystem::fill(const QString& folder) {
+  fillRoom(path());
+  for (int i = 0; i < 100000; ++i) {
+    QFile name(QDir(folder).filePath(QString::number(i)));
+    if (!name.open(QIODevice::WriteOnly)) return;
   }
 }
 

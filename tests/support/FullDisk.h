@@ -1,7 +1,7 @@
 #pragma once
 // Places where a file cannot be written whole, for the tests of what the
 // program keeps when a write fails: a limit on the size of the files this
-// process writes, the device that is always full, and a small file system
+// process writes, the device that is always full, and small file systems
 // filled to the brim.
 
 #include <QString>
@@ -47,6 +47,30 @@ public:
 
 private:
   QTemporaryDir dir_;
+  bool mounted_ = false;
+};
+
+// A file system of 2 MB on a disk image (ext4, blocks of 1 KB) mounted
+// through a loop device on a temporary folder: unlike on a tmpfs, the names
+// in a folder take room on it, so that a name added to a full disk fails
+// as the bytes of a file do. Needs the right to mount, a loop device and
+// mkfs.ext4, so it is missing where the tests run without them; unmounted
+// when it ends.
+class DiskImageFileSystem {
+public:
+  DiskImageFileSystem();
+  ~DiskImageFileSystem();
+  DiskImageFileSystem(const DiskImageFileSystem&) = delete;
+  DiskImageFileSystem& operator=(const DiskImageFileSystem&) = delete;
+  bool mounted() const { return mounted_; }
+  QString path() const { return dir_.filePath(QStringLiteral("disk")); }
+  // Takes up the room left for bytes, then the room left for names in
+  // `folder`: the next byte written, or the next name made there, fails
+  // with "No space left on device".
+  void fill(const QString& folder);
+
+private:
+  QTemporaryDir dir_; // the image and the folder it is mounted on
   bool mounted_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "data/ErrorLog.h"
 #include "platform/registry/SettingsStore.h"
 #include "platform/vb/App.h"
+#include "support/RunFolder.h"
 #include "support/TestSupport.h"
 #include "support/TouchedControls.h"
 
@@ -24,6 +25,8 @@ QTemporaryDir* folder = nullptr;
 QString testsupport::appFolder() { return folder->path(); }
 
 int main(int argc, char** argv) {
+  // Before the application object, which makes Qt's runtime folder.
+  const testsupport::RunFolder run(std::filesystem::path(argv[0]).filename().string());
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   testing::InitGoogleTest(&argc, argv);
   QApplication app(argc, argv);

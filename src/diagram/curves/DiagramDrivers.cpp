@@ -4,6 +4,7 @@
 
 #include "diagram/curves/CurveTrap.h"
 #include "diagram/curves/DiagramCurves.h"
+#include "platform/vb/ScopeExit.h"
 
 namespace diagram {
 
@@ -163,7 +164,11 @@ void DiagramCurves::drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, 
   });
 }
 
+// The overlay stays inside the base's plot frame, as the base's own curves
+// do: a diagram of another range would run over the axes and their numbers.
 void DiagramCurves::drawOverlay(surface::Surface* ob1, surface::Surface* ob2, int16_t zoom, int16_t BorT) {
+  ob2->setClip(QRectF(QPointF(myStartLTX, myEndLTY), QPointF(myEndLTX, myStartLTY)));
+  const vb::ScopeExit unclip([ob2] { ob2->setClip(std::nullopt); });
   DrawWINCurve(ob1, ob2, 0, Screen, zoom >= 1 ? 1 : 0, kOverlayColour, overlayCurves(), BorT, zoom);
   // Overlay labels are placed over the working copy's x range.
   const CornerWindow& window = drawnWindow(AxisCopy::Working);

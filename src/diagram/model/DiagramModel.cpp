@@ -71,6 +71,7 @@ void DiagramModel::clearArray(int16_t whichOne) {
     } else if (whichOne == 1) {
       clearCurvesLabelsAxes(overSet());
       numBoxOver = 0;
+      overlayAsRead = StoredSet();
     }
   });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The diagram object's model: one diagram as read from its diagram text, the
-// same fields for an overlay (suffix Over) and the working copy that is
-// drawn and transformed (suffix Tmp); the component molar masses, the axis
+// same fields for an overlay (suffix Over, as drawn; overlayAsRead keeps it
+// as read) and the working copy that is drawn and transformed (suffix Tmp); the component molar masses, the axis
 // unit flags, the tool flags and the overlay flag. The drawing, label and
 // curve layers derive from this class; the last of them is userPen_CD.
 
@@ -76,6 +76,10 @@ public:
   QString figDefault; // kept for callers; the object itself does not use it
   QString figNumABC;  // figure number and order of the open diagram
   bool candoOverlay = false;
+  // The last overlay accepted by its read, as read. The overlay set (Over)
+  // is what is drawn: the window makes it again from this copy, transformed
+  // as the working copy is.
+  StoredSet overlayAsRead;
   // The corner order chosen for a rotated ternary diagram.
   bool ABopClicked = false, ACopClicked = false, BCopClicked = false, defaultOpClicked = false;
 
@@ -135,8 +139,6 @@ protected:
   QString curVolumeNo;
 
 private:
-  QString catDoubleBrace(const QString& s);
-  QString dropFirstTwoChars(const QString& s);
   void saveOrigFrame();
   void setPreviewFrame();
 };

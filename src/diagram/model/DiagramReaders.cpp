@@ -66,6 +66,7 @@ bool DiagramModel::readDatabaseText(const QString& text, TextTarget target) {
       candoOverlay = false; // a half-read overlay is not drawn
       return false;
     }
+    copySet(overSet(), overlayAsRead.refs(), true);
   } else {
     if (target == TextTarget::ReadCopy) clearArray(0);
     fileTitle = source.header();

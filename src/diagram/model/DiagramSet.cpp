@@ -14,6 +14,13 @@ void copyAxis(const AxisLine& from, const AxisLine& to) {
 }
 } // namespace
 
+DiagramSet StoredSet::refs() {
+  return {title,      leftX,  leftY,  rightX, rightY,     topX,       topY,       numCurves,  maxNumPoints,
+          numPoints,  lineType, lineAttr, pointX, pointY, pointAttrA, pointAttrB, numMess,    strMess,
+          messX1,     messY1, messX2, messY2, xAxis.refs(), yAxis.refs(), numBox, boxX1,      boxY1,
+          boxX2,      boxY2};
+}
+
 void copySet(const DiagramSet& from, const DiagramSet& to, bool withTitleAndFrame) {
   if (withTitleAndFrame) {
     to.title = from.title;

@@ -53,6 +53,31 @@ struct DiagramSet {
   vb::VbArray<float>& boxY2;
 };
 
+// An axis line held by value.
+struct AxisValues {
+  float axisAt = 0, start = 0, end = 0, tickSpacing = 0, ticksPerLabel = 0, decimals = 0, captionAt = 0;
+  QString caption;
+  AxisLine refs() { return {axisAt, start, end, tickSpacing, ticksPerLabel, decimals, captionAt, caption}; }
+};
+
+// A copy of a diagram held by value, beside the object's own copies (the
+// overlay as read, from which the overlay as drawn is made again).
+struct StoredSet {
+  QString title;
+  float leftX = 0, leftY = 0, rightX = 0, rightY = 0, topX = 0, topY = 0;
+  int16_t numCurves = 0, maxNumPoints = 0;
+  vb::VbArray<int16_t> numPoints, lineType, lineAttr;
+  vb::VbArray2<float> pointX, pointY, pointAttrA, pointAttrB;
+  int16_t numMess = 0;
+  vb::VbArray<QString> strMess;
+  vb::VbArray<float> messX1, messY1, messX2, messY2;
+  AxisValues xAxis, yAxis;
+  int16_t numBox = 0;
+  vb::VbArray<float> boxX1, boxY1, boxX2, boxY2;
+
+  DiagramSet refs();
+};
+
 // Copies curves, labels, axis lines and boxes; the title and the six frame
 // numbers only when `withTitleAndFrame` is set.
 void copySet(const DiagramSet& from, const DiagramSet& to, bool withTitleAndFrame);

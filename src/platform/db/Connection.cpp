@@ -6,17 +6,47 @@
 #include "platform/vb/VbError.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <sqlite3.h>
+#include <thread>
 
 namespace db {
 namespace {
 
 const QString kSource = QStringLiteral("SQLite database engine");
-constexpr int kBusyTimeoutMs = 5000;
+std::chrono::milliseconds busyWaitLimit(5000);
+
+// The database held by another program, told to the user as it is.
+[[noreturn]] void raiseBusy() {
+  throw vb::VbError::toldAsItIs(
+      errDatabaseBusy,
+      QStringLiteral("The database is busy: another program is using it. Please try again in a moment."), kSource);
+}
 
 [[noreturn]] void raiseSqlite(sqlite3* handle, int number) {
+  if (handle && (sqlite3_errcode(handle) & 0xFF) == SQLITE_BUSY) raiseBusy();
   vb::Raise(number, QString::fromUtf8(handle ? sqlite3_errmsg(handle) : "out of memory"), kSource);
+}
+
+// Runs a call into the database again while another program holds it, up
+// to the wait's limit; its last result. The wait is not left to the
+// database's own busy handler, as it would keep the windows from painting:
+// between tries they paint (the user's input waits), and code run then may
+// use the database itself, which a busy handler must not allow.
+template <class Call>
+int whileBusy(Call&& call) {
+  int rc = call();
+  if (rc != SQLITE_BUSY) return rc;
+  QElapsedTimer waited;
+  waited.start();
+  while (rc == SQLITE_BUSY && waited.elapsed() < busyWaitLimit.count()) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    rc = call();
+  }
+  return rc;
 }
 
 sqlite3_stmt* prepare(sqlite3* handle, const QString& sql, const QVariantList& params) {
@@ -24,7 +54,8 @@ sqlite3_stmt* prepare(sqlite3* handle, const QString& sql, const QVariantList& p
                          QStringLiteral("ADODB.Connection"));
   const QByteArray text = sql.toUtf8();
   sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr) != SQLITE_OK)
+  if (whileBusy([&] { return sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr); }) !=
+      SQLITE_OK)
     raiseSqlite(handle, errCommandFailure);
   if (!statement) vb::Raise(errCommandFailure, QStringLiteral("The command text holds no statement."), kSource);
   if (sqlite3_bind_parameter_count(statement) != int(params.size())) {
@@ -39,6 +70,8 @@ sqlite3_stmt* prepare(sqlite3* handle, const QString& sql, const QVariantList& p
 }
 
 } // namespace
+
+void setBusyWaitLimit(std::chrono::milliseconds limit) { busyWaitLimit = limit; }
 
 Connection::Connection() = default;
 
@@ -97,14 +130,13 @@ void Connection::Open(const QString& connectionString) {
     sqlite3_close_v2(handle);
     vb::Raise(errProviderFailure, message, kSource);
   }
-  // Another program that holds the database for a moment (while it writes)
-  // is waited for, a few seconds at most, before a query fails as locked.
-  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
   // A file that is not a database fails on first use; find out now.
-  if (sqlite3_exec(handle, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    const QString message = QString::fromUtf8(sqlite3_errmsg(handle));
+  try {
+    sqlite3_finalize(prepare(handle, QStringLiteral("SELECT count(*) FROM sqlite_schema"), {}));
+  } catch (const vb::VbError& e) {
     sqlite3_close_v2(handle);
-    vb::Raise(errProviderFailure, message, kSource);
+    if (e.isToldAsItIs()) throw;
+    vb::Raise(errProviderFailure, e.description(), kSource);
   }
   // The file is read, not mapped: the searches read indexes of some
   // megabytes, and a mapping paid a page fault for each of their pages on
@@ -122,9 +154,8 @@ void Connection::Close() {
 
 int Connection::Execute(const QString& sql, const QVariantList& params) {
   sqlite3_stmt* statement = prepare(handle_, sql, params);
-  int rc;
-  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-  }
+  int rc = whileBusy([&] { return sqlite3_step(statement); });
+  while (rc == SQLITE_ROW) rc = sqlite3_step(statement);
   sqlite3_finalize(statement);
   if (rc != SQLITE_DONE) raiseSqlite(handle_, errProviderFailure);
   return sqlite3_changes(handle_);
@@ -156,8 +187,10 @@ void Recordset::Close() {
   bof_ = eof_ = true;
 }
 
-void Recordset::step() {
-  const int rc = sqlite3_step(statement_);
+// The first row is waited for while another program holds the database;
+// once rows are read the database is the recordset's to read.
+void Recordset::step(bool first) {
+  const int rc = first ? whileBusy([&] { return sqlite3_step(statement_); }) : sqlite3_step(statement_);
   if (rc == SQLITE_DONE) {
     eof_ = true;
     return;
@@ -170,7 +203,7 @@ void Recordset::MoveFirst() {
                              QStringLiteral("ADODB.Recordset"));
   sqlite3_reset(statement_);
   eof_ = false;
-  step();
+  step(true);
   bof_ = eof_; // an empty result is at both ends
 }
 
@@ -181,7 +214,7 @@ void Recordset::MoveNext() {
                              "requires a current record."),
               QStringLiteral("ADODB.Recordset"));
   bof_ = false;
-  step();
+  step(false);
 }
 
 QString Recordset::fieldName(int index) const {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,13 @@ constexpr int errCommandFailure = -2147217900;  // the SQL text is not valid
 constexpr int errNoCurrentRecord = 3021;
 constexpr int errItemNotFound = 3265;
 constexpr int errConnectionClosed = 3709;
+constexpr int errDatabaseBusy = 3045; // another program holds the database
 
 class Recordset;
+
+// How long a statement waits for a database that another program holds
+// before it fails as busy: five seconds, unless set otherwise (tests).
+void setBusyWaitLimit(std::chrono::milliseconds limit);
 
 class Connection {
 public:
@@ -40,8 +46,9 @@ public:
   // Opens the database file that the connection string names in
   // "Data Source=", read-only; temporary tables of the connection stay
   // writable. Raises a VbError when the file cannot be opened. A database
-  // locked by another program is waited for a few seconds before a query
-  // fails.
+  // that another program holds is waited for, the windows painting
+  // meanwhile, up to the wait's limit; then a statement fails with
+  // errDatabaseBusy, whose text is written for the user.
   void Open(const QString& connectionString = QString());
   void Close();
   bool isOpen() const { return handle_ != nullptr; }
@@ -97,7 +104,7 @@ public:
 private:
   friend class Connection;
   Recordset(sqlite3* handle, sqlite3_stmt* statement);
-  void step();
+  void step(bool first);
   void requireCurrent(int index) const;
 
   sqlite3* handle_;

@@ -22,10 +22,29 @@ struct Token {
   std::vector<std::pair<QChar, QChar>> ranges;
 };
 
-// Characters are compared folded; `c` is.
+// Where a character stands between the ends of a range: a letter with
+// marks at its base letter (u with diaeresis at u, r with caron at r), as
+// the original engine's sort order placed it; any other at itself.
+QChar placeInRanges(QChar c) {
+  if (c.unicode() < 128 || !c.isLetter()) return c;
+  const QString decomposed = QString(c).normalized(QString::NormalizationForm_KD);
+  const QChar base = decomposed.isEmpty() ? c : decomposed.front();
+  return base.unicode() < 128 && base.isLetter() ? fold(base) : c;
+}
+
+// Whether a range holds every letter from a to z, in either case.
+bool spansAlphabet(QChar lo, QChar hi) {
+  return (lo <= QLatin1Char('A') && hi >= QLatin1Char('Z')) || (lo <= QLatin1Char('a') && hi >= QLatin1Char('z'));
+}
+
+// Characters are compared folded; `c` is. A letter without a base letter
+// (of another script, or a Polish l with stroke, a sharp s) is among the
+// letters of a range that spans the alphabet: [!A-z] holds no letter.
 bool inRange(QChar c, QChar lo, QChar hi) {
+  const QChar at = placeInRanges(c);
   auto within = [&](QChar x) { return x >= lo && x <= hi; };
-  return within(c) || within(c.toLower()) || within(c.toUpper());
+  if (within(at) || within(at.toLower()) || within(at.toUpper())) return true;
+  return at.unicode() >= 128 && at.isLetter() && spansAlphabet(lo, hi);
 }
 
 bool matchOne(const Token& t, QChar c) {

@@ -64,8 +64,21 @@ QPen PainterDC::qpenFor(const PenDesc& pen) {
   return qpen;
 }
 
-QPainter& PainterDC::prepared(bool withBrush) {
+void PainterDC::setClip(std::optional<QRect> pixels) {
+  flushLines();
+  clip_ = pixels;
   QPainter& p = activePainter();
+  if (clip_) p.setClipRect(*clip_);
+  else p.setClipping(false);
+}
+
+QPainter& PainterDC::clipped(QPainter& p) {
+  if (clip_ && !p.hasClipping()) p.setClipRect(*clip_);
+  return p;
+}
+
+QPainter& PainterDC::prepared(bool withBrush) {
+  QPainter& p = clipped(activePainter());
   p.setRenderHint(QPainter::Antialiasing, antialiased_);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   // The Qt pen is made again only when another pen is selected.
@@ -120,7 +133,7 @@ void PainterDC::onEllipse(int left, int top, int right, int bottom) {
 
 void PainterDC::onTextOut(POINT at, const QByteArray& bytes) {
   flushLines();
-  QPainter& p = activePainter();
+  QPainter& p = clipped(activePainter());
   const QFontMetrics& metrics = selectedMetrics();
   p.setRenderHint(QPainter::TextAntialiasing, antialiased_);
   p.setCompositionMode(QPainter::CompositionMode_SourceOver);

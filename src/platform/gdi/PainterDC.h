@@ -11,6 +11,7 @@
 #include "platform/gdi/DeviceContext.h"
 
 #include <QPainter>
+#include <optional>
 
 namespace gdi {
 
@@ -20,10 +21,14 @@ public:
   // draw their own strokes through it.
   QPainter& painter() {
     flushLines();
-    return activePainter();
+    return clipped(activePainter());
   }
   // Called by whoever painted on painter() directly, so the target can show it.
   void notePainted() { painted(); }
+
+  // Keeps what is drawn from now on inside a rectangle of device pixels
+  // (its edges included); none lets it reach everywhere again.
+  void setClip(std::optional<QRect> pixels);
 
   bool antialiased() const { return antialiased_; }
 
@@ -49,8 +54,11 @@ protected:
 
 private:
   QPainter& prepared(bool withBrush);
+  // The painter with the clip set on it (a painter begun anew has none).
+  QPainter& clipped(QPainter& p);
 
   bool antialiased_;
+  std::optional<QRect> clip_;
   QPolygon run_;
   // The pen of the last text, kept: setting a painter's pen by colour
   // builds a pen each time, and every letter of a label is a text.

@@ -78,6 +78,9 @@ constexpr double kLayoutBudget = double(1 << 24);
 // hundred pages at most, copied and laid out in some tens of milliseconds,
 // so that a step between answers to the user stays short.
 constexpr double kPieceBudget = double(1 << 19);
+// The first piece holds some pages only: the status bar waits for it, to
+// show the caret's page, before a text just opened shows.
+constexpr double kFirstPieceBudget = kPieceBudget / 16;
 
 bool breaksBefore(const QTextBlock& block) {
   return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
@@ -300,10 +303,11 @@ bool PagedDocument::paginateStep() const {
   const int first = nextBlock_, offset = nextOffset_, blocks = whole.blockCount();
   const QTextBlock opening = whole.findBlockByNumber(first);
   const double openingBound = heightBound(opening, whole, page_, opening.length() - offset);
+  const double pieceBudget = pieces_.empty() ? kFirstPieceBudget : kPieceBudget;
   // A paragraph (of a document without frames or lists) that alone would
   // outgrow a piece is taken a part at a time.
-  if (openingBound > kPieceBudget && !framed_ && !opening.textList()) {
-    paginatePart(whole, openingBound);
+  if (openingBound > pieceBudget && !framed_ && !opening.textList()) {
+    paginatePart(whole, openingBound, pieceBudget);
     return !paginated();
   }
   Piece piece;
@@ -312,7 +316,7 @@ bool PagedDocument::paginateStep() const {
   // begins a page of this piece; the piece's pages end before that one. A
   // piece without such a paragraph is made again twice as long, up to what
   // one layout holds. A long first paragraph takes no room from the rest.
-  for (double budget = std::min(kPieceBudget + openingBound, kLayoutBudget);; budget = std::min(2 * budget, kLayoutBudget)) {
+  for (double budget = std::min(pieceBudget + openingBound, kLayoutBudget);; budget = std::min(2 * budget, kLayoutBudget)) {
     const int end = pieceEnd(whole, page_, first, budget, offset);
     PieceCopy copy = framed_ ? copyFramed(whole, first, end - 1) : copyOf(whole, first, end - 1, offset);
     piece = Piece{std::move(copy.document), first, offset, copy.spacers, pagesSoFar()};
@@ -338,11 +342,11 @@ bool PagedDocument::paginateStep() const {
 // page; the rest of the paragraph goes on from that line. A part whose
 // lines begin no page after its first is made again twice as long; one
 // that reaches the paragraph's end ends its piece there.
-void PagedDocument::paginatePart(const QTextDocument& whole, double restBound) const {
+void PagedDocument::paginatePart(const QTextDocument& whole, double restBound, double pieceBudget) const {
   const int first = nextBlock_, offset = nextOffset_;
   const int textEnd = whole.findBlockByNumber(first).length() - 1;
   const int rest = textEnd - offset;
-  for (int chars = std::max(1, int(rest * (kPieceBudget / restBound)));; chars = std::min(2 * chars, rest)) {
+  for (int chars = std::max(1, int(rest * (pieceBudget / restBound)));; chars = std::min(2 * chars, rest)) {
     const int end = std::min(offset + chars, textEnd);
     PieceCopy copy = copyOf(whole, first, first, offset, end);
     Piece piece{std::move(copy.document), first, offset, copy.spacers, pagesSoFar()};

@@ -83,7 +83,7 @@ private:
   int pagesSoFar() const;
   std::size_t pieceOf(int blockNumber, int positionInBlock) const;
   // The next piece as a part of the long paragraph it begins in.
-  void paginatePart(const QTextDocument& whole, double restBound) const;
+  void paginatePart(const QTextDocument& whole, double restBound, double pieceBudget) const;
 
   const QTextDocument& source_;
   PageGeometry page_;

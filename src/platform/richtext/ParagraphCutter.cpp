@@ -6,9 +6,12 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextLayout>
+#include <algorithm>
+#include <vector>
 
 namespace richtext {
 namespace {
@@ -16,57 +19,117 @@ namespace {
 // A part holds some pages: laid out in a few milliseconds, and measured
 // again at each blink of the caret in it. A paragraph is cut when it is
 // longer than two parts, and a part is looked for among the lines of a
-// stretch at most four parts long.
+// stretch at most four parts long. A stretch without blanks (words joined
+// by no-break spaces, a long word, ideographs) is slower to lay out: Qt
+// takes a time that grows with the square of a word's length, looking for
+// its end at every line, and a font for each ideograph; and in the page
+// view a key typed lays out again every later part that a page ends in.
+// A part of a text with such stretches holds some lines.
 constexpr int kPartChars = 32 * 1024;
+constexpr int kShortPartChars = 1024;
 constexpr int kLongestStretch = 4 * kPartChars;
 
-bool cuttable(const QTextBlock& block) {
-  return block.length() > 2 * kPartChars && !block.textList() && !block.blockFormat().nonBreakableLines() &&
-         QTextCursor(block).currentFrame() == block.document()->rootFrame();
+// The length of a part of a paragraph that begins with `text`.
+int partLength(QStringView text) {
+  for (qsizetype last = -1, i = 0; i <= text.size(); ++i) {
+    if (i < text.size() && text[i] != u' ') continue;
+    if (i - last > kShortPartChars) return kShortPartChars;
+    last = i;
+  }
+  return kPartChars;
 }
 
-// The cutter's own edits are not the user's to undo (undoing one would
-// show a hidden paragraph whole).
-class UndoSuspended {
+// A paragraph longer than two parts of its kind (its text read only where
+// that length is in doubt).
+bool cuttable(const QTextBlock& block) {
+  return block.length() > 2 * kShortPartChars && !block.textList() && !block.blockFormat().nonBreakableLines() &&
+         QTextCursor(block).currentFrame() == block.document()->rootFrame() &&
+         (block.length() > 2 * kPartChars || partLength(block.text()) == kShortPartChars);
+}
+
+// Whether characters of a paragraph lie in a link field (whose text stays
+// in one paragraph), asked at positions that only grow: each run of the
+// paragraph is read once, however many places are asked about.
+class LinkFieldWalk {
 public:
-  explicit UndoSuspended(QTextDocument& document) : document_(document), enabled_(document.isUndoRedoEnabled()) {
-    document.setUndoRedoEnabled(false);
+  explicit LinkFieldWalk(const QTextBlock& block) : run_(block.begin()), base_(block.position()) { take(); }
+  bool inField(int position) {
+    const int at = base_ + position;
+    while (!run_.atEnd() && end_ <= at) {
+      ++run_;
+      take();
+    }
+    return !run_.atEnd() && start_ <= at && field_;
   }
-  ~UndoSuspended() { document_.setUndoRedoEnabled(enabled_); }
-  UndoSuspended(const UndoSuspended&) = delete;
-  UndoSuspended& operator=(const UndoSuspended&) = delete;
 
 private:
-  QTextDocument& document_;
-  bool enabled_;
+  // Where the run begins and ends in the document, and whether it is a
+  // field's: asked once per run.
+  void take() {
+    if (run_.atEnd()) return;
+    const QTextFragment run = run_.fragment();
+    start_ = run.position();
+    end_ = start_ + run.length();
+    field_ = run.charFormat().isAnchor();
+  }
+
+  QTextBlock::iterator run_;
+  int base_, start_ = 0, end_ = 0;
+  bool field_ = false;
 };
 
-// Whether the character at a position of a paragraph is a blank outside a
-// link field (whose text stays in one paragraph).
-bool plainBlankAt(const QTextBlock& block, int position) {
-  if (block.document()->characterAt(block.position() + position) != u' ') return false;
-  for (auto it = block.begin(); !it.atEnd(); ++it) {
-    const QTextFragment fragment = it.fragment();
-    if (fragment.contains(block.position() + position)) return !fragment.charFormat().isAnchor();
+// Where a hidden piece of a paragraph may end after `from` and before `to`:
+// after its last blank outside a link field, which the break then stands
+// for; else at the last place where a line may break, else between the
+// last two characters (a word of a part's length), outside a link field.
+std::optional<ParagraphCutter::Cut> pieceEnd(const QTextBlock& block, int from, int to) {
+  const QString text = textOf(block, from, to);
+  for (qsizetype i = text.size() - 1; i > 0; --i) {
+    if (text[i - 1] != u' ') continue;
+    LinkFieldWalk fields(block);
+    if (!fields.inField(from + int(i) - 1)) return ParagraphCutter::Cut{from + int(i), PartBreak::Blank};
+    break; // in a field: each place is looked at below
   }
-  return false;
-}
-
-// The last such blank before `to` and after `from` in a paragraph.
-std::optional<int> plainBlankBefore(const QTextBlock& block, int from, int to) {
-  for (int at = to - 1; at > from; --at)
-    if (plainBlankAt(block, at)) return at;
+  LinkFieldWalk fields(block);
+  QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+  std::optional<int> blank, line, character;
+  for (int i = 1; i < text.size(); ++i) {
+    const bool fieldBefore = fields.inField(from + i - 1), fieldAfter = fields.inField(from + i);
+    if (text[i - 1] == u' ' && !fieldBefore) {
+      blank = from + i;
+    } else if (!fieldBefore || !fieldAfter) {
+      lines.setPosition(i);
+      characters.setPosition(i);
+      if (lines.isAtBoundary()) line = from + i;
+      else if (characters.isAtBoundary()) character = from + i;
+    }
+  }
+  if (blank) return ParagraphCutter::Cut{*blank, PartBreak::Blank};
+  if (line || character) return ParagraphCutter::Cut{line ? *line : *character, PartBreak::Between};
   return std::nullopt;
 }
 
 // A part of the same paragraph not yet shown.
 bool continuesHidden(const QTextBlock& block) { return continuesParagraph(block) && !block.isVisible(); }
 
-// The characters of a paragraph not yet shown, from `rest` on.
-qsizetype restLength(QTextBlock rest) {
+// The characters of a paragraph not yet shown, from `rest` on; counted up
+// to a little more than `most` only.
+qsizetype restLength(QTextBlock rest, qsizetype most) {
   qsizetype length = rest.length() - 1;
-  while (continuesHidden(rest = rest.next())) length += rest.length();
+  while (length <= most && continuesHidden(rest = rest.next()))
+    length += rest.length() - (partBreakBefore(rest) == PartBreak::Between ? 1 : 0);
   return length;
+}
+
+// The first characters of a paragraph not yet shown, from `rest` on.
+QString restText(QTextBlock rest, int chars) {
+  QString text = textOf(rest, 0, std::min(rest.length() - 1, chars));
+  while (text.size() < chars && continuesHidden(rest = rest.next())) {
+    if (partBreakBefore(rest) == PartBreak::Blank) text += u' ';
+    text += textOf(rest, 0, std::min(rest.length() - 1, chars - int(text.size())));
+  }
+  return text;
 }
 
 } // namespace
@@ -74,22 +137,25 @@ qsizetype restLength(QTextBlock rest) {
 ParagraphCutter::ParagraphCutter(QTextDocument& document) : document_(document), next_(&document) {}
 
 bool ParagraphCutter::prepare(const std::optional<PageGeometry>& page) {
-  if ((page != page_ || document_.defaultFont() != font_) && hasParts(document_)) {
-    const UndoSuspended undo(document_);
-    joinParts(document_);
-  }
+  if ((page != page_ || document_.defaultFont() != font_) && hasParts(document_)) joinParts(document_);
   page_ = page;
   font_ = document_.defaultFont();
+  return hideToCut(true);
+}
+
+bool ParagraphCutter::cutNewParagraphs() { return page_ && hideToCut(false); }
+
+bool ParagraphCutter::hideToCut(bool layoutAnew) {
   bool waits = false;
   for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
-    if (block.isVisible() && (!page || !cuttable(block))) continue;
-    if (!page) {
+    if (block.isVisible() && (!page_ || !cuttable(block))) continue;
+    if (!page_) {
       block.setVisible(true);
       document_.markContentsDirty(block.position(), block.length());
       continue;
     }
     // The paragraph is cut once the layout has passed the one before it.
-    if (block.previous().isValid()) block.previous().layout()->clearLayout();
+    if (layoutAnew && block.previous().isValid()) block.previous().layout()->clearLayout();
     if (!waits) next_ = QTextCursor(block);
     waits = true;
     if (block.isVisible()) block = splitInPieces(block);
@@ -98,24 +164,33 @@ bool ParagraphCutter::prepare(const std::optional<PageGeometry>& page) {
   return waits;
 }
 
-// A paragraph to be cut is hidden at once in pieces of about a part, each
-// ending at a blank: no paragraph of the document is then much longer than
-// a part, shown or not. The last piece.
+// A paragraph to be cut is hidden at once in pieces of about a part: no
+// paragraph of the document is then much longer than a part, shown or
+// not. The last piece.
 QTextBlock ParagraphCutter::splitInPieces(QTextBlock block) {
-  const UndoSuspended undo(document_);
   QTextCursor cursor(&document_);
   cursor.beginEditBlock();
   block.setVisible(false);
   while (block.length() > 2 * kPartChars) {
-    const std::optional<int> blank = plainBlankBefore(block, kPartChars / 2, kPartChars);
-    if (!blank) break;
-    block = split(block, *blank + 1, false);
+    const std::optional<Cut> end = pieceEnd(block, kPartChars / 2, kPartChars);
+    if (!end) break;
+    block = split(block, *end, false);
   }
   cursor.endEditBlock();
   return block;
 }
 
+// Short parts are cut some at a time, about a part's characters in all:
+// each step of the view is then as long as with parts of some pages.
 ParagraphCutter::Step ParagraphCutter::cutOn() {
+  int shown = 0;
+  for (;;) {
+    const Step step = cutOnePart(shown);
+    if (step != Step::Cut || shown >= kPartChars) return shown > 0 ? Step::Cut : step;
+  }
+}
+
+ParagraphCutter::Step ParagraphCutter::cutOnePart(int& shown) {
   QTextBlock rest = document_.findBlock(next_.position());
   while (rest.isValid() && rest.isVisible()) rest = rest.next();
   if (!rest.isValid()) return Step::Done;
@@ -124,12 +199,12 @@ ParagraphCutter::Step ParagraphCutter::cutOn() {
   // waits for the layout, which proceeds in steps, to reach the paragraph.
   const QTextBlock before = rest.previous();
   if (before.isValid() && before.isVisible() && before.layout()->lineCount() == 0) return Step::Waiting;
-  const UndoSuspended undo(document_);
-  const std::optional<int> end = partEnd(rest);
+  const std::optional<Cut> end = partEnd(rest);
   QTextCursor cursor(&document_);
   cursor.beginEditBlock(); // one layout, of the part, once the rest is hidden
-  // The pieces the part ends in join it; the last part takes all the rest.
-  while (continuesHidden(rest.next()) && (!end || rest.length() - 1 < *end)) joinNextPart(cursor, rest);
+  // The pieces the part ends in join it, and the one it ends before; the
+  // last part takes all the rest.
+  while (continuesHidden(rest.next()) && (!end || rest.length() - 1 <= end->position)) joinNextPart(cursor, rest);
   if (end) {
     next_ = QTextCursor(split(rest, *end, true));
   } else {
@@ -137,31 +212,28 @@ ParagraphCutter::Step ParagraphCutter::cutOn() {
     document_.markContentsDirty(rest.position(), rest.length());
   }
   cursor.endEditBlock();
+  shown += rest.length();
   return Step::Cut;
 }
 
-// Where the next part of a paragraph should end: after the blank that ends
-// one of its lines, past the middle of a stretch of about a part, laid out
-// on its own as the view lays out the paragraph. The line cut after is the
-// one nearest to filling its width, since the last line of a part is not
-// stretched in a justified paragraph. None for the last part.
-std::optional<int> ParagraphCutter::partEnd(const QTextBlock& rest) const {
-  const qsizetype length = restLength(rest);
-  if (length <= 2 * kPartChars) return std::nullopt;
-  for (int chars = kPartChars; chars <= kLongestStretch && chars < length; chars *= 2) {
+// Where the next part of a paragraph should end: where one of its lines
+// ends, past the middle of a stretch of about a part, laid out on its own
+// as the view lays out the paragraph; the break stands for the blank that
+// ends the line, if one does. Never in a link field. The line cut after is
+// the one nearest to filling its width, since the last line of a part is
+// not stretched in a justified paragraph. None for the last part.
+std::optional<ParagraphCutter::Cut> ParagraphCutter::partEnd(const QTextBlock& rest) const {
+  const qsizetype length = restLength(rest, kLongestStretch);
+  const int part = partLength(restText(rest, kPartChars));
+  if (length <= 2 * part) return std::nullopt;
+  for (int chars = part; chars <= kLongestStretch && chars < length; chars *= 2) {
     QTextDocument stretch;
-    stretch.setUndoRedoEnabled(false);
-    stretch.setDefaultFont(document_.defaultFont());
-    stretch.setDefaultTextOption(document_.defaultTextOption());
-    QTextCursor cursor(&stretch);
-    cursor.beginEditBlock();
-    cursor.setBlockFormat(rest.blockFormat());
-    cursor.setBlockCharFormat(rest.charFormat());
+    QTextCursor cursor = beginCopy(stretch, rest.blockFormat(), rest.charFormat());
     int copied = 0;
     for (QTextBlock piece = rest; copied < chars; piece = piece.next()) {
-      if (piece != rest) {
+      if (piece != rest && partBreakBefore(piece) == PartBreak::Blank) {
         QTextCharFormat blank = piece.charFormat();
-        blank.clearProperty(kJoinsPartsProperty);
+        setPartBreak(blank, PartBreak::None);
         cursor.insertText(QStringLiteral(" "), blank);
         ++copied;
       }
@@ -170,31 +242,80 @@ std::optional<int> ParagraphCutter::partEnd(const QTextBlock& rest) const {
       copied += take;
       if (!continuesHidden(piece.next())) break;
     }
-    cursor.endEditBlock();
-    applyPageGeometry(stretch, *page_, false);
-    const QTextBlock laidOut = stretch.firstBlock();
-    stretch.documentLayout()->blockBoundingRect(laidOut);
+    const QTextBlock laidOut = layOut(cursor);
     const QTextLayout* lines = laidOut.layout();
-    std::optional<int> best;
-    double bestSlack = 0;
+    const QString text = laidOut.text();
+    LinkFieldWalk fields(laidOut);
+    struct Candidate {
+      Cut cut;
+      int lineStart; // of the line it ends
+      double slack;
+    };
+    std::vector<Candidate> candidates;
     // The last line may end where the stretch ends, not where the paragraph
     // breaks it: the cut comes before it.
-    for (int i = lines->lineCount() - 2; i > 0 && lines->lineAt(i).textStart() > chars / 2; --i) {
+    int i = 1;
+    while (i < lines->lineCount() - 1 && lines->lineAt(i).textStart() <= chars / 2) ++i;
+    for (; i < lines->lineCount() - 1; ++i) {
       const int start = lines->lineAt(i).textStart();
-      if (!plainBlankAt(laidOut, start - 1)) continue;
+      const bool fieldBefore = fields.inField(start - 1), fieldAfter = fields.inField(start);
+      const PartBreak kind = text[start - 1] == u' ' && !fieldBefore ? PartBreak::Blank : PartBreak::Between;
+      if (kind == PartBreak::Between && fieldBefore && fieldAfter) continue;
       const QTextLine ending = lines->lineAt(i - 1);
-      const double slack = ending.width() - ending.naturalTextWidth();
-      if (!best || slack < bestSlack) best = start, bestSlack = slack;
+      candidates.push_back({{start, kind}, ending.textStart(), ending.width() - ending.naturalTextWidth()});
     }
-    if (best) return best;
+    // The fullest line first; of lines alike the later.
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+      return a.slack < b.slack || (a.slack == b.slack && a.cut.position > b.cut.position);
+    });
+    for (const Candidate& c : candidates)
+      if (c.cut.kind == PartBreak::Blank || endsAlike(laidOut, c.lineStart, c.cut.position)) return c.cut;
   }
   return std::nullopt;
 }
 
-// The blank before `end` gives way to a marked paragraph break: the part
-// before it, shown or not, has no space below; the rest, hidden, goes on
-// without space above or indent. The rest.
-QTextBlock ParagraphCutter::split(const QTextBlock& rest, int end, bool show) {
+// A document for a copy of some text of the paragraph, laid out as the
+// view lays the paragraph out: the cursor to insert it with, in an edit
+// block that layOut() ends.
+QTextCursor ParagraphCutter::beginCopy(QTextDocument& copy, const QTextBlockFormat& block,
+                                       const QTextCharFormat& blockChar) const {
+  copy.setUndoRedoEnabled(false);
+  copy.setDefaultFont(document_.defaultFont());
+  copy.setDefaultTextOption(document_.defaultTextOption());
+  QTextCursor cursor(&copy);
+  cursor.beginEditBlock();
+  cursor.setBlockFormat(block);
+  cursor.setBlockCharFormat(blockChar);
+  return cursor;
+}
+
+QTextBlock ParagraphCutter::layOut(QTextCursor& copying) const {
+  copying.endEditBlock();
+  QTextDocument& copy = *copying.document();
+  applyPageGeometry(copy, *page_, false);
+  copy.documentLayout()->blockBoundingRect(copy.firstBlock());
+  return copy.firstBlock();
+}
+
+// Whether the line of the stretch from `from` to `to` is one line too as
+// the last line of a part: Qt ends the last line of a paragraph before a
+// character that a line within it still holds, when that line is full to
+// a fraction of a pixel. (A line that ends at a blank has the blank's
+// room.)
+bool ParagraphCutter::endsAlike(const QTextBlock& laidOut, int from, int to) const {
+  QTextDocument line;
+  QTextBlockFormat format = laidOut.blockFormat();
+  format.setTextIndent(0);
+  QTextCursor cursor = beginCopy(line, format, laidOut.charFormat());
+  copyText(cursor, laidOut, from, to);
+  return layOut(cursor).layout()->lineCount() == 1;
+}
+
+// A marked paragraph break at `end`, in the place of the blank before it
+// or between two characters: the part before it, shown or not, has no
+// space below; the rest, hidden, goes on without space above or indent.
+// The rest.
+QTextBlock ParagraphCutter::split(const QTextBlock& rest, Cut end, bool show) {
   const QTextBlockFormat format = rest.blockFormat();
   QTextBlockFormat partFormat = format;
   partFormat.setBottomMargin(0);
@@ -206,11 +327,11 @@ QTextBlock ParagraphCutter::split(const QTextBlock& rest, int end, bool show) {
 
   QTextCursor cursor(&document_);
   cursor.beginEditBlock(); // one layout, of the part, once the rest is hidden
-  cursor.setPosition(rest.position() + end - 1);
-  cursor.setPosition(rest.position() + end, QTextCursor::KeepAnchor);
-  QTextCharFormat blank = cursor.charFormat();
-  blank.setProperty(kJoinsPartsProperty, true);
-  cursor.insertBlock(restFormat, blank);
+  cursor.setPosition(rest.position() + end.position - (end.kind == PartBreak::Blank ? 1 : 0));
+  cursor.setPosition(rest.position() + end.position, QTextCursor::KeepAnchor);
+  QTextCharFormat mark = cursor.charFormat();
+  setPartBreak(mark, end.kind);
+  cursor.insertBlock(restFormat, mark);
   QTextBlock hidden = cursor.block();
   hidden.setVisible(false);
   QTextBlock part = hidden.previous();

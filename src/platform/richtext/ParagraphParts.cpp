@@ -4,11 +4,20 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace richtext {
 
-bool continuesParagraph(const QTextBlock& block) {
-  return block.isValid() && block.position() > 0 && block.charFormat().boolProperty(kJoinsPartsProperty);
+PartBreak partBreakBefore(const QTextBlock& block) {
+  if (!block.isValid() || block.position() == 0) return PartBreak::None;
+  return PartBreak(block.charFormat().intProperty(kPartBreakProperty));
+}
+
+bool continuesParagraph(const QTextBlock& block) { return partBreakBefore(block) != PartBreak::None; }
+
+void setPartBreak(QTextCharFormat& format, PartBreak kind) {
+  if (kind == PartBreak::None) format.clearProperty(kPartBreakProperty);
+  else format.setProperty(kPartBreakProperty, int(kind));
 }
 
 bool hasParts(const QTextDocument& document, int from, int to) {
@@ -28,11 +37,13 @@ void joinNextPart(QTextCursor& cursor, const QTextBlock& first) {
   whole.setPageBreakPolicy((whole.pageBreakPolicy() & ~QTextFormat::PageBreak_AlwaysAfter) |
                            (part.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysAfter));
   QTextCharFormat blank = part.charFormat();
-  blank.clearProperty(kJoinsPartsProperty);
+  const PartBreak kind = partBreakBefore(part);
+  setPartBreak(blank, PartBreak::None);
   cursor.beginEditBlock(); // a cursor measures its line as it stops, after an edit block only
   cursor.setPosition(part.position() - 1);
   cursor.setPosition(part.position(), QTextCursor::KeepAnchor);
-  cursor.insertText(QStringLiteral(" "), blank);
+  if (kind == PartBreak::Blank) cursor.insertText(QStringLiteral(" "), blank);
+  else cursor.removeSelectedText();
   cursor.setPosition(first.position());
   cursor.setBlockFormat(whole);
   cursor.endEditBlock();
@@ -53,11 +64,48 @@ std::unique_ptr<QTextDocument> joinedCopy(const QTextDocument& document) {
   return copy;
 }
 
-void joinParts(QString& text, const QTextDocument& document, int from) {
-  const int end = from + int(text.size());
+std::unique_ptr<QTextDocument> joinedCopy(const QTextDocumentFragment& piece, const QFont& font) {
+  auto copy = std::make_unique<QTextDocument>();
+  copy->setUndoRedoEnabled(false);
+  copy->setDefaultFont(font);
+  QTextCursor(copy.get()).insertFragment(piece);
+  joinParts(*copy);
+  return copy;
+}
+
+QString joinedText(const QString& text, const QTextDocument& document, int from) {
+  QString joined;
+  const qsizetype end = from + text.size();
+  qsizetype copied = 0; // of the text
   for (QTextBlock block = document.findBlock(from).next(); block.isValid() && block.position() <= end;
+       block = block.next()) {
+    const PartBreak kind = partBreakBefore(block);
+    if (kind == PartBreak::None) continue;
+    const qsizetype at = block.position() - 1 - from;
+    if (joined.isNull()) joined.reserve(text.size());
+    joined += QStringView(text).mid(copied, at - copied);
+    if (kind == PartBreak::Blank) joined += u' ';
+    copied = at + 1;
+  }
+  if (joined.isNull()) return text;
+  joined += QStringView(text).mid(copied);
+  return joined;
+}
+
+int textPosition(const QTextDocument& document, int position) {
+  int between = 0;
+  for (QTextBlock block = document.begin().next(); block.isValid() && block.position() <= position;
        block = block.next())
-    if (continuesParagraph(block)) text[block.position() - 1 - from] = u' ';
+    if (partBreakBefore(block) == PartBreak::Between) ++between;
+  return position - between;
+}
+
+int documentPosition(const QTextDocument& document, int textPosition) {
+  int position = textPosition;
+  for (QTextBlock block = document.begin().next(); block.isValid() && block.position() - 1 <= position;
+       block = block.next())
+    if (partBreakBefore(block) == PartBreak::Between) ++position;
+  return position;
 }
 
 } // namespace richtext

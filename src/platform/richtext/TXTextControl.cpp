@@ -3,27 +3,34 @@
 #include "platform/gdi/PageOutput.h"
 #include "platform/vb/WholeFile.h"
 
+#include "platform/richtext/EditHistory.h"
 #include "platform/richtext/FindDialog.h"
 #include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/LinkFields.h"
 #include "platform/richtext/PagedDocument.h"
 #include "platform/richtext/ParagraphParts.h"
 #include "platform/richtext/RtfReader.h"
+#include "platform/richtext/SelectionData.h"
 #include "platform/richtext/TXButtonBar.h"
 #include "platform/richtext/TXRuler.h"
 #include "platform/richtext/TXStatusBar.h"
 #include "platform/vb/VbError.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QFile>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionGraphicsItem>
 #include <QTextBlock>
@@ -36,6 +43,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace richtext {
@@ -103,11 +111,72 @@ public:
   }
 };
 
+// The scene hands the user's input to the text item. An input that may
+// edit the text is one step of the edit history (EditHistory.h): a key or
+// an input method edits at the selection, a drop or a paste with the
+// middle button anywhere.
+//
+// The item also puts its selection into the primary selection of an X
+// display on its own, with its raw text: the control's data
+// (createMimeDataFromSelection) take their place.
+class TextScene : public QGraphicsScene {
+public:
+  TextScene(QObject* parent, QGraphicsTextItem& item, EditHistory& history, std::function<QMimeData*()> selection)
+      : QGraphicsScene(parent), item_(item), history_(history), selection_(std::move(selection)) {
+    connect(QGuiApplication::clipboard(), &QClipboard::selectionChanged, this, [this] {
+      if (delivering_) primaryTaken_ = true;
+    });
+  }
+
+  bool event(QEvent* event) override {
+    if (!(item_.textInteractionFlags() & Qt::TextEditable)) return deliver(event);
+    const QTextCursor c = item_.textCursor();
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+      const QString typed = static_cast<QKeyEvent*>(event)->text();
+      const auto input = history_.input(c.selectionStart(), c.selectionEnd(), !typed.isEmpty() && typed[0].isPrint());
+      return deliver(event);
+    }
+    case QEvent::InputMethod: {
+      const auto input = history_.input(c.selectionStart(), c.selectionEnd());
+      return deliver(event);
+    }
+    case QEvent::GraphicsSceneMouseRelease:
+      if (static_cast<QGraphicsSceneMouseEvent*>(event)->button() != Qt::MiddleButton) break;
+      [[fallthrough]];
+    case QEvent::GraphicsSceneDrop: {
+      const auto input = history_.inputAnywhere();
+      return deliver(event);
+    }
+    default: break;
+    }
+    return deliver(event);
+  }
+
+private:
+  bool deliver(QEvent* event) {
+    primaryTaken_ = false;
+    delivering_ = true;
+    const bool handled = QGraphicsScene::event(event);
+    delivering_ = false;
+    if (primaryTaken_ && item_.textCursor().hasSelection())
+      QGuiApplication::clipboard()->setMimeData(selection_(), QClipboard::Selection);
+    return handled;
+  }
+
+  QGraphicsTextItem& item_;
+  EditHistory& history_;
+  std::function<QMimeData*()> selection_;
+  bool delivering_ = false, primaryTaken_ = false;
+};
+
 } // namespace
 
 TXTextControl::TXTextControl(QWidget* parent)
-    : QGraphicsView(parent), scene_(new QGraphicsScene(this)), item_(new TextItem), placeTimer_(new QTimer(this)),
-      readTimer_(new QTimer(this)), cutTimer_(new QTimer(this)), cutter_(*item_->document()) {
+    : QGraphicsView(parent), item_(new TextItem), history_(new EditHistory(*item_->document())),
+      scene_(new TextScene(this, *item_, *history_, [this] { return createMimeDataFromSelection(); })),
+      placeTimer_(new QTimer(this)), readTimer_(new QTimer(this)), cutTimer_(new QTimer(this)),
+      cutter_(*item_->document()) {
   setScene(scene_);
   scene_->addItem(item_);
   item_->setTextInteractionFlags(Qt::TextEditorInteraction);
@@ -116,6 +185,7 @@ TXTextControl::TXTextControl(QWidget* parent)
   item_->setFocus();
   saveAttributes_ = page_;
   QTextDocument* doc = item_->document();
+  doc->setUndoRedoEnabled(false); // the user's edits are undone from the history
   doc->setDefaultFont(font());
   // The layout proceeds in steps while the program waits for input; the
   // view follows the size laid out so far and never waits for the rest.
@@ -158,14 +228,11 @@ void TXTextControl::setTextCursor(const QTextCursor& cursor) {
   updateBars();
 }
 
-QString TXTextControl::Text() const {
-  QString text = document()->toPlainText();
-  joinParts(text, *document(), 0);
-  return text;
-}
+QString TXTextControl::Text() const { return joinedText(document()->toPlainText(), *document(), 0); }
 
 void TXTextControl::setText(const QString& text) {
   stopReading();
+  history_->clear();
   suspendLayout();
   shownDocument()->setPlainText(text);
   relayout();
@@ -195,9 +262,11 @@ void TXTextControl::replaceDocument(QByteArrayView data, int format, bool select
     loaded.setDefaultFont(shownDocument()->defaultFont());
     page = decodeDocument(data, format, loaded);
     QTextCursor c = textCursor();
+    const auto input = history_->input(c.selectionStart(), c.selectionEnd());
     c.insertFragment(QTextDocumentFragment(&loaded));
     item_->setTextCursor(c);
   } else {
+    history_->clear();
     page = decodeDocument(data, format, *shownDocument());
     item_->setTextCursor(QTextCursor(shownDocument()));
   }
@@ -250,13 +319,27 @@ void TXTextControl::cutPart() {
 
 bool TXTextControl::cutting() const { return cutTimer_->isActive(); }
 
+// The text put back is laid out once, a paragraph of it long enough to be
+// cut hidden first (it could be the megabytes of a paragraph deleted).
+void TXTextControl::undoOrRedo(bool undo) {
+  QTextCursor edit(shownDocument());
+  edit.beginEditBlock();
+  const std::optional<int> caret = undo ? history_->undo() : history_->redo();
+  const bool waits = cutter_.cutNewParagraphs();
+  edit.endEditBlock();
+  if (waits) cutTimer_->start(0);
+  if (!caret) return;
+  QTextCursor c(shownDocument());
+  c.setPosition(*caret);
+  setTextCursor(c);
+}
+
 std::unique_ptr<QTextDocument> TXTextControl::selectionCopy() const {
-  auto selected = std::make_unique<QTextDocument>();
-  selected->setUndoRedoEnabled(false);
-  selected->setDefaultFont(document()->defaultFont());
-  QTextCursor(selected.get()).insertFragment(textCursor().selection());
-  joinParts(*selected);
-  return selected;
+  return joinedCopy(textCursor().selection(), document()->defaultFont());
+}
+
+QMimeData* TXTextControl::createMimeDataFromSelection() const {
+  return new SelectionData(textCursor().selection(), document()->defaultFont());
 }
 
 void TXTextControl::LoadFromMemory(const QByteArray& data, int format, bool selection) {
@@ -330,18 +413,20 @@ int TXTextControl::ZoomFittingWidth(int width) const {
   return std::clamp(int(std::floor((width - besidesTheView()) * 100.0 / whole)), 20, 400);
 }
 
-int TXTextControl::SelStart() const { return textCursor().selectionStart(); }
+// Positions of the text, which a break between two parts of a paragraph
+// that stands for nothing does not move (see ParagraphParts.h).
+int TXTextControl::SelStart() const { return textPosition(*document(), textCursor().selectionStart()); }
 
 void TXTextControl::setSelStart(int start) {
   if (start < 0) invalidValue();
   QTextCursor c = textCursor();
-  c.setPosition(std::min(start, document()->characterCount() - 1));
+  c.setPosition(std::min(documentPosition(*document(), start), document()->characterCount() - 1));
   setTextCursor(c);
 }
 
 int TXTextControl::SelLength() const {
   const QTextCursor c = textCursor();
-  return c.selectionEnd() - c.selectionStart();
+  return textPosition(*document(), c.selectionEnd()) - textPosition(*document(), c.selectionStart());
 }
 
 void TXTextControl::setSelLength(int length) {
@@ -349,16 +434,15 @@ void TXTextControl::setSelLength(int length) {
   const int last = document()->characterCount() - 1;
   QTextCursor c = textCursor();
   const int start = c.selectionStart();
+  const int end = length < 0 ? last : documentPosition(*document(), textPosition(*document(), start) + length);
   c.setPosition(start);
-  c.setPosition(length < 0 ? last : std::min(last, start + length), QTextCursor::KeepAnchor);
+  c.setPosition(std::min(last, end), QTextCursor::KeepAnchor);
   setTextCursor(c);
 }
 
 QString TXTextControl::SelText() const {
   const QTextCursor c = textCursor();
-  QString text = c.selectedText();
-  joinParts(text, *c.document(), c.selectionStart());
-  return text;
+  return joinedText(c.selectedText(), *c.document(), c.selectionStart());
 }
 
 QColor TXTextControl::ForeColor() const {
@@ -382,12 +466,14 @@ void TXTextControl::setFontUnderline(int underline) {
 
 void TXTextControl::mergeSelectionFormat(const QTextCharFormat& format) {
   QTextCursor c = textCursor();
+  const auto input = history_->input(c.selectionStart(), c.selectionEnd());
   c.mergeCharFormat(format);
   setTextCursor(c);
 }
 
 void TXTextControl::setParagraphAlignment(Qt::Alignment alignment) {
   QTextCursor c = textCursor();
+  const auto input = history_->input(c.selectionStart(), c.selectionEnd());
   QTextBlockFormat f;
   f.setAlignment(alignment);
   c.mergeBlockFormat(f);
@@ -401,12 +487,12 @@ bool TXTextControl::Find(const QString& text, bool matchCase) {
   if (text.isEmpty()) return false;
   const Qt::CaseSensitivity sensitivity = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
   const QString whole = Text();
-  qsizetype at = whole.indexOf(text, textCursor().selectionEnd(), sensitivity);
+  qsizetype at = whole.indexOf(text, textPosition(*document(), textCursor().selectionEnd()), sensitivity);
   if (at < 0) at = whole.indexOf(text, 0, sensitivity);
   if (at < 0) return false;
   QTextCursor found(document());
-  found.setPosition(int(at));
-  found.setPosition(int(at + text.size()), QTextCursor::KeepAnchor);
+  found.setPosition(documentPosition(*document(), int(at)));
+  found.setPosition(documentPosition(*document(), int(at + text.size())), QTextCursor::KeepAnchor);
   setTextCursor(found);
   ensureVisible(item_->mapRectToScene(document()->documentLayout()->blockBoundingRect(found.block())));
   return true;
@@ -434,16 +520,9 @@ void TXTextControl::EditCommand(int command) {
     findDialog_->raise();
     findDialog_->activateWindow();
     break;
-  case txCopy: {
-    if (!textCursor().hasSelection()) break;
-    const std::unique_ptr<QTextDocument> selected = selectionCopy();
-    const QTextDocumentFragment fragment(selected.get());
-    auto* data = new QMimeData;
-    data->setText(fragment.toPlainText());
-    data->setHtml(fragment.toHtml());
-    QGuiApplication::clipboard()->setMimeData(data);
+  case txCopy:
+    if (textCursor().hasSelection()) QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection());
     break;
-  }
   default: invalidValue();
   }
 }
@@ -542,13 +621,13 @@ void TXTextControl::setFieldCurrent(int fieldId) {
 int TXTextControl::FieldStart() const {
   const auto fields = linkFields(*document());
   if (fieldCurrent_ < 1 || fieldCurrent_ > fields.size()) invalidValue();
-  return fields[fieldCurrent_ - 1].start + 1;
+  return textPosition(*document(), fields[fieldCurrent_ - 1].start) + 1;
 }
 
 int TXTextControl::FieldEnd() const {
   const auto fields = linkFields(*document());
   if (fieldCurrent_ < 1 || fieldCurrent_ > fields.size()) invalidValue();
-  return fields[fieldCurrent_ - 1].end;
+  return textPosition(*document(), fields[fieldCurrent_ - 1].end);
 }
 
 void TXTextControl::setButtonBar(TXButtonBar* bar) {
@@ -657,20 +736,63 @@ int TXTextControl::pointerAt(const QPoint& viewportPosition) {
   return field ? field->id : 0;
 }
 
+// Qt's text item would drag a selection with its raw text: a press in the
+// selection is held back from the item until it is a drag, which the
+// control makes with its own data, or a click, which the item gets whole.
 void TXTextControl::mousePressEvent(QMouseEvent* event) {
   emit MouseDown(buttonCode(event->button()), shiftState(event->modifiers()), event->position().toPoint());
   pressedField_ = event->button() == Qt::LeftButton ? pointerAt(event->position().toPoint()) : 0;
+  if (pressedInSelection(*event)) {
+    heldPress_.reset(event->clone());
+    return;
+  }
   QGraphicsView::mousePressEvent(event);
   updateBars();
 }
 
+bool TXTextControl::pressedInSelection(const QMouseEvent& event) const {
+  if (event.button() != Qt::LeftButton || event.modifiers() & Qt::ShiftModifier ||
+      !(item_->textInteractionFlags() & Qt::TextSelectableByMouse))
+    return false;
+  const QTextCursor c = textCursor();
+  const QPointF at = item_->mapFromScene(mapToScene(event.position().toPoint()));
+  const int position = shownDocument()->documentLayout()->hitTest(at, Qt::FuzzyHit);
+  return c.hasSelection() && position >= c.selectionStart() && position <= c.selectionEnd() &&
+         positionAt(event.position().toPoint()) >= 0;
+}
+
 void TXTextControl::mouseMoveEvent(QMouseEvent* event) {
   pointerAt(event->position().toPoint());
+  if (heldPress_) {
+    if ((event->buttons() & Qt::LeftButton) &&
+        (event->position() - heldPress_->position()).manhattanLength() > QApplication::startDragDistance()) {
+      heldPress_.reset();
+      dragSelection();
+    }
+    return;
+  }
   QGraphicsView::mouseMoveEvent(event);
   if (event->buttons()) updateBars();
 }
 
+// Moved into another program, the selection leaves the text; moved within
+// it, the item's drop has moved it.
+void TXTextControl::dragSelection() {
+  const QPointer<TXTextControl> alive(this);
+  auto* drag = new QDrag(viewport());
+  drag->setMimeData(createMimeDataFromSelection());
+  const bool editable = item_->textInteractionFlags() & Qt::TextEditable;
+  const Qt::DropAction action = editable ? drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction)
+                                         : drag->exec(Qt::CopyAction, Qt::CopyAction);
+  if (!alive || action != Qt::MoveAction || drag->target() == viewport()) return;
+  QTextCursor c = textCursor();
+  const auto input = history_->input(c.selectionStart(), c.selectionEnd());
+  c.removeSelectedText();
+  setTextCursor(c);
+}
+
 void TXTextControl::mouseReleaseEvent(QMouseEvent* event) {
+  if (const std::unique_ptr<QMouseEvent> press = std::move(heldPress_)) QGraphicsView::mousePressEvent(press.get());
   QGraphicsView::mouseReleaseEvent(event);
   updateBars();
   const int field = event->button() == Qt::LeftButton ? pointerAt(event->position().toPoint()) : 0;
@@ -689,9 +811,15 @@ void TXTextControl::keyPressEvent(QKeyEvent* event) {
     EditCommand(txCopy);
     if (cut) {
       QTextCursor c = textCursor();
+      const auto input = history_->input(c.selectionStart(), c.selectionEnd());
       c.removeSelectedText();
       setTextCursor(c);
     }
+    event->accept();
+    return;
+  }
+  if (editMode_ == 0 && (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))) {
+    undoOrRedo(event->matches(QKeySequence::Undo));
     event->accept();
     return;
   }
@@ -711,6 +839,23 @@ void TXTextControl::resizeEvent(QResizeEvent* event) {
   QGraphicsView::resizeEvent(event);
   if (wrapsAtWindow()) relayout();
   else updateBars();
+  keepTextInSight();
+}
+
+// A view at the start of the document made too low to reach past the
+// page's top margin would show no line of the text: it moves down to the
+// caret's line (the first, after a load).
+void TXTextControl::keepTextInSight() {
+  QScrollBar* bar = verticalScrollBar();
+  if (reading_ || bar->value() != bar->minimum()) return;
+  const QTextCursor c = item_->textCursor();
+  const QTextLayout* layout = c.block().layout();
+  const QTextLine line = layout ? layout->lineForTextPosition(c.positionInBlock()) : QTextLine();
+  if (!line.isValid()) return;
+  const QRectF shown(layout->position() + QPointF(line.x(), line.y()), QSizeF(line.width(), line.height()));
+  const QRect inView = mapFromScene(item_->mapRectToScene(shown)).boundingRect();
+  if (inView.bottom() < viewport()->height()) return;
+  bar->setValue(bar->value() + inView.top());
 }
 
 void TXTextControl::changeEvent(QEvent* event) {

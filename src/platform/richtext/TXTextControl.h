@@ -1,8 +1,9 @@
 #pragma once
 // The rich-text control of the commentary and disclaimer windows: it shows
 // a document in a normal or a paged view at a zoom, lets the user select,
-// find and copy text and follow link fields, saves the document in the
-// formats of DocumentFormats.h, counts, prints and renders its pages.
+// find and copy text, follow link fields and undo edits (Ctrl+Z, see
+// EditHistory.h), saves the document in the formats of DocumentFormats.h,
+// counts, prints and renders its pages.
 // Property and operation names are those the windows use; lengths are in
 // twips. Invalid property values raise error 380, missing files error 53,
 // files that cannot be written error 75.
@@ -16,6 +17,7 @@
 #include <memory>
 
 class QGraphicsTextItem;
+class QMimeData;
 class QPrinter;
 class QTimer;
 class QTextCharFormat;
@@ -24,6 +26,7 @@ class QTextDocument;
 
 namespace richtext {
 
+class EditHistory;
 class FindDialog;
 class PagedDocument;
 class RtfReading;
@@ -125,6 +128,9 @@ public:
   QRect selectionRect() const;
   // 1: the find dialog; 2: copy the selection to the clipboard.
   void EditCommand(int command);
+  // What the selection hands on to the clipboard, to the primary selection
+  // of an X display and to a drag (see SelectionData.h).
+  QMimeData* createMimeDataFromSelection() const;
 
   // Which scroll bars may show (TXScrollBars). Without the horizontal one
   // the normal view breaks its lines at the control's width instead of the
@@ -220,6 +226,9 @@ private:
   void stopReading();
   void cutPart();
   bool cutting() const;
+  void undoOrRedo(bool undo);
+  bool pressedInSelection(const QMouseEvent& event) const;
+  void dragSelection();
   // The document or the selection as saved and copied: its parts joined.
   std::unique_ptr<QTextDocument> selectionCopy() const;
   void setPage(int PageGeometry::*side, int twips);
@@ -232,6 +241,7 @@ private:
   QSizeF viewSize() const;
   int viewPages() const;
   void updateBars();
+  void keepTextInSight();
   void showPlace();
   const PagedDocument& paged() const;
   int positionAt(const QPoint& viewportPosition) const;
@@ -239,8 +249,9 @@ private:
   void applyPointer(int pointer);
   int besidesTheView() const; // frame and vertical scroll bar, pixels
 
-  QGraphicsScene* scene_;
   QGraphicsTextItem* item_;
+  EditHistory* history_; // owned by the item's document
+  QGraphicsScene* scene_;
   QTimer* placeTimer_; // paginates on towards the caret's page
   QTimer* readTimer_;  // reads the next part of a long text
   QTimer* cutTimer_;   // cuts the next part of a long paragraph
@@ -257,6 +268,7 @@ private:
   QPainter* printDevice_ = nullptr;
   int fieldCurrent_ = 0;
   int pressedField_ = 0;
+  std::unique_ptr<QMouseEvent> heldPress_; // in the selection: a drag or a click
   bool loading_ = false;
   bool paginated_ = false; // the view shows pages
   QSizeF laidOutSize_;      // of the view's layout so far

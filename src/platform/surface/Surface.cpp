@@ -349,6 +349,16 @@ double Surface::TextHeight(const QString& text) {
   return linesOf(text).size() * lineHeightPixels() * unitsPerPixelY(scaleMode_);
 }
 
+void Surface::setClip(std::optional<QRectF> area) {
+  prepareOutput();
+  if (!area) return dc_->setClip(std::nullopt);
+  const QPointF a = toPixels(area->topLeft()), b = toPixels(area->bottomRight());
+  // The pixels the edges are drawn on stay inside.
+  const QPoint topLeft(int(std::floor(std::min(a.x(), b.x()))), int(std::floor(std::min(a.y(), b.y()))));
+  const QPoint bottomRight(int(std::ceil(std::max(a.x(), b.x()))), int(std::ceil(std::max(a.y(), b.y()))));
+  dc_->setClip(QRect(topLeft, bottomRight));
+}
+
 void Surface::PaintPicture(const QImage& picture, double x, double y) {
   log(QStringLiteral("PaintPicture"), {x, y}, QStringLiteral("%1x%2").arg(picture.width()).arg(picture.height()));
   prepareOutput();

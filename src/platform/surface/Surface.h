@@ -111,6 +111,10 @@ public:
   double TextHeight(const QString& text); // of all lines
   // Draws a picture at its own size with its top left at (x, y).
   void PaintPicture(const QImage& picture, double x, double y);
+  // Keeps what is drawn from now on, through the members and hDC alike,
+  // inside a rectangle in scale units (its edges included); none lets it
+  // reach the whole device again.
+  void setClip(std::optional<QRectF> area);
 
   // Logs the members called here (a change of the font as "Font" with the
   // font made for it) and the calls made on hDC.

@@ -71,6 +71,7 @@ TrapSite TrapSite::silent() const {
 }
 
 QString trapMessageText(const TrapSite& site, const VbError& e) {
+  if (e.isToldAsItIs()) return e.description();
   const QString first = firstLineOf(site, false);
   if (site.form == TrapForm::Short)
     return first + QStringLiteral("\r\nerror No.") + QString::number(e.number()) +

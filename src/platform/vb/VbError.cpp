@@ -39,6 +39,12 @@ VbError::VbError(int number, const QString& description, const QString& source)
       description_(description.isNull() ? standardDescription(number) : description),
       what_(QStringLiteral("%1: %2").arg(number).arg(description_).toStdString()) {}
 
+VbError VbError::toldAsItIs(int number, const QString& description, const QString& source) {
+  VbError e(number, description, source);
+  e.toldAsItIs_ = true;
+  return e;
+}
+
 void Raise(int number, const QString& description, const QString& source) {
   throw VbError(number, description, source);
 }

@@ -32,10 +32,15 @@ public:
   // A null description takes the runtime's text for the number (an empty
   // one stays empty); an empty source takes the application's title.
   explicit VbError(int number, const QString& description = QString(), const QString& source = QString());
+  // An error whose description is written for the user (a database that is
+  // busy, to be tried again): a trap shows the description alone, in place
+  // of its lines of procedure, number and source, and logs it as any other.
+  static VbError toldAsItIs(int number, const QString& description, const QString& source = QString());
 
   int number() const { return number_; }
   const QString& source() const { return source_; }
   const QString& description() const { return description_; }
+  bool isToldAsItIs() const { return toldAsItIs_; }
   const char* what() const noexcept override { return what_.c_str(); }
 
 private:
@@ -43,6 +48,7 @@ private:
   QString source_;
   QString description_;
   std::string what_;
+  bool toldAsItIs_ = false;
 };
 
 // The runtime's description of an error number ("Overflow", "Subscript out of range" ...).

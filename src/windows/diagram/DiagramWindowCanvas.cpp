@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <utility>
 
 using diagramwindow::windowTrap;
 
@@ -71,7 +72,7 @@ void MainQORGUIFrm_CD::picCanvas_MouseDown(Qt::MouseButton button, QPointF at) {
   }
   case diagramwindow::kLeverRule:
     // The shares of a new bar show after the first arrow key, never those of the bar before.
-    modes_->lever.click(at, leverSearch(), clickZoomInTimes);
+    modes_->lever.click(at, leverSearch(), getZoomIndex());
     clearToolReadOut();
     break;
   case diagramwindow::kZoomBox: modes_->zoomBoxPressed(at, getZoomIndex()); break;
@@ -80,6 +81,7 @@ void MainQORGUIFrm_CD::picCanvas_MouseDown(Qt::MouseButton button, QPointF at) {
 }
 
 void MainQORGUIFrm_CD::picCanvas_MouseMove(QPointF at) {
+  pointerPixel_ = picCanvas->toPixels(at);
   ShowBTXYTAtStBar(at);
   modes_->zoomBoxMoved(at, getZoomIndex());
 }
@@ -90,20 +92,16 @@ void MainQORGUIFrm_CD::picCanvas_MouseUp(Qt::MouseButton button, QPointF at) {
   if (button == Qt::RightButton || modes_->interactionMode != diagramwindow::kZoomBox ||
       getZoomIndex() >= diagramwindow::kDeepestZoom)
     return;
-  if (modes_->zoomPending) {
-    clickZoomInTimes = int16_t(getZoomIndex() + 1);
-    modes_->zoomPending = false;
-  }
+  diagramwindow::ZoomState& state = zoom();
+  const bool asked = std::exchange(state.pending, false);
   const std::optional<diagramwindow::WorldWindow> box = modes_->zoomBoxReleased(at);
   if (!box) return;
   ui::setControlMousePointer(*picCanvas, ui::vbDefault);
-  if (clickZoomInTimes == 1) {
-    zoomWindow1 = *box;
-    SetWorldWindow(1, 2, zoomWindow1);
-  } else if (clickZoomInTimes == 2) {
-    zoomWindow2 = *box;
-    SetWorldWindow(1, 4, zoomWindow2);
-  }
+  // Each box the zoom command asked for goes one level deeper.
+  if (!asked) return;
+  const int level = state.level + 1;
+  state.windows[level] = *box;
+  SetWorldWindow(1, level * 2, state.windows[level]);
 }
 
 // Arrow keys walk along a curve, or move the lever rule's point along its
@@ -118,12 +116,14 @@ void MainQORGUIFrm_CD::picCanvas_KeyDown(int keyCode) {
                                                                 : diagramwindow::kDown;
     const std::vector<int32_t> colours = curveColours();
     if (diagramwindow::foundPinArea5([this](float px, float py) { return picCanvas->Point(px, py); }, x, y, direction,
-                                     colours, clickZoomInTimes, float(picCanvas->ScaleWidth()), modes_->turn)) {
+                                     colours, getZoomIndex(), float(picCanvas->ScaleWidth()), modes_->turn)) {
       modes_->followPoint = {x, y};
       showCurveFollowPoint();
     }
   } else if (modes_->interactionMode == diagramwindow::kLeverRule) {
-    if (modes_->lever.key(keyCode, leverSearch(), clickZoomInTimes)) showLeverShares();
+    if (modes_->lever.key(keyCode, leverSearch(), getZoomIndex())) showLeverShares();
+    // The shares of a bar that went describe nothing any more.
+    else if (!modes_->lever.bar()) clearToolReadOut();
   }
 }
 

@@ -36,18 +36,13 @@ void MainQORGUIFrm_CD::resizeEvent(QResizeEvent* event) {
 void MainQORGUIFrm_CD::Form_Resize() {
   QWidget* window = shell::outerWindow(this);
   if (formLoading || window->isMinimized()) return;
-  if (!window->isMaximized()) {
-    const QSize minimum = minimumOuterSize();
-    if (window->height() < minimum.height()) window->resize(window->width(), minimum.height());
-    if (window->width() < minimum.width()) window->resize(minimum.width(), window->height());
-  }
-  clickZoomInTimes = getZoomIndex();
+  shell::keepMinimumSize(this);
   setSizeForALL();
   setValueForALL();
   // The canvas keeps its scale through the resize, so the view shows the
   // same part of the world at the new size.
   switchOffPointerTools();
-  reDrawDiagram(clickZoomInTimes);
+  reDrawDiagram();
 }
 
 void MainQORGUIFrm_CD::setSizeForALL() {
@@ -74,10 +69,13 @@ void MainQORGUIFrm_CD::setSizeForALL() {
   for (QLineEdit* box : text_) box->raise();
 }
 
-void MainQORGUIFrm_CD::reDrawDiagram(int16_t& zoomLevel) {
+void MainQORGUIFrm_CD::reDrawDiagram() {
   vb::trap(vb::TrapSite::member(QStringLiteral("MainQORGUIFrm_CD"), QStringLiteral("reDrawDiagra")).shortForm(),
            [&] {
-             diagramwindow::drawOnCanvas(*myPen, *picCanvas, zoomLevel, overlayClick(), !rules_->view().rotated());
+             diagramwindow::drawOnCanvas(*myPen, *picCanvas, getZoomIndex(), overlayClick(),
+                                         !rules_->view().rotated());
+             // What lies under the pointer now, in the unit the axis shows now.
+             if (pointerPixel_) ShowBTXYTAtStBar(picCanvas->fromPixels(*pointerPixel_));
            });
 }
 
@@ -88,7 +86,7 @@ void MainQORGUIFrm_CD::setValueForALL() {
 
 void MainQORGUIFrm_CD::setScaleToOriginal(surface::Surface& target, float xLeft, float xRight, float yBottom,
                                           float yTop) {
-  zoomWindow0 = {xLeft, yTop, xRight, yBottom};
+  zoom().windows[0] = {xLeft, yTop, xRight, yBottom};
   target.setScaleLeft(xLeft);
   target.setScaleTop(yTop);
   target.setScaleWidth(xRight - xLeft);

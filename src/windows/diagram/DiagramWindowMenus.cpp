@@ -6,6 +6,7 @@
 
 #include "platform/ui/Clipboard.h"
 #include "shell/MainWindow.h"
+#include "shell/MenuItems.h"
 #include "shell/WindowMenus.h"
 #include "windows/diagram/WindowTrap.h"
 
@@ -15,18 +16,6 @@
 using diagramwindow::windowTrap;
 
 namespace {
-
-QAction* addItem(QMenu* menu, const QString& name, const QString& caption) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(name);
-  return action;
-}
-
-QAction* addSeparator(QMenu* menu, const QString& name) {
-  QAction* separator = menu->addSeparator();
-  separator->setObjectName(name);
-  return separator;
-}
 
 // The Window menu arranges the frame's child windows, as the frame's own
 // does; the indexed help items report a failure as one procedure.
@@ -45,11 +34,13 @@ constexpr shell::HelpMenuTable kHelpMenu{{"mnuHelp", "&Help"},
                                          "mnuSeparater1",
                                          {"mnuAbout", "&About CDROM"}};
 
-QMenu* addMenu(QMenuBar* bar, const QString& name, const QString& caption) {
-  QMenu* menu = bar->addMenu(caption);
-  menu->setObjectName(name);
-  return menu;
-}
+// The File menu's items after New Search form one indexed menu, reported
+// as one procedure; the fourth is a separator.
+constexpr shell::MenuItem kFileMag[] = {{"mnuFileMag_1", "Save as &WMF ", "mnuFileMag_Click"},
+                                        {"mnuFileMag_2", "Save as &Bitmap", "mnuFileMag_Click"},
+                                        {"mnuFileMag_3", "&Print Diagram", "mnuFileMag_Click"},
+                                        {"mnuFileMag_4", ""},
+                                        {"mnuFileMag_5", "Exit", "mnuFileMag_Click"}};
 
 } // namespace
 
@@ -59,22 +50,20 @@ void MainQORGUIFrm_CD::buildMenus() {
   mnuBar->setObjectName(QStringLiteral("mnuBar"));
   mnuBar->setVisible(false);
 
-  mnuFile = addMenu(mnuBar, QStringLiteral("mnuFile"), QStringLiteral("&File"));
-  mnuFile_Search = addItem(mnuFile, QStringLiteral("mnuFile_Search"), QStringLiteral("N&ew Search"));
-  connect(mnuFile_Search, &QAction::triggered, this, [this] {
-    vb::trap(windowTrap(QStringLiteral("mnuFile_Search_Click")), [&] { mnuFile_Search_Click(); });
-  });
-  const QString fileItems[] = {QStringLiteral("Save as &WMF "), QStringLiteral("Save as &Bitmap"),
-                               QStringLiteral("&Print Diagram"), QString(), QStringLiteral("Exit")};
+  mnuFile = shell::addMenu(*mnuBar, {"mnuFile", "&File"});
+  mnuFile_Search = shell::addMenuItem(*mnuFile, {"mnuFile_Search", "N&ew Search"}, windowTrap,
+                                      [this] { mnuFile_Search_Click(); });
   for (int16_t index = 1; index <= 5; ++index) {
-    const QString name = QStringLiteral("mnuFileMag_%1").arg(index);
-    mnuFileMag[index] = index == 4 ? addSeparator(mnuFile, name) : addItem(mnuFile, name, fileItems[index - 1]);
-    connect(mnuFileMag[index], &QAction::triggered, this, [this, index] { mnuFileMag_Click(index); });
+    const shell::MenuItem& item = kFileMag[index - 1];
+    mnuFileMag[index] = index == 4 ? shell::addMenuSeparator(*mnuFile, item.name)
+                                   : shell::addMenuItem(*mnuFile, item, windowTrap, [this, index] { mnuFileMag_Click(index); });
   }
 
-  mnuEdit = addMenu(mnuBar, QStringLiteral("mnuEdit"), QStringLiteral("Edit"));
-  mnuCopyImage = addItem(mnuEdit, QStringLiteral("mnuCopyImage"), QStringLiteral("Copy Screen to ClipBoard"));
-  mnuPrintScreen = addItem(mnuEdit, QStringLiteral("mnuPrintScreen"), QStringLiteral("Print Screen"));
+  mnuEdit = shell::addMenu(*mnuBar, {"mnuEdit", "Edit"});
+  mnuCopyImage = shell::addMenuItem(*mnuEdit, {"mnuCopyImage", "Copy Screen to ClipBoard"}, windowTrap,
+                                    [this] { mnuCopyImage_Click(); });
+  mnuPrintScreen = shell::addMenuItem(*mnuEdit, {"mnuPrintScreen", "Print Screen"}, windowTrap,
+                                      [this] { mnuPrintScreen_Click(); });
 
   shell::addWindowMenu(*mnuBar, kWindowMenu, windowTrap,
                        {mnuWindow, mnuCascade, mnuTileHorizontally, mnuTileVertically, mnuArrange});
@@ -83,13 +72,11 @@ void MainQORGUIFrm_CD::buildMenus() {
 
   mnuClipBoard = new QMenu(QStringLiteral("Popup"), this);
   mnuClipBoard->setObjectName(QStringLiteral("mnuClipBoard"));
-  mnuCopyImage1 = addItem(mnuClipBoard, QStringLiteral("mnuCopyImage1"), QStringLiteral("Copy Screen to ClipBoard"));
-  mnuPrintScreen1 = addItem(mnuClipBoard, QStringLiteral("mnuPrintScreen1"), QStringLiteral("Print Screen"));
-
-  for (QAction* item : {mnuCopyImage, mnuCopyImage1})
-    connect(item, &QAction::triggered, this, [this] { mnuCopyImage_Click(); });
-  for (QAction* item : {mnuPrintScreen, mnuPrintScreen1})
-    connect(item, &QAction::triggered, this, [this] { mnuPrintScreen_Click(); });
+  // The pop-up menu's items repeat the Edit menu's, under its procedures.
+  mnuCopyImage1 = shell::addMenuItem(*mnuClipBoard, {"mnuCopyImage1", "Copy Screen to ClipBoard", "mnuCopyImage_Click"},
+                                     windowTrap, [this] { mnuCopyImage_Click(); });
+  mnuPrintScreen1 = shell::addMenuItem(*mnuClipBoard, {"mnuPrintScreen1", "Print Screen", "mnuPrintScreen_Click"},
+                                       windowTrap, [this] { mnuPrintScreen_Click(); });
 }
 
 // The menu opens at the canvas point `at` (in scale units), where the mouse is.

@@ -23,17 +23,22 @@ std::unique_ptr<diagramwindow::ToolbarRules> MainQORGUIFrm_CD::makeToolbarRules(
     switch (tool) {
     case PointerTool::CurveFollow: return modes_->curveFollowFF(on, on);
     case PointerTool::LeverRule: return modes_->LevelRuleFF(on, on);
-    case PointerTool::ZoomBox:
-      if (on) modes_->zoomPending = true;
-      return modes_->zoomInFF(on, on);
+    case PointerTool::ZoomBox: return modes_->zoomInFF(on, on);
+    }
+  };
+  window.toolOn = [this]() -> std::optional<PointerTool> {
+    switch (modes_->interactionMode) {
+    case diagramwindow::kCurveFollow: return PointerTool::CurveFollow;
+    case diagramwindow::kLeverRule: return PointerTool::LeverRule;
+    case diagramwindow::kZoomBox: return PointerTool::ZoomBox;
+    default: return std::nullopt;
     }
   };
   window.clearToolReadOut = [this] { clearToolReadOut(); };
   window.zoomOutTo = [this](int level) {
-    // The level is the new one while the diagram is drawn at it.
-    clickZoomInTimes = int16_t(level);
-    if (level == 0) return SetWorldWindow(2, 0, zoomWindow0);
-    SetWorldWindow(2, 2, zoomWindow1);
+    diagramwindow::ZoomState& zoom = rules_->zoom();
+    if (level == 0) return SetWorldWindow(2, 0, zoom.windows[0]);
+    SetWorldWindow(2, 2, zoom.windows[1]);
     scrollWorldVertical();
     scrollWorldHorizontal();
   };
@@ -49,13 +54,12 @@ std::unique_ptr<diagramwindow::ToolbarRules> MainQORGUIFrm_CD::makeToolbarRules(
     calculator.setWindowTitle(towardsWt ? QStringLiteral("Mol% to Wt%") : QStringLiteral("Wt% to Mol%"));
     calculator.ShowModal();
   };
-  window.redraw = [this] { reDrawDiagram(clickZoomInTimes); };
+  window.redraw = [this] { reDrawDiagram(); };
   return std::make_unique<diagramwindow::ToolbarRules>(std::move(window));
 }
 
 void MainQORGUIFrm_CD::asxToolbar1_ButtonClick(int index) {
   vb::trap(windowTrap(QStringLiteral("asxToolbar1_ButtonClick")), [&] {
-    clickZoomInTimes = getZoomIndex();
     if (index >= 1 && index <= diagramwindow::kButtonCount) rules_->click(Button(index));
   });
   showToolState();
@@ -87,9 +91,17 @@ bool MainQORGUIFrm_CD::readOverlay() {
   return true;
 }
 
-void MainQORGUIFrm_CD::convertWorkingCopy(int16_t direction) {
-  rules_->converted(direction);
+void MainQORGUIFrm_CD::convertWorkingCopy(int16_t direction, const diagramwindow::EndMembers<float>& weightsShown) {
+  rules_->converted(direction, weightsShown);
   showToolState();
+}
+
+diagramwindow::EndMembers<QString> MainQORGUIFrm_CD::endMembersShown() {
+  return rules_->view().exchanged(diagramwindow::endMembersOf(myPen->readSet()));
+}
+
+diagramwindow::EndMembers<float> MainQORGUIFrm_CD::weightsShown() const {
+  return rules_->view().exchanged(rules_->view().weights);
 }
 
 void MainQORGUIFrm_CD::rotateTo(int16_t order) {

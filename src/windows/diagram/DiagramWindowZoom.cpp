@@ -27,9 +27,9 @@ void MainQORGUIFrm_CD::SetWorldWindow(int sizeStep, int zoomTimes, diagramwindow
     picCanvas->setScaleHeight(scale.height);
     picCanvas->setScaleLeft(scale.left);
     picCanvas->setScaleTop(scale.top);
-    rules_->zoomLevel = diagramwindow::zoomLevelOfTimes(zoomTimes);
-    ShowZoomTimes(rules_->zoomLevel);
-    reDrawDiagram(clickZoomInTimes);
+    zoom().level = diagramwindow::zoomLevelOfTimes(zoomTimes);
+    ShowZoomTimes(getZoomIndex());
+    reDrawDiagram();
     setScrollBars();
   });
 }
@@ -75,6 +75,6 @@ void MainQORGUIFrm_CD::scrollWorld(Qt::Orientation bar) {
     switchOffPointerTools();
     if (across) picCanvas->setScaleLeft(HScrollBar->Value());
     else picCanvas->setScaleTop(VScrollBar->Value());
-    reDrawDiagram(clickZoomInTimes);
+    reDrawDiagram();
   });
 }

@@ -10,31 +10,22 @@ bool namesDiagramFiles(const QString& filePaths) {
 
 QString rootNodeText(const QString& figNum) { return QStringLiteral("Fig: ") + vb::Trim(figNum); }
 
-QStringList childNodeTexts(const QString& figNum, const QStringList& orders, const QString& figNumList,
-                           const QString& filePaths) {
+std::vector<FigureNode> figureNodes(const QString& figNum, const QStringList& orders, const QString& figNumList,
+                                    const QString& filePaths) {
   const QString figure = vb::Trim(figNum);
-  if (orders.isEmpty()) return {figure};
+  if (orders.isEmpty()) return {{QString(), figure}};
   const QStringList numbers = figNumList.isEmpty() ? QStringList() : vb::Split(figNumList, QStringLiteral(","));
   const bool files = namesDiagramFiles(filePaths);
-  QStringList texts;
+  std::vector<FigureNode> nodes;
   for (int i = 0; i < orders.size(); ++i) {
-    QString text = figure + QStringLiteral("-") + orders[i];
+    QString caption = figure + QStringLiteral("-") + orders[i];
     if (files) {
       const QString number = i < numbers.size() ? numbers[i] : QString();
-      text += QStringLiteral("[") + vb::Trim(number.section(QLatin1Char('/'), 0, 0)) + QStringLiteral("]");
+      caption += QStringLiteral("[") + vb::Trim(number.section(QLatin1Char('/'), 0, 0)) + QStringLiteral("]");
     }
-    texts << text;
+    nodes.push_back({orders[i], caption});
   }
-  return texts;
-}
-
-QString orderOfNodeText(const QString& nodeText, const QString& figNum) {
-  // The node texts carry the trimmed number, so a number stored with blanks
-  // is removed in that form.
-  QString rest = nodeText;
-  rest.remove(vb::Trim(figNum));
-  if (!vb::Trim(rest).isEmpty()) rest = vb::Trim(rest.remove(QLatin1Char('-')));
-  return rest.left(1);
+  return nodes;
 }
 
 QString diagramFileOf(const QString& filePaths, int orderPosition) {

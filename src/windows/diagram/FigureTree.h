@@ -1,10 +1,12 @@
 #pragma once
-// The rules of the diagram window's figure tree: the texts of its nodes for
-// a figure, the order a node stands for, and the diagram file that belongs
-// to the chosen order when the figure's diagrams come from files.
+// The rules of the diagram window's figure tree: its nodes for a figure,
+// each the order it opens and the caption drawn from it, and the diagram
+// file that belongs to the chosen order when the figure's diagrams come
+// from files.
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace diagramwindow {
 
@@ -14,17 +16,20 @@ bool namesDiagramFiles(const QString& filePaths);
 // The root's text: "Fig: " and the trimmed figure number.
 QString rootNodeText(const QString& figNum);
 
-// The children's texts, one per order: "<figure>-<order>", or, when the
-// file paths name diagram files, "<figure>-<order>[<diagram number>]" with
-// the i-th item of figNumList cut before its first "/". Without orders, one
-// child: the trimmed figure number.
-QStringList childNodeTexts(const QString& figNum, const QStringList& orders, const QString& figNumList,
-                           const QString& filePaths);
+// A child of the root: the order it opens and the caption it shows.
+struct FigureNode {
+  QString order;
+  QString caption;
+  bool operator==(const FigureNode&) const = default;
+};
 
-// The order a node's text stands for: the text without the figure number,
-// then without "-" and blanks, first character ("12-B" and "12-B[7]" give
-// "B"; the figure's own node "12" gives "").
-QString orderOfNodeText(const QString& nodeText, const QString& figNum);
+// The root's children, one per order, captioned "<figure>-<order>", or,
+// when the file paths name diagram files, "<figure>-<order>[<diagram
+// number>]" with the i-th item of figNumList cut before its first "/".
+// Without orders, one child of no order captioned with the trimmed figure
+// number.
+std::vector<FigureNode> figureNodes(const QString& figNum, const QStringList& orders, const QString& figNumList,
+                                    const QString& filePaths);
 
 // The diagram file of a figure's order, relative to the diagram folder: the
 // only path of a one-item list, else the path at the order's position (from

@@ -4,6 +4,8 @@
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Trap.h"
 
+#include <limits>
+
 namespace diagramwindow {
 namespace {
 
@@ -24,6 +26,15 @@ QString digitOf(int key) {
 }
 
 } // namespace
+
+std::optional<float> formulaWeightOf(const QString& text) {
+  if (!vb::IsNumeric(text)) return std::nullopt;
+  const double value = vb::CDbl(text);
+  if (!(value > 0) || value > std::numeric_limits<float>::max()) return std::nullopt;
+  const float weight = float(value);
+  if (!(weight > 0)) return std::nullopt;
+  return weight;
+}
 
 bool FormulaWeights::wholeCoefficientUsable() const {
   return !blankNumber(coefficientText_) && !pendingWeight_.isEmpty() && !zero(coefficientText_);

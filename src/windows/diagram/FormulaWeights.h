@@ -13,6 +13,11 @@
 
 namespace diagramwindow {
 
+// The molar mass a weight's text gives: a positive number that a Single
+// holds; nothing for any other text (blank, negative, zero, no number, too
+// large or too small).
+std::optional<float> formulaWeightOf(const QString& text);
+
 class FormulaWeights {
 public:
   // Tells the user something (the keypad's information messages).

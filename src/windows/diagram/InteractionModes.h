@@ -51,12 +51,11 @@ public:
   // Centres a marker on a canvas point and shows it; no point hides it.
   static void showImageCB(QWidget& image, const surface::Surface& canvas, std::optional<QPointF> at);
 
+  // The tool on: the one record of it in the window.
   int interactionMode = kNoTool;
   // The drawing mode to give back when the XOR pen is no longer needed.
   int savedDrawMode;
   ZoomBox zoomBox;
-  // Set by the zoom command, consumed when the next zoom box ends.
-  bool zoomPending = false;
 
   // Curve following: the point found and where its walk last turned.
   QPointF followPoint;

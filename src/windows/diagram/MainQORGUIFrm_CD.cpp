@@ -156,7 +156,6 @@ void MainQORGUIFrm_CD::Form_Load() {
     canvasAspect = float(picCanvas->ScaleHeight() / picCanvas->ScaleWidth());
     initialValue();
     diagram::isWin98OS = checkOPST98();
-    rules_->zoomLevel = 0;
     ShowZoomTimes(0);
     shell::outerWindow(this)->resize(minimumOuterSize());
     formLoading = false;
@@ -166,9 +165,9 @@ void MainQORGUIFrm_CD::Form_Load() {
 
 void MainQORGUIFrm_CD::updateTree(const QString& figNum, QString figOrders, const QString& filePaths) {
   vb::trap(windowTrapCD(QStringLiteral("updateTree")), [&] {
-    treeFigNum = figNum;
     const int16_t count = myPen->getFigOrderNum(figOrders);
     fileTree->ClearNodes();
+    figureNodes_.clear();
     if (figNum.isEmpty()) {
       ui::MsgBox(QStringLiteral("Error: No figure number found!"), ui::vbInformation, QStringLiteral("Veduz CD-Rom"));
       return;
@@ -177,11 +176,11 @@ void MainQORGUIFrm_CD::updateTree(const QString& figNum, QString figOrders, cons
     QStringList orders;
     if (!figOrders.isEmpty() || !myPen->figDefault.isEmpty())
       for (int16_t i = 1; i <= count; ++i) orders << myPen->getFigOrderStr(figOrders, i);
-    for (const QString& text : diagramwindow::childNodeTexts(figNum, orders, FigNumList, filePaths))
-      fileTree->AddNode(root, QString(), text, 2, 2);
+    figureNodes_ = diagramwindow::figureNodes(figNum, orders, FigNumList, filePaths);
+    for (const diagramwindow::FigureNode& child : figureNodes_) fileTree->AddNode(root, QString(), child.caption, 2, 2);
     root->setExpanded(true);
     fileTree->SelectNode(fileTree->Node(2));
-    myPen->figNumABC = fileTree->Node(2)->Text();
+    myPen->figNumABC = figureNodes_.front().caption;
   });
 }
 
@@ -202,10 +201,13 @@ void MainQORGUIFrm_CD::selectNode(int k) {
 
 void MainQORGUIFrm_CD::fileTree_NodeClick(controls::TreeNode* node) {
   if (!node || !node->Selected() || node->Index() == 1) return;
-  initialValue();
+  // Node k + 2 is the k-th child of the root.
+  const size_t child = size_t(node->Index() - 2);
+  if (child >= figureNodes_.size()) return;
+  const diagramwindow::FigureNode chosen = figureNodes_[child];
   switchOffPointerTools();
   if (modes_->savedDrawMode != 0) picCanvas->setDrawMode(modes_->savedDrawMode);
-  SelectedFigOrder = diagramwindow::orderOfNodeText(node->Text(), treeFigNum);
+  SelectedFigOrder = chosen.order;
   // Emptying the sets also clears the unit flags, and the opening numbers
   // the axis afresh: nothing of the diagram shown before carries over.
   myPen->clearArray(0);
@@ -214,16 +216,16 @@ void MainQORGUIFrm_CD::fileTree_NodeClick(controls::TreeNode* node) {
   // No overlay, mirror, conversion or rotation of the diagram before.
   rules_->diagramOpened(*myPen);
   showToolState();
-  clickZoomInTimes = getZoomIndex();
+  // The new diagram is drawn at the zoom the window showed before.
   if (ok) {
-    diagramwindow::WorldWindow* windows[] = {&zoomWindow0, &zoomWindow1, &zoomWindow2};
-    SetWorldWindow(0, clickZoomInTimes * 2, *windows[std::clamp<int>(clickZoomInTimes, 0, 2)]);
+    const int level = std::clamp<int>(getZoomIndex(), 0, diagramwindow::kDeepestZoom);
+    SetWorldWindow(0, level * 2, zoom().windows[level]);
   }
   diagramOpen = true;
-  myPen->figNumABC = node->Text();
+  myPen->figNumABC = chosen.caption;
 }
 
-void MainQORGUIFrm_CD::initialValue() { clickZoomInTimes = 0; }
+void MainQORGUIFrm_CD::initialValue() { zoom().level = 0; }
 
 bool MainQORGUIFrm_CD::checkOPST98() {
   bool win98 = false;

@@ -18,6 +18,7 @@
 #include "diagram/curves/userPen_CD.h"
 #include "platform/controls/CommonDialog.h"
 #include "shell/ChildWindows.h"
+#include "windows/diagram/FigureTree.h"
 #include "windows/diagram/InteractionModes.h"
 #include "windows/diagram/ReadOuts.h"
 #include "windows/diagram/ToolbarRules.h"
@@ -26,6 +27,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -63,7 +65,6 @@ public:
   QString FigType;          // the base diagram's type, passed to the opening and the overlay picker
   std::unique_ptr<diagram::userPen_CD> myPen;
   bool diagramOpen = false;
-  int16_t clickZoomInTimes = 0; // the zoom level the diagram is drawn at: 0, 1 or 2
   // The shown diagram is mirrored; an overlay is drawn over it.
   bool mirrorClicked() const { return rules_->view().mirrored; }
   bool overlayClick() const { return rules_->overlayOn(); }
@@ -81,8 +82,9 @@ public:
   QSize minimumOuterSize() const override;
 
   // --- Layout, scales and redraw ---
-  // Draws the working copy with the driver of its type letter.
-  void reDrawDiagram(int16_t& zoomLevel);
+  // Draws the working copy with the driver of its type letter, at the zoom
+  // level the window shows.
+  void reDrawDiagram();
   // The plot frames of the type letter, without drawing.
   void setValueForALL();
   void setScaleToOriginal(surface::Surface& target, float xLeft, float xRight, float yBottom, float yTop);
@@ -92,7 +94,9 @@ public:
 
   // --- Zoom and scrolling ---
   // The zoom level the window shows (0, 1 or 2), and its label in Text16.
-  int16_t getZoomIndex() const { return int16_t(rules_->zoomLevel); }
+  int16_t getZoomIndex() const { return int16_t(rules_->zoom().level); }
+  // The zoom level, the pending zoom box and the stored world windows.
+  diagramwindow::ZoomState& zoom() { return rules_->zoom(); }
   void ShowZoomTimes(int level);
   // Fits the stored window, zooms by the size step about its centre, shows
   // the label of the zoom-times code, redraws and sets the scroll bars.
@@ -110,9 +114,13 @@ public:
 
   // --- Tools (the rules: ToolbarRules) ---
   // The calculator converted from the unit as read (direction 0 mol% to
-  // wt%, 1 wt% to mol%) with the molar masses it gave the diagram object;
+  // wt%, 1 wt% to mol%) with the molar masses of the end members as shown;
   // another direction only draws the diagram again.
-  void convertWorkingCopy(int16_t direction);
+  void convertWorkingCopy(int16_t direction, const diagramwindow::EndMembers<float>& weightsShown);
+  // The end members as shown (left, right, top): their names where the
+  // diagram gives them, and the molar masses held for them.
+  diagramwindow::EndMembers<QString> endMembersShown();
+  diagramwindow::EndMembers<float> weightsShown() const;
   // The rotation dialog chose a corner order.
   void rotateTo(int16_t order);
 
@@ -137,8 +145,6 @@ public:
 
   // The window's current tool and its canvas state.
   diagramwindow::InteractionModes& modes() { return *modes_; }
-  // The stored windows of the zoom levels 0, 1 and 2.
-  diagramwindow::WorldWindow zoomWindow0, zoomWindow1, zoomWindow2;
   // The three colours of the pixel searches.
   std::array<int32_t, 3> lineColours{};
 
@@ -175,11 +181,15 @@ private:
   diagramwindow::LeverRule::Search leverSearch() const;
 
   std::array<QLineEdit*, 16> text_{};
+  // Where the pointer was last over the canvas, in its pixels: the pointer
+  // read-out is made again there when the diagram is drawn anew.
+  std::optional<QPointF> pointerPixel_;
   std::unique_ptr<diagramwindow::InteractionModes> modes_;
   std::unique_ptr<diagramwindow::ToolbarRules> rules_;
   bool formLoading = false;
   bool settingScrollBars = false;
-  QString treeFigNum;
+  // The children of the tree's root, in node order: what each opens.
+  std::vector<diagramwindow::FigureNode> figureNodes_;
   float canvasAspect = 1;
 
   // === Menus, export and printing (DiagramWindowMenus.cpp, DiagramWindowExport.cpp) ===

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <array>
 
 namespace {
 vb::TrapSite rotateTrap(const QString& procedure) { return vb::TrapSite::member(QStringLiteral("RotateTT_CD"), procedure); }
@@ -57,9 +58,15 @@ RotateTT_CD::RotateTT_CD(QWidget* parent) : QDialog(parent) {
   connect(cancelBut, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+// The options set the order flags as they are clicked; a dialog closed
+// without OK puts them back, so nothing rotated offers nothing to undo.
 void RotateTT_CD::ShowModal() {
   vb::trap(rotateTrap(QStringLiteral("InitRotateOptions")), [&] { InitRotateOptions(); });
-  exec();
+  diagram::userPen_CD& pen = *myQORMainfrm->myPen;
+  const std::array<bool, 4> before{pen.ABopClicked, pen.ACopClicked, pen.BCopClicked, pen.defaultOpClicked};
+  if (exec() == QDialog::Accepted) return;
+  pen.ABopClicked = before[0], pen.ACopClicked = before[1], pen.BCopClicked = before[2];
+  pen.defaultOpClicked = before[3];
 }
 
 void RotateTT_CD::InitRotateOptions() {

@@ -1,8 +1,8 @@
 #pragma once
 // The rotation dialog of a ternary diagram: four corner orders, the chosen
 // one kept in the diagram object; OK has the window show the diagram as
-// read in that order. One dialog serves the whole run; OK stays disabled
-// until an order is chosen in this showing.
+// read in that order, Cancel leaves the order as it was. One dialog serves
+// the whole run; OK stays disabled until an order is chosen in this showing.
 
 #include <QDialog>
 

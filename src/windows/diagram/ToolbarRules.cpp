@@ -8,6 +8,9 @@ namespace {
 const QString kNotApplicable = QStringLiteral("No such function exists for this type of diagram!");
 const QString kNoCommonRange = QStringLiteral("These two diagrams have no common range!");
 const QString kOtherUnit = QStringLiteral("A mol%(or wt%) diagram can not be overlaid on a wt%(or mol%) diagram!");
+const QString kOverlayTakenOff =
+    QStringLiteral("The overlay was taken off: its end members are not this diagram's, so it can not be converted "
+                   "with their formula weights.");
 
 // Both X axes in mol%, or both in wt%: their titles begin alike.
 bool sameUnit(const QString& a, const QString& b) { return a.left(3) == b.left(3); }
@@ -17,14 +20,13 @@ bool sameUnit(const QString& a, const QString& b) { return a.left(3) == b.left(3
 void ToolbarRules::diagramOpened(diagram::userPen_CD& pen) {
   pen_ = &pen;
   view_ = viewAsRead(pen);
-  overlay_ = false;
 }
 
 bool ToolbarRules::pressed(Button button) const {
   switch (button) {
-  case Button::CurveFollow: return curveFollow_;
-  case Button::LeverRule: return leverRule_;
-  case Button::Overlay: return overlay_;
+  case Button::CurveFollow: return on(PointerTool::CurveFollow);
+  case Button::LeverRule: return on(PointerTool::LeverRule);
+  case Button::Overlay: return view_.overlay;
   case Button::Mirror: return view_.mirrored;
   case Button::Rotation: return view_.rotated();
   default: return false;
@@ -55,9 +57,7 @@ bool ToolbarRules::refused(Button button) const {
 void ToolbarRules::refuse() { window_.tell(kNotApplicable); }
 
 void ToolbarRules::switchOff(PointerTool tool) {
-  bool& on = tool == PointerTool::CurveFollow ? curveFollow_ : leverRule_;
-  if (!on) return;
-  on = false;
+  if (!on(tool)) return;
   window_.switchTool(tool, false);
   window_.clearToolReadOut();
 }
@@ -68,23 +68,23 @@ void ToolbarRules::switchOffPointerTools() {
 }
 
 void ToolbarRules::toggle(PointerTool tool) {
-  bool& on = tool == PointerTool::CurveFollow ? curveFollow_ : leverRule_;
-  on = !on;
-  window_.switchTool(tool, on);
-  if (!on) window_.clearToolReadOut();
+  const bool next = !on(tool);
+  window_.switchTool(tool, next);
+  if (!next) window_.clearToolReadOut();
 }
 
 void ToolbarRules::click(Button button) {
   switch (button) {
   case Button::ZoomIn:
     // Not even curve following goes off at the deepest level.
-    if (zoomLevel >= kDeepestZoom) return;
+    if (zoom_.level >= kDeepestZoom) return;
     switchOffPointerTools();
+    zoom_.pending = true;
     return window_.switchTool(PointerTool::ZoomBox, true);
   case Button::ZoomOut:
     switchOffPointerTools();
-    if (zoomLevel == 1) window_.switchTool(PointerTool::ZoomBox, false);
-    if (zoomLevel >= 1) window_.zoomOutTo(zoomLevel - 1);
+    if (zoom_.level == 1) window_.switchTool(PointerTool::ZoomBox, false);
+    if (zoom_.level >= 1) window_.zoomOutTo(zoom_.level - 1);
     return;
   case Button::CurveFollow:
     switchOff(PointerTool::LeverRule);
@@ -114,23 +114,30 @@ void ToolbarRules::click(Button button) {
   }
 }
 
-// Off, the working copy is what the view says; on, the overlay's read has
-// made it the diagram as read, which the overlay is drawn over.
+// Off, the diagram is shown as the view says without it.
 void ToolbarRules::toggleOverlay() {
-  if (overlay_) {
-    overlay_ = false;
-    return show(view_);
+  if (view_.overlay) {
+    DiagramView off = view_;
+    off.overlay = false;
+    return show(off);
   }
-  if (!window_.readOverlay()) return;
-  carryWeights(*pen_, view_.cornerOrder, kStoredOrder);
-  view_ = viewAsRead(*pen_);
-  rebuildWorkingCopy(*pen_, view_);
+  if (window_.readOverlay()) overlayRead();
+}
+
+// The read made the working copy the diagram as read: it is made again for
+// the view, with the overlay as it would be drawn; a refusal (the read's
+// own of another type, no common range, another unit as shown) leaves it
+// as the view had it, and the canvas as it was.
+void ToolbarRules::overlayRead() {
+  DiagramView with = view_;
+  with.overlay = true;
   if (pen_->candoOverlay) {
+    rebuildWorkingCopy(*pen_, with);
     if (!pen_->hasCommonRange(diagram::typeLetterOf(pen_->fileTitleOver))) window_.tell(kNoCommonRange);
     else if (!sameUnit(pen_->strHorLbTmp, pen_->strHorLbOver)) window_.tell(kOtherUnit);
-    else overlay_ = true;
+    else return show(with);
   }
-  window_.redraw();
+  rebuildWorkingCopy(*pen_, view_);
 }
 
 // A converted diagram goes back to its unit as read at once; one shown as
@@ -143,24 +150,31 @@ void ToolbarRules::convertTowards(bool towardsWt) {
   show(back);
 }
 
-void ToolbarRules::converted(int direction) {
+void ToolbarRules::converted(int direction, const EndMembers<float>& weightsShown) {
   DiagramView next = view_;
+  next.weights = next.exchanged(weightsShown);
   if (direction == 0) next.shown = AxisUnit::WtPercent;
   else if (direction == 1) next.shown = AxisUnit::MolPercent;
   show(next);
 }
 
 void ToolbarRules::rotate(int16_t order) {
-  carryWeights(*pen_, view_.cornerOrder, order);
   DiagramView next = view_;
   next.cornerOrder = order;
   show(next);
 }
 
+// An overlay that cannot follow a conversion goes, and the user is told
+// why: a mol% axis never stands under a wt% overlay or the reverse.
 void ToolbarRules::show(const DiagramView& view) {
   view_ = view;
-  rebuildWorkingCopy(*pen_, view_);
+  const bool overlayFollows = rebuildWorkingCopy(*pen_, view_);
+  if (!overlayFollows) {
+    view_.overlay = false;
+    rebuildWorkingCopy(*pen_, view_);
+  }
   window_.redraw();
+  if (!overlayFollows) window_.tell(kOverlayTakenOff);
 }
 
 } // namespace diagramwindow

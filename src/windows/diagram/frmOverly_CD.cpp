@@ -121,7 +121,11 @@ void frmOverly_CD::SelectVolumeNode(const QString& volume) {
       trwVolumes_NodeClick(trwVolumes->Node(i));
       return;
     }
+  // No volume chosen: no rows, and a count that says so (not the count of
+  // the rows an earlier showing listed).
   listedVolume_.clear();
+  lstWFigNums->Clear();
+  showCount(0);
 }
 
 void frmOverly_CD::trwVolumes_NodeClick(controls::TreeNode* node) {
@@ -141,6 +145,10 @@ void frmOverly_CD::LoadListView(const QString& volume) {
       row->SetSubItem(3, db::fieldText(rs->field(QStringLiteral("DiagramType"))));
       ++count;
     }
+  showCount(count);
+}
+
+void frmOverly_CD::showCount(int count) {
   sbStatus->showMessage(count > 0 ? QStringLiteral("Record(s): %1").arg(count) : QStringLiteral("No Record Found"));
 }
 

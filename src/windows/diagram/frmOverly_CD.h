@@ -48,6 +48,8 @@ private:
   void MakeColumns();
   void LoadVolumes();
   void LoadListView(const QString& volume);
+  // The status panel: "Record(s): " and the count of the rows listed.
+  void showCount(int count);
   void SelectVolumeNode(const QString& volume);
   void trwVolumes_NodeClick(controls::TreeNode* node);
 

@@ -1,7 +1,6 @@
 #include "windows/diagram/periodicTableFrm_CD.h"
 
 #include "platform/ui/MessageBox.h"
-#include "platform/vb/Conversions.h"
 #include "platform/vb/Trap.h"
 #include "shell/MainWindow.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
@@ -15,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -76,10 +76,18 @@ periodicTableFrm_CD::periodicTableFrm_CD(QWidget* parent) : QDialog(parent), wei
   leftText = new QLineEdit(location);
   rightText = new QLineEdit(location);
   topText = new QLineEdit(location);
-  int row = 0;
-  for (auto [option, box] : {std::pair{leftOption, leftText}, {rightOption, rightText}, {topOption, topText}}) {
-    locationLayout->addWidget(option, row, 0);
-    locationLayout->addWidget(box, row++, 1);
+  leftName = new QLabel(location);
+  rightName = new QLabel(location);
+  topName = new QLabel(location);
+  int place = 0;
+  for (auto [option, box, name] : {std::tuple{leftOption, leftText, leftName}, {rightOption, rightText, rightName},
+                                   {topOption, topText, topName}}) {
+    locationLayout->addWidget(option, place, 0);
+    locationLayout->addWidget(box, place, 1);
+    locationLayout->addWidget(name, place, 2);
+    connect(option, &QRadioButton::clicked, this, [this, place] { members_.choose(place); });
+    connect(box, &QLineEdit::textEdited, this, [this, place](const QString& text) { members_.type(place, text); });
+    ++place;
   }
 
   expressText = new QLineEdit(this);
@@ -128,15 +136,31 @@ void periodicTableFrm_CD::ShowModal() {
 void periodicTableFrm_CD::Form_Load() {
   diagramType_ = diagram::typeLetterOf(myQORMainfrm->myPen->fileTitleTmp);
   // A new showing starts with empty end members, the entry as it was left.
-  for (QLineEdit* box : {leftText, rightText, topText}) box->clear(), box->setEnabled(true);
-  for (QRadioButton* option : {leftOption, rightOption, topOption}) option->setEnabled(true);
-  leftOption->setChecked(true);
-  if (diagramType_ == diagram::TypeLetter::B) {
-    topOption->setEnabled(false);
-    topText->setEnabled(false);
-  }
+  members_.start(diagramType_ == diagram::TypeLetter::T);
+  const diagramwindow::EndMembers<QString> names = myQORMainfrm->endMembersShown();
+  leftName->setText(names[diagramwindow::kLeftMember]);
+  rightName->setText(names[diagramwindow::kRightMember]);
+  topName->setText(names[diagramwindow::kTopMember]);
+  showMembers();
   autoOption->setChecked(true);
   showEntry();
+}
+
+void periodicTableFrm_CD::showMembers() {
+  const std::tuple<QRadioButton*, QLineEdit*, QLabel*> places[] = {
+      {leftOption, leftText, leftName}, {rightOption, rightText, rightName}, {topOption, topText, topName}};
+  for (int place = 0; place < 3; ++place) {
+    auto [option, box, name] = places[place];
+    const bool open = members_.open(place);
+    // Options are unchecked one by one, so none may stay chosen.
+    option->setAutoExclusive(false);
+    option->setChecked(members_.chosen() == place);
+    option->setAutoExclusive(true);
+    option->setEnabled(open);
+    box->setText(members_.text(place));
+    box->setEnabled(open);
+    name->setEnabled(open || !members_.text(place).isEmpty());
+  }
 }
 
 void periodicTableFrm_CD::showEntry() {
@@ -159,16 +183,8 @@ void periodicTableFrm_CD::calculateCom_Click() {
   const std::optional<QString> weight = weights_.calculate();
   showEntry();
   if (!weight) return;
-  const std::pair<QRadioButton*, QLineEdit*> members[] = {{leftOption, leftText}, {rightOption, rightText}, {topOption, topText}};
-  for (auto [option, box] : members) {
-    if (!option->isChecked() || !option->isEnabled()) continue;
-    box->setText(*weight);
-    option->setEnabled(false);
-    box->setEnabled(false);
-    if (option == leftOption) rightOption->setChecked(true);
-    else if (option == rightOption && diagramType_ == diagram::TypeLetter::T) topOption->setChecked(true);
-    return;
-  }
+  members_.take(*weight);
+  showMembers();
 }
 
 void periodicTableFrm_CD::cancelCom_Click() {
@@ -176,38 +192,23 @@ void periodicTableFrm_CD::cancelCom_Click() {
   showEntry();
 }
 
-// The weights are those of the boxes when all the diagram needs are filled,
-// else the ones held from before; a conversion with a weight of 0 would
-// divide by nothing.
-bool periodicTableFrm_CD::weightsUsable() const {
-  const diagram::userPen_CD& pen = *myQORMainfrm->myPen;
-  const bool ternary = diagramType_ == diagram::TypeLetter::T;
-  const bool filled = !leftText->text().isEmpty() && !rightText->text().isEmpty() && (!ternary || !topText->text().isEmpty());
-  const auto weight = [filled](const QLineEdit* box, float held) {
-    return filled ? (vb::IsNumeric(box->text()) ? vb::CSng(box->text()) : 0.0f) : held;
-  };
-  return weight(leftText, pen.LeftWTValue) != 0 && weight(rightText, pen.RightWTValue) != 0 &&
-         (!ternary || weight(topText, pen.TopWTValue) != 0);
-}
-
+// The weights are those of the end members as shown; a conversion with a
+// weight that is no positive number (0 would divide by nothing, a negative
+// one put the curves off the axis) converts nothing.
 void periodicTableFrm_CD::doCom_Click() {
-  if (leftText->text().isEmpty() && rightText->text().isEmpty()) return weights_.clearCollection();
-  diagram::userPen_CD& pen = *myQORMainfrm->myPen;
-  if (!handOption->isChecked() && !weightsUsable())
+  if (members_.empty()) return weights_.clearCollection();
+  const std::optional<diagramwindow::EndMembers<float>> weights =
+      members_.weightsToConvert(myQORMainfrm->weightsShown());
+  if (!handOption->isChecked() && !weights)
     return say(QStringLiteral("Every end member needs its formula weight before the diagram can be converted."));
   // By hand the keypad only looks weights up: nothing is converted.
   if (handOption->isChecked()) return weights_.clearCollection();
-  const bool ternary = diagramType_ == diagram::TypeLetter::T;
-  if (!leftText->text().isEmpty() && !rightText->text().isEmpty() && (!ternary || !topText->text().isEmpty())) {
-    pen.LeftWTValue = vb::CSng(leftText->text());
-    pen.RightWTValue = vb::CSng(rightText->text());
-    if (ternary) pen.TopWTValue = vb::CSng(topText->text());
-  }
+  const diagram::userPen_CD& pen = *myQORMainfrm->myPen;
   accept();
   MainQORGUIFrm_CD* window = myQORMainfrm;
   myQORMainfrm = nullptr;
   weights_.clearCollection();
-  window->convertWorkingCopy(pen.IsMolPer ? 0 : pen.IsWtPer ? 1 : -1);
+  window->convertWorkingCopy(pen.IsMolPer ? 0 : pen.IsWtPer ? 1 : -1, *weights);
 }
 
 // Closed without converting, the diagram and what its window refuses stay

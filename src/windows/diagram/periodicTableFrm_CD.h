@@ -6,6 +6,7 @@
 // whole run, its entry kept between showings.
 
 #include "diagram/model/TypeLetter.h"
+#include "windows/diagram/EndMemberEntry.h"
 #include "windows/diagram/FormulaWeights.h"
 
 #include <QDialog>
@@ -35,6 +36,8 @@ public:
   QRadioButton *autoOption, *handOption;
   QRadioButton *leftOption, *rightOption, *topOption;
   QLineEdit *leftText, *rightText, *topText;
+  // The component of each end member where the diagram names it.
+  QLabel *leftName, *rightName, *topName;
   QLineEdit* expressText;
   QLabel* atomLabel;
   QLineEdit* wtValueText;
@@ -51,9 +54,10 @@ private:
   explicit periodicTableFrm_CD(QWidget* parent = nullptr);
   void Form_Load();
   void showEntry();
-  // The weights a conversion of this diagram needs, all non-zero.
-  bool weightsUsable() const;
+  // The options and boxes of the end members show what the entry holds.
+  void showMembers();
 
   diagramwindow::FormulaWeights weights_;
+  diagramwindow::EndMemberEntry members_;
   diagram::TypeLetter diagramType_ = diagram::TypeLetter::None;
 };

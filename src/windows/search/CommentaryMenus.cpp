@@ -7,6 +7,7 @@
 #include "platform/vb/Trap.h"
 #include "shell/ChildWindows.h"
 #include "shell/MainWindow.h"
+#include "shell/MenuItems.h"
 #include "shell/WindowMenus.h"
 #include "windows/search/CommentaryFiles.h"
 #include "windows/search/frmPrintPreview_CD.h"
@@ -22,19 +23,6 @@ QMenu* menu(QWidget* parent, const char* name, const QString& caption) {
   auto* m = new QMenu(caption, parent);
   m->setObjectName(QString::fromLatin1(name));
   return m;
-}
-
-// An item whose handler's failure is reported and logged under its name;
-// none reaches the event loop.
-template <class Handler>
-QAction* item(QMenu* menu, const char* name, const QString& caption, Handler handler,
-              const QKeySequence& shortcut = QKeySequence()) {
-  QAction* action = menu->addAction(caption);
-  action->setObjectName(QString::fromLatin1(name));
-  action->setShortcut(shortcut);
-  const QString procedure = QString::fromLatin1(name) + QStringLiteral("_Click");
-  QObject::connect(action, &QAction::triggered, menu, [procedure, handler] { vb::trap(site(procedure), handler); });
-  return action;
 }
 
 constexpr shell::WindowMenuTable kWindowMenu{{"mnuWindow", "&Window"},
@@ -63,35 +51,39 @@ void frmCommentary_CD::buildMenus() {
   menuBar->setObjectName(QStringLiteral("menuBar"));
   menuBar->installEventFilter(this);
 
+  const auto trap = [](const QString& procedure) { return site(procedure); };
   mnuFile = menu(this, "mnuFile", QStringLiteral("&File"));
-  mnuFile_NewSearch = item(mnuFile, "mnuFile_NewSearch", QStringLiteral("&New Search"), [this] { mnuFile_NewSearch_Click(); });
-  mnuFile_SaveAs = item(mnuFile, "mnuFile_SaveAs", QStringLiteral("&Save As..."), [this] { mnuFile_SaveAs_Click(); },
-                        QKeySequence(Qt::CTRL | Qt::Key_S));
-  mnuFile_Export = item(mnuFile, "mnuFile_Export", QStringLiteral("&Export..."), [this] { FileExportProc(); });
+  mnuFile_NewSearch = shell::addMenuItem(*mnuFile, {"mnuFile_NewSearch", "&New Search"}, trap,
+                                         [this] { mnuFile_NewSearch_Click(); });
+  mnuFile_SaveAs = shell::addMenuItem(*mnuFile, {.name = "mnuFile_SaveAs", .caption = "&Save As...", .shortcut = "Ctrl+S"},
+                                      trap, [this] { mnuFile_SaveAs_Click(); });
+  mnuFile_Export = shell::addMenuItem(*mnuFile, {"mnuFile_Export", "&Export..."}, trap, [this] { FileExportProc(); });
   // Export has nothing to write (Save As writes every format), so it is
   // shown unavailable rather than doing nothing when chosen.
   mnuFile_Export->setEnabled(false);
   mnuFile->addSeparator();
-  mnuFile_PrintPreview = item(mnuFile, "mnuFile_PrintPreview", QStringLiteral("Print Previe&w"),
-                              [this] { mnuFile_PrintPreview_Click(); });
-  mnuFile_Print = item(mnuFile, "mnuFile_Print", QStringLiteral("&Print..."), [this] { mnuFile_Print_Click(); },
-                       QKeySequence(Qt::CTRL | Qt::Key_P));
+  mnuFile_PrintPreview = shell::addMenuItem(*mnuFile, {"mnuFile_PrintPreview", "Print Previe&w"}, trap,
+                                            [this] { mnuFile_PrintPreview_Click(); });
+  mnuFile_Print = shell::addMenuItem(*mnuFile, {.name = "mnuFile_Print", .caption = "&Print...", .shortcut = "Ctrl+P"},
+                                     trap, [this] { mnuFile_Print_Click(); });
   mnuFile->addSeparator();
-  mnuFile_Exit = item(mnuFile, "mnuFile_Exit", QStringLiteral("E&xit"), [this] { mnuFile_Exit_Click(); });
+  mnuFile_Exit = shell::addMenuItem(*mnuFile, {"mnuFile_Exit", "E&xit"}, trap, [this] { mnuFile_Exit_Click(); });
 
   mnuEdit = menu(this, "mnuEdit", QStringLiteral("E&dit"));
-  mnuEdit_Find = item(mnuEdit, "mnuEdit_Find", QStringLiteral("&Find..."),
-                      [this] { TXTextControl1->EditCommand(richtext::txFindDialog); }, QKeySequence(Qt::CTRL | Qt::Key_F));
-  mnuEdit_SelectAll = item(mnuEdit, "mnuEdit_SelectAll", QStringLiteral("Select &All"),
-                           [this] { mnuEdit_SelectAll_Click(); }, QKeySequence(Qt::CTRL | Qt::Key_A));
-  mnuEdit_Copy = item(mnuEdit, "mnuEdit_Copy", QStringLiteral("&Copy Selected Block"),
-                      [this] { TXTextControl1->EditCommand(richtext::txCopy); }, QKeySequence(Qt::CTRL | Qt::Key_C));
+  mnuEdit_Find = shell::addMenuItem(*mnuEdit, {.name = "mnuEdit_Find", .caption = "&Find...", .shortcut = "Ctrl+F"}, trap,
+                                    [this] { TXTextControl1->EditCommand(richtext::txFindDialog); });
+  mnuEdit_SelectAll =
+      shell::addMenuItem(*mnuEdit, {.name = "mnuEdit_SelectAll", .caption = "Select &All", .shortcut = "Ctrl+A"}, trap,
+                         [this] { mnuEdit_SelectAll_Click(); });
+  mnuEdit_Copy =
+      shell::addMenuItem(*mnuEdit, {.name = "mnuEdit_Copy", .caption = "&Copy Selected Block", .shortcut = "Ctrl+C"},
+                         trap, [this] { TXTextControl1->EditCommand(richtext::txCopy); });
 
   mnuView = menu(this, "mnuView", QStringLiteral("&View"));
-  const QString layouts[] = {QStringLiteral("Nor&mal"), QStringLiteral("Page &Layout"),
-                             QStringLiteral("Cen&tered Page Layout")};
+  const char* const layouts[] = {"Nor&mal", "Page &Layout", "Cen&tered Page Layout"};
   for (int index = 0; index < 3; ++index) {
-    mnuView_Layout[index] = item(mnuView, "mnuView_Layout", layouts[index], [this, index] { mnuView_Layout_Click(index); });
+    mnuView_Layout[index] = shell::addMenuItem(*mnuView, {"mnuView_Layout", layouts[index]}, trap,
+                                               [this, index] { mnuView_Layout_Click(index); });
     mnuView_Layout[index]->setCheckable(true);
     mnuView_Layout[index]->setData(index);
   }
@@ -100,14 +92,13 @@ void frmCommentary_CD::buildMenus() {
   mnuView->addMenu(mnuView_Zoom);
   for (int i = 0; i < 9; ++i) {
     const int index = kZoomIndexes[i];
-    QAction* zoom = item(mnuView_Zoom, "mnuView_ZoomItem", QString::fromLatin1(kZoomCaptions[i]),
-                         [this, index] { mnuView_ZoomItem_Click(index); });
+    QAction* zoom = shell::addMenuItem(*mnuView_Zoom, {"mnuView_ZoomItem", kZoomCaptions[i]}, trap,
+                                       [this, index] { mnuView_ZoomItem_Click(index); });
     zoom->setData(index);
     mnuView_ZoomItem << zoom;
   }
 
   for (QMenu* m : {mnuFile, mnuEdit, mnuView}) menuBar->addMenu(m);
-  const auto trap = [](const QString& procedure) { return site(procedure); };
   shell::addWindowMenu(*menuBar, kWindowMenu, trap,
                        {mnuWindow, mnuWindow_Cascade, mnuWindow_TileHorizontal, mnuWindow_TileVertical,
                         mnuWindow_ArrangeIcons});

@@ -1,7 +1,8 @@
 #pragma once
 // Opening a commentary or an information reference in its commentary window:
 // the window of the same tag and volume is brought forward when it is open,
-// else a new one is made, given its public variables and tag, and shown.
+// else a new one is made, given its public variables and tag, and shown. A
+// row gone from the database since the search is told, and not opened.
 
 #include <QString>
 

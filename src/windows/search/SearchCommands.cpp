@@ -13,6 +13,7 @@
 #include "platform/surface/PictureBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/Program.h"
+#include "platform/vb/Trap.h"
 #include "windows/search/SearchTrap.h"
 #include "shell/ChildWindows.h"
 #include "shell/WaitWindow.h"
@@ -53,8 +54,16 @@ search::SearchCriteria frmSearch_CD::criteria() const {
   return c;
 }
 
+// A search says one thing: the rows it found, "No record was found!", or
+// the first failure of the database that it met (busy, damaged), told by
+// the step that met it; after a failure no further query runs and nothing
+// is claimed of what the database holds.
 void frmSearch_CD::cmdSearch_Click() {
-  if (!Module_Main_CD::DatabaseOpen()) return Module_Main_CD::TellNoDatabase();
+  const bool wasOpen = Module_Main_CD::DatabaseOpen();
+  if (!Module_Main_CD::DatabaseReady()) return Module_Main_CD::TellNoDatabase();
+  if (!wasOpen) LoadLookups(); // the lists the start could not fill
+  const vb::ReportOnce once(true);
+  vb::TrapWatch failures;
   const bool done = vb::trap(search::windowTrap("cmdSearch_Click"), [&] {
     ListView2->Clear();
     Module_Main_CD::StartHourglass();
@@ -63,7 +72,7 @@ void frmSearch_CD::cmdSearch_Click() {
     ClearResultLists();
     setIndicator(QStringLiteral("Search...."));
     const search::SearchPlan plan = search::planSearch(criteria());
-    const int count = loadResults(plan);
+    const int count = loadResults(plan, &failures);
     setIndicator(count < 1 ? QStringLiteral("No Record Found") : QStringLiteral("Record(s): ") + QString::number(count));
     if (ListView1->ItemCount() > 0) {
       ListView1->setFocus();
@@ -72,6 +81,9 @@ void frmSearch_CD::cmdSearch_Click() {
       ListView1->setCurrentItem(first);
       ListView1_ItemClick(first);
       mnuSearchListEnabled(true);
+    } else if (failures.failed()) {
+      setIndicator(QStringLiteral("Ready"));
+      mnuSearchListEnabled(false);
     } else {
       setIndicator(QStringLiteral("No Record Found"));
       if (plan.tellsNoRecord()) ui::MsgBox(QStringLiteral("No record was found!"), ui::vbInformation, kCaption);
@@ -87,13 +99,13 @@ void frmSearch_CD::cmdSearch_Click() {
   }
 }
 
-int frmSearch_CD::loadResults(const search::SearchPlan& plan) {
+int frmSearch_CD::loadResults(const search::SearchPlan& plan, const vb::TrapWatch* failures) {
   ChemMatchMode = plan.chemMatchMode;
   SortedChemSystem = plan.sortedChemSystem;
   txtNotContaining->setText(plan.notContaining);
   int count = 0;
   if (plan.runsCommentaries()) count = SearchandLoadCommentary(*plan.commentaries);
-  if (plan.runsInfos()) count += SearchandLoadInfo(*plan.infos);
+  if (plan.runsInfos() && !(failures && failures->failed())) count += SearchandLoadInfo(*plan.infos);
   return count;
 }
 

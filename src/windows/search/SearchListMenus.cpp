@@ -8,8 +8,9 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/Program.h"
-#include "windows/search/SearchTrap.h"
+#include "shell/MenuItems.h"
 #include "shell/WindowMenus.h"
+#include "windows/search/SearchTrap.h"
 #include "windows/diagram/frmChkTORVEs_CD.h"
 #include "windows/search/SearchListText.h"
 
@@ -40,49 +41,43 @@ constexpr shell::HelpMenuTable kHelpMenu{{"mnuHelp", "&Help"},
 
 void frmSearch_CD::buildMenus() {
   menuBar = new QMenuBar(this);
-  const auto item = [](QMenu* menu, const char* name, const QString& caption, auto&& handler) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    QObject::connect(action, &QAction::triggered, menu, handler);
-    return action;
-  };
   const auto menu = [](QWidget* parent, const char* name, const QString& caption) {
     auto* m = new QMenu(caption, parent);
     m->setObjectName(QString::fromLatin1(name));
     return m;
   };
+  const auto trap = [](const QString& procedure) { return vb::TrapSite::member(QStringLiteral("frmSearch_CD"), procedure); };
 
   mnuFile = menu(this, "mnuFile", QStringLiteral("&File"));
   // The way to diagram files on disk, which the check window opens without the database.
-  mnuCheckDiagramFiles = item(mnuFile, "mnuCheckDiagramFiles", QStringLiteral("Check Diagram &Files..."),
-                              [] { frmChkTORVEs_CD::ShowCheckWindow(); });
+  mnuCheckDiagramFiles = shell::addMenuItem(*mnuFile, {"mnuCheckDiagramFiles", "Check Diagram &Files..."}, trap,
+                                            [] { frmChkTORVEs_CD::ShowCheckWindow(); });
   mnuFile->addSeparator();
-  mnuExit = item(mnuFile, "mnuExit", QStringLiteral("Exit"), [] { vb::End(); });
+  mnuExit = shell::addMenuItem(*mnuFile, {"mnuExit", "Exit"}, trap, [] { vb::End(); });
 
   mnuSearchList = menu(this, "mnuSearchList", QStringLiteral("Search List"));
   mnuPrintSearchList = menu(mnuSearchList, "mnuPrintSearchList", QStringLiteral("&Print Search List"));
   mnuSearchList->addMenu(mnuPrintSearchList);
-  mnuPrintWholeList = item(mnuPrintSearchList, "mnuPrintWholeList", QStringLiteral("Print &Whole List"),
-                           [this] { PrintWholeList(true); });
-  mnuPrintSelectedRow = item(mnuPrintSearchList, "mnuPrintSelectedRow", QStringLiteral("Print Selected Row"),
-                             [this] { PrintWholeList(false); });
+  mnuPrintWholeList = shell::addMenuItem(*mnuPrintSearchList, {"mnuPrintWholeList", "Print &Whole List"}, trap,
+                                         [this] { PrintWholeList(true); });
+  mnuPrintSelectedRow = shell::addMenuItem(*mnuPrintSearchList, {"mnuPrintSelectedRow", "Print Selected Row"}, trap,
+                                           [this] { PrintWholeList(false); });
   mnuSearchList->addSeparator();
   mnuCopyList = menu(mnuSearchList, "mnuCopyList", QStringLiteral("&Copy Search List to Clipboard"));
   mnuSearchList->addMenu(mnuCopyList);
-  mnuCopyWholeList = item(mnuCopyList, "mnuCopyWholeList", QStringLiteral("Copy Whole List"),
-                          [this] { mnuCopyWholeList_Click(); });
-  mnuCopySelectedRow = item(mnuCopyList, "mnuCopySelectedRow", QStringLiteral("Copy Selected Row"),
-                            [this] { mnuCopySelectedRow_Click(); });
+  mnuCopyWholeList = shell::addMenuItem(*mnuCopyList, {"mnuCopyWholeList", "Copy Whole List"}, trap,
+                                        [this] { mnuCopyWholeList_Click(); });
+  mnuCopySelectedRow = shell::addMenuItem(*mnuCopyList, {"mnuCopySelectedRow", "Copy Selected Row"}, trap,
+                                          [this] { mnuCopySelectedRow_Click(); });
 
   for (QMenu* m : {mnuFile, mnuSearchList}) menuBar->addMenu(m);
-  const auto trap = [](const QString& procedure) { return vb::TrapSite::member(QStringLiteral("frmSearch_CD"), procedure); };
   shell::addWindowMenu(*menuBar, kWindowMenu, trap,
                        {mnuWindow, mnuCascade, mnuTileHorizontally, mnuTileVertically, mnuArrangeIcons});
   shell::addHelpMenu(*menuBar, *this, kHelpMenu, trap,
                      {mnuHelp, mnuHelpContents, mnuHelpIndex, mnuHelpSearch, mnuDisclaimer, mnuAbout});
 
   mnuView = menu(this, "mnuView", QStringLiteral("View"));
-  mnuViewDiagram = item(mnuView, "mnuViewDiagram", QStringLiteral("View Diagram"), [this] { cmdDiagram_Click(); });
+  mnuViewDiagram = shell::addMenuItem(*mnuView, {"mnuViewDiagram", "View Diagram"}, trap, [this] { cmdDiagram_Click(); });
   menuBar->addMenu(mnuView);
   mnuView->menuAction()->setVisible(false); // only a pop-up menu
   menuBar->hide(); // the frame shows these menus on its own bar

@@ -30,12 +30,18 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cmath>
 
 namespace {
 
 // The window's inner design size in twips: the status bar's right and lower edges.
 constexpr int kDesignWidth = 10440;
 constexpr int kDesignHeight = 7515;
+// The row of command buttons at the foot of the window and the status bar
+// below it, in twips.
+constexpr int kButtonRowTop = 6660;
+constexpr int kButtonRowHeight = 390;
+constexpr int kStatusBarTop = 7140;
 
 // The picture of the periodic-table button: the first five periods of the
 // table in small keys.
@@ -108,7 +114,10 @@ void frmSearch_CD::buildControls() {
   };
   for (const Mode& m : modes) {
     auto* button = search::placeNamed(new QRadioButton(Frame1), QString::fromLatin1(m.name), m.left, 300, 255, 255);
-    QLabel* label = addLabel(Frame1, m.label, m.caption, m.left + 240, 300);
+    // Beside its button and as high, so that the two scale alike; the gap
+    // keeps them apart when the window's scaling rounds their edges.
+    QLabel* label = addLabel(Frame1, m.label, m.caption, m.left + 285, 300);
+    label->resize(label->width(), button->height());
     label->setToolTip(m.tip);
     label->setBuddy(button);
     *m.button = button;
@@ -126,7 +135,7 @@ void frmSearch_CD::buildControls() {
                          1020, 750, 390);
   cmdPtable->setIconSize(QSize(37, 21));
   cmdPtable->setToolTip(QStringLiteral("Periodic Table"));
-  QLabel* notLabel = addLabel(Frame1, "Label10", QStringLiteral("Not"), 900, 1440, 420);
+  QLabel* notLabel = addLabel(Frame1, "Label10", QStringLiteral("Not"), 900, 1440, 390);
   QFont bold = notLabel->font();
   bold.setBold(true);
   notLabel->setFont(bold);
@@ -141,7 +150,7 @@ void frmSearch_CD::buildControls() {
   cmbLanguage = placeNamed(new controls::ComboBox(this), QStringLiteral("cmbLanguage"), 5790, 2160, 1545, 315);
   addLabel(this, "Label5", QStringLiteral("Publication Year: Between"), 120, 2580, 2280);
   txtPubYearFrom = placeNamed(new QLineEdit(this), QStringLiteral("txtPubYearFrom"), 2460, 2580, 600, 315);
-  addLabel(this, "Label6", QStringLiteral("And"), 3060, 2580, 420);
+  addLabel(this, "Label6", QStringLiteral("And"), 3090, 2580, 420);
   txtPubYearTo = placeNamed(new QLineEdit(this), QStringLiteral("txtPubYearTo"), 3540, 2580, 600, 315);
   addLabel(this, "Label2", QStringLiteral("Author's Last Name:"), 4170, 2580, 1530);
   // Narrower than designed, to leave its caption room.
@@ -158,16 +167,17 @@ void frmSearch_CD::buildControls() {
   ListView1 = placeNamed(new controls::ListView(this), QStringLiteral("ListView1"), 180, 3540, 7200, 3045);
   ListView2 = placeNamed(new controls::ListView(this), QStringLiteral("ListView2"), 7500, 3540, 2775, 3045);
 
-  cmdViewPDF = addButton("cmdViewPDF", QStringLiteral("View PDF"), 3960, 6660, 1545, 390);
-  cmdView = addButton("cmdView", QStringLiteral("View Commentary"), 5670, 6660, 1665, 390);
-  cmdDiagram = addButton("cmdDiagram", QStringLiteral("Diagram"), 7560, 6660, 1260, 390);
-  cmdDone = addButton("cmdDone", QStringLiteral("Done"), 9450, 6660, 795, 390);
+  cmdViewPDF = addButton("cmdViewPDF", QStringLiteral("View PDF"), 3960, kButtonRowTop, 1545, kButtonRowHeight);
+  cmdView = addButton("cmdView", QStringLiteral("View Commentary"), 5670, kButtonRowTop, 1665, kButtonRowHeight);
+  cmdDiagram = addButton("cmdDiagram", QStringLiteral("Diagram"), 7560, kButtonRowTop, 1260, kButtonRowHeight);
+  cmdDone = addButton("cmdDone", QStringLiteral("Done"), 9450, kButtonRowTop, 795, kButtonRowHeight);
 
   StatusBar1 = new controls::StatusBar(this);
   StatusBar1->AddPanel(QStringLiteral("Indicator"));
   StatusBar1->AddPanel(QStringLiteral("Date"), controls::sbrDate);
   StatusBar1->AddPanel(QStringLiteral("Time"), controls::sbrTime);
-  search::placeNamed(StatusBar1, QStringLiteral("StatusBar1"), 0, 7140, kDesignWidth, 375);
+  search::placeNamed(StatusBar1, QStringLiteral("StatusBar1"), 0, kStatusBarTop, kDesignWidth,
+                     kDesignHeight - kStatusBarTop);
 
   connect(cmbChemCompounds, &QComboBox::activated, this, [this] { cmbChemCompounds_Click(); });
   connect(cmdPtable, &QPushButton::clicked, this, [this] { cmdPtable_Click(); });
@@ -198,12 +208,7 @@ void frmSearch_CD::Form_Load() {
     IsLoading = true;
     smlBook = search::rowIcon();
     MakeColumns();
-    Module_Main_CD::LoadLookup_CD(*cmbLanguage, Module_Main_CD::LookupLanguages);
-    cmbLanguage->SetListIndex(0);
-    Module_Main_CD::LoadLookup_CD(*cmbVolumeNo, Module_Main_CD::LookupVolumes);
-    cmbVolumeNo->SetListIndex(0);
-    Module_Main_CD::LoadLookup_CD(*cmbChemCompounds, Module_Main_CD::LookupComponents);
-    cmbChemCompounds->SetListIndex(0);
+    LoadLookups();
     resize(search::twipsToPixelsX(*this, kDesignWidth), search::twipsToPixelsY(*this, kDesignHeight));
     Module_Main_CD::SaveControlPositions(*this, ControlPositions, DesignWidth, DesignHeight);
     cmdView->setEnabled(false);
@@ -221,6 +226,15 @@ void frmSearch_CD::Form_Load() {
     IsLoading = false;
     Module_Main_CD::EndHourglass();
   }
+}
+
+void frmSearch_CD::LoadLookups() {
+  Module_Main_CD::LoadLookup_CD(*cmbLanguage, Module_Main_CD::LookupLanguages);
+  cmbLanguage->SetListIndex(0);
+  Module_Main_CD::LoadLookup_CD(*cmbVolumeNo, Module_Main_CD::LookupVolumes);
+  cmbVolumeNo->SetListIndex(0);
+  Module_Main_CD::LoadLookup_CD(*cmbChemCompounds, Module_Main_CD::LookupComponents);
+  cmbChemCompounds->SetListIndex(0);
 }
 
 void frmSearch_CD::MakeColumns() {
@@ -258,9 +272,27 @@ void frmSearch_CD::resizeEvent(QResizeEvent* event) {
   Form_Resize();
 }
 
+// The controls scale with the window, but text boxes, drop-down lists and
+// the status bar keep their heights: the status bar, at the window's foot,
+// reaches the command buttons first. Narrower than designed the captions,
+// which fill their design widths, are cut. Every other control stays apart
+// and at least a line of its font high down to smaller sizes than these.
+QSize frmSearch_CD::minimumOuterSize() const {
+  const int designHeight = search::twipsToPixelsY(*this, kDesignHeight);
+  const int statusBar = designHeight - search::twipsToPixelsY(*this, kStatusBarTop);
+  const int buttonsBottom = search::twipsToPixelsY(*this, kButtonRowTop + kButtonRowHeight);
+  // Scaled by h / designHeight the buttons end at buttonsBottom * h /
+  // designHeight, which must not pass h - statusBar; a pixel more allows for
+  // the rounding of the scaled buttons.
+  const int height = int(std::ceil(double(statusBar) * designHeight / (designHeight - buttonsBottom))) + 1;
+  return shell::outerSizeFor(*this, {search::twipsToPixelsX(*this, kDesignWidth), height});
+}
+
 void frmSearch_CD::Form_Resize() {
   if (IsLoading || !ControlPositions.allocated()) return;
   vb::trap(search::windowTrap("Form_Resize"), [&] {
+    // Set back to its minimum, the window is laid out by the resize that brings.
+    if (shell::keepMinimumSize(this)) return;
     Module_Main_CD::ResizeControls(*this, ControlPositions, DesignWidth, DesignHeight);
     // The status bar keeps to the window's lower edge over its whole width.
     StatusBar1->setGeometry(0, height() - StatusBar1->height(), width(), StatusBar1->height());

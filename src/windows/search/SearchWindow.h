@@ -5,11 +5,13 @@
 // the diagrams of the chosen figure with a small drawing of the chosen one,
 // and the commands that open a figure's diagrams, copy and print the list.
 // A child window of the frame; its menus take the frame's bar while it is
-// active.
+// active. It keeps the smallest size at which its scaled controls stay
+// readable and apart.
 
 #include "data/ControlLayout.h"
 #include "platform/controls/CommonDialog.h"
 #include "platform/db/SqlFragment.h"
+#include "shell/ChildWindows.h"
 #include "windows/search/SearchCriteria.h"
 
 #include <QIcon>
@@ -43,24 +45,34 @@ class PictureBox;
 namespace search {
 struct SearchPlan;
 }
+namespace vb {
+class TrapWatch;
+}
 
-class frmSearch_CD : public QWidget {
+class frmSearch_CD : public QWidget, public shell::KeepsMinimumSize {
   Q_OBJECT
 public:
   explicit frmSearch_CD(QWidget* parent = nullptr);
   ~frmSearch_CD() override;
 
+  // As wide as designed, where every caption just fits, and as high as lets
+  // the status bar, which keeps its height, clear the command buttons.
+  QSize minimumOuterSize() const override;
+
   // --- Form, layout and lookups -------------------------------------------------------
   void Form_Load();
   void MakeColumns();
+  // The language, volume and component lists filled from the database.
+  void LoadLookups();
   void cmbChemCompounds_Click();
 
   // --- Criteria and the search command ------------------------------------------------
   // The fields as the condition builders read them.
   search::SearchCriteria criteria() const;
   void cmdSearch_Click();
-  // Lists the rows of a planned search; the number listed.
-  int loadResults(const search::SearchPlan& plan);
+  // Lists the rows of a planned search; the number listed. Given the
+  // search's watch, the reference query does not run once it saw a failure.
+  int loadResults(const search::SearchPlan& plan, const vb::TrapWatch* failures = nullptr);
   int SearchandLoadCommentary(const db::SqlFragment& conditions);
   int SearchandLoadInfo(const db::SqlFragment& conditions);
   void cmdClearAll_Click();

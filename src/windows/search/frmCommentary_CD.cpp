@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -30,6 +31,8 @@ vb::TrapSite site(const char* procedure) {
 constexpr int kButtonBarHeight = 540;
 constexpr int kRulerHeight = 465;
 constexpr int kStatusBarHeight = 390;
+// The fewest lines of text the window shows between its bars.
+constexpr int kMinimumTextLines = 6;
 constexpr int kOuterWidth = 10620;
 constexpr int kOuterHeight = 7950;
 // The page of a commentary: 8.5 by 11 inches, margins of 1.5 inches.
@@ -175,16 +178,30 @@ void frmCommentary_CD::resizeEvent(QResizeEvent* event) {
   Form_Resize();
 }
 
+QSize frmCommentary_CD::minimumOuterSize() const {
+  int width = 0;
+  for (const QWidget* bar : {static_cast<const QWidget*>(TXButtonBar1), static_cast<const QWidget*>(TXRuler1),
+                             static_cast<const QWidget*>(TXStatusBar1)})
+    width = std::max(width, bar->minimumSizeHint().width());
+  const int text = kMinimumTextLines * TXTextControl1->fontMetrics().lineSpacing() + 2 * TXTextControl1->frameWidth() +
+                   style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TXTextControl1);
+  const int height =
+      menuBarHeight() + twipsToPixelsY(*this, kButtonBarHeight + kRulerHeight + kStatusBarHeight) + text;
+  return shell::outerSizeFor(*this, {width, height});
+}
+
+// On its own, without the frame's bar, the window shows its menu bar at the top.
+int frmCommentary_CD::menuBarHeight() const { return menuBar->isHidden() ? 0 : menuBar->sizeHint().height(); }
+
 // The bars keep their design heights at the top and the bottom; the text
 // control takes the height between them. A minimised window keeps its layout.
 void frmCommentary_CD::Form_Resize() {
   vb::trap(site("Form_Resize"), [&] {
     if (shell::outerWindow(this)->isMinimized()) return;
-    int top = 0;
-    if (!menuBar->isHidden()) { // on its own, without the frame's bar
-      top = menuBar->sizeHint().height();
-      menuBar->setGeometry(0, 0, width(), top);
-    }
+    // Set back to its minimum, the window is laid out by the resize that brings.
+    if (shell::keepMinimumSize(this)) return;
+    const int top = menuBarHeight();
+    if (top > 0) menuBar->setGeometry(0, 0, width(), top);
     const int buttonBar = twipsToPixelsY(*this, kButtonBarHeight);
     const int ruler = twipsToPixelsY(*this, kRulerHeight);
     const int statusBar = twipsToPixelsY(*this, kStatusBarHeight);

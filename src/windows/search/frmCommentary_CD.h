@@ -11,6 +11,8 @@
 // number) with the volume is how the opener finds an open window again. The menus are built
 // and handled in CommentaryMenus.cpp.
 
+#include "shell/ChildWindows.h"
+
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -26,11 +28,15 @@ class TXStatusBar;
 class TXTextControl;
 } // namespace richtext
 
-class frmCommentary_CD : public QWidget {
+class frmCommentary_CD : public QWidget, public shell::KeepsMinimumSize {
   Q_OBJECT
 public:
   explicit frmCommentary_CD(QWidget* parent = nullptr);
   ~frmCommentary_CD() override;
+
+  // Room for its bars with every button whole, and for six lines of text
+  // between them.
+  QSize minimumOuterSize() const override;
 
   // --- Public variables, set before Show --------------------------------------------
   double CurCommentaryID = 0; // above 0: this commentary; else the reference CurCitationNo
@@ -95,6 +101,7 @@ private:
   void buildControls();
   void buildMenus();
   void Form_Resize();
+  int menuBarHeight() const;
   void showWholeLines();
   void activate();
   void loadText(const QByteArray& bytes);

@@ -143,31 +143,48 @@ TEST_F(Opening, ModeOneOpensWhatTheObjectHolds) {
   EXPECT_EQ(pen.figNumABC, "101");
 }
 
-TEST_F(Opening, FromTheDatabaseWhenTheFileIsMissing) {
-  datatest::openCopyOf(QStringLiteral(VEDUZ_APP_DIR "/VeduzCD_v3_3_Demo_Encrypted.mdb"));
+// Opening with a copy of the demo database, closed again however the test ends.
+class OpeningFromTheDatabase : public Opening {
+protected:
+  void SetUp() override {
+    Opening::SetUp();
+    datatest::openCopyOf(QStringLiteral(VEDUZ_APP_DIR "/VeduzCD_v3_3_Demo_Encrypted.mdb"));
+  }
+  void TearDown() override {
+    datatest::closeConnection();
+    Opening::TearDown();
+  }
+};
+
+TEST_F(OpeningFromTheDatabase, WhenTheFileIsMissing) {
   QString type;
   pen.openSelectedDiagram(&window, &window, canvas.get(), "01", "00102", "A,B", "B", 2, type,
                           testsupport::appFolder() + QStringLiteral("/missing.PD"));
   EXPECT_EQ(type, "B");
+  ASSERT_FALSE(window.calls.isEmpty());
   EXPECT_EQ(window.calls.first(), "Nodes(3).Selected");
   EXPECT_TRUE(pen.fileTitle.startsWith("B CaO-SiO2")) << pen.fileTitle.toStdString();
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
 
-  // A figure the database does not hold: nothing is opened, the window is not told.
-  window.calls.clear();
+// A figure the database does not hold: nothing is opened, the window is not told.
+TEST_F(OpeningFromTheDatabase, AFigureItDoesNotHoldOpensNothing) {
+  QString type;
   pen.ROTATEF = false;
   EXPECT_FALSE(pen.OpenFile(&window, canvas.get(), 2, "01", "99999", "A", type, QString()));
   EXPECT_TRUE(window.calls.isEmpty());
   EXPECT_FALSE(pen.ROTATEF);
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
 
-  // The preview of the search window: mode 0 reads and draws into its box.
-  Pen preview;
+// The preview of the search window: mode 0 reads and draws into its box.
+TEST_F(OpeningFromTheDatabase, ThePreviewDrawsIntoItsBox) {
+  QString type;
   diagram::PreviewFrames = diagram::previewFramesOf(400, 300);
-  canvasLog.clear();
-  preview.openSelectedDiagram(nullptr, nullptr, canvas.get(), "01", "00104", "A", "A", 0, type);
-  EXPECT_EQ(diagram::letterText(preview.typeLetter), "Q");
-  EXPECT_EQ(preview.myStartLTX, diagram::PreviewFrames.previewFrameAlt.startX);
+  pen.openSelectedDiagram(nullptr, nullptr, canvas.get(), "01", "00104", "A", "A", 0, type);
+  EXPECT_EQ(diagram::letterText(pen.typeLetter), "Q");
+  EXPECT_EQ(pen.myStartLTX, diagram::PreviewFrames.previewFrameAlt.startX);
   EXPECT_GT(curvetest::summary(canvasLog).filter(QStringLiteral("line &HFF0000")).size(), 5);
-  datatest::closeConnection();
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
 

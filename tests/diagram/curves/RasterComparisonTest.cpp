@@ -2,7 +2,7 @@
 // renderer or rasteriser may change passes, a curve moved by one pixel
 // fails and is located.
 
-#include "RasterComparison.h"
+#include "support/RasterComparison.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using curvetest::compareRasters;
+using testsupport::compareRasters;
 
 // A curve as the pictures show one: on the screen a one-pixel line without
 // antialiasing, on the printed page a line two thirds of a pixel wide, shaded.
@@ -32,7 +32,7 @@ TEST(RasterComparison, ACurveMovedByOnePixelFailsWhereItMoved) {
       SCOPED_TRACE(testing::Message() << (antialiased ? "shaded" : "plain") << " by " << offset.x() << "," << offset.y());
       const auto d = compareRasters(curve(antialiased, offset), curve(antialiased));
       EXPECT_FALSE(d.same());
-      EXPECT_GT(d.largest, curvetest::kChannelTolerance);
+      EXPECT_GT(d.largest, testsupport::kChannelTolerance);
       EXPECT_TRUE(QRect(19, 29, 163, 93).contains(d.where)) << d.describe();
     }
   }
@@ -75,7 +75,7 @@ TEST(RasterComparison, TheStoredPictureKeepsEveryPixel) {
   for (int y = 0; y < 64; ++y)
     for (int x = 0; x < 64; ++x) manyColours.setPixel(x, y, qRgb(x * 4, y * 4, (x + y) * 2));
   for (const QImage& picture : {curve(false), curve(true), coloured, manyColours}) {
-    const QImage stored = QImage::fromData(curvetest::losslessPng(picture), "PNG").convertToFormat(QImage::Format_RGB32);
+    const QImage stored = QImage::fromData(testsupport::losslessPng(picture), "PNG").convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(stored, picture.convertToFormat(QImage::Format_RGB32));
   }
 }

@@ -20,10 +20,10 @@
 // their difference, or the bytes or calls drawn.
 
 #include "DemoFigures.h"
-#include "RasterComparison.h"
 #include "platform/gdi/CallLog.h"
 #include "support/DiagramWindow.h"
 #include "support/PdfPrinter.h"
+#include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
 
 #include <QCryptographicHash>
@@ -117,13 +117,11 @@ QMap<QString, QByteArray> readRecord() {
   return record;
 }
 
-QString referencePicture(const QString& file) { return testsupport::sourcePath(kFolder + QLatin1Char('/') + file); }
-
 using RecordedDrawings = curvetest::DemoDatabaseTest;
 
 TEST_F(RecordedDrawings, EveryDemoDiagramDrawsAsRecorded) {
-  // scripts/record-drawings.sh sets this to write the record and the pictures instead.
-  const bool recording = !qEnvironmentVariableIsEmpty("VEDUZ_RECORD_DRAWINGS");
+  // scripts/record-drawings.sh writes the record and the pictures instead.
+  const bool recording = testsupport::recordingDrawings();
   const QString shown = curvetest::pictureFolder() + (recording ? QStringLiteral("/recorded") : QStringLiteral("/changed"));
   QDir(shown).removeRecursively();
   QDir().mkpath(shown);
@@ -149,20 +147,8 @@ TEST_F(RecordedDrawings, EveryDemoDiagramDrawsAsRecorded) {
       if (!d.picture.isNull()) {
         const QString file = f.name() + '-' + d.target + QStringLiteral(".png");
         pictures << file;
-        if (recording) {
-          testsupport::writeFile(referencePicture(file), curvetest::losslessPng(d.picture));
-          continue;
-        }
-        const QImage reference(referencePicture(file));
-        const curvetest::RasterDifference difference = curvetest::compareRasters(d.picture, reference);
-        if (difference.same()) continue;
-        d.picture.save(stem + QStringLiteral(".png"));
-        reference.save(stem + QStringLiteral("-reference.png"));
-        curvetest::differenceImage(d.picture, reference).save(stem + QStringLiteral("-difference.png"));
-        ADD_FAILURE() << key.toStdString()
-                      << (reference.isNull() ? std::string(" has no reference picture")
-                                             : " draws otherwise than its reference: " + difference.describe())
-                      << "; now in " << stem.toStdString() << ".png";
+        const std::string failure = testsupport::checkReferencePicture(d.picture, kFolder + '/' + file, stem);
+        if (!failure.empty()) ADD_FAILURE() << key.toStdString() << failure;
         continue;
       }
       ASSERT_FALSE(d.bytes.isEmpty()) << key.toStdString();

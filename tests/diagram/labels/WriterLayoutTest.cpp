@@ -285,26 +285,31 @@ TEST_F(Writers, TheLinesOfARotatedLabelStackOnEveryTarget) {
 namespace {
 
 // Where the writers depart from the letter of their rules on purpose.
-TEST_F(Writers, DeliberateDeparturesOfTheWriters) {
-  // A glyph of the slanted writer that no position correction moves past
-  // (the screen corrects only size classes 3 and 5) is stepped past like a
-  // character, 1.1 of its width along the line: without the step the next
-  // character would be written over it.
+
+// A glyph of the slanted writer that no position correction moves past (the
+// screen corrects only size classes 3 and 5) is stepped past like a
+// character, 1.1 of its width along the line: without the step the next
+// character would be written over it.
+TEST_F(Writers, ASlantedGlyphIsSteppedPastLikeACharacter) {
   const QList<Piece> slanted = write(Screen, {"a{g01b"}, {{100, 300, 400, 0}});
   ASSERT_EQ(slanted.size(), 3);
   const double along = ((slanted[2].x - slanted[1].x) - (slanted[2].y - slanted[1].y)) * std::sqrt(0.5);
   EXPECT_GT(along, 0.5 * 11) << "past the glyph's half em";
   EXPECT_NEAR(slanted[2].x - slanted[1].x, -(slanted[2].y - slanted[1].y), 0.01) << "along the line";
+}
 
-  // "{FSR" with no face saved before it keeps the face in force, where a
-  // saved face that is still empty would leave the pieces without a face.
+// "{FSR" with no face saved before it keeps the face in force, where a saved
+// face that is still empty would leave the pieces without a face.
+TEST_F(Writers, RestoringAFaceNeverSavedKeepsTheFaceInForce) {
   labeltest::expectPieces(horizontal(Screen, "x{FSRy"),
                           {{"x", x0, y0, AN, -11, 3600, kBlack}, {"y", x0 + 6, y0, AN, -11, 3600, kBlack}});
+}
 
-  // Measuring a label leaves the glyph mode as it found it, so the writer
-  // that measured draws the label from the same mode: the first glyph of
-  // this right-aligned label comes from the first table, the second (after
-  // "{fSY") from the second, in blue; and the label ends at its anchor.
+// Measuring a label leaves the glyph mode as it found it, so the writer that
+// measured draws the label from the same mode: the first glyph of this
+// right-aligned label comes from the first table, the second (after "{fSY")
+// from the second, in blue.
+TEST_F(Writers, MeasuringALabelLeavesItsGlyphModeAsItFoundIt) {
   const QList<Piece> right = write(Screen, {"{r{g16{fSY{g16"}, {{100, 200, 300, 200}});
   ASSERT_EQ(right.size(), 2);
   EXPECT_EQ(right[0].face, SY);

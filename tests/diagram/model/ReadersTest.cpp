@@ -227,6 +227,31 @@ TEST(Readers, OverlayOfTheSameType) {
   EXPECT_EQ(m.pointXTmp(1, 1), m.pointX(1, 1));
 }
 
+// The overlay as read stays beside the overlay as drawn, which the window
+// transforms; a refused read keeps the one accepted before.
+TEST(Readers, TheOverlayAsReadIsKept) {
+  Model m;
+  ASSERT_TRUE(readText(m, text(binaryLines())));
+  QStringList over = binaryLines();
+  over[0] = QStringLiteral("B overlay");
+  ASSERT_TRUE(readText(m, text(over), true));
+  diagram::DiagramSet kept = m.overlayAsRead.refs();
+  EXPECT_EQ(kept.title, "B overlay");
+  EXPECT_EQ(kept.numCurves, 2);
+  EXPECT_EQ(kept.pointX(1, 3), 100.0f);
+  EXPECT_EQ(kept.strMess(1), m.strMessOver(1));
+  EXPECT_EQ(kept.xAxis.caption, m.strHorLbOver);
+  m.overSet().pointX(1, 3) = 0;
+  diagram::copySet(kept, m.overSet(), true);
+  EXPECT_EQ(m.overSet().pointX(1, 3), 100.0f);
+
+  over[0] = QStringLiteral("T ternary");
+  EXPECT_FALSE(readText(m, text(over), true));
+  EXPECT_EQ(m.overlayAsRead.title, "B overlay");
+  m.clearArray(1);
+  EXPECT_EQ(m.overlayAsRead.numCurves, 0);
+}
+
 TEST(Readers, OverlayOfAnotherTypeIsRefused) {
   Model m;
   ASSERT_TRUE(readText(m, text(binaryLines())));
@@ -244,6 +269,39 @@ TEST(Readers, OverlayOfAnotherTypeIsRefused) {
   testsupport::messages().clear();
   EXPECT_FALSE(readText(m, text(over), true));
   EXPECT_EQ(testsupport::messages().calls.back().prompt, "Can not overlay a different type diagram!");
+}
+
+// The overlay's type is the first letter of its title, compared with the
+// base's: a letter of another case is another type (it is no type at all),
+// two titles without a type letter count as the same type.
+TEST(Readers, OverlayTypeRefusals) {
+  struct Case {
+    const char *base, *overlay;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"\"B Cu-Ni\"", "B another binary", true}, {"\"B Cu-Ni\"", "b a lower-case letter", false},
+      {"\"B Cu-Ni\"", "P the same frame", false}, {"\"B Cu-Ni\"", "T ternary", false},
+      {"\"T ternary\"", "t ternary", false},        {"\"X no letter\"", "Y nor here", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.base) + " under " + c.overlay);
+    Model m;
+    QStringList base = binaryLines();
+    base[0] = QString::fromLatin1(c.base);
+    ASSERT_TRUE(readText(m, text(base)));
+    QStringList over = binaryLines();
+    over[0] = QString::fromLatin1(c.overlay);
+    testsupport::messages().clear();
+    EXPECT_EQ(readText(m, text(over), true), c.accepted);
+    EXPECT_EQ(bool(m.candoOverlay), c.accepted);
+    const QStringList said = [] {
+      QStringList prompts;
+      for (const auto& call : testsupport::messages().calls) prompts << call.prompt;
+      return prompts;
+    }();
+    EXPECT_EQ(said, c.accepted ? QStringList() : QStringList{"Can not overlay a different type diagram!"});
+  }
 }
 
 TEST(Readers, PreviewReaderKeepsOldArraysAndSetsPreviewFrame) {

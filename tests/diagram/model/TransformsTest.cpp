@@ -1,4 +1,5 @@
 #include "ModelFixture.h"
+#include "diagram/model/SetTransforms.h"
 #include "support/TestSupport.h"
 
 #include <QPointF>
@@ -266,6 +267,20 @@ TEST_F(TernaryTransforms, CornerNamesNameTheComponentNowAtTheirCorner) {
     m.SwitchXYForRotateTD(c);
   }
   EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+// A copy whose first labels are no corner names (an overlay of part of
+// the triangle) has every label moved with its composition, none renamed.
+TEST_F(TernaryTransforms, WithoutCornerNamesEveryLabelMoves) {
+  diagram::rotateSet(m.tmpSet(), m.readSet(), 1, false); // left and top exchanged
+  EXPECT_EQ(QPointF(m.messX1Tmp(1), m.messY1Tmp(1)), QPointF(0, 0)) << "the top's label to the left corner";
+  EXPECT_EQ(QPointF(m.messX1Tmp(2), m.messY1Tmp(2)), QPointF(50, 100));
+  EXPECT_EQ(QPointF(m.messX1Tmp(3), m.messY1Tmp(3)), QPointF(100, 0));
+  EXPECT_EQ(QStringList({m.strMessTmp(1), m.strMessTmp(2), m.strMessTmp(3)}), (QStringList{"SiO2", "}}CaO", "}}Al2O3"}));
+  EXPECT_EQ(m.messX2Tmp(2), 0.0f) << "no second anchor";
+  diagram::rotateSet(m.tmpSet(), m.readSet(), 3, false);
+  EXPECT_EQ(QPointF(m.messX1Tmp(1), m.messY1Tmp(1)), QPointF(50, 100));
+  EXPECT_EQ(m.pointXTmp(1, 3), 50.0f);
 }
 
 TEST_F(TernaryTransforms, ShortCornerNameFailsInItsOwnTrap) {

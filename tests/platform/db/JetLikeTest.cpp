@@ -44,8 +44,60 @@ TEST(JetLike, BeyondAscii) {
       {"\u00c4rger-Fe", "%Ni%", false},
       {"\u212a", "k", true},                   // the Kelvin sign folds to k
       {"x\u212ay", "%XKY%", true},
+      // A range takes a letter with marks at its base letter, as the
+      // original engine's sort order did; a letter without one is among the
+      // letters of a range that spans the whole alphabet.
+      {"\u00e4", "[a-c]", true},  {"\u00c4", "[a-c]", true},  {"\u00fc", "[a-c]", false},
+      {"\u0159", "[p-s]", true},  {"\u0142", "[A-z]", true},  {"\u0142", "[a-c]", false},
+      {"\u03b1", "[a-z]", true},  {"\u03b1", "[!A-Z]", false}, {"\u2013", "[A-z]", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(db::jetLike(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), c.match)
         << c.text << " LIKE " << c.pattern;
+}
+
+// The name boundary of the author search, [!A-z], stands for anything but a
+// letter: a letter of any script is a letter, blanks, hyphens and
+// punctuation are not. The fields are padded with a blank at both ends, as
+// the search pads them.
+TEST(JetLike, ALetterOfAnyScriptIsNoNameBoundary) {
+  const struct { const char* authors; const char* name; bool found; } cases[] = {
+      // German
+      {"H. M\u00fcller", "ller", false},
+      {"H. M\u00fcller", "M\u00fcller", true},
+      {"F. Sch\u00e4fer, K. Strau\u00df", "fer", false},
+      {"F. Sch\u00e4fer, K. Strau\u00df", "Strau", false},
+      {"F. Sch\u00e4fer, K. Strau\u00df", "Strau\u00df", true},
+      // Swedish
+      {"K. \u00d6berg", "berg", false},
+      {"K. \u00d6berg", "\u00d6berg", true},
+      {"A. \u00c5ngstr\u00f6m", "ngstr\u00f6m", false},
+      {"A. \u00c5ngstr\u00f6m", "\u00c5ngstr", false},
+      // Czech
+      {"J. Dvo\u0159\u00e1k", "\u00e1k", false},
+      {"J. Dvo\u0159\u00e1k", "Dvo", false},
+      {"J. Dvo\u0159\u00e1k", "Dvo\u0159\u00e1k", true},
+      {"P. \u010cech", "ech", false},
+      // Polish: \u0141 has no base letter to decompose into
+      {"J. \u0141ukasiewicz", "ukasiewicz", false},
+      {"J. \u0141ukasiewicz", "\u0141ukasiewicz", true},
+      {"T. Wr\u00f3bel", "bel", false},
+      {"T. Wr\u00f3bel", "Wr\u00f3bel", true},
+      // other scripts
+      {"\u0399. \u03a0\u03b1\u03c0\u03b1\u03b4\u03cc\u03c0\u03bf\u03c5\u03bb\u03bf\u03c2", "\u03b1\u03c0\u03b1\u03b4\u03cc\u03c0\u03bf\u03c5\u03bb\u03bf\u03c2", false},
+      {"\u0418. \u0418\u0432\u0430\u043d\u043e\u0432", "\u0432\u0430\u043d\u043e\u0432", false},
+      // blanks, hyphens and punctuation still bound a name
+      {"Levin-M\u00fcller", "M\u00fcller", true},
+      {"Levin\u2013M\u00fcller", "M\u00fcller", true},       // an en dash
+      {"T. O'Brien", "Brien", true},
+      {"M\u00fcller,\u00a0\u00d6berg", "\u00d6berg", true}, // a no-break space
+      {"M\u00fcller,\u00a0\u00d6berg", "M\u00fcller", true},
+  };
+  for (const auto& c : cases) {
+    const QString name = QString::fromUtf8(c.name);
+    EXPECT_EQ(db::jetLike(QLatin1Char(' ') + QString::fromUtf8(c.authors) + QLatin1Char(' '),
+                          QStringLiteral("%[!A-z]") + name + QStringLiteral("[!A-z]%")),
+              c.found)
+        << c.authors << " / " << c.name;
+  }
 }

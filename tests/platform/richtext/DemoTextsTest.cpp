@@ -72,12 +72,13 @@ TEST(DemoTexts, CommentariesAndReferencesReadCompletely) {
       ++texts;
     }
   }
-  if (texts == 0) GTEST_SKIP() << "the demo database holds no commentary yet";
+  EXPECT_GT(texts, 0) << "the demo database holds commentaries and references";
 }
 
 TEST(DemoTexts, DisclaimerReadsCompletely) {
   const QString path = QStringLiteral(VEDUZ_APP_DIR "/Disclaimer.rtf");
-  if (!QFile::exists(path)) GTEST_SKIP() << "no Disclaimer.rtf in the application folder yet";
+  // The disclaimer is one of the program's runtime files: its absence is a fault of the build.
+  ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
   expectReadCompletely(testsupport::readFile(path), path);
 }
 

@@ -11,9 +11,13 @@
 #include "platform/richtext/TXStatusBar.h"
 #include "platform/richtext/TXTextControl.h"
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QApplication>
 #include <QClipboard>
+#include <QDrag>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QGraphicsScene>
@@ -22,6 +26,7 @@
 #include <QTextLayout>
 #include <QPainter>
 #include <QTextCursor>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace richtext;
@@ -114,6 +119,7 @@ public:
   }
   template <class Open>
   void run(Open open) {
+    before_ = laidOutCharacters(shown_);
     open();
     sample();
     for (int passes = 0; !wholeTextLaidOut(shown_) && passes < 100000; ++passes) QCoreApplication::processEvents();
@@ -448,7 +454,8 @@ TEST(LongDocuments, APartedParagraphIsSavedCopiedFoundAndPrintedWhole) {
 }
 
 // The parts are the view's own: cutting them, or joining them for a new
-// page, is no edit of the user's, and leaves the user's edits to undo.
+// page, is no edit of the user's, and leaves the user's edits to undo
+// (with Ctrl+Z: the document's own undo stack is off, see EditHistory.h).
 TEST(LongDocuments, TheViewLaysTheTextOutAnewAndLeavesTheEditsToUndo) {
   for (const QByteArray& text : {QByteArray("A short commentary."), sentences(400 * 1024)}) {
     PageView view;
@@ -457,8 +464,8 @@ TEST(LongDocuments, TheViewLaysTheTextOutAnewAndLeavesTheEditsToUndo) {
     view.control.setSelLength(1);
     view.control.setForeColor(Qt::red);
     view.control.setViewMode(ViewNormal);
+    for (int i = 0; i < 3; ++i) testsupport::pressKey(&view.control, Qt::Key_Z, Qt::ControlModifier);
     QTextDocument& document = *view.control.document();
-    while (document.isUndoAvailable()) document.undo();
     QTextCursor first(&document);
     first.setPosition(1);
     EXPECT_NE(first.charFormat().foreground().color(), QColor(Qt::red))
@@ -547,4 +554,288 @@ TEST(LongDocuments, TheRestOfAParagraphBeingCutIsInPiecesToo) {
   const auto one = read(rtf);
   EXPECT_EQ(view.control.CurrentPages(), PagedDocument(*one, view.control.page()).pageCount());
   EXPECT_EQ(view.control.SaveToMemory(FormatText), text);
+}
+
+// A long paragraph without ordinary blanks (words joined by no-break
+// spaces, one word of letters, Japanese, which breaks between its
+// characters) once was not cut at all: Qt laid it out whole as it opened
+// and again at every key typed into it, tens of seconds for a megabyte.
+// It is cut where its lines end as well, between two characters: it
+// opens in steps of some pages, a key lays out a part of it, its parts
+// show the lines of one layout of the paragraph, and its text, found
+// across a break between two parts, is the text as read.
+TEST(LongDocuments, AParagraphWithoutBlanksIsCutWhereItsLinesEnd) {
+  // Letters that never repeat a phrase, from a sequence of numbers.
+  const auto scrambled = [](int count, char16_t first, int range) {
+    QString text;
+    quint32 state = 12345;
+    for (int i = 0; i < count; ++i) {
+      state = state * 1103515245u + 12345u;
+      text += QChar(char16_t(first + (state >> 16) % range));
+    }
+    return text;
+  };
+  const auto rtfOf = [](const QString& text) {
+    QByteArray body;
+    for (const QChar c : text)
+      body += c == QChar(0x00A0) ? QByteArray("\\~")
+              : c.unicode() < 128 ? QByteArray(1, char(c.unicode()))
+                                  : "\\u" + QByteArray::number(c.unicode()) + '?';
+    return kHead + body + '}';
+  };
+  struct Case {
+    const char* name;
+    QString text;
+  };
+  const Case cases[] = {
+      {"words joined by no-break spaces", QString::fromLatin1(sentences(200 * 1024)).replace(u' ', QChar(0x00A0))},
+      {"one word of letters", scrambled(200 * 1024, u'a', 26)},
+      {"Japanese without blanks", scrambled(150 * 1024, u'\u3041', 83)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QByteArray rtf = rtfOf(c.text);
+    const QString asRead = read(rtf)->toPlainText();
+    PageView view;
+    view.control.show();
+    Opening opening(view.control);
+    opening.run([&] { view.control.LoadFromMemory(rtf, FormatRtf); });
+    EXPECT_LE(opening.longestStep(), 100000) << "the paragraph laid out in one step";
+    const QTextDocument& shown = shownDocument(view.control);
+    ASSERT_GT(shown.blockCount(), 3);
+    EXPECT_EQ(view.control.Text(), asRead);
+
+    // The lines of the parts are those of the whole paragraph laid out on the page.
+    const auto one = read(rtf);
+    applyPageGeometry(*one, view.control.page(), true);
+    one->documentLayout()->blockBoundingRect(one->lastBlock());
+    const auto linesOf = [](const QTextDocument& document) {
+      QList<std::pair<double, QString>> lines;
+      for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const double top = document.documentLayout()->blockBoundingRect(block).top();
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+          const QTextLine line = block.layout()->lineAt(i);
+          QString text = block.text().mid(line.textStart(), line.textLength());
+          while (text.endsWith(u' ')) text.chop(1);
+          lines.append({top + line.y(), text});
+        }
+      }
+      return lines;
+    };
+    const auto shownLines = linesOf(shown), wholeLines = linesOf(*one);
+    for (qsizetype i = 0; i < std::min(shownLines.size(), wholeLines.size()); ++i) {
+      ASSERT_EQ(shownLines[i].second, wholeLines[i].second) << "line " << i + 1;
+      ASSERT_EQ(shownLines[i].first, wholeLines[i].first) << "line " << i + 1;
+    }
+    ASSERT_EQ(shownLines.size(), wholeLines.size());
+
+    // Where the third part begins in the text as read, and a phrase across that break.
+    const QString raw = read(rtf)->toRawText();
+    int partStart = 0;
+    for (QTextBlock part = shown.begin(); part.blockNumber() < 2; part = part.next())
+      partStart += part.text().size() +
+                   (raw.mid(partStart + part.text().size(), part.next().text().size()) == part.next().text() ? 0 : 1);
+    ASSERT_EQ(raw.mid(partStart, 20), shown.findBlockByNumber(2).text().left(20));
+    const QString phrase = asRead.mid(partStart - 20, 40);
+    view.control.setSelStart(partStart - 25);
+    ASSERT_TRUE(view.control.Find(phrase));
+    EXPECT_EQ(view.control.SelStart(), partStart - 20);
+    EXPECT_EQ(view.control.SelLength(), 40);
+    EXPECT_EQ(view.control.SelText(), raw.mid(partStart - 20, 40));
+
+    // Two keys typed there edit and lay out a part of the paragraph.
+    view.control.setSelStart(partStart + 100);
+    testsupport::typeText(&view.control, QStringLiteral("xy"));
+    EXPECT_EQ(view.control.Text(), QString(asRead).insert(partStart + 100, QStringLiteral("xy")));
+    EXPECT_LT(shown.findBlock(shown.findBlockByNumber(2).position() + 100).length(), 100000);
+  }
+}
+
+// Letters typed into a long paragraph while it is still being cut, or
+// before the view lays it out anew, are undone by Ctrl+Z and done again by
+// Ctrl+Shift+Z; the cutting and the joining of its parts are not: ten
+// presses of Ctrl+Z leave the text as read (the history was once emptied
+// by every cut and join).
+TEST(LongDocuments, CtrlZUndoesTheUsersEditsNotTheCuttingOrJoining) {
+  const QByteArray text = sentences(400 * 1024);
+  const QString original = QString::fromLatin1(text);
+  struct Case {
+    const char* name;
+    std::function<void(TXTextControl&)> beforeTyping, afterTyping;
+  };
+  const auto nothing = [](TXTextControl&) {};
+  const auto openedWhole = [](TXTextControl& control) { Opening(control).run([] {}); };
+  const Case cases[] = {
+      {"typed while it is cut", nothing, openedWhole},
+      {"typed, then Page Layout and Normal", openedWhole,
+       [](TXTextControl& control) {
+         control.setViewMode(ViewPageLayout);
+         control.setViewMode(ViewNormal);
+         Opening(control).run([] {});
+       }},
+      {"typed, then a view that wraps at the window and back", openedWhole,
+       [](TXTextControl& control) {
+         Opening(control).run([&] {
+           control.setViewMode(ViewNormal);
+           control.setScrollBars(txVertical);
+         });
+         Opening(control).run([&] { control.setScrollBars(txBothScrollBars); });
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageView view;
+    view.control.show();
+    view.control.LoadFromMemory(kHead + text + '}', FormatRtf);
+    c.beforeTyping(view.control);
+    const int at = 100000;
+    view.control.setSelStart(at);
+    testsupport::typeText(&view.control, QStringLiteral("abc"));
+    ASSERT_EQ(view.control.Text(), QString(original).insert(at, QStringLiteral("abc")));
+    c.afterTyping(view.control);
+    for (int i = 0; i < 10; ++i) testsupport::pressKey(&view.control, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(view.control.Text(), original);
+    testsupport::pressKey(&view.control, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(view.control.Text(), QString(original).insert(at, QStringLiteral("abc")));
+  }
+}
+
+// Ctrl+Z puts back what the user removed, across the breaks between parts
+// of a paragraph, whichever character they stand for, and Ctrl+Shift+Z
+// removes it again. The megabyte of a paragraph put back at once is cut
+// into parts again before the view lays it out.
+TEST(LongDocuments, CtrlZPutsBackWhatWasRemovedAcrossParts) {
+  const QByteArray words = sentences(400 * 1024);
+  QByteArray unbroken;
+  for (int i = 0; unbroken.size() < 100 * 1024; ++i) unbroken += QByteArray::number(i * 7919 % 10007);
+  struct Case {
+    const char* name;
+    QByteArray text;
+    std::function<void(TXTextControl&)> edit;
+  };
+  const Case cases[] = {
+      {"a stretch across breaks for blanks", words,
+       [](TXTextControl& control) {
+         control.setSelStart(30000);
+         control.setSelLength(70000);
+         testsupport::pressKey(&control, Qt::Key_Delete);
+       }},
+      {"a stretch across breaks between digits", unbroken,
+       [](TXTextControl& control) {
+         control.setSelStart(3000);
+         control.setSelLength(7000);
+         testsupport::typeText(&control, QStringLiteral("x"));
+       }},
+      {"the whole paragraph", words,
+       [](TXTextControl& control) {
+         testsupport::pressKey(&control, Qt::Key_A, Qt::ControlModifier);
+         testsupport::pressKey(&control, Qt::Key_Delete);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PageView view;
+    view.control.show();
+    Opening(view.control).run([&] { view.control.LoadFromMemory(kHead + c.text + '}', FormatRtf); });
+    ASSERT_GT(shownDocument(view.control).blockCount(), 3);
+    const QString original = view.control.Text();
+    c.edit(view.control);
+    const QString edited = view.control.Text();
+    ASSERT_NE(edited, original);
+    Opening undo(view.control);
+    undo.run([&] { testsupport::pressKey(&view.control, Qt::Key_Z, Qt::ControlModifier); });
+    EXPECT_EQ(view.control.Text(), original);
+    EXPECT_LE(undo.longestStep(), 100000) << "the paragraph put back laid out in one step";
+    testsupport::pressKey(&view.control, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(view.control.Text(), edited);
+  }
+}
+
+namespace {
+
+// A paragraph of 400 KB shown in parts, and the place of a break between
+// two of them that stands for a blank: the text position of that blank.
+struct PartedParagraph {
+  PartedParagraph() {
+    view.control.show();
+    Opening(view.control).run([&] { view.control.LoadFromMemory(kHead + text + '}', FormatRtf); });
+    const QTextDocument& shown = shownDocument(view.control);
+    breakAt = shown.findBlockByNumber(3).position() - 1;
+  }
+  // Where the character at a position of the text shows in the control's
+  // viewport (the middle of its left edge), once scrolled to the break.
+  QPoint pointOf(int position) {
+    const auto sceneOf = [&](int at) {
+      const QTextDocument& shown = shownDocument(view.control);
+      const QTextBlock block = shown.findBlock(at);
+      const QTextLine line = block.layout()->lineForTextPosition(at - block.position());
+      return shown.documentLayout()->blockBoundingRect(block).topLeft() +
+             QPointF(line.cursorToX(at - block.position()) + 1, line.y() + line.height() / 2);
+    };
+    view.control.ensureVisible(QRectF(sceneOf(breakAt), QSizeF(1, 1)), 0, 100);
+    return view.control.mapFromScene(sceneOf(position));
+  }
+  const QByteArray text = sentences(400 * 1024);
+  PageView view;
+  int breakAt = 0;
+};
+
+} // namespace
+
+// The primary selection of an X display holds what the user selects, for
+// a paste with the middle button into any program: the text as SelText()
+// gives it, a break between two parts of a paragraph the blank it stands
+// for (it once held a line break there: "99.\nsen" for "99. sen").
+TEST(LongDocuments, ThePrimarySelectionHoldsTheSelectedTextJoined) {
+  if (!QGuiApplication::clipboard()->supportsSelection()) GTEST_SKIP() << "no primary selection here";
+  struct Case {
+    const char* name;
+    std::function<void(PartedParagraph&)> select;
+  };
+  const Case cases[] = {
+      {"dragged across a break with the mouse",
+       [](PartedParagraph& p) {
+         const QPoint from = p.pointOf(p.breakAt - 3), to = p.pointOf(p.breakAt + 4);
+         testsupport::sendMouse(p.view.control.viewport(), QEvent::MouseButtonPress, from, Qt::LeftButton);
+         testsupport::sendMouse(p.view.control.viewport(), QEvent::MouseMove, to, Qt::LeftButton);
+         testsupport::sendMouse(p.view.control.viewport(), QEvent::MouseButtonRelease, to, Qt::LeftButton);
+       }},
+      {"shift and arrows across a break",
+       [](PartedParagraph& p) {
+         p.view.control.setSelStart(p.breakAt - 3);
+         for (int i = 0; i < 7; ++i) testsupport::pressKey(&p.view.control, Qt::Key_Right, Qt::ShiftModifier);
+       }},
+      {"all of it", [](PartedParagraph& p) { testsupport::pressKey(&p.view.control, Qt::Key_A, Qt::ControlModifier); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PartedParagraph parted;
+    QGuiApplication::clipboard()->clear(QClipboard::Selection);
+    c.select(parted);
+    ASSERT_GE(parted.view.control.SelLength(), 7);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Selection), parted.view.control.SelText());
+  }
+}
+
+// A selection dragged out of the control carries the text as SelText()
+// gives it, joined across the breaks between parts. (On the offscreen
+// platform a drag ends at once; on a display it waits for the mouse.)
+TEST(LongDocuments, ADragCarriesTheSelectedTextJoined) {
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) GTEST_SKIP() << "a drag waits for the mouse";
+  PartedParagraph parted;
+  TXTextControl& control = parted.view.control;
+  control.setSelStart(parted.breakAt - 3);
+  control.setSelLength(7);
+  ASSERT_EQ(control.SelText(), QString::fromLatin1(parted.text.mid(parted.breakAt - 3, 7)));
+  ASSERT_TRUE(control.SelText().contains(u' '));
+  const QPoint from = parted.pointOf(parted.breakAt - 2);
+  QWidget* viewport = control.viewport();
+  testsupport::sendMouse(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton);
+  testsupport::sendMouse(viewport, QEvent::MouseMove, from + QPoint(0, 4 * QApplication::startDragDistance()),
+                         Qt::LeftButton);
+  const QDrag* drag = viewport->findChild<QDrag*>();
+  ASSERT_TRUE(drag) << "no drag started";
+  EXPECT_EQ(drag->mimeData()->text(), control.SelText());
+  EXPECT_TRUE(drag->mimeData()->hasHtml());
+  testsupport::sendMouse(viewport, QEvent::MouseButtonRelease, from, Qt::LeftButton);
 }

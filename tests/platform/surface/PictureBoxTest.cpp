@@ -144,6 +144,35 @@ TEST_F(Box, DrawingThroughTheDeviceContextLandsOnTheSamePicture) {
   EXPECT_EQ(box.Point(4000, 5000), 0xFF0000);
 }
 
+// A clip keeps the members' strokes, the context's lines and text inside
+// its rectangle (edges included), also after the picture was cleared.
+TEST_F(Box, AClipKeepsTheDrawingInsideItsRectangle) {
+  box.setClip(QRectF(2000, 2000, 4000, 4000));
+  box.Cls();
+  box.Line(0, 4000, 8000, 4000, 0xFF0000);
+  const gdi::HDC dc = box.hDC();
+  gdi::MoveToEx(dc, 0, int(box.ScaleY(5000, vbUser, vbPixels)), nullptr);
+  gdi::LineTo(dc, 600, int(box.ScaleY(5000, vbUser, vbPixels)));
+  box.setCurrentX(1000);
+  box.setCurrentY(3000);
+  box.Print(QStringLiteral("WWWWWWWWWWWWWWWWWWWW"));
+  for (int x = 0; x < 8000; x += 100) {
+    const bool inside = x >= 2000 && x <= 6000;
+    EXPECT_EQ(box.Point(x, 4000) == 0xFF0000, inside) << x;
+    EXPECT_EQ(box.Point(x, 5000) == 0, inside) << x;
+  }
+  EXPECT_EQ(box.Point(6000, 4000), 0xFF0000) << "the edge is inside";
+  QSet<QRgb> leftOfTheClip;
+  const QImage image = box.Image();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < int(box.ScaleX(2000, vbUser, vbPixels)) - 1; ++x) leftOfTheClip << image.pixel(x, y);
+  EXPECT_EQ(leftOfTheClip, QSet<QRgb>{qRgb(255, 255, 255)}) << "no text left of it";
+
+  box.setClip(std::nullopt);
+  box.Line(0, 1000, 8000, 1000, 0xFF0000);
+  EXPECT_EQ(box.Point(100, 1000), 0xFF0000) << "the whole picture again";
+}
+
 TEST_F(Box, PrintWritesWithTheSelectedFontAndMovesTheCurrentPosition) {
   box.setCurrentX(1000);
   box.setCurrentY(1000);

@@ -37,6 +37,24 @@ TEST_F(TrapTest, StandardFormShowsAndLogsFourLines) {
             "error in frmTip_CD.Form_Load() \r\nerr No.: 53\r\nerr Source: QORCDRom\r\nerr Description: File not found");
 }
 
+// An error written for the user (a database that is busy) is shown as its
+// text alone, in either form; the log keeps the error as any other.
+TEST_F(TrapTest, AnErrorWrittenForTheUserIsShownAsItIs) {
+  const QString text = QStringLiteral("The database is busy. Please try again.");
+  for (const TrapSite& site : {TrapSite::module(QStringLiteral("DB_SearchCommentaries")),
+                               TrapSite::member(QStringLiteral("userPen_CD"), QStringLiteral("ReadFile_DB")).shortForm()}) {
+    testsupport::messages().clear();
+    logged.clear();
+    trap(site, [&] { throw VbError::toldAsItIs(3045, text, QStringLiteral("SQLite database engine")); });
+    ASSERT_EQ(testsupport::messages().calls.size(), 1u);
+    EXPECT_EQ(testsupport::messages().calls[0].prompt, text);
+    EXPECT_EQ(testsupport::messages().calls[0].style, 48);
+    ASSERT_EQ(logged.size(), 1);
+    EXPECT_TRUE(logged[0].contains("\r\nerr No.: 3045\r\nerr Source: SQLite database engine\r\nerr Description: " + text))
+        << logged[0].toStdString();
+  }
+}
+
 TEST_F(TrapTest, ShortFormOfTheDiagramObject) {
   trap(TrapSite::member(QStringLiteral("userPen_CD"), QStringLiteral("GetRealV")).shortForm(),
        [] { Raise(11); });

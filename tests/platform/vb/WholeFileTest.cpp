@@ -1,8 +1,11 @@
 #include "platform/vb/WholeFile.h"
 #include "support/FullDisk.h"
 #include "support/TestSupport.h"
+#include "support/UnreadPipe.h"
+#include "support/UserRights.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QTemporaryDir>
@@ -96,4 +99,105 @@ TEST(WholeFile, ADeviceIsWrittenAsItIs) {
   EXPECT_TRUE(failure.contains(full) && failure.contains(QLatin1String("No space left on device")))
       << failure.toStdString();
   EXPECT_TRUE(QFileInfo(full).exists() && !QFileInfo(full).isFile());
+}
+
+// A named pipe under the name is refused at once: writing to it would wait
+// for a program to read it, for good when none comes.
+TEST(WholeFile, ANamedPipeIsRefusedWithoutWaitingForAReader) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("out.rtf"));
+  testsupport::UnreadPipe pipe(path);
+  ASSERT_TRUE(pipe.made());
+  const QString failure = failureOf([&] { vb::writeWholeFile(path, kNewer); });
+  EXPECT_FALSE(pipe.waitedOn()) << "the writer waited for a reader";
+  EXPECT_TRUE(failure.contains(path) && failure.contains(QLatin1String("named pipe"))) << failure.toStdString();
+  EXPECT_FALSE(QFileInfo(path).isFile()) << "still the pipe";
+}
+
+// A file of one's own in a folder that takes no new file is written in its
+// place, as long as the room for it is set aside before its first byte is
+// written over: a file too large or a full disk leaves it as it was.
+TEST(WholeFile, AFileInAFolderThatTakesNoNewFileIsWrittenInItsPlace) {
+  QTemporaryDir dir;
+  testsupport::SmallFileSystem disk;
+  const auto readOnlyFolder = [](const QString& parent) {
+    const QString folder = QDir(parent).filePath(QStringLiteral("read-only"));
+    QDir().mkpath(folder);
+    testsupport::writeFile(QDir(folder).filePath(QStringLiteral("a.bin")), kOlder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    return folder;
+  };
+  const QString folder = readOnlyFolder(dir.path());
+  const QString path = QDir(folder).filePath(QStringLiteral("a.bin"));
+  {
+    testsupport::WithoutRootRights plainUser;
+    ASSERT_TRUE(plainUser.held());
+    EXPECT_EQ(failureOf([&] { vb::writeWholeFile(path, kNewer); }), QString());
+    EXPECT_EQ(testsupport::readFile(path), kNewer);
+    EXPECT_EQ(failureOf([&] { vb::writeWholeFile(path, kOlder); }), QString()) << "a shorter file";
+    EXPECT_EQ(testsupport::readFile(path), kOlder);
+
+    const QString newFile = QDir(folder).filePath(QStringLiteral("new.bin"));
+    const QString refused = failureOf([&] { vb::writeWholeFile(newFile, kNewer); });
+    EXPECT_TRUE(refused.contains(newFile) && refused.contains(QLatin1String("Permission denied"))) << refused.toStdString();
+    {
+      testsupport::FileSizeLimit limit(kNewer.size() / 2);
+      const QString tooLarge = failureOf([&] { vb::writeWholeFile(path, kNewer); });
+      EXPECT_TRUE(tooLarge.contains(path) && tooLarge.contains(QLatin1String("File too large"))) << tooLarge.toStdString();
+    }
+    EXPECT_EQ(testsupport::readFile(path), kOlder);
+  }
+  EXPECT_EQ(entries(folder), QStringList{QStringLiteral("a.bin")});
+
+  if (!disk.mounted()) GTEST_SKIP() << "a file system cannot be mounted here";
+  const QString onDisk = QDir(readOnlyFolder(disk.path())).filePath(QStringLiteral("a.bin"));
+  disk.fill();
+  testsupport::WithoutRootRights plainUser;
+  const QString full = failureOf([&] { vb::writeWholeFile(onDisk, kNewer); });
+  EXPECT_TRUE(full.contains(onDisk) && full.contains(QLatin1String("No space left on device"))) << full.toStdString();
+  EXPECT_EQ(testsupport::readFile(onDisk), kOlder);
+}
+
+// A name as long as the file system allows is written over as it was
+// first written: the temporary file beside it takes a shorter name.
+TEST(WholeFile, ANameAsLongAsTheFileSystemAllowsIsWrittenOver) {
+  QTemporaryDir dir;
+  const struct {
+    const char* what;
+    QString name;
+  } cases[] = {
+      {"249 bytes", QString(245, QLatin1Char('n')) + QStringLiteral(".rtf")},
+      {"255 bytes", QString(251, QLatin1Char('n')) + QStringLiteral(".rtf")},
+      {"255 bytes of two-byte letters", QString(125, QChar(0x00f6)) + QStringLiteral("n.rtf")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString path = dir.filePath(c.name);
+    EXPECT_EQ(failureOf([&] { vb::writeWholeFile(path, kOlder); }), QString());
+    EXPECT_EQ(failureOf([&] { vb::writeWholeFile(path, kNewer); }), QString());
+    EXPECT_EQ(testsupport::readFile(path), kNewer);
+    EXPECT_EQ(entries(dir.path()), QStringList{c.name});
+    QFile::remove(path);
+  }
+}
+
+// The disk fills while the file is written, after its last byte: the last
+// step (the file taking the place of the older one) needs no room, so the
+// file is written whole.
+TEST(WholeFile, ADiskThatFillsBeforeTheLastStepTakesTheFileAllTheSame) {
+  testsupport::DiskImageFileSystem disk;
+  if (!disk.mounted()) GTEST_SKIP() << "a disk image cannot be mounted here";
+  const QString folder = QDir(disk.path()).filePath(QStringLiteral("files"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const QString path = QDir(folder).filePath(QStringLiteral("a.bin"));
+  testsupport::writeFile(path, kOlder);
+  QString failure;
+  {
+    vb::WholeFile file(path);
+    file.device().write(kNewer);
+    disk.fill(folder);
+    failure = failureOf([&] { file.commit(); });
+  }
+  EXPECT_EQ(failure, QString());
+  EXPECT_EQ(testsupport::readFile(path), kNewer);
 }

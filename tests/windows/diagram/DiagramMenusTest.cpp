@@ -267,7 +267,7 @@ TEST_F(DiagramMenus, TheMetafileIsTheDiagramAsReadWhateverTheScreenShows) {
   w->mnuFileMag[1]->trigger();
   EXPECT_TRUE(testsupport::readFile(path("changed.wmf")) == plain) << "the same file";
   EXPECT_TRUE(screenOf(w) == before) << "scale, plot frame, axis numbering, tools and picture";
-  w->reDrawDiagram(w->clickZoomInTimes);
+  w->reDrawDiagram();
   EXPECT_TRUE(screenOf(w) == before) << "the working copy is still the mirrored one";
   EXPECT_TRUE(pressed(w, Overlay) && pressed(w, Mirror));
 
@@ -369,7 +369,7 @@ TEST_F(DiagramMenus, ThePrintedDiagramIsTheDiagramAsReadAndTheScreenStays) {
   w->mnuFileMag[3]->trigger();
   EXPECT_EQ(printedWords(pdf), plain) << "not mirrored on paper, and the printer's font as before";
   EXPECT_TRUE(screenOf(w) == before);
-  w->reDrawDiagram(w->clickZoomInTimes);
+  w->reDrawDiagram();
   EXPECT_TRUE(screenOf(w) == before) << "the mirror on the screen is kept";
   EXPECT_TRUE(pressed(w, Mirror));
   EXPECT_TRUE(testsupport::messages().calls.empty());

@@ -117,7 +117,7 @@ TEST_F(DiagramTools, ClickingTheSameRowAgainGivesTheSameBar) {
   saveScreenshot(*outer(w), "sequence-lever-rule-twice");
   press(w, LeverRule);
   const QImage without = w->picCanvas->Image();
-  w->reDrawDiagram(w->clickZoomInTimes);
+  w->reDrawDiagram();
   EXPECT_EQ(w->picCanvas->Image(), without) << "no bar is left behind";
 }
 
@@ -154,6 +154,30 @@ TEST_F(DiagramTools, TheSharesShownAreThoseOfTheBarShown) {
   EXPECT_EQ(shares[2], "") << "no left share of a bar of no length";
   EXPECT_EQ(shares[4], "");
   EXPECT_NEAR(shares[6].toDouble(), 250, 1.0);
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+// A key that takes the bar away takes its shares with it: another key, or
+// Up until no curves lie on both sides of the row.
+TEST_F(DiagramTools, TheSharesGoWithTheirBar) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  press(w, LeverRule);
+  const struct {
+    const char* what;
+    QPointF at;
+    Qt::Key key;
+  } cases[] = {{"another key", worldOfValue(w, 30, 230), Qt::Key_A},
+               {"Up past the frame's top", worldOfValue(w, 60, 325), Qt::Key_Up}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    clickCanvas(w, c.at);
+    ASSERT_TRUE(w->modes().lever.bar());
+    key(w, Qt::Key_Right);
+    ASSERT_EQ(readOut(w, 1)[0], "Level Rule");
+    for (int k = 0; k < 100 && w->modes().lever.bar(); ++k) key(w, c.key);
+    ASSERT_FALSE(w->modes().lever.bar());
+    EXPECT_EQ(readOut(w, 1), QStringList(7, QString()));
+  }
   EXPECT_TRUE(messages().isEmpty());
 }
 
@@ -309,14 +333,181 @@ TEST_F(DiagramTools, OverlayOfTheSameKindAndItsRefusals) {
   EXPECT_FALSE(part->overlayClick());
 }
 
-TEST_F(DiagramTools, OverlayOnAMirroredDiagramShowsBothAsRead) {
+// Sn-Zn (150..450 °C) over Pb-Sn (0..350 °C): the overlay's liquidus
+// rises past the frame's 350 °C edge; it is drawn inside the frame only,
+// as the base's own curves are, at any zoom.
+TEST_F(DiagramTools, AnOverlayIsDrawnInsideThePlotFrameOnly) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  auto watch = whenShown<frmOverly_CD>(pick("00316"));
+  press(w, Overlay);
+  ASSERT_TRUE(w->overlayClick());
+  const auto redOutsideTheFrame = [w] {
+    const QImage image = w->picCanvas->Image();
+    const diagram::userPen_CD& pen = *w->myPen;
+    const QRectF frame = QRectF(w->picCanvas->toPixels(pen.myStartLTX, pen.myEndLTY),
+                                w->picCanvas->toPixels(pen.myEndLTX, pen.myStartLTY))
+                             .adjusted(-1, -1, 1, 1);
+    int outside = 0, inside = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, y) == qRgb(255, 0, 0)) ++(frame.contains(x, y) ? inside : outside);
+    EXPECT_GT(inside, 0) << "the overlay is drawn";
+    return outside;
+  };
+  EXPECT_EQ(redOutsideTheFrame(), 0);
+  saveScreenshot(*outer(w), "tool-overlay-clipped");
+  press(w, ZoomIn);
+  dragBox(w, worldOfValue(w, 50, 330), worldOfValue(w, 50, 330));
+  ASSERT_EQ(zoomLabel(w), "2x");
+  EXPECT_EQ(redOutsideTheFrame(), 0) << "zoomed in at the frame's top";
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+// The overlay's point at (67 wt%, 1594 °C), and where it is drawn now.
+struct OverlayPoint {
+  int curve = 0, point = 0;
+  QPointF drawnAt(const diagram::userPen_CD& pen) const {
+    diagram::userPen_CD& p = const_cast<diagram::userPen_CD&>(pen);
+    return {p.overSet().pointX(curve, point), p.overSet().pointY(curve, point)};
+  }
+};
+OverlayPoint overlayPointAt(diagram::userPen_CD& pen, QPointF asRead) {
+  const diagram::DiagramSet read = pen.overlayAsRead.refs();
+  for (int c = 1; c <= read.numCurves; ++c)
+    for (int p = 1; p <= read.numPoints(c); ++p)
+      if (std::abs(read.pointX(c, p) - asRead.x()) < 1e-3 && std::abs(read.pointY(c, p) - asRead.y()) < 1e-3)
+        return {c, p};
+  ADD_FAILURE() << "no overlay point at " << asRead.x() << ", " << asRead.y();
+  return {};
+}
+
+bool redNear(MainQORGUIFrm_CD* w, QPointF world) {
+  const QImage image = w->picCanvas->Image();
+  const QPoint at = testsupport::pixelOf(*w->picCanvas, world);
+  for (int dy = -2; dy <= 2; ++dy)
+    for (int dx = -2; dx <= 2; ++dx)
+      if (image.pixel(at.x() + dx, at.y() + dy) == qRgb(255, 0, 0)) return true;
+  return false;
+}
+
+// 00102-B over 00102-A (CaO-SiO2, both in wt% SiO2), then Mirror: the
+// overlay's liquidus through (67 wt%, 1594 °C) is drawn where the mirrored
+// axis reads 67, and read there as 67.
+TEST_F(DiagramTools, TheOverlayIsMirroredWithTheDiagram) {
+  MainQORGUIFrm_CD* w = openWithOverlay("01", "00102", "A,B", "00102");
+  ASSERT_TRUE(w->overlayClick());
+  const OverlayPoint liquidus = overlayPointAt(*w->myPen, {67, 1594.074f});
+  press(w, Mirror);
+  EXPECT_TRUE(w->overlayClick());
+  EXPECT_TRUE(w->mirrorClicked());
+  EXPECT_NEAR(liquidus.drawnAt(*w->myPen).x(), 100 - 67, 1e-4);
+  const QPointF where = worldOfValue(w, 100 - 67, 1594.074); // the place that reads 67 while mirrored
+  EXPECT_TRUE(redNear(w, where));
+  w->ShowBTXYTAtStBar(where);
+  EXPECT_NEAR(readOut(w, 0)[2].toDouble(), 67, 0.2);
+  saveScreenshot(*outer(w), "overlay-mirrored");
+  press(w, Mirror);
+  EXPECT_NEAR(liquidus.drawnAt(*w->myPen).x(), 67, 1e-4) << "and back";
+  EXPECT_TRUE(redNear(w, worldOfValue(w, 67, 1594.074)));
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+// 02-00204-A over 02-00201-A (CaO-Al2O3-SiO2), Left <--> Right: the
+// overlay's points and corner names are exchanged as the diagram's are.
+TEST_F(DiagramTools, TheOverlayIsRotatedWithTheDiagram) {
+  MainQORGUIFrm_CD* w = openWithOverlay("02", "00201", "A,B", "00204");
+  ASSERT_TRUE(w->overlayClick());
+  const diagram::DiagramSet read = w->myPen->overlayAsRead.refs();
+  const QPointF first(read.pointX(1, 1), read.pointY(1, 1));
+  auto watch = whenShown<RotateTT_CD>([](RotateTT_CD& dialog) {
+    dialog.ABOption->click();
+    dialog.okBut->click();
+  });
+  press(w, Rotation);
+  ASSERT_TRUE(pressed(w, Rotation));
+  EXPECT_TRUE(w->overlayClick());
+  const diagram::DiagramSet drawn = w->myPen->overSet();
+  EXPECT_NEAR(drawn.pointX(1, 1), 100 - first.x(), 1e-4);
+  EXPECT_NEAR(drawn.pointY(1, 1), first.y(), 1e-4);
+  const diagram::DiagramSet base = w->myPen->tmpSet();
+  EXPECT_EQ(QStringList({drawn.strMess(1), drawn.strMess(2), drawn.strMess(3)}),
+            QStringList({base.strMess(1), base.strMess(2), base.strMess(3)}))
+      << "each corner named alike by both";
+  EXPECT_EQ(base.strMess(2), "}}Al{-2O{-3");
+  saveScreenshot(*outer(w), "overlay-rotated");
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+// 00304-B over 00304-A (C-Fe, both in wt% C), Wt% to Mol% with Fe and C:
+// the overlay's peritectic at 0.17 wt% C goes to 0.79 at.% C, as the
+// diagram's own does (55.847 and 12.011 g/mol).
+TEST_F(DiagramTools, TheOverlayIsConvertedWithTheDiagram) {
+  MainQORGUIFrm_CD* w = openWithOverlay("03", "00304", "A,B", "00304");
+  ASSERT_TRUE(w->overlayClick());
+  const OverlayPoint peritectic = overlayPointAt(*w->myPen, {0.17f, 1495});
+  auto watch = whenShown<periodicTableFrm_CD>([](periodicTableFrm_CD& calculator) {
+    EXPECT_EQ(calculator.leftName->text(), "Fe");
+    EXPECT_EQ(calculator.rightName->text(), "C");
+    weighElements({26, 6})(calculator);
+  });
+  press(w, WtToMol);
+  const double atomic = 100 * 55.847 * 0.17 / (55.847 * 0.17 + 12.011 * (100 - 0.17));
+  EXPECT_NEAR(atomic, 0.79, 0.005);
+  EXPECT_TRUE(w->overlayClick());
+  EXPECT_EQ(w->myPen->strHorLbTmp, "Mol %");
+  EXPECT_EQ(w->myPen->strHorLbOver, "Mol %");
+  EXPECT_NEAR(peritectic.drawnAt(*w->myPen).x(), atomic, 1e-4);
+  saveScreenshot(*outer(w), "overlay-converted");
+  press(w, MolToWt);
+  EXPECT_NEAR(peritectic.drawnAt(*w->myPen).x(), 0.17, 1e-6) << "back in wt%";
+  EXPECT_EQ(w->myPen->strHorLbOver, "Wt % C");
+  EXPECT_TRUE(messages().isEmpty());
+}
+
+// A refusal leaves the diagram as shown: mirrored Pb-Sn (wt%) refuses Cu-Ni
+// (mol%) and stays mirrored, its picture untouched.
+TEST_F(DiagramTools, ARefusedOverlayLeavesTheCanvasAsItWas) {
   MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
   press(w, Mirror);
-  auto watch = whenShown<frmOverly_CD>(pick("00303"));
+  const QImage mirrored = w->picCanvas->Image();
+  auto watch = whenShown<frmOverly_CD>(pick("00301"));
   press(w, Overlay);
-  EXPECT_FALSE(w->mirrorClicked()) << "the overlay rebuilt the diagram as read";
-  EXPECT_FALSE(pressed(w, Mirror));
-  EXPECT_EQ(w->myPen->gSignV, 1);
+  EXPECT_EQ(messages(), QStringList{"A mol%(or wt%) diagram can not be overlaid on a wt%(or mol%) diagram!"});
+  EXPECT_FALSE(pressed(w, Overlay));
+  EXPECT_TRUE(pressed(w, Mirror));
+  EXPECT_EQ(w->myPen->gSignV, -1);
+  EXPECT_EQ(w->picCanvas->Image(), mirrored);
+}
+
+// Pb-Sn converted to mol% takes Cu-Ni (mol%): the units are compared as
+// shown. Converted back, Cu-Ni (not a diagram of Pb and Sn) cannot follow:
+// it is taken off, and the user told why. Ag-Cu (wt%) is refused on the
+// converted view, which stays as it was.
+TEST_F(DiagramTools, TheOverlayMeetsTheUnitShown) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  auto watch = whenShown<periodicTableFrm_CD>(weighElements({82, 50}));
+  press(w, WtToMol);
+  ASSERT_EQ(w->myPen->strHorLbTmp, "Mol %");
+  const QImage converted = w->picCanvas->Image();
+  watch = whenShown<frmOverly_CD>(pick("00303"));
+  press(w, Overlay);
+  EXPECT_EQ(messages(), QStringList{"A mol%(or wt%) diagram can not be overlaid on a wt%(or mol%) diagram!"});
+  EXPECT_EQ(w->picCanvas->Image(), converted);
+  EXPECT_EQ(w->myPen->strHorLbTmp, "Mol %");
+
+  watch = whenShown<frmOverly_CD>(pick("00301"));
+  press(w, Overlay);
+  EXPECT_TRUE(messages().isEmpty());
+  ASSERT_TRUE(w->overlayClick());
+  EXPECT_EQ(w->myPen->strHorLbOver, "Mol % Ni");
+
+  press(w, MolToWt);
+  EXPECT_EQ(messages(), QStringList{"The overlay was taken off: its end members are not this diagram's, so it can "
+                                    "not be converted with their formula weights."});
+  EXPECT_FALSE(w->overlayClick());
+  EXPECT_FALSE(pressed(w, Overlay));
+  EXPECT_EQ(w->myPen->strHorLbTmp, "Wt % Sn");
+  EXPECT_FALSE(hasPixel(w->picCanvas->Image(), qRgb(255, 0, 0)));
 }
 
 // Taking the overlay off shows the diagram as the other tools say: a
@@ -381,6 +572,47 @@ TEST_F(DiagramTools, RotationOfATernaryDiagram) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
+// A cancelled dialog leaves the order as it was: the flags, the picture,
+// and "Default" offered only while the triangle is shown rotated.
+TEST_F(DiagramTools, ACancelledRotationChangesNoOrder) {
+  MainQORGUIFrm_CD* w = open("02", "00201", "A,B", "A");
+  using Flags = std::vector<bool>; // Left <--> Right, Left <--> Top, Right <--> Top, Default
+  const auto flags = [w] {
+    const diagram::userPen_CD& pen = *w->myPen;
+    return Flags{pen.ABopClicked, pen.ACopClicked, pen.BCopClicked, pen.defaultOpClicked};
+  };
+  struct Step {
+    const char* what;
+    QRadioButton* RotateTT_CD::*option;
+    bool ok, defaultOffered;
+    Flags after;
+    bool rotated;
+  };
+  const Step steps[] = {
+      {"Left <--> Right cancelled", &RotateTT_CD::ABOption, false, false, {false, false, false, false}, false},
+      {"Left <--> Top cancelled", &RotateTT_CD::ACOption, false, false, {false, false, false, false}, false},
+      {"Left <--> Top taken", &RotateTT_CD::ACOption, true, false, {false, true, false, false}, true},
+      {"Default cancelled", &RotateTT_CD::DefaultOption, false, true, {false, true, false, false}, true},
+      {"Right <--> Top cancelled", &RotateTT_CD::BCOption, false, true, {false, true, false, false}, true},
+  };
+  QImage shown = w->picCanvas->Image();
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    auto watch = whenShown<RotateTT_CD>([&step](RotateTT_CD& dialog) {
+      EXPECT_EQ(dialog.DefaultOption->isEnabled(), step.defaultOffered);
+      (dialog.*step.option)->click();
+      (step.ok ? dialog.okBut : dialog.cancelBut)->click();
+    });
+    press(w, Rotation);
+    EXPECT_EQ(flags(), step.after);
+    EXPECT_EQ(pressed(w, Rotation), step.rotated);
+    if (step.ok) EXPECT_NE(w->picCanvas->Image(), shown);
+    else EXPECT_EQ(w->picCanvas->Image(), shown) << "nothing drawn anew";
+    shown = w->picCanvas->Image();
+  }
+  EXPECT_TRUE(messages().isEmpty());
+}
+
 TEST_F(DiagramTools, ConversionThroughTheCalculatorAndDirectlyBack) {
   MainQORGUIFrm_CD* w = open("03", "00302", "A", "A"); // Pb-Sn in wt%; eutectic at 61.9 wt% Sn
   auto watch = whenShown<periodicTableFrm_CD>([](periodicTableFrm_CD& calculator) {
@@ -410,6 +642,22 @@ TEST_F(DiagramTools, ConversionThroughTheCalculatorAndDirectlyBack) {
   EXPECT_NE(w->picCanvas->Image(), converted);
   press(w, MolToWt);
   EXPECT_EQ(messages(), QStringList{"No such function exists for this type of diagram!"}) << "it is in wt% again";
+}
+
+// The pointer read-out names the unit of the axis shown: converted while
+// the pointer rests on the canvas, Cu-Ni reads in wt% at once (the axis
+// runs 0..100 in either unit, so the number under the pointer stays).
+TEST_F(DiagramTools, ThePointerReadOutFollowsAConversion) {
+  MainQORGUIFrm_CD* w = open("03", "00301", "A", "A"); // Cu-Ni in mol% Ni
+  sendMouse(w->picCanvas, QEvent::MouseMove, pixelOf(w, worldOfValue(w, 40, 1000)), Qt::NoButton);
+  const QStringList before = readOut(w, 0);
+  ASSERT_EQ(before[1], "Mol%:");
+  auto watch = whenShown<periodicTableFrm_CD>(weighElements({29, 28}));
+  press(w, MolToWt);
+  ASSERT_EQ(w->myPen->strHorLbTmp, "Wt %");
+  EXPECT_EQ(readOut(w, 0), (QStringList{"Binary", "Wt%:", before[2], "T:", before[4], "", ""}));
+  press(w, WtToMol);
+  EXPECT_EQ(readOut(w, 0), before) << "and back";
 }
 
 TEST_F(DiagramTools, AnAxisThatDoesNotRunFrom0To100IsConvertedToo) {
@@ -446,6 +694,30 @@ TEST_F(DiagramTools, TheCalculatorRefusesAConversionWithoutWeights) {
   const QImage before = w->picCanvas->Image();
   press(w, WtToMol);
   EXPECT_EQ(w->picCanvas->Image(), before);
+}
+
+// A weight typed by hand must be a positive number: anything else is a
+// weight missing, said so, and nothing is converted.
+TEST_F(DiagramTools, AWeightThatIsNoPositiveNumberConvertsNothing) {
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  const QImage before = w->picCanvas->Image();
+  for (const char* typed : {"-118.69", "0", "abc", "1e39", "-0", "1e-50"}) {
+    SCOPED_TRACE(typed);
+    auto watch = whenShown<periodicTableFrm_CD>([typed](periodicTableFrm_CD& calculator) {
+      calculator.elementCom->key(82)->click();
+      calculator.numberCom[0]->click();
+      calculator.calculateCom->click();
+      testsupport::retype(calculator.rightText, QString::fromLatin1(typed));
+      calculator.doCom->click();
+      EXPECT_EQ(messages(),
+                QStringList{"Every end member needs its formula weight before the diagram can be converted."});
+      EXPECT_TRUE(calculator.isVisible());
+      testsupport::clickButton(calculator.CloseBut);
+    });
+    press(w, WtToMol);
+    EXPECT_EQ(w->picCanvas->Image(), before);
+    EXPECT_EQ(w->myPen->strHorLbTmp, "Wt % Sn");
+  }
 }
 
 } // namespace

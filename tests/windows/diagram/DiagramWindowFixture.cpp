@@ -3,10 +3,13 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
+#include "support/ModalWindows.h"
 #include "support/UserInput.h"
 #include "support/DatabaseFixture.h"
 #include "support/DiagramWindow.h"
+#include "windows/diagram/PeriodicKeypad.h"
 #include "windows/diagram/frmOverly_CD.h"
+#include "windows/diagram/periodicTableFrm_CD.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,6 +61,14 @@ MainQORGUIFrm_CD* DiagramWindow::open(const QString& volume, const QString& figu
   return sub ? qobject_cast<MainQORGUIFrm_CD*>(sub->widget()) : nullptr;
 }
 
+MainQORGUIFrm_CD* DiagramWindow::openWithOverlay(const QString& volume, const QString& figure, const QString& orders,
+                                                 const QString& overlayFigure) {
+  MainQORGUIFrm_CD* w = open(volume, figure, orders, QStringLiteral("A"));
+  auto watch = testsupport::whenShown<frmOverly_CD>(pick(overlayFigure));
+  press(w, diagramwindow::Button::Overlay);
+  return w;
+}
+
 QRectF DiagramWindow::scaleOf(MainQORGUIFrm_CD* w) {
   const auto* c = w->picCanvas;
   return {c->ScaleLeft(), c->ScaleTop(), c->ScaleWidth(), c->ScaleHeight()};
@@ -100,6 +111,17 @@ std::function<void(frmOverly_CD&)> DiagramWindow::pick(const QString& figure) {
       if (picker.lstWFigNums->Item(i)->SubItems(1) == figure)
         picker.lstWFigNums->setCurrentItem(picker.lstWFigNums->Item(i));
     testsupport::clickButton(picker.cmdOk);
+  };
+}
+
+std::function<void(periodicTableFrm_CD&)> DiagramWindow::weighElements(std::vector<int> elements) {
+  return [elements](periodicTableFrm_CD& calculator) {
+    for (int element : elements) {
+      calculator.elementCom->key(element)->click();
+      calculator.numberCom[0]->click();
+      calculator.calculateCom->click();
+    }
+    calculator.doCom->click();
   };
 }
 

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 class frmOverly_CD;
+class periodicTableFrm_CD;
 class QTreeWidget;
 class QTreeWidgetItem;
 namespace controls {
@@ -40,6 +41,10 @@ protected:
 
   QList<MainQORGUIFrm_CD*> windows() const;
   MainQORGUIFrm_CD* open(const QString& volume, const QString& figure, const QString& orders, const QString& selected);
+  // Opens order A of a figure and lays a diagram of its volume over it
+  // (the last listed of that figure number).
+  MainQORGUIFrm_CD* openWithOverlay(const QString& volume, const QString& figure, const QString& orders,
+                                    const QString& overlayFigure);
   static QMdiSubWindow* outer(MainQORGUIFrm_CD* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
   static QRectF scaleOf(MainQORGUIFrm_CD* w);
   // The canvas pixel of a world point, and of a diagram value of a binary
@@ -54,6 +59,9 @@ protected:
   static bool pressed(MainQORGUIFrm_CD* w, diagramwindow::Button button);
   // Picks a diagram of the picker's volume by its figure number and accepts it.
   static std::function<void(frmOverly_CD&)> pick(const QString& figure);
+  // Calculates the end members' weights, one element of each in the
+  // calculator's order (left, right, top), and converts.
+  static std::function<void(periodicTableFrm_CD&)> weighElements(std::vector<int> elements);
   static QString zoomLabel(MainQORGUIFrm_CD* w);
   static QStringList readOut(MainQORGUIFrm_CD* w, int group);
 

@@ -171,7 +171,7 @@ TEST_F(DiagramWindow, EachTypeLetterIsDrawnByItsDriverInItsFrame) {
   MainQORGUIFrm_CD* w = windows().last();
   const QImage before = w->picCanvas->Image();
   w->myPen->fileTitle = QStringLiteral("X not a diagram");
-  w->reDrawDiagram(w->clickZoomInTimes);
+  w->reDrawDiagram();
   EXPECT_EQ(w->picCanvas->Image(), before);
 }
 
@@ -223,7 +223,7 @@ TEST_F(DiagramWindow, ADraggedBoxZoomsInAndZoomOutRestoresTheWholeWorld) {
   EXPECT_FALSE(pressed(w, ZoomIn)) << "the buttons do not stay down";
   dragBox(w, {2000, 3000}, {4000, 4000});
   EXPECT_EQ(zoomLabel(w), "2x");
-  EXPECT_EQ(w->clickZoomInTimes, 1);
+  EXPECT_EQ(w->getZoomIndex(), 1);
   const QRectF level1 = scaleOf(w);
   EXPECT_NEAR(level1.width(), 8000 / 1.75, 0.01);
   EXPECT_NEAR(level1.center().x(), 3000, 40) << "centred on the box (to the pixel it was dragged to)";
@@ -239,11 +239,11 @@ TEST_F(DiagramWindow, ADraggedBoxZoomsInAndZoomOutRestoresTheWholeWorld) {
 
   press(w, ZoomOut);
   EXPECT_EQ(zoomLabel(w), "2x");
-  EXPECT_EQ(w->clickZoomInTimes, 1) << "drawn at the level it shows";
+  EXPECT_EQ(w->getZoomIndex(), 1) << "drawn at the level it shows";
   EXPECT_NEAR(scaleOf(w).width(), 8000 / 1.75, 0.01);
   press(w, ZoomOut);
   EXPECT_EQ(zoomLabel(w), "1x");
-  EXPECT_EQ(w->clickZoomInTimes, 0);
+  EXPECT_EQ(w->getZoomIndex(), 0);
   EXPECT_EQ(scaleOf(w), QRectF(0, 0, 8000, 8000));
   press(w, ZoomOut);
   EXPECT_EQ(scaleOf(w), QRectF(0, 0, 8000, 8000)) << "nothing below 1x";
@@ -254,7 +254,7 @@ TEST_F(DiagramWindow, ADraggedBoxZoomsInAndZoomOutRestoresTheWholeWorld) {
   w->modes().curveFollowFF(true, true);
   dragBox(w, {2000, 3000}, {4000, 4000});
   EXPECT_EQ(zoomLabel(w), "1x");
-  EXPECT_EQ(w->clickZoomInTimes, 0);
+  EXPECT_EQ(w->getZoomIndex(), 0);
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
 

@@ -1,4 +1,4 @@
-// The figure tree's node texts, the order a node stands for, and the
+// The figure tree's nodes (the order each opens, its caption) and the
 // diagram file of an order.
 
 #include "windows/diagram/FigureTree.h"
@@ -11,29 +11,34 @@ using namespace diagramwindow;
 
 namespace {
 
-TEST(FigureTree, NodeTexts) {
+TEST(FigureTree, Nodes) {
   EXPECT_EQ(rootNodeText(" 12 "), "Fig: 12");
+  using Nodes = std::vector<FigureNode>;
   struct Case {
     const char* what;
     QStringList orders;
     QString figNumList, filePaths;
-    QStringList texts;
+    Nodes nodes;
   };
   const Case cases[] = {
-      {"no orders: the figure itself", {}, "", "", {"12"}},
-      {"database orders", {"A", "B"}, "", "", {"12-A", "12-B"}},
-      {"database orders, diagram numbers not used", {"A"}, "7/x", "", {"12-A"}},
-      {"diagram files: the number before its '/'", {"A", "B"}, "7/a, 9", "01/7.PD,01/9.pd", {"12-A[7]", "12-B[9]"}},
-      {"a path list ending otherwise is the database", {"A"}, "7", "01/7.Pd", {"12-A"}},
+      {"no orders: the figure itself", {}, "", "", {{"", "12"}}},
+      {"database orders", {"A", "B"}, "", "", {{"A", "12-A"}, {"B", "12-B"}}},
+      {"database orders, diagram numbers not used", {"A"}, "7/x", "", {{"A", "12-A"}}},
+      {"diagram files: the number before its '/'", {"A", "B"}, "7/a, 9", "01/7.PD,01/9.pd",
+       {{"A", "12-A[7]"}, {"B", "12-B[9]"}}},
+      {"a path list ending otherwise is the database", {"A"}, "7", "01/7.Pd", {{"A", "12-A"}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(childNodeTexts(" 12 ", c.orders, c.figNumList, c.filePaths), c.texts) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(figureNodes(" 12 ", c.orders, c.figNumList, c.filePaths), c.nodes) << c.what;
 }
 
-TEST(FigureTree, OrderOfANode) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"12-B", "B"}, {"12-B[7]", "B"}, {"12", ""}, {"12-a", "a"}, {"Fig: 12", "F"}};
-  for (const auto& [text, order] : cases) EXPECT_EQ(orderOfNodeText(text, "12"), order) << text;
-  EXPECT_EQ(orderOfNodeText("12-B", " 12"), "B") << "the number as the tree shows it";
+// A node opens its own order, whatever its caption holds: the order "1" of
+// figure 1 (captioned "1-1") and an order of two letters.
+TEST(FigureTree, ANodeOpensItsOrderNotWhatItsCaptionLeaves) {
+  const std::vector<FigureNode> nodes = figureNodes("1", {"1", "AB", "a"}, "", "");
+  ASSERT_EQ(nodes.size(), 3u);
+  EXPECT_EQ(nodes[0], (FigureNode{"1", "1-1"}));
+  EXPECT_EQ(nodes[1], (FigureNode{"AB", "1-AB"}));
+  EXPECT_EQ(nodes[2], (FigureNode{"a", "1-a"}));
 }
 
 TEST(FigureTree, DiagramFileOfAnOrder) {

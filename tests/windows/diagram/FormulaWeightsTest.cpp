@@ -94,4 +94,15 @@ TEST_F(Calculator, ByHandOnlyLooksWeightsUp) {
   EXPECT_EQ(weights.calculate(), std::nullopt);
 }
 
+// A molar mass typed by hand is taken only as a positive number a Single
+// holds.
+TEST(FormulaWeightText, OnlyAPositiveNumberIsAWeight) {
+  const std::pair<const char*, std::optional<float>> cases[] = {
+      {"118.69", 118.69f}, {" 58.443 ", 58.443f}, {"1e3", 1000.0f},     {"-118.69", std::nullopt},
+      {"0", std::nullopt}, {"-0", std::nullopt},  {"", std::nullopt},   {"abc", std::nullopt},
+      {"1e39", std::nullopt}, {"1e-50", std::nullopt}, {"(5)", std::nullopt},
+  };
+  for (const auto& [text, weight] : cases) EXPECT_EQ(formulaWeightOf(QString::fromLatin1(text)), weight) << text;
+}
+
 } // namespace

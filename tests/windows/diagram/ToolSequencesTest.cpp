@@ -13,6 +13,7 @@
 #include "windows/diagram/RotateTT_CD.h"
 #include "windows/diagram/periodicTableFrm_CD.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -187,23 +188,50 @@ TEST_F(ToolSequences, ARotationReplacesTheOneBefore) {
 }
 
 // Pb-Sn in wt%: 61.9 wt% Sn is 73.93 at.% Sn (207.19 and 118.69 g/mol);
-// mirrored on the 0..100 axis it lies at 26.07.
+// mirrored on the 0..100 axis it lies at 26.07. The calculator's Left and
+// Right are the end members as shown, and it names them: mirrored, Sn is
+// on the left. In every order the eutectic is drawn and read at 73.93.
 TEST_F(ToolSequences, AMirrorAndAConversionInEitherOrder) {
   const auto eutecticAt = [](MainQORGUIFrm_CD* w) {
     const diagram::DiagramSet shown = w->myPen->tmpSet();
     return shown.pointX(1, 9); // the liquidus ends at the eutectic
   };
+  // The pointer read-out where the eutectic is drawn.
+  const auto readAtEutectic = [&](MainQORGUIFrm_CD* w) {
+    w->ShowBTXYTAtStBar(worldOfValue(w, eutecticAt(w), 183));
+    return readOut(w, 0).mid(1, 2);
+  };
+  const auto convertAsShown = [](MainQORGUIFrm_CD* w, const QStringList& names) {
+    return pressWithCalculator(w, WtToMol, [names](periodicTableFrm_CD& calculator) {
+      EXPECT_EQ(QStringList({calculator.leftName->text(), calculator.rightName->text()}), names);
+      convertWith({names[0] == "Pb" ? kPb : kSn, names[1] == "Pb" ? kPb : kSn})(calculator);
+    });
+  };
   MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
   press(w, Mirror);
-  ASSERT_TRUE(pressWithCalculator(w, WtToMol, convertWith({kPb, kSn})));
+  ASSERT_TRUE(convertAsShown(w, {"Sn", "Pb"}));
   EXPECT_NEAR(eutecticAt(w), 100 - 73.93, 0.01) << "mirror, then convert";
+  EXPECT_EQ(readAtEutectic(w), (QStringList{"Mol%:", "73.93"}));
+  saveScreenshot(*outer(w), "sequence-mirrored-converted");
   press(w, Mirror);
   EXPECT_NEAR(eutecticAt(w), 73.93, 0.01) << "the mirror off keeps the conversion";
+  EXPECT_EQ(readAtEutectic(w), (QStringList{"Mol%:", "73.93"}));
   press(w, Mirror);
   EXPECT_NEAR(eutecticAt(w), 100 - 73.93, 0.01);
   EXPECT_FALSE(pressWithCalculator(w, MolToWt, convertWith({})));
   EXPECT_NEAR(eutecticAt(w), 100 - 61.9, 1e-4) << "back to wt%, still mirrored";
+  EXPECT_EQ(readAtEutectic(w), (QStringList{"Wt%:", "61.9"}));
   EXPECT_TRUE(w->mirrorClicked());
+  ASSERT_TRUE(convertAsShown(w, {"Sn", "Pb"})) << "converted again while mirrored";
+  EXPECT_NEAR(eutecticAt(w), 100 - 73.93, 0.01);
+
+  outer(w)->close();
+  settle();
+  w = open("03", "00302", "A", "A");
+  ASSERT_TRUE(convertAsShown(w, {"Pb", "Sn"}));
+  press(w, Mirror);
+  EXPECT_NEAR(eutecticAt(w), 100 - 73.93, 0.01) << "convert, then mirror";
+  EXPECT_EQ(readAtEutectic(w), (QStringList{"Mol%:", "73.93"}));
   EXPECT_TRUE(messages().isEmpty());
 }
 

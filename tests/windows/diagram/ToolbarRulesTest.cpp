@@ -5,6 +5,7 @@
 #include "windows/diagram/ToolbarRules.h"
 
 #include "support/TestSupport.h"
+#include "windows/diagram/EndMembers.h"
 #include "windows/diagram/ScreenFrames.h"
 #include "windows/diagram/WorldWindow.h"
 
@@ -42,15 +43,19 @@ protected:
     window.switchTool = [this](PointerTool tool, bool on) {
       const char* names[] = {"curve following", "lever rule", "zoom box"};
       asked << QString::fromLatin1(names[int(tool)]) + (on ? QStringLiteral(" on") : QStringLiteral(" off"));
+      toolOn = on ? std::optional(tool) : std::nullopt;
     };
+    window.toolOn = [this] { return toolOn; };
     window.clearToolReadOut = [this] { asked << QStringLiteral("clear read-out"); };
     window.zoomOutTo = [this](int level) {
       asked << QStringLiteral("zoom out to %1").arg(level);
-      rules.zoomLevel = level;
+      rules.zoom().level = level;
     };
     window.readOverlay = [this] {
       asked << QStringLiteral("overlay picker");
-      return overlayRead;
+      if (overlayToRead.isEmpty()) return false;
+      readOverlay(std::exchange(overlayToRead, QString()));
+      return true;
     };
     window.chooseRotation = [this] { asked << QStringLiteral("rotation dialog"); };
     window.openCalculator = [this](bool towardsWt) {
@@ -74,6 +79,23 @@ protected:
     draw();
     asked.clear();
   }
+  // The next overlay picker picks a demo diagram.
+  void pickOverlay(const QString& name) { overlayToRead = name; }
+  // Reads a demo diagram as the overlay's read does: a refusal of another
+  // type, else the overlay set and its copy as read, and the working copy
+  // made the diagram as read again.
+  void readOverlay(const QString& name) {
+    diagram::userPen_CD other;
+    QString type;
+    ASSERT_TRUE(other.OpenFile(nullptr, nullptr, 1, QString(), QString(), QString(), type,
+                               testsupport::sourcePath(QStringLiteral("data/demo/diagrams/") + name + ".PD")));
+    pen.fileTitleOver = other.fileTitle;
+    pen.candoOverlay = diagram::typeLetterOf(pen.fileTitle) == diagram::typeLetterOf(other.fileTitle);
+    if (!pen.candoOverlay) return;
+    diagram::copySet(other.readSet(), pen.overSet(), true);
+    diagram::copySet(other.readSet(), pen.overlayAsRead.refs(), true);
+    pen.setOrgAraToTemAra();
+  }
   void draw() { diagramwindow::drawOnCanvas(pen, canvas, 0, rules.overlayOn(), !rules.view().rotated()); }
   QStringList take() {
     const QStringList all = asked;
@@ -84,20 +106,19 @@ protected:
     const diagram::DiagramSet shown = pen.tmpSet();
     return {shown.pointX(1, 1), shown.pointY(1, 1)};
   }
-  // The calculator gives the masses of the corners as shown and converts
-  // from the unit as read.
+  // The calculator gives the masses of the end members as shown and
+  // converts from the unit as read.
   void answerWith(float left, float right, float top = 0) {
-    calculator = [this, left, right, top] {
-      pen.LeftWTValue = left, pen.RightWTValue = right, pen.TopWTValue = top;
-      rules.converted(pen.IsMolPer ? 0 : 1);
-    };
+    calculator = [this, left, right, top] { rules.converted(pen.IsMolPer ? 0 : 1, {left, right, top}); };
   }
 
   Link link;
   diagram::userPen_CD pen;
   surface::PictureBox canvas;
   QStringList asked;
-  bool overlayRead = false;
+  // The canvas's record of the tool on, as its switches keep it.
+  std::optional<PointerTool> toolOn;
+  QString overlayToRead;
   std::function<void()> calculator;
   ToolbarRules rules{recorder()};
 };
@@ -209,11 +230,11 @@ TEST_F(Rules, ARotationReplacesTheOneBefore) {
 
 // A mirror and a conversion of Pb-Sn (207.19 and 118.69 g/mol) in either
 // order: the eutectic liquid of 61.9 wt% Sn is 73.93 at.% Sn, drawn at
-// 26.07 while mirrored.
+// 26.07 while mirrored. Mirrored, Sn is the end member shown on the left.
 TEST_F(Rules, AMirrorAndAConversionInEitherOrder) {
   const auto eutectic = [this] { return pen.tmpSet().pointX(1, 9); };
   open("03-00302-A");
-  answerWith(207.19f, 118.69f);
+  answerWith(118.69f, 207.19f);
   rules.click(Mirror);
   rules.click(WtToMol);
   EXPECT_NEAR(eutectic(), 100 - 73.93, 0.01);
@@ -259,7 +280,7 @@ TEST_F(Rules, ZoomLevels) {
   open("03-00302-A");
   rules.click(CurveFollow);
   take();
-  rules.zoomLevel = diagramwindow::kDeepestZoom;
+  rules.zoom().level = diagramwindow::kDeepestZoom;
   rules.click(ZoomIn);
   EXPECT_TRUE(take().isEmpty()) << "not even curve following goes off";
   EXPECT_TRUE(rules.pressed(CurveFollow));
@@ -269,26 +290,118 @@ TEST_F(Rules, ZoomLevels) {
   EXPECT_EQ(take(), (QStringList{"zoom box off", "zoom out to 0"}));
   rules.click(ZoomOut);
   EXPECT_TRUE(take().isEmpty());
-  EXPECT_EQ(rules.zoomLevel, 0);
+  EXPECT_EQ(rules.zoom().level, 0);
+  EXPECT_FALSE(rules.zoom().pending);
+  rules.click(ZoomIn);
+  EXPECT_EQ(take(), QStringList{"zoom box on"});
+  EXPECT_TRUE(rules.zoom().pending) << "the next box zooms";
+  EXPECT_FALSE(rules.pressed(CurveFollow) || rules.pressed(LeverRule));
 }
 
-// An overlay's read makes the working copy the diagram as read: the mirror
-// goes; a pick that is refused draws no overlay and says nothing here (the
-// read has said why).
-TEST_F(Rules, AnOverlayReadStartsFromTheDiagramAsRead) {
+// A refused overlay leaves the diagram as shown, nothing drawn anew: a
+// pick of another type (the read has said why), of no common range, of
+// another unit as shown.
+TEST_F(Rules, ARefusedOverlayLeavesTheDiagramAsShown) {
   open("03-00302-A");
   rules.click(Mirror);
   rules.click(Overlay);
   EXPECT_EQ(take(), (QStringList{"redraw", "overlay picker"})) << "nothing picked: nothing drawn";
-  EXPECT_TRUE(rules.pressed(Mirror));
-  overlayRead = true;
-  pen.candoOverlay = false;
+  const struct {
+    const char* overlay;
+    QStringList asked;
+  } cases[] = {{"02-00201-A", {"overlay picker"}},
+               {"01-00102-B", {"overlay picker", "tell These two diagrams have no common range!"}},
+               {"03-00301-A",
+                {"overlay picker", "tell A mol%(or wt%) diagram can not be overlaid on a wt%(or mol%) diagram!"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.overlay);
+    pickOverlay(c.overlay);
+    rules.click(Overlay);
+    EXPECT_EQ(take(), c.asked);
+    EXPECT_FALSE(rules.pressed(Overlay));
+    EXPECT_TRUE(rules.pressed(Mirror));
+    EXPECT_EQ(pen.gSignV, -1);
+    EXPECT_EQ(pen.tmpSet().pointX(1, 9), 100 - 61.9f);
+  }
+}
+
+// The overlay follows the view: mirrored about the diagram's axis, put in
+// its corner order, converted with the diagram's end members; one that
+// cannot be converted (Cu-Ni under Pb-Sn) goes with a message.
+TEST_F(Rules, TheOverlayFollowsTheView) {
+  open("01-00102-A"); // CaO-SiO2, 0..100 wt% SiO2
+  pickOverlay("01-00102-B");
   rules.click(Overlay);
   EXPECT_EQ(take(), (QStringList{"overlay picker", "redraw"}));
+  ASSERT_TRUE(rules.pressed(Overlay));
+  const auto overlayX = [this] { return pen.overSet().pointX(1, 1); };
+  const float asRead = pen.overlayAsRead.pointX(1, 1);
+  rules.click(Mirror);
+  EXPECT_EQ(overlayX(), 100 - asRead);
+  // CaO 56.077 and SiO2 60.084 g/mol, SiO2 shown on the left.
+  answerWith(60.084f, 56.077f);
+  rules.click(WtToMol);
+  const double mol = 100 * 56.077 * asRead / (56.077 * asRead + 60.084 * (100 - asRead));
+  EXPECT_NEAR(overlayX(), 100 - mol, 1e-3);
+  EXPECT_EQ(pen.strHorLbOver, "Mol %");
+  rules.click(Mirror);
+  EXPECT_NEAR(overlayX(), mol, 1e-3);
+  take();
+
+  open("02-00201-A");
+  pickOverlay("02-00204-A");
+  rules.click(Overlay);
+  rules.rotate(diagramwindow::kLeftTop);
+  EXPECT_EQ(pen.strMessOver(1), pen.strMessTmp(1));
+  EXPECT_EQ(pen.strMessOver(1), "{rCaO");
+  take();
+
+  open("03-00302-A");
+  answerWith(207.19f, 118.69f);
+  rules.click(WtToMol);
+  pickOverlay("03-00301-A");
+  rules.click(Overlay);
+  ASSERT_TRUE(rules.pressed(Overlay)) << "both in mol% as shown";
+  take();
+  rules.click(MolToWt);
+  EXPECT_EQ(take(), (QStringList{"redraw", "tell The overlay was taken off: its end members are not this "
+                                           "diagram's, so it can not be converted with their formula weights."}));
   EXPECT_FALSE(rules.pressed(Overlay));
-  EXPECT_FALSE(rules.pressed(Mirror));
-  EXPECT_EQ(pen.gSignV, 1);
-  EXPECT_EQ(pen.tmpSet().pointX(1, 9), 61.9f);
+  EXPECT_EQ(pen.strHorLbTmp, "Wt % Sn");
+}
+
+// The end members as the calculator names them: from the system of the
+// title, placed by the axis title (binary) or the corner names (ternary),
+// exchanged as the view shows them.
+TEST_F(Rules, TheEndMembersAsShown) {
+  using Names = diagramwindow::EndMembers<QString>;
+  const auto shown = [this] { return rules.view().exchanged(diagramwindow::endMembersOf(pen.readSet())); };
+  const struct {
+    const char* diagram;
+    Names asRead;
+  } cases[] = {
+      {"03-00302-A", {"Pb", "Sn", ""}},        {"01-00101-A", {"SiO2", "Al2O3", ""}}, // "Wt % Al2O3"
+      {"ZR-00402-A", {"ZrO2", "CaO", ""}},     {"03-00309-A", {"NaCl", "KCl", ""}},
+      {"02-00201-A", {"CaO", "Al2O3", "SiO2"}}, {"02-00201-B", {"", "", ""}},           // part of the triangle
+      {"03-00310-A", {"", "", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.diagram);
+    open(c.diagram);
+    EXPECT_EQ(shown(), c.asRead);
+  }
+  open("03-00302-A");
+  rules.click(Mirror);
+  EXPECT_EQ(shown(), (Names{"Sn", "Pb", ""}));
+  open("02-00201-A");
+  const std::pair<int16_t, Names> orders[] = {{diagramwindow::kLeftRight, {"Al2O3", "CaO", "SiO2"}},
+                                              {diagramwindow::kLeftTop, {"SiO2", "Al2O3", "CaO"}},
+                                              {diagramwindow::kRightTop, {"CaO", "SiO2", "Al2O3"}},
+                                              {diagramwindow::kDefaultOrder, {"CaO", "Al2O3", "SiO2"}}};
+  for (const auto& [order, names] : orders) {
+    rules.rotate(order);
+    EXPECT_EQ(shown(), names) << order;
+  }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QToolButton>
 #include <QTemporaryDir>
 
@@ -248,6 +249,37 @@ TEST_F(TorveCheck, ADiagramFileCanBeOverlaid) {
   EXPECT_TRUE(w->overlayClick());
   EXPECT_TRUE(pressed(w, diagramwindow::Button::Overlay));
   EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+// The picker's count is that of the list it shows: opened from a diagram
+// file (whose volume the picker does not list) after a showing that listed
+// volume 03, it shows no rows and says so.
+TEST_F(TorveCheck, ThePickerCountsTheListItShows) {
+  const auto countOf = [](frmOverly_CD& picker) {
+    const int rows = picker.lstWFigNums->ItemCount();
+    return std::make_pair(rows, picker.sbStatus->currentMessage());
+  };
+  std::pair<int, QString> shown;
+  const auto look = [&](frmOverly_CD& picker) {
+    shown = countOf(picker);
+    picker.cmdCancel->click();
+  };
+  MainQORGUIFrm_CD* base = open("03", "00302", "A", "A");
+  auto watch = testsupport::whenShown<frmOverly_CD>(look);
+  press(base, diagramwindow::Button::Overlay);
+  ASSERT_GT(shown.first, 0);
+  EXPECT_EQ(shown.second, QStringLiteral("Record(s): %1").arg(shown.first));
+
+  check->cmdLoad->click();
+  clickNode(check->trwVolumes, check->trwVolumes->Node(2));
+  check->lstWFigNums->setCurrentItem(check->lstWFigNums->Item(1));
+  check->cmdOK->click();
+  settle();
+  MainQORGUIFrm_CD* fromFile = windows().last();
+  ASSERT_NE(fromFile, base);
+  watch = testsupport::whenShown<frmOverly_CD>(look);
+  press(fromFile, diagramwindow::Button::Overlay);
+  EXPECT_EQ(shown, std::make_pair(0, QStringLiteral("No Record Found")));
 }
 
 } // namespace

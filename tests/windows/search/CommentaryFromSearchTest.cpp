@@ -155,6 +155,36 @@ TEST_F(CommentaryFromSearch, PdfButtonOpensTheStoredDocument) {
   EXPECT_EQ(shell.opened.size(), 2u);
 }
 
+// A row listed by the search and gone when it is opened (another program
+// changed the database meanwhile) is told, and no empty window opens.
+TEST_F(CommentaryFromSearch, ARowGoneSinceTheSearchIsToldInsteadOfOpened) {
+  const struct {
+    int volume; // the volume list's index: 0 all volumes, -1 INFO
+    const char* key;
+    const char* change;
+    const char* told;
+  } cases[] = {
+      {0, "KEY_1001", "DELETE FROM Publish_Diagram_Commentary WHERE Commentary_ID = 1001",
+       "The commentary of figure 00101 is no longer in the database"},
+      {-1, "KEY_Info_INFO-01", "DELETE FROM InfoRef WHERE Related_Citation_No = 'INFO-01'",
+       "The information reference INFO-01 is no longer in the database"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    search->cmbVolumeNo->SetListIndex(c.volume < 0 ? search->cmbVolumeNo->ListCount() - 1 : c.volume);
+    search->cmdSearch_Click();
+    choose(QString::fromLatin1(c.key));
+    datatest::changeDatabase(QString::fromLatin1(c.change));
+    testsupport::messages().clear();
+    search->cmdView->click();
+    settle();
+    ASSERT_EQ(testsupport::messages().calls.size(), 1u);
+    EXPECT_TRUE(testsupport::messages().calls[0].prompt.startsWith(QLatin1String(c.told)))
+        << testsupport::messages().calls[0].prompt.toStdString();
+    EXPECT_TRUE(windows().isEmpty()) << "no commentary window";
+  }
+}
+
 TEST_F(CommentaryFromSearch, WithoutASelectedRowBothButtonsAskForOne) {
   search->cmdClearAll_Click();
   search->cmdView_Click();

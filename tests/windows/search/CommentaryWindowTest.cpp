@@ -10,6 +10,7 @@
 #include "platform/richtext/TXTextControl.h"
 #include "platform/ui/HelpLauncher.h"
 #include "shell/SearchWindowProvider.h"
+#include "support/LayoutFaults.h"
 #include "support/TestSupport.h"
 #include "windows/search/CommentaryOpening.h"
 
@@ -279,6 +280,27 @@ TEST_F(CommentaryWindow, TextControlTakesTheHeightBetweenTheBars) {
   outer(w)->showMinimized();
   settle();
   EXPECT_EQ(w->TXTextControl1->height(), before);
+}
+
+// Made small, as tiling among many windows makes it, the window keeps its
+// bars whole with every button readable, and lines of text to read between
+// them: room for at least five lines of its text's font, with text in view
+// (not only the page's top margin). Given room, it takes the size it is given.
+TEST_F(CommentaryWindow, MadeSmallItKeepsItsBarsWholeAndLinesToRead) {
+  frmCommentary_CD* w = openCommentary(1001, QStringLiteral("00101"));
+  for (const QSize size : {QSize(1020, 93), QSize(127, 744), QSize(300, 200), QSize(60, 40)}) {
+    outer(w)->resize(size);
+    settle();
+    const QString asked = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    EXPECT_EQ(testsupport::layoutFaults(*w), QStringList()) << asked.toStdString();
+    EXPECT_GE(w->TXTextControl1->viewport()->height(), 5 * w->TXTextControl1->fontMetrics().lineSpacing())
+        << asked.toStdString();
+    EXPECT_TRUE(testsupport::showsText(*w->TXTextControl1->viewport())) << asked.toStdString() << ": no text in view";
+    EXPECT_TRUE(outer(w)->width() >= size.width() && outer(w)->height() >= size.height()) << asked.toStdString();
+  }
+  outer(w)->resize(640, 400);
+  settle();
+  EXPECT_EQ(outer(w)->size(), QSize(640, 400));
 }
 
 TEST_F(CommentaryWindow, FileWindowAndHelpMenus) {

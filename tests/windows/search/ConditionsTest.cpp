@@ -194,6 +194,30 @@ TEST_F(ConditionsOnDatabase, TypedWildcardsMatchThemselves) {
   EXPECT_TRUE(testsupport::messages().calls.empty()) << "no query failed";
 }
 
+// A name is found whole, whatever the alphabet of its letters: part of a
+// German, Swedish, Czech or Polish name is no name.
+TEST_F(ConditionsOnDatabase, ANameIsFoundWholeInEveryAlphabet) {
+  searchtest::openSearchFixture(QString::fromUtf8(
+      "INSERT INTO Publish_Diagram_Commentary (Commentary_ID, Sorted_Chemical_System, AuthorNames_forSearch, "
+      "FootNoteAuthorNames_forSearch) VALUES (20, 'Fe-O', 'H. M\u00fcller', NULL), "
+      "(21, 'Fe-O', 'K. \u00d6berg-Sj\u00f6str\u00f6m', NULL), (22, 'Fe-O', 'A. Smith', 'J. Dvo\u0159\u00e1k'), "
+      "(23, 'Fe-O', 'J. \u0141ukasiewicz, T. Wr\u00f3bel', NULL);"));
+  const struct {
+    const char* name;
+    QStringList ids;
+  } cases[] = {
+      {"ller", {}},         {"M\u00fcller", {"20"}},  {"M\u00dcLLER", {"20"}},
+      {"berg", {}},         {"\u00d6berg", {"21"}},   {"Sj\u00f6str\u00f6m", {"21"}}, {"str\u00f6m", {}},
+      {"\u00e1k", {}},     {"Dvo\u0159\u00e1k", {"22"}},
+      {"ukasiewicz", {}},   {"\u0141ukasiewicz", {"23"}}, {"bel", {}}, {"Wr\u00f3bel", {"23"}},
+  };
+  for (const auto& c : cases) {
+    SearchCriteria criteria;
+    criteria.author = QString::fromUtf8(c.name);
+    EXPECT_EQ(searchtest::commentaryIds(criteria), c.ids) << c.name;
+  }
+}
+
 TEST_F(ConditionsOnDatabase, EqualModeFindsBothCanonicalForms) {
   SearchCriteria c;
   c.chemMatchMode = MatchEqual;

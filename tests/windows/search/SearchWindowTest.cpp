@@ -16,6 +16,7 @@
 #include "shell/MainWindow.h"
 #include "shell/SearchWindowProvider.h"
 #include "support/DatabaseFixture.h"
+#include "support/LayoutFaults.h"
 #include "support/ModalWindows.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
@@ -39,6 +40,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -332,6 +334,82 @@ TEST_F(SearchWindow, FailuresAreToldByTheProcedureThatMetThem) {
   datatest::openCopyOf(kDemoDatabase);
 }
 
+namespace {
+
+struct PaintCount : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+} // namespace
+
+// A database that another program holds for a moment is waited for, and
+// the window goes on painting meanwhile; then the search lists its rows.
+TEST_F(SearchWindow, ADatabaseHeldForAMomentIsWaitedForWithTheWindowPainted) {
+  window->txtAuthorLastName->setText(QStringLiteral("Roy"));
+  PaintCount count;
+  window->installEventFilter(&count);
+  int paintsBefore = -1;
+  bool paintedWhileWaiting = false;
+  QTimer askForPaint, look;
+  askForPaint.setSingleShot(true);
+  look.setSingleShot(true);
+  QObject::connect(&askForPaint, &QTimer::timeout, [&] {
+    if (indicator() == QLatin1String("Search....")) paintsBefore = count.paints;
+    window->update();
+  });
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    paintedWhileWaiting = paintsBefore >= 0 && count.paints > paintsBefore && indicator() == QLatin1String("Search....");
+  });
+  datatest::DatabaseHolder holder(std::chrono::milliseconds(1000));
+  ASSERT_TRUE(holder.held());
+  askForPaint.start(200);
+  look.start(600);
+  window->cmdSearch_Click();
+  EXPECT_TRUE(paintedWhileWaiting) << "the window painted while the search waited";
+  EXPECT_TRUE(window->ListView1->HasKey(QStringLiteral("KEY_1001")));
+  EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
+}
+
+// A database held for longer than the program waits: one message says that
+// it is busy and to try again, nothing is claimed of what the database
+// holds, and the next search, once it is free, finds as ever.
+TEST_F(SearchWindow, ADatabaseHeldLongerIsToldBusyOnceAndNothingIsClaimed) {
+  const datatest::BusyWaitLimit shortWait(std::chrono::milliseconds(200));
+  const struct {
+    const char* what;
+    std::function<void(frmSearch_CD&)> fill;
+  } cases[] = {
+      {"author", [](frmSearch_CD& w) { w.txtAuthorLastName->setText(QStringLiteral("Roy")); }},
+      {"author with references",
+       [](frmSearch_CD& w) { w.txtAuthorLastName->setText(QStringLiteral("Levin")), w.chkIncludeInfo->setChecked(true); }},
+      {"system", [](frmSearch_CD& w) { w.optEqual->setChecked(true), w.txtChemSystem->setText(QStringLiteral("SiO2-Al2O3")); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    window->cmdClearAll_Click();
+    c.fill(*window);
+    {
+      datatest::DatabaseHolder holder(std::chrono::milliseconds(800));
+      ASSERT_TRUE(holder.held());
+      window->cmdSearch_Click();
+    }
+    const QStringList shown = prompts();
+    ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown[0].startsWith(QLatin1String("The database is busy")) && shown[0].contains(QLatin1String("try again")))
+        << shown[0].toStdString();
+    EXPECT_NE(indicator(), QLatin1String("No Record Found"));
+    EXPECT_EQ(window->ListView1->ItemCount(), 0);
+    testsupport::messages().clear();
+    window->cmdSearch_Click();
+    EXPECT_GT(window->ListView1->ItemCount(), 0);
+    EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
+  }
+}
+
 TEST_F(SearchWindow, SortsByAColumn) {
   window->cmdSearch_Click();
   const controls::ColumnHeader& years = window->ListView1->Column(5);
@@ -405,6 +483,24 @@ TEST_F(SearchWindow, CopyMenus) {
   window->ListView1->clearSelection(); // no row chosen: a right click would choose one
   window->mnuCopySelectedRow->trigger();
   EXPECT_EQ(clipboard.content.count(QStringLiteral("\r\n")), 2) << "header and rule only";
+}
+
+// A menu command that fails is reported and logged under its procedure, as
+// every command of the program is; the failure never reaches the event loop.
+TEST_F(SearchWindow, AFailingMenuCommandIsReportedUnderItsProcedure) {
+  struct FailingClipboard : ui::RecordingClipboardService {
+    void setText(const QString&) override { vb::Raise(521, QStringLiteral("Can't open Clipboard")); }
+  } failing;
+  window->cmdSearch_Click();
+  testsupport::clearErrorLog();
+  ui::setClipboardService(&failing);
+  chooseFromRowMenu({"&Copy Search List to Clipboard", "Copy Whole List"});
+  ui::setClipboardService(&clipboard);
+  ASSERT_EQ(prompts().size(), 1);
+  EXPECT_TRUE(prompts()[0].startsWith("error in mnuCopyWholeList_Click() \r\nerr No.: 521\r\n"))
+      << prompts()[0].toStdString();
+  EXPECT_TRUE(testsupport::errorLogText().contains("error in frmSearch_CD.mnuCopyWholeList_Click() \r\nerr No.: 521"))
+      << testsupport::errorLogText().toStdString();
 }
 
 TEST_F(SearchWindow, PrintsTheListAsText) {
@@ -604,6 +700,32 @@ TEST_F(SearchWindow, ResizingRedrawsThePreview) {
   const float cleared = diagram::PreviewFrames.previewFrameStd.endX;
   window->resize(window->width() * 2 / 3, window->height() * 2 / 3);
   EXPECT_EQ(diagram::PreviewFrames.previewFrameStd.endX, cleared) << "no chosen diagram: only the controls move";
+}
+
+// Tiled with other windows, the window is given a share of the frame's work
+// area: a band as wide as the area and an nth of its height, or as high as
+// the area and an nth of its width. A frame of its design size, 1024 by 768
+// pixels, has a work area of about 1020 by 744, and a child's title bar and
+// borders take about 10 by 30 of its share. At every share for 2 to 8
+// windows, and at its design size, every control stays readable and apart:
+// none covers another or is cut by an edge, none is lower than a line of its
+// font, no caption is cut short. Where a share is too small for that, the
+// window keeps the smallest size at which it holds.
+TEST_F(SearchWindow, EveryControlStaysReadableAndApartAtTheSizesTilingGives) {
+  const QSize design = window->size();
+  EXPECT_EQ(testsupport::layoutFaults(*window), QStringList()) << "at its design size";
+  const QSize area(1020, 744), decorations(10, 30);
+  for (int n = 2; n <= 8; ++n)
+    for (const QSize share : {QSize(area.width(), area.height() / n), QSize(area.width() / n, area.height())}) {
+      const QSize asked = share - decorations;
+      window->resize(asked);
+      EXPECT_EQ(testsupport::layoutFaults(*window), QStringList())
+          << n << " windows: asked for " << asked.width() << "x" << asked.height() << ", given " << window->width()
+          << "x" << window->height();
+    }
+  window->resize(design);
+  EXPECT_EQ(window->size(), design);
+  EXPECT_EQ(testsupport::layoutFaults(*window), QStringList()) << "back at its design size";
 }
 
 TEST_F(SearchWindow, PopUpMenusOnlyOverRows) {

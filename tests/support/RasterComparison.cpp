@@ -1,11 +1,11 @@
-#include "RasterComparison.h"
+#include "support/RasterComparison.h"
 
 #include <QBuffer>
 #include <QHash>
 #include <algorithm>
 #include <cstdlib>
 
-namespace curvetest {
+namespace testsupport {
 namespace {
 
 int channelDifference(QRgb a, QRgb b) {
@@ -97,4 +97,4 @@ QByteArray losslessPng(const QImage& picture) {
   return png;
 }
 
-} // namespace curvetest
+} // namespace testsupport

@@ -11,7 +11,7 @@
 #include <QSize>
 #include <string>
 
-namespace curvetest {
+namespace testsupport {
 
 inline constexpr int kChannelTolerance = 64;
 
@@ -33,4 +33,4 @@ QImage differenceImage(const QImage& picture, const QImage& reference);
 // palette where the picture has no more, at the highest compression.
 QByteArray losslessPng(const QImage& picture);
 
-} // namespace curvetest
+} // namespace testsupport

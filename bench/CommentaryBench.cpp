@@ -1,0 +1,146 @@
+// A commentary of 5 MB opened as the search window's View button opens it:
+// a generated database with the demo's RTF header and one commentary whose
+// body is 5 MB of the demo commentaries' paragraphs: as they are (Arg 0),
+// joined into five paragraphs of 1 MB (Arg 5) or into one (Arg 1); the
+// search lists it and the row is chosen.
+// Timed from the click on View until the commentary window shows its first
+// text ("firstTextMs"), and the longest the program did not answer
+// meanwhile ("longestWaitMs"), beside a bare QTextEdit of the window's
+// size given the same text as plain text, until it shows it
+// ("bareFirstTextMs"), in the same iteration; "ratio" is the first over
+// the last. Budget: under 1 s and at most 2.5 times the bare text edit.
+// (The view shows nothing until the whole RTF is read: a text edit given
+// the plain text of small paragraphs lays out its first page at once.)
+
+#include "EventGaps.h"
+#include "SearchedWindow.h"
+
+#include "platform/db/DatabaseBuilder.h"
+#include "platform/richtext/TXTextControl.h"
+#include "shell/Forms.h"
+#include "windows/search/frmCommentary_CD.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// The body paragraphs of the demo's commentaries, their formulas in
+// subscripts and their phases in italics, 5 MB of them in `paragraphs`
+// paragraphs, or each a paragraph of its own (0).
+QString generatedBody(int paragraphs) {
+  QStringList sentences;
+  for (const QFileInfo& file : QDir(QStringLiteral(VEDUZ_SOURCE_DIR "/data/demo/commentaries"))
+                                   .entryInfoList({QStringLiteral("*.rtf")}, QDir::Files, QDir::Name)) {
+    QFile rtf(file.filePath());
+    if (!rtf.open(QIODevice::ReadOnly)) continue;
+    const QString body = QString::fromLatin1(rtf.readAll());
+    static const QRegularExpression paragraph(QStringLiteral("\\\\pard\\\\plain\\\\qj\\\\sa120\\\\f0\\\\fs24 (.*?)\\\\par"));
+    for (auto match = paragraph.globalMatch(body); match.hasNext();) sentences << match.next().captured(1);
+  }
+  QString body;
+  body.reserve(5 * 1024 * 1024 + 1024);
+  const QString start = QStringLiteral("\\pard\\plain\\qj\\sa120\\f0\\fs24 "), end = QStringLiteral("\\par\n");
+  for (int n = 0; body.size() < 5 * 1024 * 1024; ++n) {
+    const bool first = paragraphs == 0 || body.size() * paragraphs / (5 * 1024 * 1024) !=
+                                              (body.size() + sentences[n % sentences.size()].size()) * paragraphs /
+                                                  (5 * 1024 * 1024);
+    if (n == 0 || first) body += (n > 0 ? end : QString()) + start;
+    body += sentences[n % sentences.size()] + QLatin1Char(' ');
+  }
+  return body + end + QLatin1Char('}');
+}
+
+struct Commentary {
+  explicit Commentary(int paragraphs) {
+    const QString path = dir.filePath(QStringLiteral("commentary.mdb"));
+    {
+      db::DatabaseBuilder builder(path);
+      builder.setFileRoot(QStringLiteral(VEDUZ_SOURCE_DIR "/data/demo"));
+      builder.execFile(QStringLiteral(VEDUZ_SOURCE_DIR "/data/demo/schema.sql"));
+      builder.exec(QStringLiteral("INSERT INTO RTFHeader (HeaderID, HeaderText) VALUES "
+                                  "(1, rtrim(textfile('header.rtf'), char(13, 10)));"));
+      builder.execBound(QStringLiteral("INSERT INTO Publish_Diagram_Commentary (Commentary_ID, VIVI_Volume_No, "
+                                       "VIVI_Fig_No, Sorted_Chemical_System, AuthorNames_forSearch, "
+                                       "PubYears_forSearch, Commentary) VALUES (1, '01', '00101', 'Ca-O-Si', "
+                                       "'Smith, J.', '1999', ?)"),
+                        {generatedBody(paragraphs)});
+    }
+    window = searchWindowListing(path, QStringLiteral("Smith"));
+  }
+  QTemporaryDir dir;
+  std::unique_ptr<frmSearch_CD> window;
+};
+
+frmCommentary_CD* openCommentaryWindow() {
+  for (QWidget* form : File_CD::LoadedForms())
+    if (auto* commentary = qobject_cast<frmCommentary_CD*>(form)) return commentary;
+  return nullptr;
+}
+
+// The document a text control shows as it stands (its document() would
+// first read the rest of a text it is reading).
+const QTextDocument& shownDocument(const richtext::TXTextControl& control) {
+  return *qgraphicsitem_cast<const QGraphicsTextItem*>(control.scene()->items().constFirst())->document();
+}
+
+void viewCommentary(benchmark::State& state) {
+  Commentary data(int(state.range(0)));
+  double firstText = 0, longest = 0, bare = 0;
+  for (auto _ : state) {
+    QString plain;
+    QSize size;
+    {
+      EventGaps gaps;
+      QElapsedTimer clock;
+      clock.start();
+      data.window->cmdView->click();
+      frmCommentary_CD* commentary = openCommentaryWindow();
+      if (!commentary) {
+        state.SkipWithError("the commentary window did not open");
+        return;
+      }
+      richtext::TXTextControl& control = *commentary->TXTextControl1;
+      while (shownDocument(control).firstBlock().layout()->lineCount() == 0) QCoreApplication::processEvents();
+      control.viewport()->repaint();
+      firstText += double(clock.elapsed());
+      longest += double(gaps.longestMs());
+      plain = control.Text();
+      size = control.size();
+      commentary->close();
+      delete commentary;
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QTextEdit edit;
+    edit.resize(size);
+    edit.show();
+    QCoreApplication::processEvents();
+    QElapsedTimer clock;
+    clock.start();
+    edit.setPlainText(plain);
+    edit.viewport()->repaint();
+    bare += double(clock.elapsed());
+  }
+  // Means over the iterations.
+  state.counters["firstTextMs"] = benchmark::Counter(firstText, benchmark::Counter::kAvgIterations);
+  state.counters["longestWaitMs"] = benchmark::Counter(longest, benchmark::Counter::kAvgIterations);
+  state.counters["bareFirstTextMs"] = benchmark::Counter(bare, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = bare > 0 ? firstText / bare : 0;
+}
+
+BENCHMARK(viewCommentary)->Arg(0)->Arg(5)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
