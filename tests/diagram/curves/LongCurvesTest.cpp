@@ -25,8 +25,9 @@ namespace {
 constexpr int kMostPoints = 32767;
 
 // Sloped lines 18 units apart: solid, dashed, dotted, dash-dotted, and
-// solid to its middle point and dashed from there (attribute code 2); or
-// all of them solid.
+// solid to three quarters of its points and dashed from there (attribute
+// code 2, at a sample index past what an Integer holds); or all of them
+// solid.
 curvetest::DiagramText linesOf(int pointsEach, bool styled) {
   curvetest::DiagramText text;
   text.title = QStringLiteral("B long curves");
@@ -39,7 +40,7 @@ curvetest::DiagramText linesOf(int pointsEach, bool styled) {
       const double f = double(p) / (pointsEach - 1);
       c.points.append({float(100 * f), float(y0 + 10 * f)});
     }
-    if (styled && k == 5) c.points[pointsEach / 2].code = 2;
+    if (styled && k == 5) c.points[pointsEach * 3 / 4].code = 2;
     c.points.last().code = 16384;
     text.curves.append(c);
   }
