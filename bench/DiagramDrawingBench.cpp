@@ -2,13 +2,13 @@
 // the same lines and texts (BareDrawing.h: the same pens, fonts and
 // antialiasing, texts from glyph runs shaped once), both timed in each
 // iteration so that they see the same load: a large synthetic binary diagram
-// of 100 curves of 500, 2,000, 8,000, 16,000 and 32,000 points (a diagram
-// text allows 32,767) and 200 labels, on a
-// 1600 x 1200 screen image (the whole view, "1x", and a view zoomed four
-// times, "4x"), into a metafile and on a PDF printer page. Each prints the
-// program's time, the bare drawing's (bare_ms) and their ratio; same = 1
-// when the bare drawing made the very same picture (screen) or bytes
-// (metafile).
+// of 100 curves of 500, 2,000, 8,000, 16,000, 20,000 and 32,000 points (a
+// diagram text allows 32,767; from 16,386 on a curve has more samples than
+// an Integer counts) and 200 labels, on a 1600 x 1200 screen image (the
+// whole view, "1x", and a view zoomed four times, "4x"), into a metafile
+// and on a PDF printer page. Each prints the program's time, the bare
+// drawing's (bare_ms) and their ratio; same = 1 when the bare drawing made
+// the very same picture (screen) or bytes (metafile).
 //
 // The screen is drawn as a user meets it: a redraw of an unchanged view
 // (which takes the curves' positions and pixels from the last drawing), the
@@ -383,11 +383,11 @@ void labelCodes(benchmark::State& state) {
 constexpr int64_t kRedraw = int64_t(ScreenCase::Redraw), kFirst = int64_t(ScreenCase::FirstDrawing),
                   kResize = int64_t(ScreenCase::Resize), kZoomChange = int64_t(ScreenCase::ZoomChange);
 BENCHMARK(screen)
-    ->ArgsProduct({{500, 2000, 8000, 16000, 32000}, {kRedraw}, {0, 2}, {0}})
-    ->ArgsProduct({{500, 2000, 8000, 16000, 32000}, {kFirst, kResize, kZoomChange}, {0}, {0}})
+    ->ArgsProduct({{500, 2000, 8000, 16000, 20000, 32000}, {kRedraw}, {0, 2}, {0}})
+    ->ArgsProduct({{500, 2000, 8000, 16000, 20000, 32000}, {kFirst, kResize, kZoomChange}, {0}, {0}})
     ->Args({500, kRedraw, 0, 1})->Args({500, kRedraw, 0, 2})->Args({8000, kRedraw, 0, 1})->Args({8000, kRedraw, 0, 2})
     ->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(metafile)->Arg(500)->Arg(2000)->Arg(8000)->Arg(16000)->Arg(32000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(metafile)->Arg(500)->Arg(2000)->Arg(8000)->Arg(16000)->Arg(20000)->Arg(32000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(printedPage)->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(labelCodes)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
