@@ -150,8 +150,8 @@ protected:
   // described by where it lies, as every target describes it.
   [[noreturn]] static void refuseFarPoint(double x, double y);
   // Raises the overflow (6) of a piece of text longer than a metafile's text
-  // record can count (32,767 bytes), described by its length alike on the
-  // metafile and the printer: a line of it runs far past every page.
+  // record can count (32,767 bytes), described by its length alike on every
+  // target: a line of it runs far past every page and window.
   static void refuseLongText(const QString& text);
   // A plot position in the reference box's pixels, rounded (the metafile
   // target converts every coordinate this way; ScaleLeft and ScaleTop do

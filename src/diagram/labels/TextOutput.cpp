@@ -118,6 +118,7 @@ void DiagramLabels::textOutAt(surface::Surface* surface, gdi::HDC mmDC, float x,
 }
 
 void DiagramLabels::printTextAt(surface::Surface* target, const QString& text, float x, float y) {
+  refuseLongText(text);
   target->setCurrentX(x);
   target->setCurrentY(y);
   target->Print(text, surface::PrintEnd::Stay);

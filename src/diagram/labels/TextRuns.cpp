@@ -52,7 +52,7 @@ void DiagramLabels::DrawWMFText(surface::Surface* ob1, surface::Surface* ob2, gd
                                 OutputTarget mode, int16_t colorKind) {
   vb::trap(labelTrap(QStringLiteral("DrawWMFText")), [&] {
     if (mode != Metafile && mode != Screen) return;
-    if (mode == Metafile) refuseLongText(text);
+    refuseLongText(text); // before a font is made that the refusal would leave selected
     const gdi::HDC dc = mode == Metafile ? mmDC : ob2->hDC();
     const QString& face = classFace(fontClass);
     const int32_t height = runHeight(mode, fontClass, sizeCode);

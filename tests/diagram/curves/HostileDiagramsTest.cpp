@@ -86,21 +86,20 @@ TEST(HostileDiagrams, DrawingsEndAndReportAFaultOnce) {
 
 namespace {
 
-// The first fault the drawing of a regression file reports into a metafile
-// and on a printed page, as the export and the printout tell it.
+// The first fault the drawing of a regression file reports on each target:
+// logged by the screen's drawing (which shows no message), shown by the
+// export and the printout.
 struct Descriptions {
-  QString onMetafile, onPage;
+  QString onScreen, onMetafile, onPage;
 };
 
-Descriptions faultsOnMetafileAndPage(const char* file) {
+Descriptions faultsOnEveryTarget(const char* file) {
   QTemporaryDir dir;
   Pen pen;
   const QByteArray text =
       testsupport::readFile(testsupport::sourcePath(QStringLiteral("tests/data/diagram-text/regressions/") + file));
   EXPECT_TRUE(pen.readDatabaseText(QString::fromUtf8(text), Pen::TextTarget::ReadCopy));
   curvetest::setWindowFrames(pen);
-  auto canvas = curvetest::windowCanvas();
-  canvas->Scale(0, 0, 80000, 80000);
   const auto firstError = [](auto draw) {
     const vb::ReportOnce quiet(false);
     vb::TrapWatch watch;
@@ -108,6 +107,9 @@ Descriptions faultsOnMetafileAndPage(const char* file) {
     return watch.failed() ? watch.firstError().description() : QString();
   };
   Descriptions d;
+  auto canvas = curvetest::windowCanvas();
+  d.onScreen = firstError([&] { testsupport::drawWholeDiagram(pen, canvas.get(), 0, diagram::OutputTarget::Screen); });
+  canvas->Scale(0, 0, 80000, 80000);
   d.onMetafile = firstError([&] {
     const gdi::HDC dc = pen.createWMFObject(dir.filePath(QStringLiteral("far.wmf")), canvas.get());
     testsupport::drawWholeDiagram(pen, canvas.get(), dc, diagram::OutputTarget::Metafile);
@@ -124,28 +126,29 @@ Descriptions faultsOnMetafileAndPage(const char* file) {
 
 } // namespace
 
-// A point no target can show is refused with the same description on the
-// metafile as on the printed page: where it lies, not a bare "Overflow". A
-// box corner past the range of a Single is such a point too.
-TEST(HostileDiagrams, AFarPointIsDescribedAlikeOnTheMetafileAndThePage) {
+// A point no target can show is refused with the same description on every
+// target: where it lies, not a bare "Overflow". A box corner past the range
+// of a Single is such a point too.
+TEST(HostileDiagrams, AFarPointIsDescribedAlikeOnEveryTarget) {
   for (const char* file : {"styled-two-point-curves-to-far-points.txt", "sloped-ternary-line-to-a-far-point.txt",
                            "box-to-the-float-limit.txt"}) {
     SCOPED_TRACE(file);
-    const Descriptions d = faultsOnMetafileAndPage(file);
+    const Descriptions d = faultsOnEveryTarget(file);
     const QRegularExpression described(QStringLiteral("^The point \\(.+, .+\\) lies beyond what the target can show\\.$"));
-    EXPECT_TRUE(described.match(d.onPage).hasMatch()) << d.onPage.toStdString();
-    EXPECT_TRUE(described.match(d.onMetafile).hasMatch()) << d.onMetafile.toStdString();
+    for (const QString& told : {d.onScreen, d.onMetafile, d.onPage})
+      EXPECT_TRUE(described.match(told).hasMatch()) << told.toStdString();
   }
 }
 
 // So is a piece of text longer than a metafile's text record can count
-// (32,767 bytes): a line of it runs far past every page, and the metafile
-// and the printed page refuse it alike, by its length.
-TEST(HostileDiagrams, AnOverlongTextIsDescribedAlikeOnTheMetafileAndThePage) {
-  const Descriptions d = faultsOnMetafileAndPage("label-of-forty-thousand-characters.txt");
+// (32,767 bytes): a line of it runs far past every page and window, and
+// every target refuses it alike, by its length.
+TEST(HostileDiagrams, AnOverlongTextIsDescribedAlikeOnEveryTarget) {
+  const Descriptions d = faultsOnEveryTarget("label-of-forty-thousand-characters.txt");
   const QString described = QStringLiteral("The text of 40000 characters runs beyond what the target can show.");
-  EXPECT_EQ(d.onPage, described);
+  EXPECT_EQ(d.onScreen, described);
   EXPECT_EQ(d.onMetafile, described);
+  EXPECT_EQ(d.onPage, described);
 }
 
 // A label that switches its face 16,000 times (as many as the longest label
