@@ -2,12 +2,13 @@
 // the same lines and texts (BareDrawing.h: the same pens, fonts and
 // antialiasing, texts from glyph runs shaped once), both timed in each
 // iteration so that they see the same load: a large synthetic binary diagram
-// of 100 curves of 500, 2,000 and 8,000 points and 200 labels, on a
-// 1600 x 1200 screen image (the whole view, "1x", and a view zoomed four
-// times, "4x"), into a metafile and on a PDF printer page. Each prints the
-// program's time, the bare drawing's (bare_ms) and their ratio; same = 1
-// when the bare drawing made the very same picture (screen) or bytes
-// (metafile).
+// of 100 curves of 500, 2,000, 8,000, 16,000, 20,000 and 32,000 points (a
+// diagram text allows 32,767; from 16,386 on a curve has more samples than
+// an Integer counts) and 200 labels, on a 1600 x 1200 screen image (the
+// whole view, "1x", and a view zoomed four times, "4x"), into a metafile
+// and on a PDF printer page. Each prints the program's time, the bare
+// drawing's (bare_ms) and their ratio; same = 1 when the bare drawing made
+// the very same picture (screen) or bytes (metafile).
 //
 // The screen is drawn as a user meets it: a redraw of an unchanged view
 // (which takes the curves' positions and pixels from the last drawing), the
@@ -16,7 +17,7 @@
 // the bare drawing of the very pictures it drew.
 //
 // Budgets on a quiet machine: every screen case within 1.5 times the bare
-// drawing at 500 points and within twice at 2,000 and 8,000, the 8,000-point
+// drawing at 500 points and within twice from 2,000 on, the 8,000-point
 // diagram's first drawing and its redraw under 60 ms at 1x, the printed page
 // within twice its bare page (both written by Qt's PDF writer as it writes
 // every page); the metafile's time grows with the diagram's size.
@@ -42,6 +43,8 @@ namespace {
 
 struct Pen : diagram::userPen_CD {
   using DiagramModel::readDatabaseText;
+  using DiagramModel::strMess;
+  using DiagramModel::strMessTmp;
   using DiagramModel::TextTarget;
 };
 
@@ -331,50 +334,61 @@ void printedPage(benchmark::State& state) {
 }
 
 // 40,000 font codes in one label, and spread over 400 labels: each step of
-// a label costs the same however many came before. Budget: the one label
-// within twice the 400.
-QString labelDiagram(int labels, int codesPerLabel) {
+// a label costs the same however many came before. Both are drawn in each
+// iteration; the one label's time is the benchmark's, the 400 labels' its
+// baseline (bare_ms). Budget: the one label within twice the 400.
+//
+// A diagram text refuses a label of more than 65,536 characters, so the
+// labels are read short and their codes put in afterwards.
+QString labelDiagram(int labels) {
   QStringList lines{QStringLiteral("B labels"), QStringLiteral("0,0,100,100,0,0"), QStringLiteral("0,0"),
                     QString::number(labels)};
-  // Face switches with little text between them, so that even the one long
-  // label stays inside the metafile's 16-bit coordinates.
-  const QString codes = QStringLiteral("{FCS{FSR").repeated(codesPerLabel / 2) + QLatin1Char('x');
-  for (int i = 0; i < labels; ++i) lines << QStringLiteral("10,%1,0,0,").arg(5 + (i % 90)) + codes;
+  for (int i = 0; i < labels; ++i) lines << QStringLiteral("10,%1,0,0,x").arg(5 + (i % 90));
   lines << QStringLiteral("0,0,100,20,1,0,50,X") << QStringLiteral("0,0,100,20,1,0,50,Y") << QStringLiteral("0");
   return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 void labelCodes(benchmark::State& state) {
-  const int labels = int(state.range(0));
-  auto pen = std::make_unique<Pen>();
-  pen->readDatabaseText(labelDiagram(labels, 40000 / labels), Pen::TextTarget::ReadCopy);
-  placeInFrames(*pen);
-  const bool metafile = state.range(1) == 1;
+  const auto labelled = [](int labels) {
+    auto pen = std::make_unique<Pen>();
+    pen->readDatabaseText(labelDiagram(labels), Pen::TextTarget::ReadCopy);
+    placeInFrames(*pen);
+    // Face switches with little text between them, so that even the one
+    // long label stays inside the metafile's 16-bit coordinates.
+    const QString codes = QStringLiteral("{FCS{FSR").repeated(40000 / labels / 2) + QLatin1Char('x');
+    for (int i = 1; i <= labels; ++i) pen->strMess(i) = pen->strMessTmp(i) = codes;
+    return pen;
+  };
+  const auto one = labelled(1), many = labelled(400);
+  const bool metafile = state.range(0) == 1;
   const double world = metafile ? 80000 : 8000;
   auto box = screenCanvas(0, 0, world, world);
   const QString path = runFolder().filePath(QStringLiteral("veduz-bench-labels.wmf"));
-  for (auto _ : state) {
+  const auto draw = [&](Pen& pen) {
     if (metafile) {
-      const gdi::HDC dc = pen->createWMFObject(path, box.get());
-      pen->drawBBDiagram(box.get(), box.get(), 0, 0, dc, diagram::OutputTarget::Metafile, 0);
-      pen->deleteWMFObject(dc);
+      const gdi::HDC dc = pen.createWMFObject(path, box.get());
+      pen.drawBBDiagram(box.get(), box.get(), 0, 0, dc, diagram::OutputTarget::Metafile, 0);
+      pen.deleteWMFObject(dc);
     } else {
       box->Cls();
-      pen->drawBBDiagram(box.get(), box.get(), 0, 0, 0, diagram::OutputTarget::Screen, 0);
+      pen.drawBBDiagram(box.get(), box.get(), 0, 0, 0, diagram::OutputTarget::Screen, 0);
     }
-  }
-  state.SetLabel(QStringLiteral("%1 label(s), %2").arg(labels).arg(metafile ? "metafile" : "screen").toStdString());
+  };
+  timeBoth(state, [&] { draw(*one); }, [&] { draw(*many); });
+  state.SetLabel(QStringLiteral("1 label of 40,000 codes beside 400 of 100 (bare_ms), %1, budget 2x")
+                     .arg(metafile ? "metafile" : "screen")
+                     .toStdString());
 }
 
 constexpr int64_t kRedraw = int64_t(ScreenCase::Redraw), kFirst = int64_t(ScreenCase::FirstDrawing),
                   kResize = int64_t(ScreenCase::Resize), kZoomChange = int64_t(ScreenCase::ZoomChange);
 BENCHMARK(screen)
-    ->ArgsProduct({{500, 2000, 8000}, {kRedraw}, {0, 2}, {0}})
-    ->ArgsProduct({{500, 2000, 8000}, {kFirst, kResize, kZoomChange}, {0}, {0}})
+    ->ArgsProduct({{500, 2000, 8000, 16000, 20000, 32000}, {kRedraw}, {0, 2}, {0}})
+    ->ArgsProduct({{500, 2000, 8000, 16000, 20000, 32000}, {kFirst, kResize, kZoomChange}, {0}, {0}})
     ->Args({500, kRedraw, 0, 1})->Args({500, kRedraw, 0, 2})->Args({8000, kRedraw, 0, 1})->Args({8000, kRedraw, 0, 2})
     ->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(metafile)->Arg(500)->Arg(2000)->Arg(8000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(metafile)->Arg(500)->Arg(2000)->Arg(8000)->Arg(16000)->Arg(20000)->Arg(32000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(printedPage)->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(labelCodes)->Args({400, 0})->Args({1, 0})->Args({400, 1})->Args({1, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(labelCodes)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

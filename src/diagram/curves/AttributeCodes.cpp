@@ -104,7 +104,7 @@ void DiagramCurves::fillAttributeA(surface::Surface* ob2, int curve, int16_t Bor
     attrValues.ReDim(0, 0);
     checkLineType(curves.CurveType(curve), BorT);
     attrScanState = 0;
-    int16_t previous = 0;
+    int32_t previous = 0;
     int i = 1;
     do {
       if (curves.curveA(curve, i) != 0) {
@@ -119,7 +119,7 @@ void DiagramCurves::fillAttributeA(surface::Surface* ob2, int curve, int16_t Bor
           attrKinds.ReDimPreserve(k);
           attrValues.ReDimPreserve(k);
           for (int v = 0; v < 7; ++v) attrPointData(7 * k - 6 + v) = r[v];
-          previous = vb::CInt(r[0]);
+          previous = vb::CLng(r[0]);
           attrKinds(k) = mapAttributeType(dcorWMF, curve, i, BorT, curves.curveA);
           if (attrBit8) attrValues(k) = BorT == 0 ? float(curves.TlabelArray(curve)) : curves.curveT(curve, i);
           ++attrCount;

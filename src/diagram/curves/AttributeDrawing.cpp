@@ -64,7 +64,7 @@ void DiagramCurves::drawAttributeLL(surface::Surface* ob1, surface::Surface* ob2
     auto pointOf = [&](int k, int which) {
       return std::pair<float, float>{attrPointData(7 * k - 5 + 2 * which), attrPointData(7 * k - 4 + 2 * which)};
     };
-    auto indexOf = [&](int k) { return int(vb::CInt(attrPointData(7 * k - 6))); };
+    auto indexOf = [&](int k) { return int(vb::CLng(attrPointData(7 * k - 6))); };
 
     for (int k = 1; k <= count; ++k) {
       const bool first = k == 1;
@@ -142,7 +142,7 @@ void DiagramCurves::drawAttributeLL(surface::Surface* ob1, surface::Surface* ob2
       default: break;
       }
     }
-    drawPiece(d, rest, previous.index, vb::CInt(BArrayLen()), 4, previous.x, previous.y, lastPoint.x, lastPoint.y);
+    drawPiece(d, rest, previous.index, vb::CLng(BArrayLen()), 4, previous.x, previous.y, lastPoint.x, lastPoint.y);
   });
 }
 

@@ -268,14 +268,14 @@ bool DiagramCurves::setBezierArrayV(float t0, float n, float step, int16_t k, vb
     // Three control points: the curve is drawn as its two segments.
     if (sampleX.UBound() == 3 && sampleY.UBound() == 3 && controlX.UBound() == 2 && controlY.UBound() == 2)
       for (int i = 1; i <= 3; ++i) sampleX(i) = controlX(i - 1), sampleY(i) = controlY(i - 1);
-    samples_.store(inputs, sampleX, sampleY, int16_t(BArrayLen()));
+    samples_.store(inputs, sampleX, sampleY, splineSamples_);
   });
 }
 
 float DiagramCurves::BArrayLen() { return float(splineSamples_); }
 
 void DiagramCurves::setBArrayLen(float count) {
-  vb::trap(curveTrap("BArrayLen"), [&] { splineSamples_ = vb::CInt(count); });
+  vb::trap(curveTrap("BArrayLen"), [&] { splineSamples_ = vb::CLng(count); });
 }
 
 } // namespace diagram

@@ -201,7 +201,7 @@ void DiagramCurves::drawSmoothCurve(const Walk& w, int j) {
   // A curve with an arrow and no attribute is drawn once, in black.
   // The samples' pixels, kept with the mapping for the next drawing at the same scale.
   const std::vector<gdi::POINT>* pixels = nullptr;
-  const int samples = vb::CInt(count);
+  const int samples = vb::CLng(count);
   if (kept && w.zoomOrPen == 0 && count > 2 && samples <= splineX.UBound() && samples <= splineY.UBound()) {
     const PixelScale scale(w.ob2);
     pixels = &mapped_.pixels(*kept, scale.unitsX, scale.unitsY, [&](const MappedCurves::Mapped& m) {
@@ -232,7 +232,7 @@ std::optional<MappedCurves::Inputs> DiagramCurves::mapSmoothCurve(const Walk& w,
   // A mapping that reported a fault is made (and reported) again on the next drawing.
   if (!mappedAll || !sampled) return std::nullopt;
   mapped_.store(inputs, {plotX, plotY, splineX, splineY, splineLastIndex, splineTMax, splineOrder,
-                         int16_t(BArrayLen())});
+                         vb::CLng(BArrayLen())});
   return inputs;
 }
 
@@ -284,7 +284,7 @@ void DiagramCurves::drawPaperLine(const Walk& w, int j, int count) {
     drawWMFDashDotLine(w.ob1, w.mmDC, units.dashDot, 1, last, 2, width, 1, units.dotSize, curve, w.mode, bufX, bufY,
                        w.BorT);
     break;
-  default: drawWMFLine(w.ob1, width, w.mmDC, w.mode, int16_t(count), 1, 0, 0, 0, bufX, bufY, w.BorT, 0); break;
+  default: drawWMFLine(w.ob1, width, w.mmDC, w.mode, count, 1, 0, 0, 0, bufX, bufY, w.BorT, 0); break;
   }
 }
 

@@ -221,9 +221,9 @@ protected:
 
   // The attributes of the curve in hand, seven values each (index, point,
   // second point, third point), with their kinds and label values.
-  int16_t attrCount = 0;
+  int32_t attrCount = 0;
   vb::VbArray<float> attrPointData, attrKinds, attrValues;
-  int16_t attrScanActive = 0;
+  int32_t attrScanActive = 0;
 
   // --- Preview ---------------------------------------------------------------------
   void BXYAxisBinaryPre(surface::Surface* ob1);
@@ -239,7 +239,9 @@ protected:
   int previewPointCount = 0;
 
 private:
-  int16_t splineSamples_ = 0;
+  // A Long: a curve of the most points a diagram text allows (32,767) has
+  // 65,531 samples.
+  int32_t splineSamples_ = 0;
   SampleCache samples_;
   MappedCurves mapped_;
 

@@ -36,7 +36,8 @@ public:
   struct Mapped {
     vb::VbArray<float> plotX, plotY, splineX, splineY;
     float lastIndex = 0, tMax = 0;
-    int16_t order = 0, samples = 0;
+    int16_t order = 0;
+    int32_t samples = 0;
   };
 
   // The mapping of exactly these inputs, if it is the one kept for the curve.

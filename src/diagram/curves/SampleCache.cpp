@@ -69,7 +69,7 @@ const SampleCache::Samples* SampleCache::find(const Inputs& inputs) const {
 }
 
 void SampleCache::store(const Inputs& inputs, const vb::VbArray<float>& x, const vb::VbArray<float>& y,
-                        int16_t count) {
+                        int32_t count) {
   if (entries_.size() >= kMostEntries) entries_.clear();
   Entry e{inputs.t0,
           inputs.n,

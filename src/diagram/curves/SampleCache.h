@@ -23,12 +23,12 @@ public:
   };
   struct Samples {
     vb::VbArray<float> x, y;
-    int16_t count = 0;
+    int32_t count = 0;
   };
 
   // The samples taken with exactly these inputs, if any.
   const Samples* find(const Inputs& inputs) const;
-  void store(const Inputs& inputs, const vb::VbArray<float>& x, const vb::VbArray<float>& y, int16_t count);
+  void store(const Inputs& inputs, const vb::VbArray<float>& x, const vb::VbArray<float>& y, int32_t count);
 
 private:
   struct Entry {

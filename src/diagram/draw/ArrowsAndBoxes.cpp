@@ -130,12 +130,19 @@ void DiagramDrawing::drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi
     const vb::VbArray<float>& Y1 = read ? boxY1 : boxY1Tmp;
     const vb::VbArray<float>& X2 = read ? boxX2 : boxX2Tmp;
     const vb::VbArray<float>& Y2 = read ? boxY2 : boxY2Tmp;
+    const LinearMap mapX = linearMap(xStart, xEnd, myStartLTX, myEndLTX);
+    const LinearMap mapY = linearMap(yStart, *yEnd, myStartLTY, myEndLTY);
+    // A corner whose plot position no Single holds is described by where it
+    // lies, on every target, as a point past the range of pixels is.
+    const auto corner = [&](float x, float y) {
+      const double px = mapX.unrounded(x), py = mapY.unrounded(y);
+      if (!(std::fabs(px) <= FLT_MAX && std::fabs(py) <= FLT_MAX)) refuseFarPoint(px, py);
+      return PlotPoint{mapX(x), mapY(y)};
+    };
     for (int k = 1; k <= numBoxTmp; ++k) {
-      const float x1 = GetRealV(X1(k), xStart, xEnd, myStartLTX, myEndLTX);
-      const float x2 = GetRealV(X2(k), xStart, xEnd, myStartLTX, myEndLTX);
-      float y1 = GetRealV(Y1(k), yStart, *yEnd, myStartLTY, myEndLTY);
-      const float y2 = GetRealV(Y2(k), yStart, *yEnd, myStartLTY, myEndLTY);
-      y1 = float(y1 + 0.1 * measure->TextHeight(strM));
+      const PlotPoint a = corner(X1(k), Y1(k)), b = corner(X2(k), Y2(k));
+      const float x1 = a.x, x2 = b.x, y2 = b.y;
+      const float y1 = float(a.y + 0.1 * measure->TextHeight(strM));
       const PlotPoint corners[5] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}, {x1, y1}};
       if (dcorWMF == Metafile) {
         pixelPolyline(ob1, mmDC, 5, [&](int c) { return corners[c]; });

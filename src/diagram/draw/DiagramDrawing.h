@@ -73,7 +73,7 @@ public:
   // planes xp, yp in diagram values; otherwise plot positions of the lists
   // xp, yp (bufX, bufY on the printer): points 1..ArrayLenV, or from point
   // curveNumJ on (normalOrB 2), joined from (xinb1, yinb1) (normalOrB 3).
-  void drawWMFLine(surface::Surface* ob, int32_t LineWidth, gdi::HDC mmDC, OutputTarget dcorWMF, int16_t ArrayLenV,
+  void drawWMFLine(surface::Surface* ob, int32_t LineWidth, gdi::HDC mmDC, OutputTarget dcorWMF, int32_t ArrayLenV,
                    float curveNumJ, int16_t normalOrB, float xinb1, float yinb1, const PointArray& xp,
                    const PointArray& yp, int16_t BorT, int16_t colorV);
   void drawWMFDashLine(surface::Surface* ob, gdi::HDC mmDC, float tryLen, float firstPointInArray, float arrayLen,

@@ -58,7 +58,7 @@ float DiagramDrawing::getLLine(float startIndex, float endIndex, float nominalLe
     float length = 0;
     if (lineForm == 0) {
       for (float i = startIndex; i <= endIndex - 1; i += 1) {
-        const int k = vb::CInt(i);
+        const int k = vb::CLng(i);
         length = length + getDD(xs(k), ys(k), xs(k + 1), ys(k + 1));
       }
     } else if (lineForm == 1) {

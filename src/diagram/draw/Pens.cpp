@@ -85,8 +85,8 @@ void DiagramDrawing::drawLineByPen(surface::Surface* obj, int32_t width, float s
     auto moveTo = [&](double x, double y) { path.moveTo(x, y); };
     auto lineTo = [&](double x, double y) { path.lineTo(x, y); };
 
-    const int n = vb::CInt(count);
-    const int from = vb::CInt(first);
+    const int n = vb::CLng(count);
+    const int from = vb::CLng(first);
     if (count > 2 && !isPieceKind(kind)) {
       moveTo(X(1), Y(1));
       for (int i = 2; i <= n; ++i) lineTo(X(i), Y(i));
@@ -216,7 +216,7 @@ void DiagramDrawing::drawLineByPic(surface::Surface* obj, int32_t width, float s
       deleteExtPen(obj);
     });
     const auto through = [&](int from, int n) { lineThrough(obj, from, n, X, Y, lineColour); };
-    const int n = vb::CInt(count);
+    const int n = vb::CLng(count);
     if (count > 2 && !isPieceKind(kind)) through(1, n);
     if (count == 2 && !isPieceKind(kind)) {
       const int curve = vb::CInt(first);
@@ -224,7 +224,7 @@ void DiagramDrawing::drawLineByPic(surface::Surface* obj, int32_t width, float s
       const auto b = plotPoint(AxisCopy::Working, table, X(curve, 2), Y(curve, 2));
       if (a && b) obj->Line(a->x, a->y, b->x, b->y, lineColour);
     }
-    if (isPieceKind(kind)) through(vb::CInt(first), n);
+    if (isPieceKind(kind)) through(vb::CLng(first), n);
   });
 }
 

@@ -83,6 +83,13 @@ void PlotTargets::refuseFarPoint(double x, double y) {
   vb::Raise(vb::err::Overflow, QStringLiteral("The point (%1, %2) lies beyond what the target can show.").arg(x).arg(y));
 }
 
+void PlotTargets::refuseLongText(const QString& text) {
+  constexpr qsizetype kMostCharacters = 32767;
+  if (text.size() <= kMostCharacters) return;
+  vb::Raise(vb::err::Overflow,
+            QStringLiteral("The text of %1 characters runs beyond what the target can show.").arg(text.size()));
+}
+
 gdi::POINT PlotTargets::pixelPoint(surface::Surface* ob, double x, double y) { return PixelScale(ob)(x, y); }
 
 PlotTargets::AxisCopy PlotTargets::copyDrawnBy(OutputTarget OutputMode) {

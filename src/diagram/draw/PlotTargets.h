@@ -133,6 +133,8 @@ protected:
     }
     // Whether a value fell outside the float range (and was reported).
     bool overflowed() const { return overflowed_; }
+    // The plot position before it is rounded to a Single, which it may not fit.
+    double unrounded(double value) const { return a_ == 0 ? 0 : (value - b_) / a_; }
 
   private:
     friend class PlotTargets;
@@ -147,6 +149,10 @@ protected:
   // Raises the overflow (6) of a plot position that no target can show,
   // described by where it lies, as every target describes it.
   [[noreturn]] static void refuseFarPoint(double x, double y);
+  // Raises the overflow (6) of a piece of text longer than a metafile's text
+  // record can count (32,767 bytes), described by its length alike on every
+  // target: a line of it runs far past every page and window.
+  static void refuseLongText(const QString& text);
   // A plot position in the reference box's pixels, rounded (the metafile
   // target converts every coordinate this way; ScaleLeft and ScaleTop do
   // not enter); a position past the range of a pixel is refused.

@@ -20,7 +20,7 @@ constexpr std::array<int, 4> kRangePenWidths{11, 13, 0, 0};
 } // namespace
 
 void DiagramDrawing::drawWMFLine(surface::Surface* ob, int32_t LineWidth, gdi::HDC mmDC, OutputTarget dcorWMF,
-                                 int16_t ArrayLenV, float curveNumJ, int16_t normalOrB, float xinb1, float yinb1,
+                                 int32_t ArrayLenV, float curveNumJ, int16_t normalOrB, float xinb1, float yinb1,
                                  const PointArray& xp, const PointArray& yp, int16_t BorT, int16_t colorV) {
   vb::trap(penTrap(QStringLiteral("drawWMFLine")), [&] {
     const gdi::COLORREF colour = colorV == 0 ? gdi::RGB(0, 0, 255) : 0;
@@ -40,9 +40,9 @@ void DiagramDrawing::drawWMFLine(surface::Surface* ob, int32_t LineWidth, gdi::H
     };
 
     if (normalOrB == 2) {
-      polyline(vb::CInt(curveNumJ), ArrayLenV);
+      polyline(vb::CLng(curveNumJ), ArrayLenV);
     } else if (normalOrB == 3) {
-      const int from = vb::CInt(curveNumJ);
+      const int from = vb::CLng(curveNumJ);
       styledStroke(ob, mmDC, dcorWMF, xinb1, yinb1, xs(from), ys(from));
       polyline(from, ArrayLenV);
     } else if (ArrayLenV == 2) {
@@ -93,14 +93,14 @@ void DiagramDrawing::drawPatternedRange(Pattern pattern, surface::Surface* ob, g
                                         const PointArray& xp, const PointArray& yp, int16_t BorT) {
   const float unit = getLLine(firstPointInArray, arrayLen, tryLen, LineType, 0, j, xp, yp, BorT);
   if (unit == 0) return;
-  for (int k = vb::CInt(firstPointInArray); k <= vb::CInt(arrayLen); ++k) refuseBeyondTarget(ob, xp(k), yp(k));
+  for (int k = vb::CLng(firstPointInArray); k <= vb::CLng(arrayLen); ++k) refuseBeyondTarget(ob, xp(k), yp(k));
   const WidthTable printerWidths = pattern == Pattern::Dash ? WidthTable{7, 10, 0, 4} : WidthTable{7, 10, 4, 4};
   const int saved =
       beginStyledLine(ob, mmDC, dcorWMF, LineWidth, kRangePenWidths, printerWidths, styledLineColour(LineColor));
   const vb::ScopeExit restore([&] { endStyledLine(ob, mmDC, dcorWMF, saved); });
-  const int first = vb::CInt(firstPointInArray);
+  const int first = vb::CLng(firstPointInArray);
   if (pattern == Pattern::Dot) walkDots(ob, mmDC, dcorWMF, unit, first, arrayLen, xp, yp, pointSize);
-  else walkDashes(ob, mmDC, dcorWMF, unit, first, vb::CInt(arrayLen), xp, yp, pointSize, pattern == Pattern::DashDot);
+  else walkDashes(ob, mmDC, dcorWMF, unit, first, vb::CLng(arrayLen), xp, yp, pointSize, pattern == Pattern::DashDot);
 }
 
 void DiagramDrawing::drawWMFAADashLine(surface::Surface* ob, gdi::HDC mmDC, OutputTarget dcorWMF, float tryLen,
@@ -109,10 +109,10 @@ void DiagramDrawing::drawWMFAADashLine(surface::Surface* ob, gdi::HDC mmDC, Outp
   vb::trap(penTrap(QStringLiteral("drawWMFAADashLine")), [&] {
     const float unit = getWMFLineLen(0, vb::CInt(tryLen), LineType, 0, 0, xp, yp);
     if (unit == 0) return;
-    for (int k = 1; k <= vb::CInt(arrayLen); ++k) refuseBeyondTarget(ob, xp(k), yp(k));
+    for (int k = 1; k <= vb::CLng(arrayLen); ++k) refuseBeyondTarget(ob, xp(k), yp(k));
     const int saved = beginStyledLine(ob, mmDC, dcorWMF, LineWidth, kRangePenWidths, {7, 10, 0, 4}, 0);
     const vb::ScopeExit restore([&] { endStyledLine(ob, mmDC, dcorWMF, saved); });
-    walkDashes(ob, mmDC, dcorWMF, unit, 1, vb::CInt(arrayLen), xp, yp, 0, false);
+    walkDashes(ob, mmDC, dcorWMF, unit, 1, vb::CLng(arrayLen), xp, yp, 0, false);
   });
 }
 
@@ -177,7 +177,7 @@ void DiagramDrawing::walkDashes(surface::Surface* ob, gdi::HDC mmDC, OutputTarge
 // and one at the last point.
 void DiagramDrawing::walkDots(surface::Surface* ob, gdi::HDC mmDC, OutputTarget mode, float unit, int first, float last,
                               const PointArray& xp, const PointArray& yp, int16_t pointSize) {
-  const int lastIndex = vb::CInt(last);
+  const int lastIndex = vb::CLng(last);
   int i = first + 1;
   float ax = xp(first), ay = yp(first), bx = xp(first + 1), by = yp(first + 1);
   DrawPointWMF(ob, mmDC, ax, ay, pointSize, mode);

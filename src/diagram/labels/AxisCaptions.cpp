@@ -109,9 +109,9 @@ void DiagramLabels::WriteTLabelForAttribute(surface::Surface* ob1, surface::Surf
 }
 
 void DiagramLabels::getAttriPointInB(surface::Surface* ob2, float curve, float point, float results[7], int16_t table,
-                                     int16_t& attrScanActive, OutputTarget mode,
+                                     int32_t& attrScanActive, OutputTarget mode,
                                      const vb::VbArray<int16_t>& pointCounts, const vb::VbArray2<float>& X,
-                                     const vb::VbArray2<float>& Y, const vb::VbArray2<float>& codes, int16_t& prevIdx) {
+                                     const vb::VbArray2<float>& Y, const vb::VbArray2<float>& codes, int32_t& prevIdx) {
   vb::trap(labelTrap(QStringLiteral("getAttriPointInB")), [&] {
     const int c = vb::CInt(curve), i = vb::CInt(point);
     const float v = codes(c, i);
@@ -145,7 +145,7 @@ void DiagramLabels::getAttriPointInB(surface::Surface* ob2, float curve, float p
     const float px = p.x, py = p.y;
 
     // The drawn points, read only inside their range whatever the curve's length.
-    const int n = vb::CInt(BArrayLen());
+    const int n = vb::CLng(BArrayLen());
     if (n < 1) {
       attrSkipPoint = -1;
       return;
@@ -196,8 +196,8 @@ void DiagramLabels::getAttriPointInB(surface::Surface* ob2, float curve, float p
       else index = best + 1, put(1, best + 1), put(3, best), towards(5, best, best + 1);
     }
     results[0] = float(at(index));
-    prevIdx = int16_t(best);
-    attrScanActive = int16_t(attrScanActive + 1);
+    prevIdx = best;
+    ++attrScanActive;
   });
 }
 

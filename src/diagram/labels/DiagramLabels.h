@@ -132,9 +132,9 @@ protected:
   // The attribute anchor of point `point` of curve `curve`: the index of the
   // drawn point nearest to it, that point, and two points beside it.
   void getAttriPointInB(surface::Surface* ob2, float curve, float point, float results[7], int16_t table,
-                        int16_t& attrScanActive, OutputTarget mode, const vb::VbArray<int16_t>& pointCounts,
+                        int32_t& attrScanActive, OutputTarget mode, const vb::VbArray<int16_t>& pointCounts,
                         const vb::VbArray2<float>& X, const vb::VbArray2<float>& Y,
-                        const vb::VbArray2<float>& codes, int16_t& prevIdx);
+                        const vb::VbArray2<float>& codes, int32_t& prevIdx);
 
   // --- Tie lines ----------------------------------------------------------------------
   void DrawTieLine(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget mode, int16_t curve,
@@ -222,6 +222,17 @@ private:
   // Every font CreateFontOb has made and not yet seen deleted; a font scope
   // deletes those made inside it.
   std::vector<gdi::HFONT> madeFonts_;
+  // A label font that replaced its own slot's font while that font was
+  // selected, and the font it replaced (its slot's previous font now).
+  struct Replacement {
+    gdi::HFONT font, replaced;
+  };
+  std::vector<Replacement> replacements_;
+  // Forgets the replacement a font made (a font deleted or given back).
+  void forgetReplacement(gdi::HFONT font);
+  // Fonts out of every slot, left for their scope to delete.
+  std::vector<gdi::HFONT> lostFonts_;
+  static constexpr std::size_t kMostLostFonts = 32;
 };
 
 } // namespace diagram

@@ -44,6 +44,8 @@ LabelFontScope::~LabelFontScope() {
       return gdi::DeleteObject(f) || !gdi::objects::find(f);
     });
     made.erase(kept, made.end());
+    std::erase_if(owner_.replacements_, [](const DiagramLabels::Replacement& r) { return !gdi::objects::find(r.font); });
+    std::erase_if(owner_.lostFonts_, [](gdi::HFONT f) { return !gdi::objects::find(f); });
     if (printer_) {
       surface::SurfaceFont& f = printer_->Font();
       if (f.Name() != name_) f.setName(name_);

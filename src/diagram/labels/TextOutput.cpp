@@ -9,6 +9,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/vb/Conversions.h"
 
+#include <algorithm>
 #include <array>
 
 namespace diagram {
@@ -69,11 +70,33 @@ void DiagramLabels::CreateFontOb(surface::Surface* target, OutputTarget mode, in
     if (isSizeClass(sizeClass)) labelFontHeight = getFontHeightAdjust(mode, sizeClass, face);
     if (escapement == 0) escapement = 3600;
     const gdi::HDC dc = contextOf(target, mmDC, mode);
-    if (newFont && newFont != selectedFont(dc)) gdi::DeleteObject(newFont);
+    const gdi::HFONT held = newFont;
+    if (held && held != selectedFont(dc)) gdi::DeleteObject(held);
+    // The slot's font is still selected: the new font replaces it and it
+    // becomes the slot's previous font. When it had itself replaced the
+    // slot's font before, that font is out of every slot now and no
+    // give-back can select it again. Such fonts wait for the label's end
+    // while they are few; beyond that each is deleted as it is lost, so a
+    // label that switches its face on and on keeps a few fonts alive, not
+    // one a switch.
+    if (held && held == selectedFont(dc)) {
+      const auto own = std::find_if(replacements_.begin(), replacements_.end(),
+                                    [&](const Replacement& r) { return r.font == held; });
+      if (own != replacements_.end() && own->replaced == previousFont) {
+        if (lostFonts_.size() < kMostLostFonts) lostFonts_.push_back(gdi::HFONT(previousFont));
+        else gdi::DeleteObject(previousFont);
+      }
+    }
+    forgetReplacement(held);
     newFont = gdi::CreateFontA(labelFontHeight, 0, escapement, 0, 0, 0, 0, 0, 1, 7, 16, 2, 4, face);
     madeFonts_.push_back(newFont);
     previousFont = gdi::SelectObject(dc, newFont);
+    if (held && previousFont == held) replacements_.push_back({newFont, held});
   });
+}
+
+void DiagramLabels::forgetReplacement(gdi::HFONT font) {
+  std::erase_if(replacements_, [&](const Replacement& r) { return r.font == font; });
 }
 
 void DiagramLabels::restoreFontOb(surface::Surface* target, gdi::HDC mmDC, OutputTarget mode, gdi::HFONT& newFont,
@@ -84,15 +107,18 @@ void DiagramLabels::restoreFontOb(surface::Surface* target, gdi::HDC mmDC, Outpu
   // The pair deletes its own font only: when pairs overlap, the font the
   // selection replaced may be another pair's, still to be given back.
   gdi::DeleteObject(newFont);
+  forgetReplacement(newFont);
   newFont = 0;
 }
 
 void DiagramLabels::textOutAt(surface::Surface* surface, gdi::HDC mmDC, float x, float y, const QString& text) {
+  refuseLongText(text);
   const gdi::POINT at = pixelPoint(surface, x, y);
   gdi::TextOutA(mmDC, at.x, at.y, text, int(text.size()));
 }
 
 void DiagramLabels::printTextAt(surface::Surface* target, const QString& text, float x, float y) {
+  refuseLongText(text);
   target->setCurrentX(x);
   target->setCurrentY(y);
   target->Print(text, surface::PrintEnd::Stay);
@@ -140,6 +166,7 @@ void DiagramLabels::restorePrinterFont(surface::Surface* target) {
 
 void DiagramLabels::printRotatedText(surface::Surface* target, const QString& face, int32_t escapement,
                                      const QString& text, float x, float y) {
+  refuseLongText(text);
   if (isWingdingsFace(face)) {
     printTextAt(target, text, x, y);
     return;

@@ -52,6 +52,7 @@ void DiagramLabels::DrawWMFText(surface::Surface* ob1, surface::Surface* ob2, gd
                                 OutputTarget mode, int16_t colorKind) {
   vb::trap(labelTrap(QStringLiteral("DrawWMFText")), [&] {
     if (mode != Metafile && mode != Screen) return;
+    refuseLongText(text); // before a font is made that the refusal would leave selected
     const gdi::HDC dc = mode == Metafile ? mmDC : ob2->hDC();
     const QString& face = classFace(fontClass);
     const int32_t height = runHeight(mode, fontClass, sizeCode);
@@ -82,6 +83,7 @@ void DiagramLabels::DrawWMFText(surface::Surface* ob1, surface::Surface* ob2, gd
 void DiagramLabels::DrawTextToPrinter(surface::Surface* printer, const QString& text, float x, float y,
                                       int32_t escapement, int16_t sizeCode, int16_t fontClass) {
   vb::trap(labelTrap(QStringLiteral("DrawTextToPrinter")), [&] {
+    refuseLongText(text);
     std::optional<Rotator_CD> rotator;
     if (fontClass != 3) {
       rotator.emplace();

@@ -33,6 +33,18 @@ void readFrame(RecordSource& source, const DiagramSet& s, float (&n)[6]) {
   s.topY = n[5];
 }
 
+// The records after the frame line; a text refused while it was read is
+// told, not only logged (false).
+bool readRecords(RecordSource& source, const DiagramSet& set) {
+  try {
+    readCurvesLabelsAxesBoxes(source, set);
+  } catch (...) {
+    if (source.refusal().isEmpty()) throw;
+    return refuse(source.refusal());
+  }
+  return true;
+}
+
 } // namespace
 
 bool DiagramModel::readDatabaseText(const QString& text, TextTarget target) {
@@ -50,7 +62,10 @@ bool DiagramModel::readDatabaseText(const QString& text, TextTarget target) {
     candoOverlay = true;
     readFrame(source, overSet(), frame);
     if (allZero(frame)) return refuse(kFormatMessage);
-    readCurvesLabelsAxesBoxes(source, overSet());
+    if (!readRecords(source, overSet())) {
+      candoOverlay = false; // a half-read overlay is not drawn
+      return false;
+    }
     copySet(overSet(), overlayAsRead.refs(), true);
   } else {
     if (target == TextTarget::ReadCopy) clearArray(0);
@@ -59,7 +74,7 @@ bool DiagramModel::readDatabaseText(const QString& text, TextTarget target) {
     readFrame(source, readSet(), frame);
     if (allZero(frame)) return refuse(kFormatMessage);
     saveOrigFrame();
-    readCurvesLabelsAxesBoxes(source, readSet());
+    if (!readRecords(source, readSet())) return false;
     if (target == TextTarget::Preview) setPreviewFrame();
   }
   setOrgAraToTemAra();
@@ -75,13 +90,7 @@ bool DiagramModel::readPdFile(vb::SequentialFile& file, bool preview) {
   readFrame(source, readSet(), frame);
   if (preview && allZero(frame)) return refuse(kFormatMessage);
   if (preview) saveOrigFrame();
-  try {
-    readCurvesLabelsAxesBoxes(source, readSet());
-  } catch (...) {
-    // A file refused while it was read is told, not only logged.
-    if (source.refusal().isEmpty()) throw;
-    return refuse(source.refusal());
-  }
+  if (!readRecords(source, readSet())) return false;
   if (preview) setPreviewFrame();
   else saveOrigFrame();
   setOrgAraToTemAra();

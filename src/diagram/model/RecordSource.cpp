@@ -6,6 +6,19 @@
 
 namespace diagram {
 
+void RecordSource::keepLabel(const QString& read, QString& text) {
+  ++labels_;
+  if (read.size() > kMostLabelCharacters) {
+    refusal_ = QStringLiteral("Label %1 of the diagram file holds %2 characters, more than any target can show (%3 at "
+                              "most). The file is not read.")
+                   .arg(labels_)
+                   .arg(read.size())
+                   .arg(kMostLabelCharacters);
+    vb::Raise(vb::err::Overflow, refusal_);
+  }
+  text = read;
+}
+
 // --- database text -----------------------------------------------------------
 
 DiagramTextSource::DiagramTextSource(const QString& text) : text_(text) {
@@ -71,7 +84,7 @@ void DiagramTextSource::label(float& x1, float& y1, float& x2, float& y2, QStrin
   y1 = single(1);
   x2 = single(2);
   y2 = single(3);
-  text = Module_Main_CD::TrimQuotations(restAfter(4));
+  keepLabel(Module_Main_CD::TrimQuotations(restAfter(4)), text);
 }
 
 void DiagramTextSource::axis(const AxisLine& a) {
@@ -127,17 +140,7 @@ void PdFileSource::label(float& x1, float& y1, float& x2, float& y2, QString& te
   y1 = file_.readSingle();
   x2 = file_.readSingle();
   y2 = file_.readSingle();
-  const QString read = file_.readString();
-  ++labels_;
-  if (read.size() > kMostLabelCharacters) {
-    refusal_ = QStringLiteral("Label %1 of the diagram file holds %2 characters, more than any target can show (%3 at "
-                              "most). The file is not read.")
-                   .arg(labels_)
-                   .arg(read.size())
-                   .arg(kMostLabelCharacters);
-    vb::Raise(vb::err::Overflow, refusal_);
-  }
-  text = read;
+  keepLabel(file_.readString(), text);
 }
 
 void PdFileSource::axis(const AxisLine& a) {

@@ -14,7 +14,17 @@ namespace diagram {
 
 class RecordSource {
 public:
+  // The longest label a diagram text may hold: more characters than any
+  // target can show (the printed page, the largest, has room for some tens
+  // of thousands of the smallest label font's), few enough to measure and
+  // draw without the window's waiting.
+  static constexpr qsizetype kMostLabelCharacters = 65536;
+
   virtual ~RecordSource() = default;
+  // Why the text was refused while it was read (a label longer than any
+  // target can show, raised as overflow 6); empty when it was not.
+  const QString& refusal() const { return refusal_; }
+
   virtual QString header() = 0;
   virtual void frame(float (&numbers)[6]) = 0;
   virtual void counts(int16_t& curves, int16_t& maxPoints) = 0;
@@ -25,6 +35,15 @@ public:
   virtual void label(float& x1, float& y1, float& x2, float& y2, QString& text) = 0;
   virtual void axis(const AxisLine& axis) = 0;
   virtual void box(float& x1, float& y1, float& x2, float& y2) = 0;
+
+protected:
+  // The next label's text, read as `read`: kept, or refused when it is
+  // longer than any target can show.
+  void keepLabel(const QString& read, QString& text);
+
+private:
+  int labels_ = 0;
+  QString refusal_;
 };
 
 class DiagramTextSource : public RecordSource {
@@ -62,17 +81,7 @@ private:
 
 class PdFileSource : public RecordSource {
 public:
-  // The longest label a file may hold: more characters than any target
-  // can show (the printed page, the largest, has room for some tens of
-  // thousands of the smallest label font's), few enough to measure and
-  // draw without the window's waiting.
-  static constexpr qsizetype kMostLabelCharacters = 65536;
-
   explicit PdFileSource(vb::SequentialFile& file) : file_(file) {}
-
-  // Why the file was refused while it was read (a label longer than any
-  // target can show, raised as overflow 6); empty when it was not.
-  const QString& refusal() const { return refusal_; }
 
   QString header() override;
   void frame(float (&numbers)[6]) override;
@@ -86,8 +95,6 @@ public:
 
 private:
   vb::SequentialFile& file_;
-  int labels_ = 0;
-  QString refusal_;
 };
 
 // Reads the records from the count line to the last box into a copy. The

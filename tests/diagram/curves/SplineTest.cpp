@@ -80,6 +80,24 @@ TEST(Spline, AStepThatDoesNotDivideTheRangeEndsOnItsEnd) {
   EXPECT_NEAR(p.splineX(6), 3, 1e-6);
 }
 
+// The count is kept as a Long, not an Integer: a curve of the most points
+// a diagram text allows has 2p - 3 = 65,531 samples, more than an Integer
+// holds. Points along a line are sampled along it, first to last.
+TEST(Spline, ACurveOfMorePointsThanAnIntegerCountsKeepsEverySample) {
+  for (const int points : {16385, 16386, 32767}) {
+    SCOPED_TRACE(points);
+    QList<float> along;
+    for (int i = 0; i < points; ++i) along << float(i);
+    Pen p;
+    sample(p, controls(along), controls(QList<float>(points, 7)));
+    ASSERT_EQ(p.BArrayLen(), 2 * points - 3);
+    EXPECT_EQ(p.splineX(1), 0);
+    EXPECT_EQ(p.splineX(2 * points - 3), points - 1);
+    EXPECT_EQ(p.splineX(points - 1), (points - 1) / 2.0f) << "the middle sample, at t = (p - 2) / 2";
+    EXPECT_EQ(p.splineY(2 * points - 3), 7);
+  }
+}
+
 TEST(Spline, TheBasisSumsToOneAlongTheRange) {
   Pen p;
   p.splineOrder = 3;

@@ -129,7 +129,7 @@ protected:
   }
   vb::VbArray<int16_t> counts;
   vb::VbArray2<float> X, Y, codes;
-  int16_t active = 1, prevIdx = 0;
+  int32_t active = 1, prevIdx = 0;
 };
 
 TEST_F(AttributeAnchors, CodesThatGiveNoAttribute) {

@@ -33,6 +33,17 @@ QString logText() {
   return QString::fromLatin1(testsupport::readFile(vb::App::Path() + QStringLiteral("/Log/ErrorLog.txt")));
 }
 
+// The one message shown: the label of 2 MB refused.
+void expectTheOneMessageRefusesALabel(int label) {
+  ASSERT_EQ(testsupport::messages().calls.size(), 1u);
+  const auto& message = testsupport::messages().calls[0];
+  EXPECT_EQ(message.prompt, QStringLiteral("Label %1 of the diagram file holds 2097152 characters, more than any "
+                                           "target can show (65536 at most). The file is not read.")
+                                .arg(label));
+  EXPECT_EQ(message.style, ui::vbInformation);
+  EXPECT_EQ(message.caption, "Veduz CD-Rom");
+}
+
 } // namespace
 
 TEST(Readers, DatabaseTextFillsTheReadAndWorkingCopies) {
@@ -378,12 +389,7 @@ TEST(Readers, PdFileLabelLongerThanAnyTargetCanShowIsRefused) {
     testsupport::messages().clear();
     Model m;
     EXPECT_FALSE(preview ? m.ReadFilePre(path) : m.ReadFileFromDrive(path));
-    ASSERT_EQ(testsupport::messages().calls.size(), 1u);
-    const auto& message = testsupport::messages().calls[0];
-    EXPECT_EQ(message.prompt, "Label 1 of the diagram file holds 2097152 characters, more than any target can show "
-                              "(65536 at most). The file is not read.");
-    EXPECT_EQ(message.style, ui::vbInformation);
-    EXPECT_EQ(message.caption, "Veduz CD-Rom");
+    expectTheOneMessageRefusesALabel(1);
     EXPECT_TRUE(m.strMess.UBound() < 1 || m.strMess(1).size() <= 65536) << "the label is kept";
   }
   QByteArray long5000 = kPd;
@@ -391,4 +397,40 @@ TEST(Readers, PdFileLabelLongerThanAnyTargetCanShowIsRefused) {
   Model m;
   EXPECT_TRUE(m.ReadFileFromDrive(writePd(long5000)));
   EXPECT_EQ(m.strMess(1).size(), 5000);
+}
+
+// A 10 MB label in a diagram text of the database once stalled the window
+// for seconds, as one in a ".PD" file did: the text is refused alike, with
+// the same message, whether it opens as the diagram, as its overlay or as
+// the search window's preview, and the label is not kept.
+TEST(Readers, DatabaseLabelLongerThanAnyTargetCanShowIsRefused) {
+  QStringList huge = binaryLines();
+  huge[12] = QStringLiteral("10,500,60,500,") + QString(2 * 1024 * 1024, QLatin1Char('L'));
+  enum class Opened { Diagram, Overlay, Preview };
+  for (const Opened opened : {Opened::Diagram, Opened::Overlay, Opened::Preview}) {
+    SCOPED_TRACE(int(opened));
+    Model m;
+    ASSERT_TRUE(readText(m, text(binaryLines())));
+    testsupport::messages().clear();
+    if (opened == Opened::Preview) {
+      modeltest::storeDiagrams({{"01", "00002", "A", "B", text(huge)}});
+      EXPECT_FALSE(m.ReadFilePre_DB(QStringLiteral("01"), QStringLiteral("00002"), QStringLiteral("A")));
+    } else {
+      EXPECT_FALSE(readText(m, text(huge), opened == Opened::Overlay));
+    }
+    expectTheOneMessageRefusesALabel(2);
+    for (const auto* labels : {&m.strMess, &m.strMessTmp, &m.strMessOver}) {
+      if (labels->size() == 0) continue;
+      for (int i = labels->LBound(); i <= labels->UBound(); ++i)
+        EXPECT_LE((*labels)(i).size(), 65536) << "the label is kept";
+    }
+    if (opened == Opened::Overlay) {
+      EXPECT_FALSE(m.candoOverlay) << "no overlay to draw";
+    }
+  }
+  QStringList long5000 = binaryLines();
+  long5000[12] = QStringLiteral("10,500,60,500,") + QString(5000, QLatin1Char('L'));
+  Model m;
+  EXPECT_TRUE(readText(m, text(long5000)));
+  EXPECT_EQ(m.strMess(2).size(), 5000);
 }
