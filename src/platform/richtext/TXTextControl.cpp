@@ -238,13 +238,13 @@ void TXTextControl::setText(const QString& text) {
   relayout();
 }
 
-void TXTextControl::replaceDocument(QByteArrayView data, int format, bool selection) {
+void TXTextControl::replaceDocument(const QByteArray& data, int format, bool selection) {
   stopReading();
   // The bars follow once the whole text is in, not at every piece of it.
   const QScopedValueRollback<bool> loading(loading_, true);
   suspendLayout();
   if (!selection && (format == FormatRtf || format == FormatOwn || format == FormatWord)) {
-    reading_ = std::make_unique<RtfReading>(data.toByteArray(), *shownDocument());
+    reading_ = std::make_unique<RtfReading>(data, *shownDocument());
     readPart();
     if (reading_) {
       // Qt measures the caret's paragraph whole at each blink of the caret

@@ -216,7 +216,7 @@ protected:
 private:
   QTextCursor textCursor() const;
   void setTextCursor(const QTextCursor& cursor);
-  void replaceDocument(QByteArrayView data, int format, bool selection);
+  void replaceDocument(const QByteArray& data, int format, bool selection);
   // The document as the view shows it: while a text is read, what is read
   // so far (document() reads the rest first).
   QTextDocument* shownDocument() const;
