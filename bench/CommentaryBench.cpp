@@ -9,8 +9,10 @@
 // size given the same text as plain text, until it shows it
 // ("bareFirstTextMs"), in the same iteration; "ratio" is the first over
 // the last. Budget: under 1 s and at most 2.5 times the bare text edit.
-// (The view shows nothing until the whole RTF is read: a text edit given
-// the plain text of small paragraphs lays out its first page at once.)
+// (The view shows the text from its first part on, as a text edit given
+// the plain text lays out its first page at once; a paragraph long enough
+// to be cut shows once the whole RTF is read, a text edit laying it out
+// whole.)
 
 #include "EventGaps.h"
 #include "SearchedWindow.h"

@@ -221,8 +221,11 @@ private:
   // so far (document() reads the rest first).
   QTextDocument* shownDocument() const;
   void readPart();
+  bool readOn(qsizetype bytes);
+  void holdBackUnread();
   void readRest() const;
   void endReading();
+  void showHeldBack();
   void stopReading();
   void cutPart();
   bool cutting() const;
@@ -256,6 +259,11 @@ private:
   QTimer* readTimer_;  // reads the next part of a long text
   QTimer* cutTimer_;   // cuts the next part of a long paragraph
   std::unique_ptr<RtfReading> reading_;
+  // While a text is read: whether the view shows it, the paragraphs it
+  // shows (from the first), and those whose end is read.
+  bool readingShown_ = false;
+  int shownBlocks_ = 0;
+  int wholeBlocks_ = 0;
   ParagraphCutter cutter_;
   PageGeometry page_;
   PageGeometry saveAttributes_;
