@@ -52,13 +52,7 @@ protected:
     for (int i = 1; i <= search()->ListView2->ItemCount(); ++i) texts << search()->ListView2->Item(i)->Text();
     return texts;
   }
-  int previewInk() const {
-    const QImage image = search()->picDiagramPreview->Image();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
-    return n;
-  }
+  int previewInk() const { return testsupport::inkPixels(search()->picDiagramPreview->Image()); }
   void clearAll() { testsupport::clickButton(search()->cmdClearAll); }
   void type(QLineEdit* box, const QString& text) {
     box->setFocus();

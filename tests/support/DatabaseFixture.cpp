@@ -76,23 +76,45 @@ BusyWaitLimit::BusyWaitLimit(std::chrono::milliseconds limit) { db::setBusyWaitL
 
 BusyWaitLimit::~BusyWaitLimit() { db::setBusyWaitLimit(std::chrono::milliseconds(5000)); }
 
-DatabaseHolder::DatabaseHolder(std::chrono::milliseconds duration) {
+DatabaseHolder::DatabaseHolder(std::chrono::milliseconds duration) : DatabaseHolder(databasePath(), duration) {}
+
+DatabaseHolder::DatabaseHolder(const QString& file, std::chrono::milliseconds duration) {
   std::promise<bool> locked;
   std::future<bool> lockedNow = locked.get_future();
-  thread_ = std::thread([path = QFile::encodeName(databasePath()), duration, &locked] {
+  thread_ = std::thread([this, path = QFile::encodeName(file), duration, &locked] {
     sqlite3* other = nullptr;
     const bool ok = sqlite3_open_v2(path.constData(), &other, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
                     sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
     locked.set_value(ok);
     if (ok) {
-      std::this_thread::sleep_for(duration);
+      std::unique_lock lock(mutex_);
+      changed_.wait_for(lock, duration, [this] { return releaseAsked_; });
       sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     }
     sqlite3_close_v2(other);
+    const std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
   });
   held_ = lockedNow.get();
 }
 
 DatabaseHolder::~DatabaseHolder() { thread_.join(); }
+
+void DatabaseHolder::release() {
+  std::unique_lock lock(mutex_);
+  releaseAsked_ = true;
+  changed_.notify_all();
+  changed_.wait(lock, [this] { return released_; });
+}
+
+LetGoWhenTold::LetGoWhenTold(DatabaseHolder& holder) : holder_(holder), previous_(ui::setMessageBoxService(this)) {}
+
+LetGoWhenTold::~LetGoWhenTold() { ui::setMessageBoxService(previous_); }
+
+int LetGoWhenTold::show(const QString& prompt, int style, const QString& caption) {
+  holder_.release();
+  return previous_->show(prompt, style, caption);
+}
 
 } // namespace datatest

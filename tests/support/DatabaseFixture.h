@@ -3,10 +3,13 @@
 // application folder, as the start-up opens it on the demo database.
 
 #include "platform/db/DatabaseBuilder.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QString>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 namespace datatest {
@@ -29,9 +32,10 @@ void damageTable(const QString& table);
 // runs the SQL on a connection of its own.
 void changeDatabase(const QString& sql);
 
-// Another program holding the open database: a second connection takes
-// the exclusive lock before the constructor returns (held() says whether
-// it could) and lets it go after `duration`, from a thread of its own.
+// What the user is told of a database that another program holds.
+inline const QString kBusyMessage =
+    QStringLiteral("The database is busy: another program is using it. Please try again in a moment.");
+
 // While it lives, a statement waits `limit` for a database that another
 // program holds, instead of the program's five seconds.
 class BusyWaitLimit {
@@ -42,17 +46,44 @@ public:
   BusyWaitLimit& operator=(const BusyWaitLimit&) = delete;
 };
 
+// Another program holding the open database (or the database file at
+// `path`): a second connection takes the exclusive lock before the
+// constructor returns (held() says whether it could) and lets it go after
+// `duration`, from a thread of its own, or when release() asks for it first.
 class DatabaseHolder {
 public:
   explicit DatabaseHolder(std::chrono::milliseconds duration);
+  DatabaseHolder(const QString& path, std::chrono::milliseconds duration);
   ~DatabaseHolder();
   DatabaseHolder(const DatabaseHolder&) = delete;
   DatabaseHolder& operator=(const DatabaseHolder&) = delete;
   bool held() const { return held_; }
+  // Lets the lock go now; returns once it is gone.
+  void release();
 
 private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool releaseAsked_ = false;
+  bool released_ = false;
   std::thread thread_;
   bool held_ = false;
+};
+
+// While it lives, the holder lets the database go as the first message box
+// shows (the message goes on to the service installed before): whatever a
+// command still reads after its message finds the database free, and shows.
+class LetGoWhenTold : public ui::MessageBoxService {
+public:
+  explicit LetGoWhenTold(DatabaseHolder& holder);
+  ~LetGoWhenTold() override;
+  LetGoWhenTold(const LetGoWhenTold&) = delete;
+  LetGoWhenTold& operator=(const LetGoWhenTold&) = delete;
+  int show(const QString& prompt, int style, const QString& caption) override;
+
+private:
+  DatabaseHolder& holder_;
+  ui::MessageBoxService* previous_;
 };
 
 } // namespace datatest

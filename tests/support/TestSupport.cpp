@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QThread>
 
 namespace testsupport {
@@ -10,6 +11,12 @@ namespace testsupport {
 ui::RecordingMessageBoxService& messages() {
   static ui::RecordingMessageBoxService recorder;
   return recorder;
+}
+
+QStringList prompts() {
+  QStringList shown;
+  for (const auto& call : messages().calls) shown << call.prompt;
+  return shown;
 }
 
 QByteArray readFile(const QString& path) {
@@ -25,6 +32,13 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 QString errorLogText() { return QString::fromUtf8(readFile(appFolder() + QStringLiteral("/Log/ErrorLog.txt"))); }
 
 void clearErrorLog() { QFile::remove(appFolder() + QStringLiteral("/Log/ErrorLog.txt")); }
+
+int inkPixels(const QImage& picture) {
+  int n = 0;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x) n += (picture.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+  return n;
+}
 
 QString sourcePath(const QString& relative) {
   return QStringLiteral(VEDUZ_SOURCE_DIR) + QLatin1Char('/') + relative;

@@ -9,12 +9,17 @@
 #include <QByteArray>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <ostream>
+
+class QImage;
 
 namespace testsupport {
 
 ui::RecordingMessageBoxService& messages();
+// The prompts of the messages recorded, in the order shown.
+QStringList prompts();
 
 // The application folder of this test run (a temporary folder).
 QString appFolder();
@@ -36,6 +41,9 @@ int errorOf(Call&& call) {
 // The error log of the test's application folder, and emptying it.
 QString errorLogText();
 void clearErrorLog();
+
+// The pixels of a picture that are not white: how much was drawn on it.
+int inkPixels(const QImage& picture);
 
 // A file of the source tree (tests/data/... fixtures).
 QString sourcePath(const QString& relative);

@@ -17,9 +17,14 @@ namespace {
 
 const QString kSource = QStringLiteral("SQLite database engine");
 std::chrono::milliseconds busyWaitLimit(5000);
+// A command's scope: whether one is alive, and whether it has found the
+// database busy.
+bool inCommand = false;
+bool commandFoundBusy = false;
 
 // The database held by another program, told to the user as it is.
 [[noreturn]] void raiseBusy() {
+  commandFoundBusy = inCommand;
   throw vb::VbError::toldAsItIs(
       errDatabaseBusy,
       QStringLiteral("The database is busy: another program is using it. Please try again in a moment."), kSource);
@@ -52,6 +57,7 @@ int whileBusy(Call&& call) {
 sqlite3_stmt* prepare(sqlite3* handle, const QString& sql, const QVariantList& params) {
   if (!handle) vb::Raise(errConnectionClosed, QStringLiteral("Operation is not allowed when the object is closed."),
                          QStringLiteral("ADODB.Connection"));
+  if (commandFoundBusy) raiseBusy();
   const QByteArray text = sql.toUtf8();
   sqlite3_stmt* statement = nullptr;
   if (whileBusy([&] { return sqlite3_prepare_v2(handle, text.constData(), int(text.size()), &statement, nullptr); }) !=
@@ -72,6 +78,14 @@ sqlite3_stmt* prepare(sqlite3* handle, const QString& sql, const QVariantList& p
 } // namespace
 
 void setBusyWaitLimit(std::chrono::milliseconds limit) { busyWaitLimit = limit; }
+
+BusyOnce::BusyOnce() : owner_(!inCommand) { inCommand = true; }
+
+BusyOnce::~BusyOnce() {
+  if (owner_) inCommand = commandFoundBusy = false;
+}
+
+bool BusyOnce::found() const { return commandFoundBusy; }
 
 Connection::Connection() = default;
 

@@ -4,6 +4,7 @@
 // forward reading with BOF/EOF, fields by name, Null.
 
 #include "platform/db/SqlFragment.h"
+#include "platform/vb/Trap.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,25 @@ class Recordset;
 // How long a statement waits for a database that another program holds
 // before it fails as busy: five seconds, unless set otherwise (tests).
 void setBusyWaitLimit(std::chrono::milliseconds limit);
+
+// One command of the user that reads the database (choosing a row, opening
+// a window): a database that another program holds is waited for once and
+// told once. After a statement has failed busy, every further statement of
+// the command fails busy at once, without trying or waiting, and what fails
+// after the message is silent. A scope inside another joins the outer one.
+class BusyOnce {
+public:
+  BusyOnce();
+  ~BusyOnce();
+  BusyOnce(const BusyOnce&) = delete;
+  BusyOnce& operator=(const BusyOnce&) = delete;
+  // Whether the command has found the database busy.
+  bool found() const;
+
+private:
+  vb::SilentAfterToldAsItIs silent_;
+  bool owner_;
+};
 
 class Connection {
 public:

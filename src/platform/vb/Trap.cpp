@@ -10,6 +10,7 @@ namespace {
 ErrorLogWriter logWriter = nullptr;
 TrapWatch* innermostWatch = nullptr;
 ReportOnce* onceRun = nullptr; // the outermost scope alive
+SilentAfterToldAsItIs* silentRun = nullptr; // the outermost scope alive
 
 QString firstLineOf(const TrapSite& site, bool withOwner) {
   if (!site.firstLine.isEmpty()) return site.firstLine;
@@ -89,12 +90,14 @@ TrapWatch::~TrapWatch() { innermostWatch = outer_; }
 
 void reportTrap(const TrapSite& site, const VbError& e) {
   if (innermostWatch && !innermostWatch->first_) innermostWatch->first_ = e;
+  if (silentRun && silentRun->told_) return;
   bool show = site.showMessage;
   if (onceRun) {
     if (onceRun->reported_) return;
     onceRun->reported_ = show || site.writeLog;
     show = show && onceRun->showMessages_;
   }
+  if (silentRun && show && e.isToldAsItIs()) silentRun->told_ = true;
   if (show) ui::MsgBox(trapMessageText(site, e), site.style, site.caption);
   if (site.writeLog) writeErrorLog(trapLogText(site, e));
 }
@@ -105,6 +108,14 @@ ReportOnce::ReportOnce(bool showMessages) : showMessages_(showMessages), owner_(
 
 ReportOnce::~ReportOnce() {
   if (owner_) onceRun = nullptr;
+}
+
+SilentAfterToldAsItIs::SilentAfterToldAsItIs() : owner_(silentRun == nullptr) {
+  if (owner_) silentRun = this;
+}
+
+SilentAfterToldAsItIs::~SilentAfterToldAsItIs() {
+  if (owner_) silentRun = nullptr;
 }
 
 void setErrorLogWriter(ErrorLogWriter writer) { logWriter = writer; }

@@ -69,6 +69,25 @@ private:
   bool owner_;
 };
 
+// While one is alive, an error written for the user (a database that is
+// busy, to be tried again) ends what a command tells once a trap has shown
+// it: what fails after it, which follows from it (a query that returned
+// nothing, the next query refused), is neither shown nor logged. Errors
+// before it are told as their traps say. A scope inside another joins the
+// outer one.
+class SilentAfterToldAsItIs {
+public:
+  SilentAfterToldAsItIs();
+  ~SilentAfterToldAsItIs();
+  SilentAfterToldAsItIs(const SilentAfterToldAsItIs&) = delete;
+  SilentAfterToldAsItIs& operator=(const SilentAfterToldAsItIs&) = delete;
+
+private:
+  friend void reportTrap(const TrapSite& site, const VbError& e);
+  bool told_ = false;
+  bool owner_;
+};
+
 // Where trap entries are logged; the data layer installs the error-log writer.
 using ErrorLogWriter = void (*)(const QString& message);
 void setErrorLogWriter(ErrorLogWriter writer);

@@ -4,6 +4,7 @@
 #include "shell/Forms.h"
 #include "shell/MainWindow.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/Trap.h"
 
@@ -26,6 +27,7 @@ MainQORGUIFrm_CD* openWindowOf(const QString& volume, const QString& figure) {
 
 void GraphicDetailed(const QString& volume, const QString& figure, const QString& orders, const QString& selected,
                      bool view, QString* figNumList, const QString& filePaths) {
+  const db::BusyOnce command;
   vb::trap(vb::TrapSite::module(QStringLiteral("GraphicDetailed")), [&] {
     if (MainQORGUIFrm_CD* open = openWindowOf(volume, figure)) return shell::bringForward(open);
     auto* window = new MainQORGUIFrm_CD;
@@ -36,6 +38,12 @@ void GraphicDetailed(const QString& volume, const QString& figure, const QString
     window->FigNumList = figNumList ? *figNumList : QString();
     window->FilePaths = filePaths;
     window->Form_Load();
+    // A database that another program holds opens no empty window; the
+    // message that it is busy has been shown.
+    if (command.found()) {
+      delete window;
+      return;
+    }
     // A diagram file that could not be read opens no empty window.
     if (!window->diagramOpen && !filePaths.isEmpty()) {
       ui::MsgBox(QStringLiteral("The diagram file ") + window->diagramPath() + QStringLiteral(" can not be read!"),

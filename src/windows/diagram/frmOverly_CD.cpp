@@ -3,6 +3,7 @@
 #include "data/Queries.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/TreeView.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/Trap.h"
 #include "shell/MainWindow.h"
@@ -78,9 +79,16 @@ frmOverly_CD::frmOverly_CD(QWidget* parent) : QDialog(parent) {
           [this] { vb::trap(pickerTrap(QStringLiteral("cmdCancel_Click")), [&] { cmdCancel_Click(); }); });
 }
 
+// A database that another program holds has been told busy while the
+// picker loaded: there is nothing to pick from, and it is not shown.
 void frmOverly_CD::ShowModal() {
-  vb::trap(pickerTrap(QStringLiteral("Form_Load")), [&] { Form_Load(); });
-  exec();
+  bool busy = false;
+  {
+    const db::BusyOnce load;
+    vb::trap(pickerTrap(QStringLiteral("Form_Load")), [&] { Form_Load(); });
+    busy = load.found();
+  }
+  if (!busy) exec();
 }
 
 void frmOverly_CD::Form_Load() {
@@ -132,10 +140,12 @@ void frmOverly_CD::trwVolumes_NodeClick(controls::TreeNode* node) {
   if (node && node->Index() != 1 && node->Selected()) LoadListView(node->Text());
 }
 
+// A query that failed has told its failure; the list then claims no count.
 void frmOverly_CD::LoadListView(const QString& volume) {
   lstWFigNums->Clear();
   listedVolume_ = volume;
   int count = 0;
+  vb::TrapWatch failure;
   if (const Module_Main_CD::RecordsetPtr rs = Module_Main_CD::DB_GetFileList(volume))
     for (; !rs->eof() && !rs->bof(); rs->MoveNext()) {
       const QString id = db::fieldText(rs->field(QStringLiteral("DiagramID")));
@@ -145,7 +155,8 @@ void frmOverly_CD::LoadListView(const QString& volume) {
       row->SetSubItem(3, db::fieldText(rs->field(QStringLiteral("DiagramType"))));
       ++count;
     }
-  showCount(count);
+  if (failure.failed()) sbStatus->clearMessage();
+  else showCount(count);
 }
 
 void frmOverly_CD::showCount(int count) {

@@ -5,6 +5,7 @@
 #include "windows/search/SearchWindow.h"
 
 #include "platform/controls/ListView.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/MessageBox.h"
 #include "windows/search/CommentaryOpening.h"
 #include "windows/search/PdfCommentary.h"
@@ -40,7 +41,10 @@ void frmSearch_CD::ListView1_DblClick() {
   if (controls::ListItem* row = ListView1->SelectedItem()) ListView1_ItemDblClick(row);
 }
 
+// Whether the row is still there and the text its window shows are asked
+// for as one command: a busy database is waited for and told once.
 void frmSearch_CD::ListView1_ItemDblClick(controls::ListItem* row) {
+  const db::BusyOnce command;
   vb::trap(search::windowTrap("ListView1_ItemDblClick"), [&] {
     if (search::isInfoKey(row->Key())) ViewInfoRef(row);
     else ViewCommentary(row);

@@ -11,6 +11,7 @@
 #include "diagram/curves/PreviewFrames.h"
 #include "diagram/curves/userPen_CD.h"
 #include "platform/controls/ListView.h"
+#include "platform/db/Connection.h"
 #include "platform/surface/PictureBox.h"
 #include "platform/ui/Clipboard.h"
 #include "windows/diagram/GraphicDetailed.h"
@@ -31,9 +32,13 @@ void frmSearch_CD::ListView1_ColumnClick(const controls::ColumnHeader& column) {
   vb::trap(search::windowTrap("ListView1_ColumnClick"), [&] { Module_Main_CD::SortListViewByColumn(*ListView1, column); });
 }
 
+// The figure's diagrams, its preview and its PDF document are asked for as
+// one command: a busy database is waited for and told once.
 void frmSearch_CD::ListView1_ItemClick(controls::ListItem* row) {
+  const db::BusyOnce command;
   vb::trap(search::windowTrap("ListView1_ItemClick"), [&] {
     ListView2->Clear();
+    picDiagramPreview->Cls(); // the figure chosen before goes with its list
     if (search::isInfoKey(row->Key())) {
       ListInfoItem(row);
       cmdViewPDF->setEnabled(false); // a reference has no PDF document

@@ -2,6 +2,7 @@
 #include "platform/db/DatabaseBuilder.h"
 #include "platform/db/JetLike.h"
 #include "platform/vb/VbError.h"
+#include "support/DatabaseFixture.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -131,6 +132,38 @@ TEST_F(ConnectionTest, BadSqlAndMissingFilesRaise) {
   testsupport::writeFile(junk, "this is not a database at all, not even close to one");
   EXPECT_EQ(errorOf([&] { missing.Open(QStringLiteral("Data Source=") + junk); }), db::errProviderFailure);
   EXPECT_FALSE(missing.isOpen());
+}
+
+// A command waits for a database that another program holds once: after a
+// statement has found it busy, the command's further statements fail busy
+// at once, even where the database is free again; outside a command, and
+// in the next one, statements ask the database again.
+TEST_F(ConnectionTest, ACommandFindsTheDatabaseBusyOnce) {
+  const datatest::BusyWaitLimit shortWait(std::chrono::milliseconds(50));
+  const auto read = [&] { connection.OpenRecordset(QStringLiteral("SELECT id FROM t")); };
+  {
+    datatest::DatabaseHolder holder(path, std::chrono::milliseconds(3000));
+    ASSERT_TRUE(holder.held());
+    EXPECT_EQ(errorOf(read), db::errDatabaseBusy);
+    holder.release();
+    EXPECT_EQ(errorOf(read), 0) << "without a command, a statement asks again";
+  }
+  {
+    const db::BusyOnce command;
+    EXPECT_FALSE(command.found());
+    datatest::DatabaseHolder holder(path, std::chrono::milliseconds(3000));
+    ASSERT_TRUE(holder.held());
+    EXPECT_EQ(errorOf(read), db::errDatabaseBusy);
+    EXPECT_TRUE(command.found());
+    holder.release();
+    EXPECT_EQ(errorOf(read), db::errDatabaseBusy);
+    EXPECT_EQ(errorOf([&] { connection.Execute(QStringLiteral("SELECT 1")); }), db::errDatabaseBusy);
+    const db::BusyOnce inner;
+    EXPECT_TRUE(inner.found()) << "a command inside another joins it";
+  }
+  const db::BusyOnce next;
+  EXPECT_FALSE(next.found());
+  EXPECT_EQ(errorOf(read), 0);
 }
 
 TEST(ConnectionString, ValuesByKey) {

@@ -134,3 +134,36 @@ TEST_F(TrapTest, ARunReportsItsFirstErrorOnce) {
   failing("GetRealV");
   EXPECT_EQ(logged.size(), 2);
 }
+
+// A command that has shown an error written for the user (a busy database)
+// tells nothing more: what fails after it follows from it. Errors before
+// it are told, one that a run on the screen kept from the user does not
+// end the telling, watches still learn of every failure, and after the
+// command traps report again.
+TEST_F(TrapTest, NothingMoreIsToldAfterAnErrorWrittenForTheUser) {
+  const auto busy = [] { throw VbError::toldAsItIs(3045, QStringLiteral("busy"), QStringLiteral("SQLite")); };
+  const auto failing = [](const char* name, auto body) { trap(TrapSite::module(QString::fromLatin1(name)), body); };
+  QStringList shown;
+  {
+    const SilentAfterToldAsItIs command;
+    failing("DB_GetLookup", [] { Raise(5); });
+    {
+      const ReportOnce screen(false);
+      failing("ReadFilePre_DB", busy);
+    }
+    failing("DB_GetWorkingNoandFigOrderFromFigNo", busy);
+    TrapWatch watch;
+    {
+      const SilentAfterToldAsItIs inner;
+      failing("ListView1_ItemClick", [] { Raise(91); });
+      failing("DB_CommentaryPDFExists", busy);
+    }
+    EXPECT_TRUE(watch.failed());
+    for (const auto& call : testsupport::messages().calls) shown << call.prompt.section(QStringLiteral(" \r\n"), 0, 0);
+  }
+  EXPECT_EQ(shown, (QStringList{"error in DB_GetLookup()", "busy"}));
+  EXPECT_EQ(logged.size(), 3) << "the first error, the one kept from the user and the one shown";
+  failing("ListView1_ItemClick", [] { Raise(91); });
+  EXPECT_EQ(testsupport::messages().calls.size(), 3u);
+  EXPECT_EQ(logged.size(), 4);
+}

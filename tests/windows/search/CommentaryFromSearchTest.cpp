@@ -9,32 +9,19 @@
 #include "platform/richtext/TXTextControl.h"
 #include "support/DatabaseFixture.h"
 #include "support/TestSupport.h"
-#include "shell/SearchWindowProvider.h"
 #include "windows/search/SearchWindow.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 using namespace commentarytest;
 
 namespace {
 
-class CommentaryFromSearch : public CommentaryWindows {
+class CommentaryFromSearch : public SearchInFrame {
 protected:
-  void SetUp() override {
-    CommentaryWindows::SetUp();
-    search::registerSearchWindow();
-    frame->ShowSearchWindow();
-    search = qobject_cast<frmSearch_CD*>(frame->ActiveForm());
-    ASSERT_NE(search, nullptr);
-  }
-  void TearDown() override {
-    shell::registerSearchWindow(nullptr);
-    CommentaryWindows::TearDown();
-  }
   void choose(const QString& key) {
     controls::ListItem* row = search->ListView1->Item(key);
     ASSERT_NE(row, nullptr) << key.toStdString();
@@ -46,10 +33,6 @@ protected:
     settle();
   }
   frmCommentary_CD* active() const { return qobject_cast<frmCommentary_CD*>(activeForm()); }
-
-  frmSearch_CD* search = nullptr;
-  QTemporaryDir temp; // the user's runtime folder, where the PDF folder goes
-  testsupport::ScopedEnvironment runtime{"XDG_RUNTIME_DIR", temp.path().toLocal8Bit()};
 };
 
 } // namespace

@@ -2,8 +2,10 @@
 
 #include "data/Queries.h"
 #include "platform/db/DatabaseBuilder.h"
+#include "shell/SearchWindowProvider.h"
 #include "support/DatabaseFixture.h"
 #include "support/TestSupport.h"
+#include "windows/search/SearchWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -71,6 +73,19 @@ void CommentaryWindows::TearDown() {
   ui::setShellService(nullptr);
   ui::setCommonDialogService(nullptr);
   datatest::closeConnection();
+}
+
+void SearchInFrame::SetUp() {
+  CommentaryWindows::SetUp();
+  search::registerSearchWindow();
+  frame->ShowSearchWindow();
+  search = qobject_cast<frmSearch_CD*>(frame->ActiveForm());
+  ASSERT_NE(search, nullptr);
+}
+
+void SearchInFrame::TearDown() {
+  shell::registerSearchWindow(nullptr);
+  CommentaryWindows::TearDown();
 }
 
 frmCommentary_CD* CommentaryWindows::openCommentary(double id, const QString& figure) {

@@ -1,17 +1,22 @@
 #pragma once
 // What the commentary tests share: the frame window on a copy of the demo
 // database with its common dialogs and the desktop opener recorded, the
-// commentary windows opened as the search window opens them, a database
-// with one commentary of many pages, and screenshots in tests/windows.
+// commentary windows opened as the search window opens them, the search
+// window in the frame, a database with one commentary of many pages, and
+// screenshots in tests/windows.
 
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/ShellLauncher.h"
 #include "shell/MainWindow.h"
+#include "support/TestSupport.h"
 #include "support/UserInput.h"
 #include "windows/search/frmCommentary_CD.h"
 
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+class frmSearch_CD;
 
 namespace commentarytest {
 
@@ -49,6 +54,18 @@ protected:
   frmMain_CD* frame = nullptr;
   ui::RecordingCommonDialogService dialogs;
   ui::RecordingShellService shell;
+};
+
+// The same with the search window shown in the frame, and a runtime folder
+// of the test's own for the PDF documents it opens.
+class SearchInFrame : public CommentaryWindows {
+protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  frmSearch_CD* search = nullptr;
+  QTemporaryDir temp;
+  testsupport::ScopedEnvironment runtime{"XDG_RUNTIME_DIR", temp.path().toLocal8Bit()};
 };
 
 } // namespace commentarytest

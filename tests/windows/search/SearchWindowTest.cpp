@@ -45,6 +45,8 @@
 
 namespace {
 
+using testsupport::prompts;
+
 const QString kDemoDatabase = QStringLiteral(VEDUZ_APP_DIR "/VeduzCD_v3_3_Demo_Encrypted.mdb");
 
 struct SearchWindow : testing::Test {
@@ -64,11 +66,6 @@ struct SearchWindow : testing::Test {
   }
 
   QString indicator() const { return window->StatusBar1->Panels(QStringLiteral("Indicator")).Text(); }
-  QStringList prompts() const {
-    QStringList shown;
-    for (const auto& call : testsupport::messages().calls) shown << call.prompt;
-    return shown;
-  }
   QStringList column(controls::ListView& list, int index) const {
     QStringList texts;
     for (int i = 1; i <= list.ItemCount(); ++i) texts << (index ? list.Item(i)->SubItems(index) : list.Item(i)->Text());
@@ -94,13 +91,7 @@ struct SearchWindow : testing::Test {
       for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF);
     return n;
   }
-  int previewInk() const {
-    const QImage image = window->picDiagramPreview->Image();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
-    return n;
-  }
+  int previewInk() const { return testsupport::inkPixels(window->picDiagramPreview->Image()); }
   void pressInResults(int key, Qt::KeyboardModifiers modifiers) {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(window->ListView1, &press);

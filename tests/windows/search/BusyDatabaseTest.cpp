@@ -1,0 +1,149 @@
+// The search window's commands while another program holds the database
+// for longer than the program waits: each says once that the database is
+// busy, opens and claims nothing, and reads nothing more; asked again once
+// the database is free, it does its work.
+
+#include "CommentaryTesting.h"
+
+#include "platform/controls/ListView.h"
+#include "platform/surface/PictureBox.h"
+#include "shell/ChildWindows.h"
+#include "shell/Forms.h"
+#include "support/DatabaseFixture.h"
+#include "support/TestSupport.h"
+#include "windows/diagram/MainQORGUIFrm_CD.h"
+#include "windows/search/SearchWindow.h"
+
+#include <QPushButton>
+#include <QTimer>
+
+using namespace commentarytest;
+
+namespace {
+
+using testsupport::prompts;
+
+// Counts the paint events of a window while the command it watches runs,
+// asking for a paint every 20 ms (a command on the window's thread paints
+// only where it lets events through: while it waits for the database).
+class PaintsWhileRunning : public QObject {
+public:
+  explicit PaintsWhileRunning(QWidget& window) : window_(window) {
+    window.installEventFilter(this);
+    QObject::connect(&ask_, &QTimer::timeout, [this] { window_.update(); });
+    ask_.start(20);
+  }
+  ~PaintsWhileRunning() override { window_.removeEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint;
+    return false;
+  }
+  int paints = 0;
+
+private:
+  QWidget& window_;
+  QTimer ask_;
+};
+
+// The cases of a command reach into the fixture from outside it.
+class BusyDatabase : public SearchInFrame {
+public:
+  using CommentaryWindows::shell;
+  using CommentaryWindows::windows;
+  using SearchInFrame::search;
+
+protected:
+  void SetUp() override {
+    SearchInFrame::SetUp();
+    search->cmdSearch_Click();
+  }
+
+public:
+  void choose(const char* key) {
+    controls::ListItem* row = search->ListView1->Item(QString::fromLatin1(key));
+    ASSERT_NE(row, nullptr) << key;
+    testsupport::clickItem(search->ListView1, row);
+  }
+  int previewInk() const { return testsupport::inkPixels(search->picDiagramPreview->Image()); }
+  QList<MainQORGUIFrm_CD*> diagramWindows() const {
+    QList<MainQORGUIFrm_CD*> found;
+    for (QWidget* form : File_CD::LoadedForms())
+      if (auto* w = qobject_cast<MainQORGUIFrm_CD*>(form); w && shell::outerWindow(w)->isVisible()) found << w;
+    return found;
+  }
+};
+
+TEST_F(BusyDatabase, EachCommandIsToldBusyOnceAndReadsNothingMore) {
+  const datatest::BusyWaitLimit shortWait(std::chrono::milliseconds(200));
+  using Check = std::function<void(BusyDatabase&)>;
+  const struct {
+    const char* what;
+    const char* chosen; // the figure chosen before, with the database free
+    Check command;
+    Check nothingDone; // while busy
+    Check done;        // asked again
+  } cases[] = {
+      {"choosing a figure", "KEY_1002", [](BusyDatabase& t) { t.choose("KEY_1204"); },
+       [](BusyDatabase& t) {
+         EXPECT_EQ(t.search->ListView2->ItemCount(), 0);
+         EXPECT_EQ(t.previewInk(), 0) << "the figure chosen before is not left in the preview";
+         EXPECT_FALSE(t.search->cmdViewPDF->isEnabled());
+       },
+       [](BusyDatabase& t) {
+         EXPECT_EQ(t.search->ListView2->ItemCount(), 2) << "figure 00304 has the diagrams A and B";
+         EXPECT_GT(t.previewInk(), 200);
+         EXPECT_TRUE(t.search->cmdViewPDF->isEnabled()) << "figure 00304 has a PDF document";
+       }},
+      {"choosing a diagram", "KEY_1002",
+       [](BusyDatabase& t) { testsupport::clickItem(t.search->ListView2, t.search->ListView2->Item(2)); },
+       [](BusyDatabase& t) { EXPECT_EQ(t.previewInk(), 0); },
+       [](BusyDatabase& t) { EXPECT_GT(t.previewInk(), 200); }},
+      {"View Commentary", "KEY_1002", [](BusyDatabase& t) { testsupport::clickButton(t.search->cmdView); },
+       [](BusyDatabase& t) { EXPECT_TRUE(t.windows().isEmpty()); },
+       [](BusyDatabase& t) {
+         ASSERT_EQ(t.windows().size(), 1);
+         EXPECT_EQ(t.windows()[0]->Tag, QStringLiteral("Commentary_00102"));
+       }},
+      {"View PDF", "KEY_1204", [](BusyDatabase& t) { testsupport::clickButton(t.search->cmdViewPDF); },
+       [](BusyDatabase& t) { EXPECT_TRUE(t.shell.opened.empty()); },
+       [](BusyDatabase& t) { EXPECT_EQ(t.shell.opened.size(), 1u); }},
+      {"Diagram", "KEY_1002", [](BusyDatabase& t) { testsupport::clickButton(t.search->cmdDiagram); },
+       [](BusyDatabase& t) { EXPECT_TRUE(t.diagramWindows().isEmpty()) << "no empty diagram window"; },
+       [](BusyDatabase& t) {
+         ASSERT_EQ(t.diagramWindows().size(), 1);
+         EXPECT_EQ(t.diagramWindows()[0]->myPen->figNumABC, QStringLiteral("00102-A"));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    choose(c.chosen);
+    frame->ShowSearchWindow();
+    testsupport::messages().clear();
+    testsupport::clearErrorLog();
+    {
+      datatest::DatabaseHolder holder(std::chrono::milliseconds(3000));
+      ASSERT_TRUE(holder.held());
+      const datatest::LetGoWhenTold letGo(holder);
+      PaintsWhileRunning painted(*search);
+      c.command(*this);
+      EXPECT_GT(painted.paints, 0) << "the window painted while the command waited";
+    }
+    settle();
+    EXPECT_EQ(prompts(), QStringList{datatest::kBusyMessage});
+    EXPECT_FALSE(testsupport::errorLogText().contains(QLatin1String("err No.: 91")))
+        << testsupport::errorLogText().toStdString();
+    c.nothingDone(*this);
+
+    testsupport::messages().clear();
+    frame->ShowSearchWindow();
+    c.command(*this);
+    settle();
+    EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
+    c.done(*this);
+    for (frmCommentary_CD* w : windows()) shell::outerWindow(w)->close();
+    for (MainQORGUIFrm_CD* w : diagramWindows()) shell::outerWindow(w)->close();
+    settle();
+  }
+}
+
+} // namespace
