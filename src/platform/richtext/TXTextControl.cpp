@@ -276,10 +276,10 @@ void TXTextControl::replaceDocument(const QByteArray& data, int format, bool sel
 // input. The view shows it from the first part that holds a paragraph,
 // the caret at its start, and lays out what each part adds; whatever
 // needs the whole text (the document, the caret, pages, saving) reads the
-// rest at once.
+// rest at once, held back from the view, which lays it out anew in steps.
 void TXTextControl::readPart() {
-  if (!readOn(readingShown_ ? kReadPart : kFirstReadPart)) {
-    endReading();
+  if (!readOn(readingShown_ ? kReadPart : kFirstReadPart, true)) {
+    endReading(false);
     return;
   }
   if (!readingShown_ && shownBlocks_ > 0) {
@@ -290,24 +290,25 @@ void TXTextControl::readPart() {
 }
 
 // A part and the paragraphs it lets the view show are one edit: one
-// layout, of what the part added.
-bool TXTextControl::readOn(qsizetype bytes) {
+// layout, of what the part added (none when no paragraph is to show).
+bool TXTextControl::readOn(qsizetype bytes, bool showWhole) {
   const QScopedValueRollback<bool> loading(loading_, true);
   QTextCursor edit(shownDocument());
   edit.beginEditBlock();
   const bool more = reading_->readOn(bytes);
-  holdBackUnread();
+  holdBackUnread(showWhole);
   edit.endEditBlock();
   return more;
 }
 
-// The view shows the paragraphs read whole up to the first that is to be
-// cut, which the cutter shows once the text is read. The paragraph being
-// read waits for its end, which brings its formats.
-void TXTextControl::holdBackUnread() {
+// The view shows the paragraphs read whole (unless `showWhole` is false)
+// up to the first that is to be cut, which the cutter shows once the text
+// is read. The paragraph being read waits for its end, which brings its
+// formats.
+void TXTextControl::holdBackUnread(bool showWhole) {
   for (QTextBlock block = shownDocument()->findBlockByNumber(wholeBlocks_); block.isValid(); block = block.next()) {
     const bool whole = block.next().isValid();
-    const bool shows = whole && shownBlocks_ == wholeBlocks_ && !ParagraphCutter::cuttable(block);
+    const bool shows = showWhole && whole && shownBlocks_ == wholeBlocks_ && !ParagraphCutter::cuttable(block);
     block.setVisible(shows);
     shownBlocks_ += shows ? 1 : 0;
     wholeBlocks_ += whole ? 1 : 0;
@@ -317,28 +318,51 @@ void TXTextControl::holdBackUnread() {
 void TXTextControl::readRest() const {
   if (!reading_) return;
   auto* self = const_cast<TXTextControl*>(this);
-  while (self->readOn(std::numeric_limits<qsizetype>::max())) {
+  while (self->readOn(std::numeric_limits<qsizetype>::max(), false)) {
   }
-  self->endReading();
+  self->endReading(true);
 }
 
-// A view that showed the text as it was read keeps what it laid out, and
-// the caret and the place the user scrolled to. A text that turned out
-// too long for one paginated layout, or was never shown, is laid out anew.
-void TXTextControl::endReading() {
+// A view that showed the text as it was read keeps the caret and the place
+// the user scrolled to: what the last part added is laid out below what it
+// laid out, the rest read at once (`restAtOnce`) laid out anew in steps. A
+// text that turned out too long for one paginated layout, or was never
+// shown, is laid out anew.
+void TXTextControl::endReading(bool restAtOnce) {
   const std::unique_ptr<RtfReading> reading = std::move(reading_);
   readTimer_->stop();
   saveAttributes_ = reading->page();
   item_->setTextInteractionFlags(interactionOf(editMode_));
   if (std::exchange(readingShown_, false) && (!paginated_ || paginatesInOneLayout(*shownDocument(), page_))) {
-    showHeldBack();
+    if (restAtOnce) layOutAnewInPlace();
+    else showHeldBack();
     updateBars();
     return;
   }
-  suspendLayout();
+  unhideHeldBack();
+  relayout(true);
+}
+
+void TXTextControl::unhideHeldBack() {
   for (QTextBlock block = shownDocument()->findBlockByNumber(shownBlocks_); block.isValid(); block = block.next())
     block.setVisible(true);
-  relayout(true);
+}
+
+// Qt lays out an edit below the text it has laid out at once, and the
+// layout begun anew in steps. What was in view is laid out again at once,
+// the view keeping the size it had meanwhile, and stays in view.
+void TXTextControl::layOutAnewInPlace() {
+  QAbstractTextDocumentLayout* layout = shownDocument()->documentLayout();
+  QScrollBar* bar = verticalScrollBar();
+  const int place = bar->value();
+  const QSizeF laidOut = laidOutSize_;
+  const int inView = layout->hitTest(item_->mapFromScene(mapToScene(viewport()->rect().bottomLeft())), Qt::FuzzyHit);
+  unhideHeldBack();
+  relayout(false);
+  layout->blockBoundingRect(shownDocument()->findBlock(std::max(0, inView)));
+  laidOutSize_ = laidOut;
+  updateSceneRect();
+  bar->setValue(place);
 }
 
 // The paragraphs held back are laid out after those shown, each to be cut
@@ -352,7 +376,7 @@ void TXTextControl::showHeldBack() {
     const QScopedValueRollback<bool> loading(loading_, true);
     QTextCursor edit(doc);
     edit.beginEditBlock();
-    for (QTextBlock block = first; block.isValid(); block = block.next()) block.setVisible(true);
+    unhideHeldBack();
     waits = cutter_.prepare(wrapsAtWindow() ? std::nullopt : std::optional(page_));
     doc->markContentsDirty(from, doc->characterCount() - from);
     edit.endEditBlock();

@@ -221,11 +221,13 @@ private:
   // so far (document() reads the rest first).
   QTextDocument* shownDocument() const;
   void readPart();
-  bool readOn(qsizetype bytes);
-  void holdBackUnread();
+  bool readOn(qsizetype bytes, bool showWhole);
+  void holdBackUnread(bool showWhole);
   void readRest() const;
-  void endReading();
+  void endReading(bool restAtOnce);
+  void unhideHeldBack();
   void showHeldBack();
+  void layOutAnewInPlace();
   void stopReading();
   void cutPart();
   bool cutting() const;

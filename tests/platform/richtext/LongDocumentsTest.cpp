@@ -331,16 +331,26 @@ TEST(LongDocuments, AHugeCommentaryIsReadWhileTheProgramWaitsForInput) {
   EXPECT_EQ(asked.bar.fieldText(0), QStringLiteral("Page 1"));
 }
 
+// 6,000 chapters of five paragraphs, each a page: a text read in parts.
+QByteArray sixThousandChapters() {
+  return repeated(kHead, "Chapter\\par line\\par line\\par line\\par line\\page ", 6000);
+}
+
+// Those chapters being read into a page view on the screen.
+struct ChaptersBeingRead : PageView {
+  ChaptersBeingRead() {
+    control.show();
+    control.LoadFromMemory(sixThousandChapters(), FormatRtf);
+  }
+};
+
 // A long text once showed nothing until it was read whole. The view shows
 // its first pages once the first part is read, the caret at their start,
 // and lays out below them what each later part adds: a place scrolled to
 // meanwhile stays as the rest comes in, and a key typed meanwhile goes in
 // at the caret.
 TEST(LongDocuments, TheFirstPagesShowWhileTheRestIsRead) {
-  const QByteArray chapters = repeated(kHead, "Chapter\\par line\\par line\\par line\\par line\\page ", 6000);
-  PageView view;
-  view.control.show();
-  view.control.LoadFromMemory(chapters, FormatRtf);
+  ChaptersBeingRead view;
   const QTextDocument& shown = shownDocument(view.control);
   ASSERT_LT(shown.blockCount(), 5 * 6000) << "read at once";
   EXPECT_GT(shown.firstBlock().layout()->lineCount(), 0) << "nothing shown before the whole text is read";
@@ -363,12 +373,34 @@ TEST(LongDocuments, TheFirstPagesShowWhileTheRestIsRead) {
   EXPECT_EQ(view.control.SelStart(), 0);
   EXPECT_EQ(view.control.CurrentPages(), 6000);
 
-  PageView typed(chapters);
+  PageView typed(sixThousandChapters());
   ASSERT_LT(shownDocument(typed.control).blockCount(), 5 * 6000) << "read at once";
   testsupport::typeText(&typed.control, QStringLiteral("X"));
   EXPECT_TRUE(typed.control.Text().startsWith(QStringLiteral("XChapter\nline")));
   EXPECT_EQ(typed.control.SelStart(), 1);
   EXPECT_EQ(typed.control.Text().count(QStringLiteral("Chapter")), 6000);
+}
+
+// Whatever needs the whole text while it is read (here its text) once laid
+// out at once all the rest read for it, seconds of a long text. The rest
+// is laid out in steps, as a text read whole is, the caret and the place
+// scrolled to kept.
+TEST(LongDocuments, TheRestReadAtOnceIsLaidOutInSteps) {
+  ChaptersBeingRead view;
+  const QTextDocument& shown = shownDocument(view.control);
+  QScrollBar* bar = view.control.verticalScrollBar();
+  const int place = 3 * view.control.viewport()->height();
+  for (int passes = 0; bar->maximum() <= place && passes < 1000; ++passes) QCoreApplication::processEvents();
+  ASSERT_LT(shown.blockCount(), 5 * 6000) << "read before the place could be scrolled to";
+  bar->setValue(place);
+  EXPECT_EQ(view.control.Text().count(QStringLiteral("Chapter")), 6000);
+  EXPECT_EQ(shown.lastBlock().layout()->lineCount(), 0) << "the rest laid out at once";
+  EXPECT_EQ(bar->value(), place);
+  for (int passes = 0; !wholeTextLaidOut(shown) && passes < 10000; ++passes) QCoreApplication::processEvents();
+  EXPECT_TRUE(wholeTextLaidOut(shown));
+  EXPECT_EQ(bar->value(), place);
+  EXPECT_EQ(view.control.SelStart(), 0);
+  EXPECT_EQ(view.control.CurrentPages(), 6000);
 }
 
 // A paragraph longer than a piece of the paginated copy is paginated a part
