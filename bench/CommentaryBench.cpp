@@ -9,15 +9,27 @@
 // size given the same text as plain text, until it shows it
 // ("bareFirstTextMs"), in the same iteration; "ratio" is the first over
 // the last. Budget: under 1 s and at most 2.5 times the bare text edit.
-// (The view shows nothing until the whole RTF is read: a text edit given
-// the plain text of small paragraphs lays out its first page at once.)
+// (The view shows the text from its first part on, as a text edit given
+// the plain text lays out its first page at once; a paragraph long enough
+// to be cut shows once the whole RTF is read, a text edit laying it out
+// whole.)
+//
+// keyWhileReading: the same short paragraphs (Arg 0) opened the same way;
+// once the first text shows, a key is typed, timed until the view shows it
+// ("keyShownMs"), beside the same bytes read whole by a hidden control
+// (LoadFromMemory, then Text()) in the same iteration ("wholeReadMs"), what
+// a key cost when the view showed nothing until the text was read, and
+// beside the bare reading of them into a document never laid out
+// ("rtfReadMs"), what a key that needs the whole text costs at least.
 
 #include "EventGaps.h"
 #include "SearchedWindow.h"
 
 #include "platform/db/DatabaseBuilder.h"
+#include "platform/richtext/RtfReader.h"
 #include "platform/richtext/TXTextControl.h"
 #include "shell/Forms.h"
+#include "windows/search/CommentaryText.h"
 #include "windows/search/frmCommentary_CD.h"
 
 #include <QApplication>
@@ -28,6 +40,7 @@
 #include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -97,6 +110,21 @@ const QTextDocument& shownDocument(const richtext::TXTextControl& control) {
   return *qgraphicsitem_cast<const QGraphicsTextItem*>(control.scene()->items().constFirst())->document();
 }
 
+// Clicks View and lets the program run until the commentary window shows
+// its first text; null, the benchmark skipped, if no window opened.
+frmCommentary_CD* viewFirstText(Commentary& data, benchmark::State& state) {
+  data.window->cmdView->click();
+  frmCommentary_CD* commentary = openCommentaryWindow();
+  if (!commentary) {
+    state.SkipWithError("the commentary window did not open");
+    return nullptr;
+  }
+  const richtext::TXTextControl& control = *commentary->TXTextControl1;
+  while (shownDocument(control).firstBlock().layout()->lineCount() == 0) QCoreApplication::processEvents();
+  control.viewport()->repaint();
+  return commentary;
+}
+
 void viewCommentary(benchmark::State& state) {
   Commentary data(int(state.range(0)));
   double firstText = 0, longest = 0, bare = 0;
@@ -107,15 +135,9 @@ void viewCommentary(benchmark::State& state) {
       EventGaps gaps;
       QElapsedTimer clock;
       clock.start();
-      data.window->cmdView->click();
-      frmCommentary_CD* commentary = openCommentaryWindow();
-      if (!commentary) {
-        state.SkipWithError("the commentary window did not open");
-        return;
-      }
+      frmCommentary_CD* commentary = viewFirstText(data, state);
+      if (!commentary) return;
       richtext::TXTextControl& control = *commentary->TXTextControl1;
-      while (shownDocument(control).firstBlock().layout()->lineCount() == 0) QCoreApplication::processEvents();
-      control.viewport()->repaint();
       firstText += double(clock.elapsed());
       longest += double(gaps.longestMs());
       plain = control.Text();
@@ -141,6 +163,52 @@ void viewCommentary(benchmark::State& state) {
   state.counters["ratio"] = bare > 0 ? firstText / bare : 0;
 }
 
+// The bytes the commentary window loads for `body`.
+QByteArray commentaryBytes(const QString& body) {
+  QFile header(QStringLiteral(VEDUZ_SOURCE_DIR "/data/demo/header.rtf"));
+  if (!header.open(QIODevice::ReadOnly)) return {};
+  const QString head = QString::fromLatin1(header.readAll()).trimmed();
+  return commentary::commentaryBytes(commentary::assembleCommentary(head, body));
+}
+
+void keyWhileReading(benchmark::State& state) {
+  Commentary data(int(state.range(0)));
+  const QByteArray bytes = commentaryBytes(generatedBody(int(state.range(0))));
+  double keyShown = 0, whole = 0, read = 0;
+  for (auto _ : state) {
+    {
+      frmCommentary_CD* commentary = viewFirstText(data, state);
+      if (!commentary) return;
+      richtext::TXTextControl& control = *commentary->TXTextControl1;
+      QElapsedTimer clock;
+      clock.start();
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+      QCoreApplication::sendEvent(&control, &press);
+      control.viewport()->repaint();
+      keyShown += double(clock.elapsed());
+      if (!control.Text().startsWith(QLatin1Char('x'))) state.SkipWithError("the key did not go in at the start");
+      commentary->close();
+      delete commentary;
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    richtext::TXTextControl hidden;
+    QElapsedTimer clock;
+    clock.start();
+    hidden.LoadFromMemory(bytes, richtext::FormatRtf);
+    benchmark::DoNotOptimize(hidden.Text());
+    whole += double(clock.elapsed());
+    QTextDocument bare;
+    clock.restart();
+    richtext::readRtf(bytes, bare);
+    read += double(clock.elapsed());
+  }
+  state.counters["keyShownMs"] = benchmark::Counter(keyShown, benchmark::Counter::kAvgIterations);
+  state.counters["wholeReadMs"] = benchmark::Counter(whole, benchmark::Counter::kAvgIterations);
+  state.counters["rtfReadMs"] = benchmark::Counter(read, benchmark::Counter::kAvgIterations);
+  state.counters["ratio"] = whole > 0 ? keyShown / whole : 0;
+}
+
 BENCHMARK(viewCommentary)->Arg(0)->Arg(5)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(keyWhileReading)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

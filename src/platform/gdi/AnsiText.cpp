@@ -1,5 +1,7 @@
 #include "platform/gdi/AnsiText.h"
 
+#include <algorithm>
+
 namespace gdi {
 namespace {
 
@@ -20,10 +22,13 @@ char byteOf(QChar c) {
 
 } // namespace
 
-QByteArray toAnsi(const QString& text) {
-  QByteArray bytes;
-  bytes.reserve(text.size());
-  for (QChar c : text) bytes.append(byteOf(c));
+QByteArray toAnsi(QStringView text) { return toAnsi(text, {}); }
+
+QByteArray toAnsi(QStringView text, QByteArrayView tail) {
+  QByteArray bytes(text.size() + tail.size(), Qt::Uninitialized);
+  char* out = bytes.data();
+  for (const QChar c : text) *out++ = byteOf(c);
+  std::copy(tail.begin(), tail.end(), out);
   return bytes;
 }
 

@@ -6,11 +6,15 @@
 // (U+2026 for 133) give the same byte.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace gdi {
 
-QByteArray toAnsi(const QString& text);   // characters outside the code page become '?'
+QByteArray toAnsi(QStringView text);   // characters outside the code page become '?'
+// The same followed by `tail`, in one array of its final size.
+QByteArray toAnsi(QStringView text, QByteArrayView tail);
 QString fromAnsi(const QByteArray& bytes);
 
 } // namespace gdi

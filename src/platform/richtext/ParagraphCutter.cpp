@@ -39,14 +39,6 @@ int partLength(QStringView text) {
   return kPartChars;
 }
 
-// A paragraph longer than two parts of its kind (its text read only where
-// that length is in doubt).
-bool cuttable(const QTextBlock& block) {
-  return block.length() > 2 * kShortPartChars && !block.textList() && !block.blockFormat().nonBreakableLines() &&
-         QTextCursor(block).currentFrame() == block.document()->rootFrame() &&
-         (block.length() > 2 * kPartChars || partLength(block.text()) == kShortPartChars);
-}
-
 // Whether characters of a paragraph lie in a link field (whose text stays
 // in one paragraph), asked at positions that only grow: each run of the
 // paragraph is read once, however many places are asked about.
@@ -135,6 +127,14 @@ QString restText(QTextBlock rest, int chars) {
 } // namespace
 
 ParagraphCutter::ParagraphCutter(QTextDocument& document) : document_(document), next_(&document) {}
+
+// A paragraph longer than two parts of its kind (its text read only where
+// that length is in doubt).
+bool ParagraphCutter::cuttable(const QTextBlock& block) {
+  return block.length() > 2 * kShortPartChars && !block.textList() && !block.blockFormat().nonBreakableLines() &&
+         QTextCursor(block).currentFrame() == block.document()->rootFrame() &&
+         (block.length() > 2 * kPartChars || partLength(block.text()) == kShortPartChars);
+}
 
 bool ParagraphCutter::prepare(const std::optional<PageGeometry>& page) {
   if ((page != page_ || document_.defaultFont() != font_) && hasParts(document_)) joinParts(document_);

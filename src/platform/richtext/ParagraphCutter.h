@@ -30,6 +30,9 @@ class ParagraphCutter {
 public:
   explicit ParagraphCutter(QTextDocument& document);
 
+  // Whether a paragraph is long enough to be cut on a page.
+  static bool cuttable(const QTextBlock& block);
+
   // Before the document is laid out anew on `page`: joins the parts cut for
   // another page or font, and hides each paragraph that is to be cut until
   // its parts are. Whether one waits to be cut. Without a page (lines that

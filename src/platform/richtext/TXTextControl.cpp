@@ -54,6 +54,8 @@ constexpr double kPageGap = 12;
 // What a long RTF text is read by between answers to the user: some tens
 // of milliseconds of reading. Shorter texts are read at once.
 constexpr qsizetype kReadPart = 512 * 1024;
+// The first part of it: some pages of text, shown while the rest is read.
+constexpr qsizetype kFirstReadPart = 64 * 1024;
 // Milliseconds between two steps of the layout of a document in Qt: what
 // the cut of a long paragraph waits for the layout to reach it.
 constexpr int kLayoutStepInterval = 10;
@@ -238,22 +240,18 @@ void TXTextControl::setText(const QString& text) {
   relayout();
 }
 
-void TXTextControl::replaceDocument(QByteArrayView data, int format, bool selection) {
+void TXTextControl::replaceDocument(const QByteArray& data, int format, bool selection) {
   stopReading();
   // The bars follow once the whole text is in, not at every piece of it.
   const QScopedValueRollback<bool> loading(loading_, true);
   suspendLayout();
   if (!selection && (format == FormatRtf || format == FormatOwn || format == FormatWord)) {
-    reading_ = std::make_unique<RtfReading>(data.toByteArray(), *shownDocument());
+    reading_ = std::make_unique<RtfReading>(data, *shownDocument());
+    shownBlocks_ = wholeBlocks_ = 0;
+    // Qt measures the caret's paragraph whole at each blink of the caret
+    // and as it is set: no caret blinks in the text being read.
+    item_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     readPart();
-    if (reading_) {
-      // Qt measures the caret's paragraph whole at each blink of the caret
-      // and as it is set: no caret blinks in the paragraph being read,
-      // and the caret, at the start, stays there as the rest is read in
-      // after it.
-      item_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-      item_->setTextCursor(QTextCursor(shownDocument()));
-    }
     return;
   }
   std::optional<PageGeometry> page;
@@ -275,34 +273,123 @@ void TXTextControl::replaceDocument(QByteArrayView data, int format, bool select
 }
 
 // A long RTF text is read a part at a time while the program waits for
-// input, the view empty meanwhile; whatever needs the whole text (the
-// document, the caret, pages, saving) reads the rest at once.
+// input. The view shows it from the first part that holds a paragraph,
+// the caret at its start, and lays out what each part adds; whatever
+// needs the whole text (the document, the caret, pages, saving) reads the
+// rest at once, held back from the view, which lays it out anew in steps.
 void TXTextControl::readPart() {
-  if (reading_->readOn(kReadPart)) readTimer_->start();
-  else endReading();
+  if (!readOn(readingShown_ ? kReadPart : kFirstReadPart, true)) {
+    endReading(false);
+    return;
+  }
+  if (!readingShown_ && shownBlocks_ > 0) {
+    readingShown_ = true;
+    relayout(true);
+  }
+  readTimer_->start();
+}
+
+// A part and the paragraphs it lets the view show are one edit: one
+// layout, of what the part added (none when no paragraph is to show).
+bool TXTextControl::readOn(qsizetype bytes, bool showWhole) {
+  const QScopedValueRollback<bool> loading(loading_, true);
+  QTextCursor edit(shownDocument());
+  edit.beginEditBlock();
+  const bool more = reading_->readOn(bytes);
+  holdBackUnread(showWhole);
+  edit.endEditBlock();
+  return more;
+}
+
+// The view shows the paragraphs read whole (unless `showWhole` is false)
+// up to the first that is to be cut, which the cutter shows once the text
+// is read. The paragraph being read waits for its end, which brings its
+// formats.
+void TXTextControl::holdBackUnread(bool showWhole) {
+  for (QTextBlock block = shownDocument()->findBlockByNumber(wholeBlocks_); block.isValid(); block = block.next()) {
+    const bool whole = block.next().isValid();
+    const bool shows = showWhole && whole && shownBlocks_ == wholeBlocks_ && !ParagraphCutter::cuttable(block);
+    block.setVisible(shows);
+    shownBlocks_ += shows ? 1 : 0;
+    wholeBlocks_ += whole ? 1 : 0;
+  }
 }
 
 void TXTextControl::readRest() const {
   if (!reading_) return;
   auto* self = const_cast<TXTextControl*>(this);
-  while (reading_->readOn(std::numeric_limits<qsizetype>::max())) {
+  while (self->readOn(std::numeric_limits<qsizetype>::max(), false)) {
   }
-  self->endReading();
+  self->endReading(true);
 }
 
-void TXTextControl::endReading() {
+// A view that showed the text as it was read keeps the caret and the place
+// the user scrolled to: what the last part added is laid out below what it
+// laid out, the rest read at once (`restAtOnce`) laid out anew in steps. A
+// text that turned out too long for one paginated layout, or was never
+// shown, is laid out anew.
+void TXTextControl::endReading(bool restAtOnce) {
   const std::unique_ptr<RtfReading> reading = std::move(reading_);
   readTimer_->stop();
   saveAttributes_ = reading->page();
-  // The view was empty meanwhile: nothing can have been chosen in it.
-  relayout(true);
   item_->setTextInteractionFlags(interactionOf(editMode_));
+  if (std::exchange(readingShown_, false) && (!paginated_ || paginatesInOneLayout(*shownDocument(), page_))) {
+    if (restAtOnce) layOutAnewInPlace();
+    else showHeldBack();
+    updateBars();
+    return;
+  }
+  unhideHeldBack();
+  relayout(true);
+}
+
+void TXTextControl::unhideHeldBack() {
+  for (QTextBlock block = shownDocument()->findBlockByNumber(shownBlocks_); block.isValid(); block = block.next())
+    block.setVisible(true);
+}
+
+// Qt lays out an edit below the text it has laid out at once, and the
+// layout begun anew in steps. What was in view is laid out again at once,
+// the view keeping the size it had meanwhile, and stays in view.
+void TXTextControl::layOutAnewInPlace() {
+  QAbstractTextDocumentLayout* layout = shownDocument()->documentLayout();
+  QScrollBar* bar = verticalScrollBar();
+  const int place = bar->value();
+  const QSizeF laidOut = laidOutSize_;
+  const int inView = layout->hitTest(item_->mapFromScene(mapToScene(viewport()->rect().bottomLeft())), Qt::FuzzyHit);
+  unhideHeldBack();
+  relayout(false);
+  layout->blockBoundingRect(shownDocument()->findBlock(std::max(0, inView)));
+  laidOutSize_ = laidOut;
+  updateSceneRect();
+  bar->setValue(place);
+}
+
+// The paragraphs held back are laid out after those shown, each to be cut
+// hidden until the cutter shows it a part at a time.
+void TXTextControl::showHeldBack() {
+  QTextDocument* doc = shownDocument();
+  const QTextBlock first = doc->findBlockByNumber(shownBlocks_); // the last paragraph at least
+  const int from = (first.previous().isValid() ? first.previous() : first).position();
+  bool waits = false;
+  {
+    const QScopedValueRollback<bool> loading(loading_, true);
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
+    unhideHeldBack();
+    waits = cutter_.prepare(wrapsAtWindow() ? std::nullopt : std::optional(page_));
+    doc->markContentsDirty(from, doc->characterCount() - from);
+    edit.endEditBlock();
+    if (waits) waits = cutter_.cutOn() != ParagraphCutter::Step::Done;
+  }
+  if (waits) cutTimer_->start(0);
 }
 
 void TXTextControl::stopReading() {
   readTimer_->stop();
   cutTimer_->stop();
   reading_.reset();
+  readingShown_ = false;
 }
 
 // A long paragraph is cut into parts a part at a time while the program
@@ -651,7 +738,7 @@ void TXTextControl::suspendLayout() { shownDocument()->setPageSize(QSizeF(0, 0))
 // A document too long for one paginated layout is shown as in the normal
 // view; its pages are still counted, printed and previewed.
 void TXTextControl::relayout(bool caretToStart) {
-  if (reading_) return; // the end of the reading lays the text out
+  if (reading_ && !readingShown_) return; // the end of the reading lays the text out
   QTextDocument* doc = shownDocument();
   bool waitsToBeCut = false;
   {
@@ -659,7 +746,8 @@ void TXTextControl::relayout(bool caretToStart) {
     const QScopedValueRollback<bool> loading(loading_, true);
     suspendLayout(); // no layout meanwhile, of a long paragraph least of all
     doc->setDefaultFont(font());
-    waitsToBeCut = cutter_.prepare(wrapsAtWindow() ? std::nullopt : std::optional(page_));
+    // While a text is read, a paragraph to be cut is held back.
+    if (!reading_) waitsToBeCut = cutter_.prepare(wrapsAtWindow() ? std::nullopt : std::optional(page_));
     // Qt measures the caret's paragraph whole, in and out, as the caret is
     // set: a long first paragraph is cut first.
     if (waitsToBeCut) waitsToBeCut = cutter_.cutOn() != ParagraphCutter::Step::Done;

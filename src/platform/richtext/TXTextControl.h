@@ -216,13 +216,18 @@ protected:
 private:
   QTextCursor textCursor() const;
   void setTextCursor(const QTextCursor& cursor);
-  void replaceDocument(QByteArrayView data, int format, bool selection);
+  void replaceDocument(const QByteArray& data, int format, bool selection);
   // The document as the view shows it: while a text is read, what is read
   // so far (document() reads the rest first).
   QTextDocument* shownDocument() const;
   void readPart();
+  bool readOn(qsizetype bytes, bool showWhole);
+  void holdBackUnread(bool showWhole);
   void readRest() const;
-  void endReading();
+  void endReading(bool restAtOnce);
+  void unhideHeldBack();
+  void showHeldBack();
+  void layOutAnewInPlace();
   void stopReading();
   void cutPart();
   bool cutting() const;
@@ -256,6 +261,11 @@ private:
   QTimer* readTimer_;  // reads the next part of a long text
   QTimer* cutTimer_;   // cuts the next part of a long paragraph
   std::unique_ptr<RtfReading> reading_;
+  // While a text is read: whether the view shows it, the paragraphs it
+  // shows (from the first), and those whose end is read.
+  bool readingShown_ = false;
+  int shownBlocks_ = 0;
+  int wholeBlocks_ = 0;
   ParagraphCutter cutter_;
   PageGeometry page_;
   PageGeometry saveAttributes_;

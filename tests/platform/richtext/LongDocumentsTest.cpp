@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QTextLayout>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <functional>
 #include <gtest/gtest.h>
@@ -297,9 +298,9 @@ TEST(LongDocuments, TheStatusBarCountsPagesWhileTheProgramWaitsForInput) {
 
 // Some megabytes of RTF once froze the program while they were read. A
 // long text is read a part at a time while the program waits for input,
-// the view laying it out once it is in; whatever needs the whole text
+// the view showing it as it comes in; whatever needs the whole text
 // reads the rest at once. 12,000 chapters of five paragraphs, each a page,
-// read in two parts.
+// read in parts.
 TEST(LongDocuments, AHugeCommentaryIsReadWhileTheProgramWaitsForInput) {
   const QByteArray chapters = repeated(kHead, "Chapter\\par line\\par line\\par line\\par line\\page ", 12000);
   {
@@ -310,7 +311,7 @@ TEST(LongDocuments, AHugeCommentaryIsReadWhileTheProgramWaitsForInput) {
     EXPECT_GT(shown->blockCount(), 1);
     EXPECT_LT(shown->blockCount(), 5 * 12000) << "read at once";
     int passes = 0;
-    for (; shown->pageSize().isNull() && passes < 1000; ++passes) QCoreApplication::processEvents();
+    for (; shown->blockCount() < 5 * 12000 && passes < 1000; ++passes) QCoreApplication::processEvents();
     EXPECT_GT(passes, 0);
     EXPECT_EQ(shown->blockCount(), 5 * 12000);
     EXPECT_EQ(view.control.CurrentPages(), 12000);
@@ -328,6 +329,78 @@ TEST(LongDocuments, AHugeCommentaryIsReadWhileTheProgramWaitsForInput) {
   EXPECT_EQ(asked.control.SelStart(), 0);
   EXPECT_EQ(asked.control.SelLength(), 0);
   EXPECT_EQ(asked.bar.fieldText(0), QStringLiteral("Page 1"));
+}
+
+// 6,000 chapters of five paragraphs, each a page: a text read in parts.
+QByteArray sixThousandChapters() {
+  return repeated(kHead, "Chapter\\par line\\par line\\par line\\par line\\page ", 6000);
+}
+
+// Those chapters being read into a page view on the screen.
+struct ChaptersBeingRead : PageView {
+  ChaptersBeingRead() {
+    control.show();
+    control.LoadFromMemory(sixThousandChapters(), FormatRtf);
+  }
+};
+
+// A long text once showed nothing until it was read whole. The view shows
+// its first pages once the first part is read, the caret at their start,
+// and lays out below them what each later part adds: a place scrolled to
+// meanwhile stays as the rest comes in, and a key typed meanwhile goes in
+// at the caret.
+TEST(LongDocuments, TheFirstPagesShowWhileTheRestIsRead) {
+  ChaptersBeingRead view;
+  const QTextDocument& shown = shownDocument(view.control);
+  ASSERT_LT(shown.blockCount(), 5 * 6000) << "read at once";
+  EXPECT_GT(shown.firstBlock().layout()->lineCount(), 0) << "nothing shown before the whole text is read";
+  EXPECT_EQ(shown.firstBlock().text(), QStringLiteral("Chapter"));
+
+  QScrollBar* bar = view.control.verticalScrollBar();
+  const int place = 20 * view.control.viewport()->height();
+  bool scrolled = false;
+  for (int passes = 0; shown.blockCount() < 5 * 6000 && passes < 1000; ++passes) {
+    if (!scrolled && bar->maximum() > place) {
+      bar->setValue(place);
+      scrolled = true;
+    }
+    QCoreApplication::processEvents();
+  }
+  EXPECT_TRUE(scrolled) << "the view could not be scrolled while the text was read";
+  for (int passes = 0; passes < 100; ++passes) QCoreApplication::processEvents();
+  EXPECT_EQ(bar->value(), place);
+  EXPECT_GT(shown.pageSize().height(), 0) << "not shown as pages";
+  EXPECT_EQ(view.control.SelStart(), 0);
+  EXPECT_EQ(view.control.CurrentPages(), 6000);
+
+  PageView typed(sixThousandChapters());
+  ASSERT_LT(shownDocument(typed.control).blockCount(), 5 * 6000) << "read at once";
+  testsupport::typeText(&typed.control, QStringLiteral("X"));
+  EXPECT_TRUE(typed.control.Text().startsWith(QStringLiteral("XChapter\nline")));
+  EXPECT_EQ(typed.control.SelStart(), 1);
+  EXPECT_EQ(typed.control.Text().count(QStringLiteral("Chapter")), 6000);
+}
+
+// Whatever needs the whole text while it is read (here its text) once laid
+// out at once all the rest read for it, seconds of a long text. The rest
+// is laid out in steps, as a text read whole is, the caret and the place
+// scrolled to kept.
+TEST(LongDocuments, TheRestReadAtOnceIsLaidOutInSteps) {
+  ChaptersBeingRead view;
+  const QTextDocument& shown = shownDocument(view.control);
+  QScrollBar* bar = view.control.verticalScrollBar();
+  const int place = 3 * view.control.viewport()->height();
+  for (int passes = 0; bar->maximum() <= place && passes < 1000; ++passes) QCoreApplication::processEvents();
+  ASSERT_LT(shown.blockCount(), 5 * 6000) << "read before the place could be scrolled to";
+  bar->setValue(place);
+  EXPECT_EQ(view.control.Text().count(QStringLiteral("Chapter")), 6000);
+  EXPECT_EQ(shown.lastBlock().layout()->lineCount(), 0) << "the rest laid out at once";
+  EXPECT_EQ(bar->value(), place);
+  for (int passes = 0; !wholeTextLaidOut(shown) && passes < 10000; ++passes) QCoreApplication::processEvents();
+  EXPECT_TRUE(wholeTextLaidOut(shown));
+  EXPECT_EQ(bar->value(), place);
+  EXPECT_EQ(view.control.SelStart(), 0);
+  EXPECT_EQ(view.control.CurrentPages(), 6000);
 }
 
 // A paragraph longer than a piece of the paginated copy is paginated a part

@@ -6,6 +6,8 @@
 #include "windows/search/CommentaryText.h"
 #include "windows/search/frmCommentary_CD.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace commentary;
@@ -25,6 +27,31 @@ TEST(CommentaryText, CommentaryHeaderPrefixReducedAndSizesOneStepSmaller) {
   EXPECT_EQ(bytes.count('\0'), 1);
 }
 
+// The bytes the control loads for each demo commentary, worked out on the
+// files' bytes: the header's prefix reduced, the body after a blank, six
+// closing braces and a zero byte, every size a step smaller.
+TEST(CommentaryText, DemoCommentariesLoadTheirFilesBytes) {
+  QFile headerFile(testsupport::sourcePath(QStringLiteral("data/demo/header.rtf")));
+  ASSERT_TRUE(headerFile.open(QIODevice::ReadOnly));
+  QByteArray header = headerFile.readAll();
+  while (header.endsWith('\n') || header.endsWith('\r')) header.chop(1);
+  QByteArray head = header;
+  head.replace("\\plain\\f0\\fs18 \\par\\par\\nowidctlpar\\pard ", "\\nowidctlpar\\pard ");
+  const QDir dir(testsupport::sourcePath(QStringLiteral("data/demo/commentaries")));
+  const QStringList files = dir.entryList({QStringLiteral("*.rtf")}, QDir::Files);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& name : files) {
+    SCOPED_TRACE(name.toStdString());
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray body = file.readAll();
+    QByteArray expected = head + ' ' + body + "}}}";
+    expected.replace("\\fs24", "\\fs18").replace("\\fs28", "\\fs22");
+    expected += QByteArray("}}}") + '\0';
+    EXPECT_EQ(commentaryBytes(assembleCommentary(QString::fromLatin1(header), QString::fromLatin1(body))), expected);
+  }
+}
+
 TEST(CommentaryText, ReferenceKeepsHeaderAndBodyAsTheyAre) {
   const QString text = assembleInfoRef(kHeader, QStringLiteral("\\fs24 Reference}"));
   EXPECT_EQ(text, kHeader + QStringLiteral(" \\fs24 Reference}}}}"));
@@ -35,6 +62,8 @@ TEST(CommentaryText, ReferenceKeepsHeaderAndBodyAsTheyAre) {
 
 TEST(CommentaryText, BytesAreInTheAnsiCodePage) {
   EXPECT_EQ(infoRefBytes(QStringLiteral("{\\rtf1 1850 \u00b0C \u2013 \u20ac}")), QByteArray("{\\rtf1 1850 \xb0" "C \x96 \x80}"));
+  EXPECT_EQ(commentaryBytes(QStringLiteral("{\\rtf1 1850 \u00b0C \u2013 \u20ac \u4e00}")),
+            QByteArray("{\\rtf1 1850 \xb0" "C \x96 \x80 ?}}}}") + '\0');
 }
 
 // Without a header row the text starts with the default header; a commentary
