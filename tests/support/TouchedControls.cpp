@@ -31,7 +31,12 @@ QString sourceFileOf(const testing::TestInfo& test) {
 
 } // namespace
 
-QString touchRecordFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/touched"); }
+// A run that is not to count as the tests' own (a whole program run for
+// another check) records elsewhere: VEDUZ_TOUCH_RECORDS names the folder.
+QString touchRecordFolder() {
+  const QString elsewhere = qEnvironmentVariable("VEDUZ_TOUCH_RECORDS");
+  return elsewhere.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/touched") : elsewhere;
+}
 
 void startTouchRecord(const testing::TestInfo& test) { QFile::remove(recordOf(test)); }
 
