@@ -12,17 +12,9 @@ QString assembleCommentary(const QString& header, const QString& body) {
   text.reserve(head.size() + 1 + body.size() + 3);
   text.append(head).append(QLatin1Char(' ')).append(body).append(QLatin1String("}}}"));
   // Sizes in half points: the stored texts are set a size smaller on the
-  // screen. One pass over the text, each size rewritten in place.
-  const QStringView sizeWord(u"\\fs2");
-  QChar* chars = text.data();
-  for (qsizetype at = text.indexOf(sizeWord); at >= 0 && at + 4 < text.size(); at = text.indexOf(sizeWord, at + 4)) {
-    if (chars[at + 4] == u'4') {
-      chars[at + 3] = u'1'; // \fs24: \fs18
-      chars[at + 4] = u'8';
-    } else if (chars[at + 4] == u'8') {
-      chars[at + 4] = u'2'; // \fs28: \fs22
-    }
-  }
+  // screen (rewritten in place: the sizes keep their length).
+  text.replace(QLatin1String("\\fs24"), QLatin1String("\\fs18"));
+  text.replace(QLatin1String("\\fs28"), QLatin1String("\\fs22"));
   return text;
 }
 
