@@ -144,7 +144,10 @@ bool ParagraphCutter::cuttable(const QTextBlock& block) {
 }
 
 bool ParagraphCutter::prepare(const std::optional<PageGeometry>& page) {
-  if ((page != page_ || document_.defaultFont() != font_) && hasParts(document_)) joinParts(document_);
+  if ((page != page_ || document_.defaultFont() != font_) && hasParts(document_)) {
+    joinParts(document_);
+    ++reshapes_;
+  }
   page_ = page;
   font_ = document_.defaultFont();
   wholeChars_ = kPartChars; // the first step shows the first page at once
@@ -210,18 +213,26 @@ ParagraphCutter::Step ParagraphCutter::cutOn() {
   int shown = 0, whole = 0;
   Step step = Step::Cut;
   while (step == Step::Cut && shown < kPartChars) step = showNext(shown, whole);
+  if (step == Step::Cut && !firstHidden().isValid()) step = Step::Done;
   // Steps while the layout is held back (an empty page) lay nothing out.
   const qint64 elapsed = std::max<qint64>(1, clock.elapsed());
   if (whole > 0 && !document_.pageSize().isNull())
     wholeChars_ = int(std::clamp<qint64>(qint64(whole) * kStepMilliseconds / elapsed, kPartChars,
                                          std::min<qint64>(2 * wholeChars_, kMostWholeChars)));
-  return shown > 0 ? Step::Cut : step;
+  return shown > 0 && step != Step::Done ? Step::Cut : step;
+}
+
+// The first paragraph still to be shown, if any: after next_, and not the
+// one still being read.
+QTextBlock ParagraphCutter::firstHidden() const {
+  QTextBlock block = document_.findBlock(next_.position());
+  while (block.isValid() && block.isVisible()) block = block.next();
+  return held(block) ? QTextBlock() : block;
 }
 
 ParagraphCutter::Step ParagraphCutter::showNext(int& shown, int& whole) {
-  QTextBlock rest = document_.findBlock(next_.position());
-  while (rest.isValid() && rest.isVisible()) rest = rest.next();
-  if (!rest.isValid() || held(rest)) return Step::Done;
+  QTextBlock rest = firstHidden();
+  if (!rest.isValid()) return Step::Done;
   next_ = QTextCursor(rest);
   // An edit of the document lays it out up to the edit at once: the cut
   // waits for the layout, which proceeds in steps, to reach the paragraph.
@@ -239,7 +250,10 @@ ParagraphCutter::Step ParagraphCutter::showNext(int& shown, int& whole) {
   cursor.beginEditBlock(); // one layout, of the part, once the rest is hidden
   // The pieces the part ends in join it, and the one it ends before; the
   // last part takes all the rest.
-  while (continuesHidden(rest.next()) && (!end || rest.length() - 1 <= end->position)) joinNextPart(cursor, rest);
+  while (continuesHidden(rest.next()) && (!end || rest.length() - 1 <= end->position)) {
+    joinNextPart(cursor, rest);
+    ++reshapes_;
+  }
   if (end) {
     next_ = QTextCursor(split(rest, *end, true));
   } else {
@@ -388,6 +402,7 @@ bool ParagraphCutter::endsAlike(const QTextBlock& laidOut, int from, int to) con
 // space below; the rest, hidden, goes on without space above or indent.
 // The rest.
 QTextBlock ParagraphCutter::split(const QTextBlock& rest, Cut end, bool show) {
+  ++reshapes_;
   const QTextBlockFormat format = rest.blockFormat();
   QTextBlockFormat partFormat = format;
   partFormat.setBottomMargin(0);

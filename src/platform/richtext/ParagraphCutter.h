@@ -56,12 +56,15 @@ public:
 
   // Cuts the next part off once the layout has reached the paragraph (else
   // it waits), or shows the rest of a paragraph once it is a part, or
-  // paragraphs held back.
+  // paragraphs held back; Done once nothing is left to show.
   enum class Step { Cut, Waiting, Done };
   Step cutOn();
   // Whether the text up to a position is shown, all that comes before it
   // laid out in order.
   bool showsUpTo(int position) const;
+  // How often the cutter has cut or joined paragraphs: what the document's
+  // paragraphs are, where showing them changes nothing else.
+  int reshapes() const { return reshapes_; }
 
   // Where a paragraph is cut: the position in it where the next part
   // begins, and what the break stands for.
@@ -71,6 +74,7 @@ public:
   };
 
 private:
+  QTextBlock firstHidden() const;
   Step showNext(int& shown, int& whole);
   int showWhole(QTextBlock first);
   void layOutUpTo(const QTextBlock& block) const;
@@ -90,6 +94,7 @@ private:
   QFont font_;
   QTextCursor next_; // at the paragraph being cut
   int wholeChars_; // shown at a time, as the layout runs
+  int reshapes_ = 0;
 };
 
 } // namespace richtext

@@ -223,9 +223,11 @@ TXTextControl::TXTextControl(QWidget* parent)
   });
   cutTimer_->setSingleShot(true);
   connect(cutTimer_, &QTimer::timeout, this, &TXTextControl::cutPart);
+  // The control's own edits (loading_) say when they change the pages.
   connect(doc, &QTextDocument::contentsChanged, this, [this] {
+    if (loading_) return;
     paged_.reset();
-    if (!loading_) updateBars();
+    updateBars();
   });
   setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
   relayout();
@@ -299,6 +301,7 @@ void TXTextControl::textRead() {
     const QScopedValueRollback<bool> loading(loading_, true);
     waits = cutter_.lastParagraphRead();
   }
+  paged_.reset();
   if (paginated_ && !paginatesInOneLayout(*shownDocument(), page_)) relayout();
   else if (waits) cutPart(); // a short text shows whole at once
   updateBars();
@@ -312,18 +315,18 @@ void TXTextControl::cutSoon() {
 // time while the program waits for input (see ParagraphCutter.h); the
 // view follows the caret there, the bars once all is shown.
 void TXTextControl::cutPart() {
+  const int reshapes = cutter_.reshapes();
   ParagraphCutter::Step step;
   {
     const QScopedValueRollback<bool> loading(loading_, true);
     step = cutter_.cutOn();
   }
-  if (step == ParagraphCutter::Step::Done) {
-    cutTimer_->stop();
-    updateBars();
-  } else {
-    cutTimer_->start(step == ParagraphCutter::Step::Waiting ? kLayoutStepInterval : 0);
-  }
-  if (followsCaret_) followCaret();
+  if (cutter_.reshapes() != reshapes) paged_.reset();
+  if (step == ParagraphCutter::Step::Done) cutTimer_->stop();
+  else cutTimer_->start(step == ParagraphCutter::Step::Waiting ? kLayoutStepInterval : 0);
+  const bool following = followsCaret_;
+  if (following) followCaret();
+  if (step == ParagraphCutter::Step::Done || (following && !followsCaret_)) updateBars();
 }
 
 bool TXTextControl::cutting() const { return cutTimer_->isActive(); }
@@ -614,7 +617,7 @@ void TXTextControl::setLoadSaveAttribute(int index, int twips) {
 // no line does: the pages are those of a copy with its parts joined.
 const PagedDocument& TXTextControl::paged() const {
   if (!paged_) {
-    pagedSource_ = cutting() ? joinedCopy(*document()) : nullptr;
+    pagedSource_ = cutting() && hasParts(*document()) ? joinedCopy(*document()) : nullptr;
     paged_ = std::make_unique<PagedDocument>(pagedSource_ ? *pagedSource_ : *document(), page_);
   }
   return *paged_;
@@ -932,7 +935,10 @@ void TXTextControl::updateBars() {
 // pages as printed once it has laid the caret's line out; else they are
 // counted in the paginated copy, which a long text makes a piece at a time
 // while the program waits for input: the bar follows once the caret's page
-// is known.
+// is known. While the view shows the text a step at a time, the copy
+// waits for it (the parts of a paragraph being cut change the copy at each
+// step): the bar follows once all is shown, unless the copy has the caret's
+// page already.
 void TXTextControl::showPlace() {
   const QTextCursor c = item_->textCursor();
   if (paginated_ && caretInScene(c.position())) {
@@ -940,8 +946,8 @@ void TXTextControl::showPlace() {
     statusBar_->showPosition(place.page + 1, place.line, place.column);
     return;
   }
-  // The pieces of a paragraph being cut change the pages' copy: counted once all are cut.
-  if (cutting() && hasParts(*shownDocument())) return;
+  const bool known = paged_ && !pagedSource_ && paged_->locates(c.blockNumber(), c.positionInBlock());
+  if (cutting() && !known) return;
   const PagedDocument& pages = paged();
   if (!pages.locates(c.blockNumber(), c.positionInBlock())) pages.paginateStep();
   if (!pages.locates(c.blockNumber(), c.positionInBlock())) {
