@@ -54,6 +54,10 @@ std::vector<int32_t> MainQORGUIFrm_CD::curveColours() const {
   return {lineColours[0], lineColours[1], lineColours[2]};
 }
 
+diagramwindow::PixelColour MainQORGUIFrm_CD::basePixels() const {
+  return [this](float x, float y) { return surface::Surface::pointOf(basePicture_, picCanvas->toPixels(x, y)); };
+}
+
 diagramwindow::LeverRule::Search MainQORGUIFrm_CD::leverSearch() const {
   return {myPen->myStartX, myPen->myEndX, curveColours()};
 }
@@ -64,8 +68,7 @@ void MainQORGUIFrm_CD::picCanvas_MouseDown(Qt::MouseButton button, QPointF at) {
   case diagramwindow::kCurveFollow: {
     float x = float(at.x()), y = float(at.y());
     const std::vector<int32_t> colours = curveColours();
-    if (!diagramwindow::foundPinArea9([this](float px, float py) { return picCanvas->Point(px, py); }, x, y, colours))
-      return;
+    if (!diagramwindow::foundPinArea9(basePixels(), x, y, colours)) return;
     modes_->followPoint = {x, y};
     showCurveFollowPoint();
     break;
@@ -115,8 +118,8 @@ void MainQORGUIFrm_CD::picCanvas_KeyDown(int keyCode) {
                           : keyCode == diagramwindow::kKeyUp    ? diagramwindow::kUp
                                                                 : diagramwindow::kDown;
     const std::vector<int32_t> colours = curveColours();
-    if (diagramwindow::foundPinArea5([this](float px, float py) { return picCanvas->Point(px, py); }, x, y, direction,
-                                     colours, getZoomIndex(), float(picCanvas->ScaleWidth()), modes_->turn)) {
+    if (diagramwindow::foundPinArea5(basePixels(), x, y, direction, colours, getZoomIndex(),
+                                     float(picCanvas->ScaleWidth()), modes_->turn)) {
       modes_->followPoint = {x, y};
       showCurveFollowPoint();
     }

@@ -72,8 +72,8 @@ void MainQORGUIFrm_CD::setSizeForALL() {
 void MainQORGUIFrm_CD::reDrawDiagram() {
   vb::trap(vb::TrapSite::member(QStringLiteral("MainQORGUIFrm_CD"), QStringLiteral("reDrawDiagra")).shortForm(),
            [&] {
-             diagramwindow::drawOnCanvas(*myPen, *picCanvas, getZoomIndex(), overlayClick(),
-                                         !rules_->view().rotated());
+             basePicture_ = diagramwindow::drawOnCanvas(*myPen, *picCanvas, getZoomIndex(), overlayClick(),
+                                                        !rules_->view().rotated());
              // What lies under the pointer now, in the unit the axis shows now.
              if (pointerPixel_) ShowBTXYTAtStBar(picCanvas->fromPixels(*pointerPixel_));
            });

@@ -11,10 +11,11 @@ constexpr int32_t kZoomBoxColour = gdi::RGB(0, 255, 0);
 constexpr int kBarColourCode = 4;
 } // namespace
 
-InteractionModes::InteractionModes(surface::PictureBox& canvas, QWidget& crossIco, QWidget& barIco)
+InteractionModes::InteractionModes(surface::PictureBox& canvas, PixelColour searched, QWidget& crossIco,
+                                   QWidget& barIco)
     // A box disarmed before it was ever drawn gives back the mode the canvas has.
     : savedDrawMode(canvas.DrawMode()),
-      lever({[&canvas](float x, float y) { return canvas.Point(x, y); },
+      lever({std::move(searched),
              [&canvas](const LeverBar& bar) { drawLineForLR(canvas, bar.leftX, bar.y, bar.rightX, bar.y, kBarColourCode); },
              [&canvas, &barIco](std::optional<QPointF> at) { showImageCB(barIco, canvas, at); }}),
       canvas_(canvas), crossIco_(crossIco), barIco_(barIco) {}

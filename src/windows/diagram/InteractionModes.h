@@ -29,7 +29,9 @@ struct ZoomBox {
 
 class InteractionModes {
 public:
-  InteractionModes(surface::PictureBox& canvas, QWidget& crossIco, QWidget& barIco);
+  // The lever rule searches the pixels `searched` gives, and draws its bar
+  // on the canvas.
+  InteractionModes(surface::PictureBox& canvas, PixelColour searched, QWidget& crossIco, QWidget& barIco);
 
   void curveFollowFF(bool on, bool reset);
   void LevelRuleFF(bool on, bool reset);

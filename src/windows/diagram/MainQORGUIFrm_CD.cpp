@@ -136,7 +136,7 @@ void MainQORGUIFrm_CD::buildControls() {
     marker->adjustSize();
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  modes_ = std::make_unique<diagramwindow::InteractionModes>(*picCanvas, *crossIco, *barIco);
+  modes_ = std::make_unique<diagramwindow::InteractionModes>(*picCanvas, basePixels(), *crossIco, *barIco);
 }
 
 void MainQORGUIFrm_CD::Form_Load() {

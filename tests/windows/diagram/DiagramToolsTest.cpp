@@ -100,8 +100,8 @@ TEST_F(DiagramTools, ALeverBarEndsOnTheCurvesEitherSideOfThePoint) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
-// The bar is drawn into the picture the search reads: a second and a third
-// click on the same row find the same curves, not the bar before.
+// A second and a third click on the same row find the same curves, not
+// the bar before.
 TEST_F(DiagramTools, ClickingTheSameRowAgainGivesTheSameBar) {
   MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
   press(w, LeverRule);

@@ -34,7 +34,7 @@ protected:
 
   surface::PictureBox canvas;
   QLabel crossIco{&canvas}, barIco{&canvas};
-  InteractionModes modes{canvas, crossIco, barIco};
+  InteractionModes modes{canvas, [this](float x, float y) { return canvas.Point(x, y); }, crossIco, barIco};
   QImage before;
 };
 
