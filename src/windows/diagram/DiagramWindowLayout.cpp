@@ -86,7 +86,8 @@ void MainQORGUIFrm_CD::setValueForALL() {
 
 void MainQORGUIFrm_CD::setScaleToOriginal(surface::Surface& target, float xLeft, float xRight, float yBottom,
                                           float yTop) {
-  zoom().windows[0] = {xLeft, yTop, xRight, yBottom};
+  // A new window: it shows the whole of this at level 0.
+  zoom_.forget({xLeft, yTop, xRight, yBottom});
   target.setScaleLeft(xLeft);
   target.setScaleTop(yTop);
   target.setScaleWidth(xRight - xLeft);
