@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <csignal>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -15,7 +14,6 @@ FileSizeLimit::FileSizeLimit(long long bytes) {
   rlimit limit{};
   if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return;
   previousSoft_ = static_cast<long long>(limit.rlim_cur);
-  previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
   limit.rlim_cur = static_cast<rlim_t>(bytes);
   active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
@@ -26,7 +24,6 @@ FileSizeLimit::~FileSizeLimit() {
     limit.rlim_cur = static_cast<rlim_t>(previousSoft_);
     setrlimit(RLIMIT_FSIZE, &limit);
   }
-  std::signal(SIGXFSZ, previousHandler_ ? previousHandler_ : SIG_DFL);
 }
 
 QString fullDevice() {

@@ -10,9 +10,11 @@
 
 namespace testsupport {
 
-// While it lives, no file of this process grows past `bytes`: a write past
-// the limit fails with "File too large" (the signal that would end the
-// process is ignored meanwhile). Works without any privilege.
+// While it lives, no file of this process grows past `bytes`, as `ulimit -f`
+// sets it. A write past the limit ends the process with SIGXFSZ, unless the
+// process ignores that signal as the program does
+// (vb::refuseWritesOverTheFileSizeLimit); then it fails with "File too
+// large". Works without any privilege.
 class FileSizeLimit {
 public:
   explicit FileSizeLimit(long long bytes);
@@ -24,7 +26,6 @@ public:
 private:
   bool active_ = false;
   long long previousSoft_ = 0;
-  void (*previousHandler_)(int) = nullptr;
 };
 
 // "/dev/full" when it is there as the device that refuses every write

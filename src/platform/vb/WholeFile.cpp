@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <csignal>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -223,5 +224,7 @@ void writeWholeFile(const QString& path, QByteArrayView bytes) {
   file.device().write(bytes.data(), bytes.size());
   file.commit();
 }
+
+void refuseWritesOverTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 } // namespace vb

@@ -53,4 +53,10 @@ private:
 // as WholeFile does.
 void writeWholeFile(const QString& path, QByteArrayView bytes);
 
+// Has a write past the limit on file sizes (as `ulimit -f` sets it) refused
+// with "File too large", which the writer reports, instead of ending the
+// program with the signal the system sends for it (SIGXFSZ). The program
+// calls it once, before it writes any file.
+void refuseWritesOverTheFileSizeLimit();
+
 } // namespace vb

@@ -62,6 +62,7 @@ TEST(WholeFile, AFailedWriteLeavesTheOlderFileAndSaysWhichFileAndWhy) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("a.bin"));
   testsupport::writeFile(path, kOlder);
+  vb::refuseWritesOverTheFileSizeLimit(); // as the program does at start
   {
     testsupport::FileSizeLimit limit(kNewer.size() / 2);
     ASSERT_TRUE(limit.active());
@@ -141,6 +142,7 @@ TEST(WholeFile, AFileInAFolderThatTakesNoNewFileIsWrittenInItsPlace) {
     const QString refused = failureOf([&] { vb::writeWholeFile(newFile, kNewer); });
     EXPECT_TRUE(refused.contains(newFile) && refused.contains(QLatin1String("Permission denied"))) << refused.toStdString();
     {
+      vb::refuseWritesOverTheFileSizeLimit();
       testsupport::FileSizeLimit limit(kNewer.size() / 2);
       const QString tooLarge = failureOf([&] { vb::writeWholeFile(path, kNewer); });
       EXPECT_TRUE(tooLarge.contains(path) && tooLarge.contains(QLatin1String("File too large"))) << tooLarge.toStdString();
