@@ -162,7 +162,7 @@ private:
     const QFileInfo target(QFile::decodeName(target_));
     folder_ = QFile::encodeName(target.absolutePath());
     name_ = QFile::encodeName(target.fileName());
-    // Private to its writer until it has the older file's permissions.
+    // Private to its writer until it has the older file's owner and permissions.
     const mode_t mode = older ? 0600 : 0666;
     fd_ = ::open(folder_.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
@@ -172,7 +172,7 @@ private:
       });
     }
     if (fd_ >= 0) {
-      if (older) ::fchmod(fd_, older->st_mode & 07777);
+      if (older) takeOwnerAndPermissions(*older);
       return;
     }
     const int error = errno;
@@ -185,9 +185,19 @@ private:
     fail(causeOf(error));
   }
 
-  // The written file takes the place of the file of its name, whole. A disk
-  // too full for one more name in the folder (an unnamed file is named only
-  // now) has the content written over the file instead.
+  // The older file's owner and group, as far as the system lets this user
+  // give them (root gives both, a member of the file's group the group),
+  // then its permissions, which a change of owner may have cleared.
+  void takeOwnerAndPermissions(const struct stat& older) {
+    if (::fchown(fd_, older.st_uid, older.st_gid) != 0) ::fchown(fd_, uid_t(-1), older.st_gid);
+    ::fchmod(fd_, older.st_mode & 07777);
+  }
+
+  // The written file takes the place of the file of its name, whole. Where
+  // the folder lets the file be written but not replaced, the content is
+  // written over it instead: a sticky folder (as the temporary folder is)
+  // holding another user's file, a disk too full for one more name in the
+  // folder (an unnamed file is named only now).
   void putInPlace() {
     if (::fsync(fd_) != 0) fail(causeOf(errno));
     if (temporary_.isEmpty() && !nameTemporary()) {
@@ -196,7 +206,12 @@ private:
       writeOverInstead(error, QStringLiteral("its folder has no room for another name"));
       return;
     }
-    if (::rename(temporary_.constData(), target_.constData()) != 0) fail(causeOf(errno));
+    if (::rename(temporary_.constData(), target_.constData()) != 0) {
+      const int error = errno;
+      if (!replaces_ || error != EPERM) fail(causeOf(error));
+      writeOverInstead(error, QStringLiteral("its folder does not let it be replaced"));
+      return;
+    }
     temporary_.clear();
     closeFile();
     syncFolder();

@@ -12,15 +12,18 @@
 // others), the temporary file has no name until it takes the file's place,
 // so a writer killed or a crash in the middle of a save leaves nothing in
 // the folder; elsewhere its name begins with a dot, which folder listings
-// hide.
+// hide. A file written over keeps its owner, group and permissions as far
+// as the system lets the writer give them (root gives all of them, a member
+// of the file's group its group).
 //
-// A file of one's own in a folder that takes no new file (one that is
-// read-only) or has no room left for another name is written in its place,
-// its content kept until the end: the room for it is set aside first, so a
-// full disk or a size limit still leaves the older file as it was; only a
-// failing disk met while the bytes go over the older ones leaves it
-// incomplete, and the error says so. A file system that cannot set room
-// aside is not written in place.
+// A file one may write in a folder that takes no new file (one that is
+// read-only), or does not let it be replaced (a sticky folder, such as the
+// temporary folder, holding another user's file), or has no room left for
+// another name, is written in its place, its content kept until the end:
+// the room for it is set aside first, so a full disk or a size limit still
+// leaves the older file as it was; only a failing disk met while the bytes
+// go over the older ones leaves it incomplete, and the error says so. A
+// file system that cannot set room aside is not written in place.
 //
 // A device in the file system's place (a printer port, /dev/null) is
 // written directly, opened without waiting: it holds no file to keep. A
