@@ -83,11 +83,20 @@ void nodeClick(benchmark::State& state) {
   closeAll();
 }
 
-// Zoom level 2 about the middle of the triangle.
+void sendMouse(QWidget* target, QEvent::Type type, QPoint at) {
+  QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &event);
+}
+
+// Zoom level 2 about the middle of the triangle, by a click of the zoom
+// command's box there, twice.
 void zoomTo4x(MainQORGUIFrm_CD* window) {
-  for (int times : {2, 4}) {
-    diagramwindow::WorldWindow box{3500, 3500, 4500, 4500};
-    window->SetWorldWindow(1, times, box);
+  for (int level = 1; level <= 2; ++level) {
+    window->asxToolbar1->Button(1)->click();
+    const QPoint middle = window->picCanvas->toPixels(4000, 4000).toPoint();
+    sendMouse(window->picCanvas, QEvent::MouseButtonPress, middle);
+    sendMouse(window->picCanvas, QEvent::MouseButtonRelease, middle);
   }
 }
 
@@ -116,11 +125,6 @@ void bareDrawing(benchmark::State& state) {
   closeAll();
 }
 
-void sendMouse(QWidget* target, QEvent::Type type, QPoint at) {
-  QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                    type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(target, &event);
-}
 
 void canvasPoint(benchmark::State& state) {
   MainQORGUIFrm_CD* window = openFigure();

@@ -4,6 +4,7 @@
 #include "platform/surface/PrinterObject.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/HelpLauncher.h"
+#include "platform/vb/WholeFile.h"
 #include "shell/SearchWindowProvider.h"
 #include "windows/search/SearchWindow.h"
 
@@ -18,6 +19,9 @@ ProgramServices::ProgramServices() {
   // The program ends when its frame window closes, not when the splash
   // window hides before the frame window is up.
   QApplication::setQuitOnLastWindowClosed(false);
+  // A save larger than the user's limit on file sizes is refused with its
+  // cause, keeping the older file, rather than ending the program.
+  vb::refuseWritesOverTheFileSizeLimit();
 
   ui::setMessageBoxService(&messageBoxes_);
   ui::setShellService(&shell_);

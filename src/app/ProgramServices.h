@@ -1,6 +1,7 @@
 #pragma once
 // What the program sets up before its start-up runs: its name and version,
-// that it ends when its frame window closes, and the services its windows
+// that it ends when its frame window closes, that a write over the limit on
+// file sizes fails rather than ends it, and the services its windows
 // reach through the platform layer (the desktop's message boxes, opener,
 // mouse pointer, common dialogs, clipboard, printer and help window), the
 // error log, and the search window that the frame window shows. main()

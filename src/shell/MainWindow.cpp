@@ -220,7 +220,8 @@ void frmMain_CD::cascade() {
 // the area; vertical bands set them side by side. A window keeps its
 // minimum size: where the bands then pass the area's edge, the frame
 // scrolls to them. Minimised windows are lined up in a row kept for them
-// at the bottom.
+// at the bottom of what the frame scrolls over: below the last band where
+// the bands pass the bottom edge, so that no window covers them.
 void frmMain_CD::tile(Qt::Orientation bands) {
   scrollToOrigin();
   QList<QMdiSubWindow*> windows;
@@ -260,12 +261,19 @@ void frmMain_CD::tile(Qt::Orientation bands) {
     keepTiledSize(*windows[i], shell::afterTile(tiledSizeOf(*windows[i]), own, windows[i]->size()));
     at += lengths[i];
   }
-  arrangeIcons(); // in the row kept for them
+  // The area shows or hides its scroll bars for the new places from its
+  // event queue, and lines the icons up at its view's bottom whenever the
+  // view changes size: done now, before the icons go where the tile keeps
+  // them a row.
+  QCoreApplication::sendPostedEvents(mdiArea, QEvent::MetaCall);
+  const bool pastBottom = !across && at > area.bottom() + 1;
+  arrangeIcons(pastBottom ? std::optional(at + iconRow) : std::nullopt); // in the row kept for them
 }
 
 // Minimised windows in rows from the bottom left of the frame's view, clear
-// of the scroll bars that windows past its edge keep.
-void frmMain_CD::arrangeIcons() {
+// of the scroll bars that windows past its edge keep; or with the lowest
+// row ending where the caller says.
+void frmMain_CD::arrangeIcons(std::optional<int> rowBottom) {
   scrollToOrigin();
   QRect area = workArea();
   QRect open;
@@ -275,14 +283,14 @@ void frmMain_CD::arrangeIcons() {
   if (!open.isEmpty() && (open.left() < area.left() || open.right() > area.right())) area.setBottom(area.bottom() - bar);
   if (!open.isEmpty() && (open.top() < area.top() || open.bottom() > area.bottom())) area.setRight(area.right() - bar);
   int x = area.left();
-  int rowBottom = area.bottom() + 1;
+  if (!rowBottom) rowBottom = area.bottom() + 1;
   for (QMdiSubWindow* sub : mdiArea->subWindowList(QMdiArea::CreationOrder)) {
     if (!sub->isVisible() || !sub->isMinimized()) continue;
     if (x > area.left() && x + sub->width() > area.right() + 1) {
       x = area.left();
-      rowBottom -= sub->height();
+      *rowBottom -= sub->height();
     }
-    sub->move(x, rowBottom - sub->height());
+    sub->move(x, *rowBottom - sub->height());
     x += sub->width();
   }
 }

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <optional>
 
 class QAction;
 class QMdiArea;
@@ -81,7 +82,7 @@ private:
   QRect workArea() const;
   void cascade();
   void tile(Qt::Orientation bands);
-  void arrangeIcons();
+  void arrangeIcons(std::optional<int> rowBottom = std::nullopt);
 
   QPointer<QWidget> searchWindow_;
   QList<QAction*> windowListActions_;

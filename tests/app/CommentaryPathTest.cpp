@@ -164,9 +164,15 @@ TEST_F(CommentaryPath, ADiagramFileFromTheCheckWindowThenEverythingClosed) {
   step(QStringLiteral("all-closed"));
   expectControlsAsTabled(*frame(), "frmMain_CD");
 
-  // Closing the frame window ends the program's event loop.
+  // Closing the frame window ends the program's event loop. The loop that
+  // does not end is ended after ten seconds, but only while it runs: an
+  // exit outside it would stay pending, and every modal window of a later
+  // test would return from its loop at once, unseen.
   QTimer::singleShot(0, frame(), [this] { frame()->close(); });
-  QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+  QTimer hung;
+  hung.setSingleShot(true);
+  QObject::connect(&hung, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+  hung.start(10000);
   EXPECT_EQ(QApplication::exec(), 0);
   EXPECT_EQ(frmMain_CD::instance(), nullptr);
   EXPECT_TRUE(messagesShown().isEmpty());

@@ -291,6 +291,37 @@ TEST_F(FrameArrangementPath, AfterATileTheFrameScrollsOnlyToWhatLiesOutside) {
   EXPECT_TRUE(messagesShown().isEmpty());
 }
 
+// Three of six windows minimised and their icons arranged: a tile either
+// way leaves the row of icons free, at the bottom of what the frame
+// scrolls over: below the last band where the bands pass the frame's
+// bottom edge, else at the bottom of its view.
+TEST_F(FrameArrangementPath, TilingLeavesTheIconsFree) {
+  start();
+  for (int i = 0; i < 5; ++i) ASSERT_TRUE(openWindow(i));
+  const QList<QMdiSubWindow*> minimised = windows().mid(1, 3);
+  for (const char* tiling : {"Tile Horizontally", "Tile Vertically"}) {
+    for (QMdiSubWindow* sub : minimised) minimise(sub->widget());
+    activate(search());
+    chooseMenuItem({"&Window", "Arrange Icons"});
+    chooseMenuItem({"&Window", QString::fromLatin1(tiling)});
+    step(QStringLiteral("icons-free-after-%1").arg(QString::fromLatin1(tiling).toLower().replace(' ', '-')));
+    expectNoWindowCoversAnother(tiling);
+    expectScrollBarsOnlyForWhatLiesOutside(tiling);
+    QScrollBar* down = area()->verticalScrollBar();
+    down->setValue(down->maximum());
+    step(QStringLiteral("icons-free-after-%1-scrolled-down").arg(QString::fromLatin1(tiling).toLower().replace(' ', '-')));
+    for (QMdiSubWindow* sub : minimised) {
+      ASSERT_TRUE(sub->isMinimized());
+      EXPECT_TRUE(area()->viewport()->rect().contains(sub->geometry())) << tiling << ": the icon in view";
+    }
+    for (QMdiSubWindow* sub : minimised) {
+      sub->showNormal();
+      settle();
+    }
+  }
+  EXPECT_TRUE(messagesShown().isEmpty());
+}
+
 // While a child is maximised, a new one opens maximised too, filling the
 // work area with its title on the frame's.
 TEST_F(FrameArrangementPath, AWindowOpenedAmongMaximisedChildrenOpensMaximised) {

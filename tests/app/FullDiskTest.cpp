@@ -147,9 +147,6 @@ protected:
     EXPECT_TRUE(shown[0].contains(path)) << shown[0].toStdString();
     EXPECT_TRUE(shown[0].contains(cause)) << shown[0].toStdString();
   }
-  static QStringList entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-  }
 
   MainQORGUIFrm_CD* diagram = nullptr;
   frmCommentary_CD* commentary = nullptr;
@@ -174,7 +171,7 @@ TEST_F(FullDisk, AFileLargerThanTheLimitLeavesTheOlderFileAsItWas) {
 
     const QString path = limited.filePath(writing.fileName);
     testsupport::writeFile(path, kOlder);
-    const QStringList before = entries(limited.path());
+    const QStringList before = testsupport::folderEntries(limited.path());
     testsupport::clearErrorLog();
     {
       testsupport::FileSizeLimit limit(size / 2);
@@ -183,7 +180,7 @@ TEST_F(FullDisk, AFileLargerThanTheLimitLeavesTheOlderFileAsItWas) {
     }
     expectOneMessage(path, QStringLiteral("File too large"));
     EXPECT_TRUE(testsupport::readFile(path) == kOlder) << "the older file changed";
-    EXPECT_EQ(entries(limited.path()), before) << "nothing else is left behind";
+    EXPECT_EQ(testsupport::folderEntries(limited.path()), before) << "nothing else is left behind";
   }
 
   // The stored PDF commentary, written to the user's PDF folder.
@@ -198,7 +195,7 @@ TEST_F(FullDisk, AFileLargerThanTheLimitLeavesTheOlderFileAsItWas) {
   }
   expectOneMessage(QDir(pdfFolder).filePath(QStringLiteral("00304.pdf")), QStringLiteral("File too large"));
   EXPECT_TRUE(opener.opened.empty()) << "nothing is opened";
-  EXPECT_TRUE(entries(pdfFolder).isEmpty());
+  EXPECT_TRUE(testsupport::folderEntries(pdfFolder).isEmpty());
 }
 
 // Written to the full device, every file is refused with its own message,
@@ -229,7 +226,7 @@ TEST_F(FullDisk, AFullFileSystemKeepsTheOlderFiles) {
   qputenv("TMPDIR", disk.path().toLocal8Bit());
   const QString pdfFolder = search::GetUserTempFolder();
   disk.fill();
-  const QStringList before = entries(disk.path());
+  const QStringList before = testsupport::folderEntries(disk.path());
   for (const Writing& writing : all) {
     SCOPED_TRACE(writing.name.toStdString());
     bringUp(writing.window);
@@ -237,7 +234,7 @@ TEST_F(FullDisk, AFullFileSystemKeepsTheOlderFiles) {
     writing.write(path);
     expectOneMessage(path, QStringLiteral("No space left on device"));
     EXPECT_TRUE(testsupport::readFile(path) == kOlder) << "the older file changed";
-    EXPECT_EQ(entries(disk.path()), before) << "nothing else is left behind";
+    EXPECT_EQ(testsupport::folderEntries(disk.path()), before) << "nothing else is left behind";
   }
   activate(search());
   testsupport::clickButton(search()->cmdViewPDF);
@@ -297,7 +294,7 @@ TEST_F(FullDisk, AFileOfOnesOwnIsWrittenOverWhereNoFileFitsBesideIt) {
       files.append({&writing, path});
     }
   }
-  const QStringList before = entries(readOnly) + entries(longNames);
+  const QStringList before = testsupport::folderEntries(readOnly) + testsupport::folderEntries(longNames);
   ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
   testsupport::WithoutRootRights plainUser;
   ASSERT_TRUE(plainUser.held());
@@ -308,7 +305,7 @@ TEST_F(FullDisk, AFileOfOnesOwnIsWrittenOverWhereNoFileFitsBesideIt) {
     EXPECT_TRUE(messagesShown().isEmpty());
     EXPECT_GT(QFileInfo(path).size(), kOlder.size()) << "the file is written over";
   }
-  EXPECT_EQ(entries(readOnly) + entries(longNames), before) << "nothing else is left behind";
+  EXPECT_EQ(testsupport::folderEntries(readOnly) + testsupport::folderEntries(longNames), before) << "nothing else is left behind";
 }
 
 } // namespace

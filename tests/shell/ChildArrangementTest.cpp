@@ -25,7 +25,8 @@ TEST(TileBands, EachWindowGetsAnEqualShareOrItsMinimum) {
       {"two windows share what the diagram window leaves", 1400, {703, 120, 120}, {703, 348, 349}},
       // Six windows cannot fit side by side: the diagram windows keep
       // their minimum, the others an equal share, and the frame scrolls.
-      {"six windows of the issue", 1024, {120, 120, 703, 703, 703, 703}, {170, 170, 703, 703, 703, 703}},
+      {"a search, a commentary and four diagram windows", 1024, {120, 120, 703, 703, 703, 703},
+       {170, 170, 703, 703, 703, 703}},
       {"a window whose minimum passes the room", 600, {703}, {703}},
       {"no window", 800, {}, {}},
   };

@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <csignal>
+#include <fcntl.h>
+#include <linux/types.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -15,7 +18,6 @@ FileSizeLimit::FileSizeLimit(long long bytes) {
   rlimit limit{};
   if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return;
   previousSoft_ = static_cast<long long>(limit.rlim_cur);
-  previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
   limit.rlim_cur = static_cast<rlim_t>(bytes);
   active_ = setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
@@ -26,7 +28,6 @@ FileSizeLimit::~FileSizeLimit() {
     limit.rlim_cur = static_cast<rlim_t>(previousSoft_);
     setrlimit(RLIMIT_FSIZE, &limit);
   }
-  std::signal(SIGXFSZ, previousHandler_ ? previousHandler_ : SIG_DFL);
 }
 
 QString fullDevice() {
@@ -72,20 +73,41 @@ bool run(const QString& program, const QStringList& arguments) {
 
 void SmallFileSystem::fill() { fillRoom(dir_.path()); }
 
-DiskImageFileSystem::DiskImageFileSystem() {
+DiskImageFileSystem::DiskImageFileSystem(Format format) {
   if (!dir_.isValid() || !QDir().mkpath(path())) return;
-  const QString image = dir_.filePath(QStringLiteral("disk.img"));
-  QFile file(image);
-  if (!file.open(QIODevice::WriteOnly) || !file.resize(2 * 1024 * 1024)) return;
+  QFile file(image());
+  const qint64 megabytes = format == Format::JournaledExt4 ? 8 : 2;
+  if (!file.open(QIODevice::WriteOnly) || !file.resize(megabytes * 1024 * 1024)) return;
   file.close();
-  mounted_ = run(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-b"),
-                                               QStringLiteral("1024"), QStringLiteral("-N"), QStringLiteral("256"),
-                                               QStringLiteral("-O"), QStringLiteral("^has_journal"), image}) &&
-             run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image, path()});
+  QStringList options{QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-b"), QStringLiteral("1024")};
+  if (format != Format::JournaledExt4) options << QStringLiteral("-N") << QStringLiteral("256");
+  if (format == Format::Ext4) options << QStringLiteral("-O") << QStringLiteral("^has_journal");
+  const QString mkfs = format == Format::Ext2 ? QStringLiteral("mkfs.ext2") : QStringLiteral("mkfs.ext4");
+  mounted_ = run(mkfs, options << image()) && mountImage();
 }
 
 DiskImageFileSystem::~DiskImageFileSystem() {
   if (mounted_) umount2(QFile::encodeName(path()).constData(), MNT_DETACH);
+}
+
+bool DiskImageFileSystem::mountImage() {
+  return run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image(), path()});
+}
+
+bool DiskImageFileSystem::crash() {
+  if (!mounted_) return false;
+  // The shutdown that file-system test suites use to stand for a power cut:
+  // the journal is not flushed, nothing more reaches the disk.
+  constexpr unsigned long kShutdown = _IOR('X', 125, __u32);
+  constexpr __u32 kWithoutFlushingTheJournal = 2;
+  const int folder = ::open(QFile::encodeName(path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return false;
+  __u32 how = kWithoutFlushingTheJournal;
+  const bool stopped = ::ioctl(folder, kShutdown, &how) == 0;
+  ::close(folder);
+  if (umount2(QFile::encodeName(path()).constData(), 0) != 0) return false;
+  mounted_ = mountImage();
+  return stopped && mounted_;
 }
 
 void DiskImageFileSystem::fill(const QString& folder) {

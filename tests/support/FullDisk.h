@@ -10,9 +10,11 @@
 
 namespace testsupport {
 
-// While it lives, no file of this process grows past `bytes`: a write past
-// the limit fails with "File too large" (the signal that would end the
-// process is ignored meanwhile). Works without any privilege.
+// While it lives, no file of this process grows past `bytes`, as `ulimit -f`
+// sets it. A write past the limit ends the process with SIGXFSZ, unless the
+// process ignores that signal as the program does
+// (vb::refuseWritesOverTheFileSizeLimit); then it fails with "File too
+// large". Works without any privilege.
 class FileSizeLimit {
 public:
   explicit FileSizeLimit(long long bytes);
@@ -24,7 +26,6 @@ public:
 private:
   bool active_ = false;
   long long previousSoft_ = 0;
-  void (*previousHandler_)(int) = nullptr;
 };
 
 // "/dev/full" when it is there as the device that refuses every write
@@ -50,15 +51,20 @@ private:
   bool mounted_ = false;
 };
 
-// A file system of 2 MB on a disk image (ext4, blocks of 1 KB) mounted
-// through a loop device on a temporary folder: unlike on a tmpfs, the names
-// in a folder take room on it, so that a name added to a full disk fails
-// as the bytes of a file do. Needs the right to mount, a loop device and
-// mkfs.ext4, so it is missing where the tests run without them; unmounted
-// when it ends.
+// A file system on a disk image mounted through a loop device on a
+// temporary folder, unmounted when it ends. Needs the right to mount, a loop
+// device and the format's mkfs, so it is missing where the tests run without
+// them.
+//
+// Ext4 (the default): 2 MB, blocks of 1 KB, no journal; unlike on a tmpfs,
+// the names in a folder take room on it, so that a name added to a full
+// disk fails as the bytes of a file do. Ext2: the same size in the older
+// format. JournaledExt4: 8 MB with a journal, as a desktop's disk is, for
+// crash().
 class DiskImageFileSystem {
 public:
-  DiskImageFileSystem();
+  enum class Format { Ext4, Ext2, JournaledExt4 };
+  explicit DiskImageFileSystem(Format format = Format::Ext4);
   ~DiskImageFileSystem();
   DiskImageFileSystem(const DiskImageFileSystem&) = delete;
   DiskImageFileSystem& operator=(const DiskImageFileSystem&) = delete;
@@ -68,8 +74,15 @@ public:
   // `folder`: the next byte written, or the next name made there, fails
   // with "No space left on device".
   void fill(const QString& folder);
+  // The power fails: the file system stops at once, and what it has not yet
+  // put on the disk is lost (a journal keeps only what was committed); then
+  // the disk is mounted again. Whether both happened.
+  bool crash();
 
 private:
+  QString image() const { return dir_.filePath(QStringLiteral("disk.img")); }
+  bool mountImage();
+
   QTemporaryDir dir_; // the image and the folder it is mounted on
   bool mounted_ = false;
 };

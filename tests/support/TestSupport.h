@@ -26,6 +26,8 @@ QString appFolder();
 
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
+// Every name in the folder, hidden ones too, in name order.
+QStringList folderEntries(const QString& folder);
 
 // The number of the program error a call raises, 0 when it raises none.
 template <class Call>

@@ -1,6 +1,9 @@
 #include "support/UserRights.h"
 
+#include <grp.h>
 #include <linux/capability.h>
+#include <sys/prctl.h>
+#include <vector>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -35,6 +38,16 @@ WithoutRootRights::~WithoutRootRights() {
   if (!capabilities(data, false)) return;
   data[0].effective = previousEffective_;
   capabilities(data, true);
+}
+
+bool becomeUser(uid_t uid, gid_t gid, std::initializer_list<gid_t> groups) {
+  const std::vector<gid_t> list(groups);
+  if (::prctl(PR_SET_KEEPCAPS, 1) != 0 || ::setgroups(list.size(), list.data()) != 0 || ::setgid(gid) != 0 ||
+      ::setuid(uid) != 0 || ::geteuid() != uid)
+    return false;
+  __user_cap_data_struct data[2]{};
+  data[0].effective = data[0].permitted = 1u << CAP_DAC_READ_SEARCH;
+  return capabilities(data, true);
 }
 
 } // namespace testsupport

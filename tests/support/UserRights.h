@@ -5,6 +5,9 @@
 // tests run as root (root's right to pass over them is set aside). Where
 // the tests run as a plain user it changes nothing.
 
+#include <initializer_list>
+#include <sys/types.h>
+
 namespace testsupport {
 
 class WithoutRootRights {
@@ -21,5 +24,12 @@ private:
   bool held_ = false;
   unsigned previousEffective_ = 0;
 };
+
+// For a child process of a test run as root: from here on the process is
+// the user `uid` in the group `gid` and the further `groups`. Of root's
+// privileges it keeps only the right to look into every folder, so that it
+// reaches the test's folders inside its private temporary folder; what it
+// may write, own and rename is that user's. Whether it became that user.
+bool becomeUser(uid_t uid, gid_t gid, std::initializer_list<gid_t> groups);
 
 } // namespace testsupport

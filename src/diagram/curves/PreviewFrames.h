@@ -21,7 +21,8 @@ struct PreviewFrameSet {
   PreviewFrame previewFrameSpecial; // the special ternary window
 };
 
-// The frames of a box W wide and H high, each value rounded to a whole number.
+// The frames of a box W wide and H high, each value rounded to a whole
+// number; the triangle's made smaller where the box is too narrow for it.
 PreviewFrameSet previewFramesOf(double W, double H);
 
 // The frames in force, set by the search window.

@@ -8,50 +8,98 @@
 namespace db {
 namespace {
 
-QChar fold(QChar c) {
-  if (c.unicode() < 128) return c.unicode() >= 'A' && c.unicode() <= 'Z' ? QChar(c.unicode() + 32) : c;
-  return c.toCaseFolded();
+// The letters of a text are compared as the user sees them: a character
+// (a pair of surrogates is one) with the combining marks that follow it is
+// one letter, and both sides are compared composed (NFC), so that a letter
+// with a mark typed as one character matches it stored as two.
+
+char32_t fold(char32_t c) {
+  if (c < 128) return c >= 'A' && c <= 'Z' ? c + 32 : c;
+  return QChar::toCaseFolded(c);
+}
+
+char32_t codePointAt(QStringView text, qsizetype at) {
+  const QChar c = text[at];
+  if (c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate())
+    return QChar::surrogateToUcs4(c, text[at + 1]);
+  return c.unicode();
+}
+
+// Where the letter that starts at `at` ends.
+qsizetype letterEnd(QStringView text, qsizetype at) {
+  at += QChar::requiresSurrogates(codePointAt(text, at)) ? 2 : 1;
+  while (at < text.size() && text[at].unicode() >= 0x300 && QChar::isMark(codePointAt(text, at)))
+    at += QChar::requiresSurrogates(codePointAt(text, at)) ? 2 : 1;
+  return at;
+}
+
+// A letter folded for comparison, character by character.
+QString folded(QStringView letter) {
+  QString out;
+  for (qsizetype i = 0; i < letter.size();) {
+    const char32_t c = codePointAt(letter, i);
+    i += QChar::requiresSurrogates(c) ? 2 : 1;
+    const char32_t f = fold(c);
+    if (QChar::requiresSurrogates(f)) out += QChar(QChar::highSurrogate(f)), out += QChar(QChar::lowSurrogate(f));
+    else out += QChar(char16_t(f));
+  }
+  return out;
+}
+
+// Text in which every character is a letter of its own and already
+// composed: nothing from the combining marks (U+0300) up.
+bool plainText(QStringView text) {
+  for (QChar c : text)
+    if (c.unicode() >= 0x300) return false;
+  return true;
+}
+
+QString composed(QStringView text) {
+  return plainText(text) ? text.toString() : text.toString().normalized(QString::NormalizationForm_C);
 }
 
 struct Token {
   enum Kind { AnyRun, AnyChar, Literal, Class };
-  Token(Kind k, QChar c = QChar()) : kind(k), ch(fold(c)) {}
+  explicit Token(Kind k, QStringView letter = {}) : kind(k), text(folded(letter)) {}
   Kind kind;
-  QChar ch; // folded
+  QString text; // the letter, folded
   bool negate = false;
-  std::vector<std::pair<QChar, QChar>> ranges;
+  std::vector<std::pair<char32_t, char32_t>> ranges;
 };
 
 // Where a character stands between the ends of a range: a letter with
 // marks at its base letter (u with diaeresis at u, r with caron at r), as
 // the original engine's sort order placed it; any other at itself.
-QChar placeInRanges(QChar c) {
-  if (c.unicode() < 128 || !c.isLetter()) return c;
-  const QString decomposed = QString(c).normalized(QString::NormalizationForm_KD);
-  const QChar base = decomposed.isEmpty() ? c : decomposed.front();
-  return base.unicode() < 128 && base.isLetter() ? fold(base) : c;
+char32_t placeInRanges(char32_t c) {
+  if (c < 128 || !QChar::isLetter(c)) return c;
+  const QString decomposed = QString::fromUcs4(&c, 1).normalized(QString::NormalizationForm_KD);
+  const char32_t base = decomposed.isEmpty() ? c : codePointAt(decomposed, 0);
+  return base < 128 && QChar::isLetter(base) ? fold(base) : c;
 }
 
 // Whether a range holds every letter from a to z, in either case.
-bool spansAlphabet(QChar lo, QChar hi) {
-  return (lo <= QLatin1Char('A') && hi >= QLatin1Char('Z')) || (lo <= QLatin1Char('a') && hi >= QLatin1Char('z'));
-}
+bool spansAlphabet(char32_t lo, char32_t hi) { return (lo <= 'A' && hi >= 'Z') || (lo <= 'a' && hi >= 'z'); }
 
 // Characters are compared folded; `c` is. A letter without a base letter
 // (of another script, or a Polish l with stroke, a sharp s) is among the
 // letters of a range that spans the alphabet: [!A-z] holds no letter.
-bool inRange(QChar c, QChar lo, QChar hi) {
-  const QChar at = placeInRanges(c);
-  auto within = [&](QChar x) { return x >= lo && x <= hi; };
-  if (within(at) || within(at.toLower()) || within(at.toUpper())) return true;
-  return at.unicode() >= 128 && at.isLetter() && spansAlphabet(lo, hi);
+bool inRange(char32_t c, char32_t lo, char32_t hi) {
+  const char32_t at = placeInRanges(c);
+  auto within = [&](char32_t x) { return x >= lo && x <= hi; };
+  if (within(at) || within(QChar::toLower(at)) || within(QChar::toUpper(at))) return true;
+  return at >= 128 && QChar::isLetter(at) && spansAlphabet(lo, hi);
 }
 
-bool matchOne(const Token& t, QChar c) {
+// A letter of the text against one token; a class looks at the letter's
+// character, not at its marks.
+bool matchOne(const Token& t, QStringView letter) {
   switch (t.kind) {
   case Token::AnyChar: return true;
-  case Token::Literal: return t.ch == c;
+  case Token::Literal:
+    if (letter.size() == 1 && t.text.size() == 1) return fold(letter.front().unicode()) == t.text.front().unicode();
+    return folded(letter) == t.text;
   case Token::Class: {
+    const char32_t c = fold(codePointAt(letter, 0));
     bool hit = false;
     for (const auto& [lo, hi] : t.ranges)
       if (lo == hi ? fold(lo) == c : inRange(c, lo, hi)) {
@@ -68,45 +116,54 @@ bool matchOne(const Token& t, QChar c) {
 // A pattern read once and matched against many texts.
 class LikePattern {
 public:
-  explicit LikePattern(const QString& pattern) {
-    for (int i = 0; i < pattern.size(); ++i) {
+  explicit LikePattern(const QString& typed) {
+    const QString pattern = composed(typed);
+    for (qsizetype i = 0; i < pattern.size();) {
+      const qsizetype end = letterEnd(pattern, i);
+      const QStringView letter = QStringView(pattern).mid(i, end - i);
       const QChar c = pattern[i];
-      if (c == QLatin1Char('%')) {
+      if (c == QLatin1Char('%') && letter.size() == 1) {
         if (tokens_.empty() || tokens_.back().kind != Token::AnyRun) tokens_.emplace_back(Token::AnyRun);
-      } else if (c == QLatin1Char('_')) {
+      } else if (c == QLatin1Char('_') && letter.size() == 1) {
         tokens_.emplace_back(Token::AnyChar);
-      } else if (c == QLatin1Char('[')) {
-        const int close = int(pattern.indexOf(QLatin1Char(']'), i + 1));
+      } else if (c == QLatin1Char('[') && letter.size() == 1) {
+        const qsizetype close = pattern.indexOf(QLatin1Char(']'), i + 1);
         if (close < 0) { // an unclosed bracket stands for itself
-          tokens_.emplace_back(Token::Literal, c);
+          tokens_.emplace_back(Token::Literal, letter);
+          i = end;
           continue;
         }
         Token t(Token::Class);
-        int j = i + 1;
+        qsizetype j = i + 1;
         if (j < close && pattern[j] == QLatin1Char('!')) {
           t.negate = true;
           ++j;
         }
-        while (j < close) {
-          if (j + 2 < close && pattern[j + 1] == QLatin1Char('-')) {
-            t.ranges.push_back({pattern[j], pattern[j + 2]});
-            j += 3;
+        // The members of the class, each a character (its marks ignored).
+        std::vector<char32_t> members;
+        for (; j < close; j = letterEnd(pattern, j)) members.push_back(codePointAt(pattern, j));
+        for (std::size_t k = 0; k < members.size();) {
+          if (k + 2 < members.size() && members[k + 1] == '-') {
+            t.ranges.push_back({members[k], members[k + 2]});
+            k += 3;
           } else {
-            t.ranges.push_back({pattern[j], pattern[j]});
-            ++j;
+            t.ranges.push_back({members[k], members[k]});
+            ++k;
           }
         }
         tokens_.push_back(t);
-        i = close;
+        i = close + 1;
+        continue;
       } else {
-        tokens_.emplace_back(Token::Literal, c);
+        tokens_.emplace_back(Token::Literal, letter);
       }
+      i = end;
     }
     // The longest run of plain characters: a text without it cannot match.
     QString run;
     for (const Token& t : tokens_) {
       if (t.kind == Token::Literal) {
-        run += t.ch;
+        run += t.text;
         if (run.size() > required_.size()) required_ = run;
       } else {
         run.clear();
@@ -120,29 +177,34 @@ public:
       contains_ = true;
       for (std::size_t k = 1; k + 1 < tokens_.size() && contains_; ++k) {
         contains_ = tokens_[k].kind == Token::Literal;
-        literal_ += tokens_[k].ch;
+        literal_ += tokens_[k].text;
       }
     }
   }
 
-  bool matches(QStringView text) const {
-    if (contains_) return text.contains(literal_, Qt::CaseInsensitive);
+  bool matches(QStringView typed) const {
+    // Text with letters of more than one character is read letter by letter.
+    const bool plain = plainText(typed);
+    const QString composedText = plain ? QString() : composed(typed);
+    const QStringView text = plain ? typed : QStringView(composedText);
+    if (contains_ && plain) return text.contains(literal_, Qt::CaseInsensitive);
     if (!required_.isEmpty() && !text.contains(required_, Qt::CaseInsensitive)) return false;
     // Greedy matching with one back-track point per run: linear in practice,
     // never exponential.
-    std::size_t t = 0, p = 0;
-    std::size_t starToken = std::size_t(-1), starText = 0;
-    const std::size_t n = std::size_t(text.size());
+    qsizetype t = 0, starText = 0;
+    std::size_t p = 0, starToken = std::size_t(-1);
+    const qsizetype n = text.size();
     while (t < n) {
+      const qsizetype end = letterEnd(text, t);
       if (p < tokens_.size() && tokens_[p].kind == Token::AnyRun) {
         starToken = p++;
         starText = t;
-      } else if (p < tokens_.size() && matchOne(tokens_[p], fold(text[qsizetype(t)]))) {
+      } else if (p < tokens_.size() && matchOne(tokens_[p], text.mid(t, end - t))) {
         ++p;
-        ++t;
+        t = end;
       } else if (starToken != std::size_t(-1)) {
         p = starToken + 1;
-        t = ++starText;
+        t = starText = letterEnd(text, starText);
       } else {
         return false;
       }

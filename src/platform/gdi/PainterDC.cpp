@@ -64,16 +64,16 @@ QPen PainterDC::qpenFor(const PenDesc& pen) {
   return qpen;
 }
 
-void PainterDC::setClip(std::optional<QRect> pixels) {
+void PainterDC::setClip(std::optional<QRegion> pixels) {
   flushLines();
   clip_ = pixels;
   QPainter& p = activePainter();
-  if (clip_) p.setClipRect(*clip_);
+  if (clip_) p.setClipRegion(*clip_);
   else p.setClipping(false);
 }
 
 QPainter& PainterDC::clipped(QPainter& p) {
-  if (clip_ && !p.hasClipping()) p.setClipRect(*clip_);
+  if (clip_ && !p.hasClipping()) p.setClipRegion(*clip_);
   return p;
 }
 

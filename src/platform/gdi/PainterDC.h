@@ -11,6 +11,7 @@
 #include "platform/gdi/DeviceContext.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <optional>
 
 namespace gdi {
@@ -26,9 +27,9 @@ public:
   // Called by whoever painted on painter() directly, so the target can show it.
   void notePainted() { painted(); }
 
-  // Keeps what is drawn from now on inside a rectangle of device pixels
-  // (its edges included); none lets it reach everywhere again.
-  void setClip(std::optional<QRect> pixels);
+  // Keeps what is drawn from now on inside a region of device pixels; none
+  // lets it reach everywhere again.
+  void setClip(std::optional<QRegion> pixels);
 
   bool antialiased() const { return antialiased_; }
 
@@ -58,7 +59,7 @@ private:
   QPainter& clipped(QPainter& p);
 
   bool antialiased_;
-  std::optional<QRect> clip_;
+  std::optional<QRegion> clip_;
   QPolygon run_;
   // The pen of the last text, kept: setting a painter's pen by colour
   // builds a pen each time, and every letter of a label is a text.

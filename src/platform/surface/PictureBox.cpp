@@ -32,11 +32,7 @@ void PictureBox::Cls() {
 
 int32_t PictureBox::Point(double x, double y) {
   prepareOutput();
-  // The pixel a stroke through (x, y) lands on.
-  const QPoint at = toPixels(x, y).toPoint();
-  const QImage& image = bitmap().image();
-  if (!image.rect().contains(at)) return -1;
-  return int32_t(gdi::fromQRgb(image.pixel(at)));
+  return pointOf(bitmap().image(), toPixels(x, y));
 }
 
 QImage PictureBox::Image() {

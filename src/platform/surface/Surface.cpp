@@ -5,6 +5,8 @@
 #include "platform/gdi/GdiObjects.h"
 #include "platform/vb/VbError.h"
 
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -349,6 +351,12 @@ double Surface::TextHeight(const QString& text) {
   return linesOf(text).size() * lineHeightPixels() * unitsPerPixelY(scaleMode_);
 }
 
+int32_t Surface::pointOf(const QImage& picture, QPointF pixel) {
+  const QPoint at = pixel.toPoint();
+  if (!picture.rect().contains(at)) return -1;
+  return int32_t(gdi::fromQRgb(picture.pixel(at)));
+}
+
 void Surface::setClip(std::optional<QRectF> area) {
   prepareOutput();
   if (!area) return dc_->setClip(std::nullopt);
@@ -356,7 +364,22 @@ void Surface::setClip(std::optional<QRectF> area) {
   // The pixels the edges are drawn on stay inside.
   const QPoint topLeft(int(std::floor(std::min(a.x(), b.x()))), int(std::floor(std::min(a.y(), b.y()))));
   const QPoint bottomRight(int(std::ceil(std::max(a.x(), b.x()))), int(std::ceil(std::max(a.y(), b.y()))));
-  dc_->setClip(QRect(topLeft, bottomRight));
+  dc_->setClip(QRegion(QRect(topLeft, bottomRight)));
+}
+
+void Surface::setClipPolygon(const QPolygonF& area) {
+  prepareOutput();
+  QPolygonF pixels;
+  for (const QPointF& corner : area) pixels << toPixels(corner);
+  QPainterPath inside;
+  inside.addPolygon(pixels);
+  inside.closeSubpath();
+  // A band a pixel wide on either side of each side holds the pixels a
+  // stroke along it lands on.
+  QPainterPathStroker sides;
+  sides.setWidth(2);
+  inside = inside.united(sides.createStroke(inside));
+  dc_->setClip(QRegion(inside.toFillPolygon().toPolygon(), Qt::WindingFill));
 }
 
 void Surface::PaintPicture(const QImage& picture, double x, double y) {

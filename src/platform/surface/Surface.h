@@ -74,6 +74,9 @@ public:
   double toPixelY(double y) const;
   QPointF toPixels(QPointF at) const { return toPixels(at.x(), at.y()); }
   QPointF fromPixels(QPointF pixels) const;
+  // The colour of a picture's pixel that a stroke through a device pixel
+  // position lands on; -1 outside the picture.
+  static int32_t pointOf(const QImage& picture, QPointF pixel);
 
   double CurrentX() const;
   double CurrentY() const;
@@ -115,6 +118,9 @@ public:
   // inside a rectangle in scale units (its edges included); none lets it
   // reach the whole device again.
   void setClip(std::optional<QRectF> area);
+  // The same inside a polygon in scale units, the pixels its sides are
+  // drawn on included.
+  void setClipPolygon(const QPolygonF& area);
 
   // Logs the members called here (a change of the font as "Font" with the
   // font made for it) and the calls made on hDC.

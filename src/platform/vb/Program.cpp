@@ -1,6 +1,7 @@
 #include "platform/vb/Program.h"
 
-#include <QCoreApplication>
+#include "platform/vb/NestedEvents.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -9,7 +10,7 @@ namespace {
 EndHandler endHandler = nullptr;
 }
 
-void DoEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void DoEvents() { NestedEvents().run(QEventLoop::AllEvents); }
 
 void End() {
   if (endHandler) endHandler();

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <csignal>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -41,17 +42,32 @@ int writeAll(int fd, const char* data, qint64 length, off_t at = -1) {
   return 0;
 }
 
-// A name for the temporary file beside `name` that the file system takes:
-// the name cut short enough for its random ending (at a whole letter).
+// A name for the temporary file beside `name` that the file system takes
+// and that a folder listing hides: a dot, the name cut short enough for its
+// random ending (at a whole letter), the ending.
 QByteArray temporaryName(const QByteArray& folder, const QByteArray& name) {
   const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
-  const qsizetype room = (longest > 0 ? longest : 255) - 7;
+  const qsizetype room = (longest > 0 ? longest : 255) - 8;
   qsizetype keep = std::min(name.size(), room);
   while (keep > 0 && keep < name.size() && (uchar(name[keep]) & 0xC0) == 0x80) --keep;
   static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   QByteArray ending(".");
   for (int i = 0; i < 6; ++i) ending += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
-  return name.left(keep) + ending;
+  return '.' + name.left(keep) + ending;
+}
+
+// Makes something under a free temporary name beside `name` in `folder`:
+// `make` (0 when made, else the error in errno) is tried with fresh names
+// while the one it was given is taken. The path made, or empty with errno
+// saying why not.
+template <class Make>
+QByteArray underAFreeName(const QByteArray& folder, const QByteArray& name, Make make) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const QByteArray path = folder + '/' + temporaryName(folder, name);
+    if (make(path) == 0) return path;
+    if (errno != EEXIST) return QByteArray();
+  }
+  return QByteArray();
 }
 
 } // namespace
@@ -66,12 +82,12 @@ public:
     struct stat info {};
     if (::stat(target_.constData(), &info) != 0) {
       if (errno != ENOENT) fail(causeOf(errno));
-      startBeside(-1);
+      startBeside(nullptr);
     } else if (S_ISDIR(info.st_mode)) {
       fail(QStringLiteral("a folder of that name is there"));
     } else if (S_ISREG(info.st_mode)) {
       if (::faccessat(AT_FDCWD, target_.constData(), W_OK, AT_EACCESS) != 0) fail(causeOf(errno));
-      startBeside(int(info.st_mode & 07777));
+      startBeside(&info);
     } else {
       openDevice(info);
     }
@@ -89,12 +105,7 @@ public:
     if (!cause_.isEmpty()) fail(cause_);
     switch (way_) {
     case Way::Device: closeFile(); break;
-    case Way::Beside:
-      if (::fsync(fd_) != 0) fail(causeOf(errno));
-      closeFile();
-      if (::rename(temporary_.constData(), target_.constData()) != 0) fail(causeOf(errno));
-      temporary_.clear();
-      break;
+    case Way::Beside: putInPlace(); break;
     case Way::InPlace: writeInPlace(); break;
     }
     close();
@@ -140,31 +151,121 @@ private:
     if (flags != -1) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
   }
 
-  // The temporary file beside the file, with the file's permissions (`mode`,
-  // -1 for a new file). A folder that takes no new file leaves the file of
-  // its own to be written in its place.
-  void startBeside(int mode) {
+  // The temporary file beside the file `older` (nullptr for a new file):
+  // unnamed where the file system makes such a file, so that nothing of it
+  // is seen, or is left after a crash, until it takes the file's place;
+  // else under a hidden name. A folder that takes no new file leaves a file
+  // of its own to be written in its place.
+  void startBeside(const struct stat* older) {
     way_ = Way::Beside;
+    replaces_ = older != nullptr;
     const QFileInfo target(QFile::decodeName(target_));
-    const QByteArray folder = QFile::encodeName(target.absolutePath());
-    const QByteArray name = QFile::encodeName(target.fileName());
-    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      const QByteArray temporary = folder + '/' + temporaryName(folder, name);
-      fd_ = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd_ >= 0) temporary_ = temporary;
-      else if (errno != EEXIST) break;
+    folder_ = QFile::encodeName(target.absolutePath());
+    name_ = QFile::encodeName(target.fileName());
+    // Private to its writer until it has the older file's owner and permissions.
+    const mode_t mode = older ? 0600 : 0666;
+    fd_ = ::open(folder_.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+      temporary_ = underAFreeName(folder_, name_, [&](const QByteArray& path) {
+        fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        return fd_ < 0 ? -1 : 0;
+      });
     }
     if (fd_ >= 0) {
-      if (mode >= 0) ::fchmod(fd_, mode_t(mode));
+      if (older) takeOwnerAndPermissions(*older);
       return;
     }
     const int error = errno;
-    if (mode >= 0 && (error == EACCES || error == EPERM || error == ENAMETOOLONG)) {
+    if (older && (error == EACCES || error == EPERM || error == ENAMETOOLONG)) {
       way_ = Way::InPlace;
       besideRefused_ = causeOf(error);
+      inPlaceBecause_ = QStringLiteral("its folder takes no new file");
       return;
     }
     fail(causeOf(error));
+  }
+
+  // The older file's owner and group, as far as the system lets this user
+  // give them (root gives both, a member of the file's group the group),
+  // then its permissions, which a change of owner may have cleared.
+  void takeOwnerAndPermissions(const struct stat& older) {
+    if (::fchown(fd_, older.st_uid, older.st_gid) != 0) ::fchown(fd_, uid_t(-1), older.st_gid);
+    ::fchmod(fd_, older.st_mode & 07777);
+  }
+
+  // The written file takes the place of the file of its name, whole. Where
+  // the folder lets the file be written but not replaced, the content is
+  // written over it instead: a sticky folder (as the temporary folder is)
+  // holding another user's file, a disk too full for one more name in the
+  // folder (an unnamed file is named only now).
+  void putInPlace() {
+    if (::fsync(fd_) != 0) fail(causeOf(errno));
+    if (temporary_.isEmpty() && !nameTemporary()) {
+      const int error = errno;
+      if (!replaces_ || (error != ENOSPC && error != EDQUOT)) fail(causeOf(error));
+      writeOverInstead(error, QStringLiteral("its folder has no room for another name"));
+      return;
+    }
+    if (::rename(temporary_.constData(), target_.constData()) != 0) {
+      const int error = errno;
+      if (!replaces_ || error != EPERM) fail(causeOf(error));
+      writeOverInstead(error, QStringLiteral("its folder does not let it be replaced"));
+      return;
+    }
+    temporary_.clear();
+    closeFile();
+    syncFolder();
+  }
+
+  // The unnamed file takes a hidden name beside the file, for the rename
+  // to put in the file's place (a link cannot replace a file). /proc names
+  // the open file; where it is missing the file itself is linked, which
+  // the system may allow to privileged users alone. Whether it has a name;
+  // errno says why not.
+  bool nameTemporary() {
+    const QByteArray open = "/proc/self/fd/" + QByteArray::number(fd_);
+    temporary_ = underAFreeName(folder_, name_, [&](const QByteArray& path) {
+      if (::linkat(AT_FDCWD, open.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0) return 0;
+      if (errno != ENOENT) return -1;
+      return ::linkat(fd_, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH);
+    });
+    return !temporary_.isEmpty();
+  }
+
+  // The temporary file's content written over the file instead; the
+  // temporary file goes first, freeing its room for it.
+  void writeOverInstead(int refused, const QString& because) {
+    content_ = readBack();
+    if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
+    temporary_.clear();
+    closeFile();
+    besideRefused_ = causeOf(refused);
+    inPlaceBecause_ = because;
+    writeInPlace();
+  }
+
+  // The bytes written to the temporary file.
+  QByteArray readBack() const {
+    QByteArray bytes;
+    char part[65536];
+    for (off_t at = 0;;) {
+      const ssize_t read = ::pread(fd_, part, sizeof part, at);
+      if (read < 0 && errno == EINTR) continue;
+      if (read < 0) fail(causeOf(errno));
+      if (read == 0) return bytes;
+      bytes.append(part, read);
+      at += read;
+    }
+  }
+
+  // Until the folder is on the disk, a crash could bring the older file
+  // back. The file has taken its place by now: a folder that cannot be
+  // synced (some file systems cannot) is left to the system to write.
+  void syncFolder() const {
+    const int folder = ::open(folder_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return;
+    ::fsync(folder);
+    ::close(folder);
   }
 
   // Writes the content over the file. The room for it is set aside first,
@@ -180,11 +281,11 @@ private:
       fail(causeOf(EFBIG));
     if (size > 0 && ::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, off_t(size)) != 0) {
       if (errno != EOPNOTSUPP && errno != ENOSYS) fail(causeOf(errno));
-      fail(QStringLiteral("%1 in its folder, and its file system cannot set aside the room to write it in its place")
-               .arg(besideRefused_));
+      fail(QStringLiteral("%1 (%2), and its file system cannot set aside the room to write it in its place")
+               .arg(besideRefused_, inPlaceBecause_));
     }
-    const QString incomplete = QStringLiteral("It was being written in its place (its folder takes no new file) "
-                                              "and is incomplete now.");
+    const QString incomplete =
+        QStringLiteral("It was being written in its place (%1) and is incomplete now.").arg(inPlaceBecause_);
     if (const int error = writeAll(fd_, content_.constData(), size, 0)) fail(causeOf(error), incomplete);
     if (::ftruncate(fd_, off_t(size)) != 0 || ::fsync(fd_) != 0) fail(causeOf(errno), incomplete);
     closeFile();
@@ -198,11 +299,13 @@ private:
 
   QString path_;
   QByteArray target_;    // the file written, links followed
+  QByteArray folder_, name_; // the target's folder and name
   Way way_ = Way::Beside;
+  bool replaces_ = false; // a file of that name is there
   int fd_ = -1;
-  QByteArray temporary_; // the temporary file while it is there
+  QByteArray temporary_; // the temporary file's name while it has one
   QByteArray content_;   // written in place: the content until the end
-  QString besideRefused_;
+  QString besideRefused_, inPlaceBecause_;
   QString cause_;
   bool touched_ = false;
 };
@@ -223,5 +326,7 @@ void writeWholeFile(const QString& path, QByteArrayView bytes) {
   file.device().write(bytes.data(), bytes.size());
   file.commit();
 }
+
+void refuseWritesOverTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 } // namespace vb

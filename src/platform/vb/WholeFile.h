@@ -1,19 +1,29 @@
 #pragma once
 // Every file the program writes is written whole or not at all: its bytes
 // go to a temporary file beside it, which takes the place of the file of
-// that name only once every byte is on the disk (that last step takes no
-// room). A disk that fills, a size limit, a folder that cannot be written:
-// the older file of that name is left as it was, no part of the new one
-// stays behind, and the error says which file could not be written and the
-// system's cause (error 75).
+// that name only once every byte is on the disk, and the folder is then
+// synced, so that a crash right after cannot bring the older file back. A
+// disk that fills, a size limit, a folder that cannot be written: the older
+// file of that name is left as it was, no part of the new one stays behind,
+// and the error says which file could not be written and the system's
+// cause (error 75).
 //
-// A file of one's own in a folder that takes no new file (one that is
-// read-only, or a name too long for a temporary name beside it) is written
-// in its place, its content kept until the end: the room for it is set
-// aside first, so a full disk or a size limit still leaves the older file
-// as it was; only a failing disk met while the bytes go over the older ones
-// leaves it incomplete, and the error says so. A file system that cannot
-// set room aside is not written in place.
+// Where the file system makes unnamed files (ext4, ext2, tmpfs, most
+// others), the temporary file has no name until it takes the file's place,
+// so a writer killed or a crash in the middle of a save leaves nothing in
+// the folder; elsewhere its name begins with a dot, which folder listings
+// hide. A file written over keeps its owner, group and permissions as far
+// as the system lets the writer give them (root gives all of them, a member
+// of the file's group its group).
+//
+// A file one may write in a folder that takes no new file (one that is
+// read-only), or does not let it be replaced (a sticky folder, such as the
+// temporary folder, holding another user's file), or has no room left for
+// another name, is written in its place, its content kept until the end:
+// the room for it is set aside first, so a full disk or a size limit still
+// leaves the older file as it was; only a failing disk met while the bytes
+// go over the older ones leaves it incomplete, and the error says so. A
+// file system that cannot set room aside is not written in place.
 //
 // A device in the file system's place (a printer port, /dev/null) is
 // written directly, opened without waiting: it holds no file to keep. A
@@ -52,5 +62,11 @@ private:
 // The bytes written as the file at `path`, whole or not at all; raises 75
 // as WholeFile does.
 void writeWholeFile(const QString& path, QByteArrayView bytes);
+
+// Has a write past the limit on file sizes (as `ulimit -f` sets it) refused
+// with "File too large", which the writer reports, instead of ending the
+// program with the signal the system sends for it (SIGXFSZ). The program
+// calls it once, before it writes any file.
+void refuseWritesOverTheFileSizeLimit();
 
 } // namespace vb

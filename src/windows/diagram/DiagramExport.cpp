@@ -78,7 +78,7 @@ std::optional<vb::VbError> writeMetafile(diagram::userPen_CD& pen, MetafileCanva
     {
       AsReadDrawing asRead(pen);
       vb::trap(windowTrap(QStringLiteral("drawWMFDiagram")).shortForm().logOnly(), [&] {
-        drawByTypeLetter(pen, workingTypeLetter(pen), &canvas, &canvas, 0, false, dc, diagram::OutputTarget::Metafile);
+        drawByTypeLetter(pen, workingTypeLetter(pen), &canvas, &canvas, 0, dc, diagram::OutputTarget::Metafile);
       });
     }
     if (watch.failed()) failure = watch.firstError();
@@ -108,7 +108,7 @@ std::optional<vb::VbError> printPage(diagram::userPen_CD& pen, surface::PrinterO
       AsReadDrawing asRead(pen);
       const diagram::TypeLetter letter = workingTypeLetter(pen);
       setScreenFrames(pen, letter);
-      drawByTypeLetter(pen, letter, &printer, &printer, 0, false, 0, diagram::OutputTarget::Printer);
+      drawByTypeLetter(pen, letter, &printer, &printer, 0, 0, diagram::OutputTarget::Printer);
     }
     if (watch.failed()) failure = watch.firstError();
   } catch (...) {

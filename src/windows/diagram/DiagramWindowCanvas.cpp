@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <utility>
 
+using diagramwindow::PointerTool;
 using diagramwindow::windowTrap;
 
 bool MainQORGUIFrm_CD::eventFilter(QObject* watched, QEvent* event) {
@@ -54,73 +54,68 @@ std::vector<int32_t> MainQORGUIFrm_CD::curveColours() const {
   return {lineColours[0], lineColours[1], lineColours[2]};
 }
 
+diagramwindow::PixelColour MainQORGUIFrm_CD::basePixels() const {
+  return [this](float x, float y) { return surface::Surface::pointOf(basePicture_, picCanvas->toPixels(x, y)); };
+}
+
 diagramwindow::LeverRule::Search MainQORGUIFrm_CD::leverSearch() const {
   return {myPen->myStartX, myPen->myEndX, curveColours()};
 }
 
 void MainQORGUIFrm_CD::picCanvas_MouseDown(Qt::MouseButton button, QPointF at) {
   if (button == Qt::RightButton) return PopupMenu(mnuClipBoard, at);
-  switch (modes_->interactionMode) {
-  case diagramwindow::kCurveFollow: {
+  if (!modes_->toolOn()) return;
+  switch (*modes_->toolOn()) {
+  case PointerTool::CurveFollow: {
     float x = float(at.x()), y = float(at.y());
     const std::vector<int32_t> colours = curveColours();
-    if (!diagramwindow::foundPinArea9([this](float px, float py) { return picCanvas->Point(px, py); }, x, y, colours))
-      return;
+    if (!diagramwindow::foundPinArea9(basePixels(), x, y, colours)) return;
     modes_->followPoint = {x, y};
     showCurveFollowPoint();
     break;
   }
-  case diagramwindow::kLeverRule:
+  case PointerTool::LeverRule:
     // The shares of a new bar show after the first arrow key, never those of the bar before.
     modes_->lever.click(at, leverSearch(), getZoomIndex());
     clearToolReadOut();
     break;
-  case diagramwindow::kZoomBox: modes_->zoomBoxPressed(at, getZoomIndex()); break;
-  default: break;
+  case PointerTool::ZoomBox: modes_->zoomBoxPressed(at); break;
   }
 }
 
 void MainQORGUIFrm_CD::picCanvas_MouseMove(QPointF at) {
   pointerPixel_ = picCanvas->toPixels(at);
   ShowBTXYTAtStBar(at);
-  modes_->zoomBoxMoved(at, getZoomIndex());
+  modes_->zoomBoxMoved(at);
 }
 
-// Only the zoom tool zooms: a release while another tool is on (the zoom
-// command still pending) changes no level.
+// Only the zoom tool zooms: a release while another tool is on changes no
+// level. Each box the zoom command armed goes one level deeper.
 void MainQORGUIFrm_CD::picCanvas_MouseUp(Qt::MouseButton button, QPointF at) {
-  if (button == Qt::RightButton || modes_->interactionMode != diagramwindow::kZoomBox ||
-      getZoomIndex() >= diagramwindow::kDeepestZoom)
-    return;
-  diagramwindow::ZoomState& state = zoom();
-  const bool asked = std::exchange(state.pending, false);
+  if (button == Qt::RightButton || modes_->toolOn() != PointerTool::ZoomBox) return;
   const std::optional<diagramwindow::WorldWindow> box = modes_->zoomBoxReleased(at);
   if (!box) return;
   ui::setControlMousePointer(*picCanvas, ui::vbDefault);
-  // Each box the zoom command asked for goes one level deeper.
-  if (!asked) return;
-  const int level = state.level + 1;
-  state.windows[level] = *box;
-  SetWorldWindow(1, level * 2, state.windows[level]);
+  if (zoom_.zoomIn(*box)) SetWorldWindow(1);
 }
 
 // Arrow keys walk along a curve, or move the lever rule's point along its
 // bar (Left, Right) or its bar to another row (Up, Down); another key
 // removes a bar. Keys do nothing for the other tools.
 void MainQORGUIFrm_CD::picCanvas_KeyDown(int keyCode) {
-  if (modes_->interactionMode == diagramwindow::kCurveFollow && keyCode != 0) {
+  if (modes_->toolOn() == PointerTool::CurveFollow && keyCode != 0) {
     float x = float(modes_->followPoint.x()), y = float(modes_->followPoint.y());
     const int direction = keyCode == diagramwindow::kKeyLeft    ? diagramwindow::kLeft
                           : keyCode == diagramwindow::kKeyRight ? diagramwindow::kRight
                           : keyCode == diagramwindow::kKeyUp    ? diagramwindow::kUp
                                                                 : diagramwindow::kDown;
     const std::vector<int32_t> colours = curveColours();
-    if (diagramwindow::foundPinArea5([this](float px, float py) { return picCanvas->Point(px, py); }, x, y, direction,
-                                     colours, getZoomIndex(), float(picCanvas->ScaleWidth()), modes_->turn)) {
+    if (diagramwindow::foundPinArea5(basePixels(), x, y, direction, colours, getZoomIndex(),
+                                     float(picCanvas->ScaleWidth()), modes_->turn)) {
       modes_->followPoint = {x, y};
       showCurveFollowPoint();
     }
-  } else if (modes_->interactionMode == diagramwindow::kLeverRule) {
+  } else if (modes_->toolOn() == PointerTool::LeverRule) {
     if (modes_->lever.key(keyCode, leverSearch(), getZoomIndex())) showLeverShares();
     // The shares of a bar that went describe nothing any more.
     else if (!modes_->lever.bar()) clearToolReadOut();

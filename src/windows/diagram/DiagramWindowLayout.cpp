@@ -72,8 +72,8 @@ void MainQORGUIFrm_CD::setSizeForALL() {
 void MainQORGUIFrm_CD::reDrawDiagram() {
   vb::trap(vb::TrapSite::member(QStringLiteral("MainQORGUIFrm_CD"), QStringLiteral("reDrawDiagra")).shortForm(),
            [&] {
-             diagramwindow::drawOnCanvas(*myPen, *picCanvas, getZoomIndex(), overlayClick(),
-                                         !rules_->view().rotated());
+             basePicture_ = diagramwindow::drawOnCanvas(*myPen, *picCanvas, getZoomIndex(), overlayClick(),
+                                                        !rules_->view().rotated());
              // What lies under the pointer now, in the unit the axis shows now.
              if (pointerPixel_) ShowBTXYTAtStBar(picCanvas->fromPixels(*pointerPixel_));
            });
@@ -86,7 +86,8 @@ void MainQORGUIFrm_CD::setValueForALL() {
 
 void MainQORGUIFrm_CD::setScaleToOriginal(surface::Surface& target, float xLeft, float xRight, float yBottom,
                                           float yTop) {
-  zoom().windows[0] = {xLeft, yTop, xRight, yBottom};
+  // A new window: it shows the whole of this at level 0.
+  zoom_.forget({xLeft, yTop, xRight, yBottom});
   target.setScaleLeft(xLeft);
   target.setScaleTop(yTop);
   target.setScaleWidth(xRight - xLeft);

@@ -26,19 +26,12 @@ std::unique_ptr<diagramwindow::ToolbarRules> MainQORGUIFrm_CD::makeToolbarRules(
     case PointerTool::ZoomBox: return modes_->zoomInFF(on, on);
     }
   };
-  window.toolOn = [this]() -> std::optional<PointerTool> {
-    switch (modes_->interactionMode) {
-    case diagramwindow::kCurveFollow: return PointerTool::CurveFollow;
-    case diagramwindow::kLeverRule: return PointerTool::LeverRule;
-    case diagramwindow::kZoomBox: return PointerTool::ZoomBox;
-    default: return std::nullopt;
-    }
-  };
+  window.toolOn = [this] { return modes_->toolOn(); };
   window.clearToolReadOut = [this] { clearToolReadOut(); };
-  window.zoomOutTo = [this](int level) {
-    diagramwindow::ZoomState& zoom = rules_->zoom();
-    if (level == 0) return SetWorldWindow(2, 0, zoom.windows[0]);
-    SetWorldWindow(2, 2, zoom.windows[1]);
+  window.zoomOut = [this] {
+    if (!zoom_.zoomOut()) return;
+    SetWorldWindow(2);
+    if (getZoomIndex() == 0) return;
     scrollWorldVertical();
     scrollWorldHorizontal();
   };
@@ -55,7 +48,7 @@ std::unique_ptr<diagramwindow::ToolbarRules> MainQORGUIFrm_CD::makeToolbarRules(
     calculator.ShowModal();
   };
   window.redraw = [this] { reDrawDiagram(); };
-  return std::make_unique<diagramwindow::ToolbarRules>(std::move(window));
+  return std::make_unique<diagramwindow::ToolbarRules>(std::move(window), zoom_);
 }
 
 void MainQORGUIFrm_CD::asxToolbar1_ButtonClick(int index) {

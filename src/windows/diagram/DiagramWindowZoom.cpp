@@ -17,9 +17,9 @@ void MainQORGUIFrm_CD::ShowZoomTimes(int level) {
   Text(16)->setText(diagramwindow::zoomLabel(level));
 }
 
-void MainQORGUIFrm_CD::SetWorldWindow(int sizeStep, int zoomTimes, diagramwindow::WorldWindow& window) {
+void MainQORGUIFrm_CD::SetWorldWindow(int sizeStep) {
   vb::trap(windowTrap(QStringLiteral("SetWorldWindow")), [&] {
-    const QPointF centre = diagramwindow::fitWorldWindow(window, canvasAspect);
+    const QPointF centre = zoom_.fitShownWindow(canvasAspect);
     diagramwindow::CanvasScale scale{float(picCanvas->ScaleLeft()), float(picCanvas->ScaleTop()),
                                      float(picCanvas->ScaleWidth()), float(picCanvas->ScaleHeight())};
     diagramwindow::sizeScaleForZoom(scale, sizeStep, centre);
@@ -27,7 +27,6 @@ void MainQORGUIFrm_CD::SetWorldWindow(int sizeStep, int zoomTimes, diagramwindow
     picCanvas->setScaleHeight(scale.height);
     picCanvas->setScaleLeft(scale.left);
     picCanvas->setScaleTop(scale.top);
-    zoom().level = diagramwindow::zoomLevelOfTimes(zoomTimes);
     ShowZoomTimes(getZoomIndex());
     reDrawDiagram();
     setScrollBars();

@@ -11,20 +11,20 @@ constexpr int32_t kZoomBoxColour = gdi::RGB(0, 255, 0);
 constexpr int kBarColourCode = 4;
 } // namespace
 
-InteractionModes::InteractionModes(surface::PictureBox& canvas, QWidget& crossIco, QWidget& barIco)
-    // A box disarmed before it was ever drawn gives back the mode the canvas has.
-    : savedDrawMode(canvas.DrawMode()),
-      lever({[&canvas](float x, float y) { return canvas.Point(x, y); },
+InteractionModes::InteractionModes(surface::PictureBox& canvas, PixelColour searched, ZoomState& zoom,
+                                   QWidget& crossIco, QWidget& barIco)
+    : lever({std::move(searched),
              [&canvas](const LeverBar& bar) { drawLineForLR(canvas, bar.leftX, bar.y, bar.rightX, bar.y, kBarColourCode); },
              [&canvas, &barIco](std::optional<QPointF> at) { showImageCB(barIco, canvas, at); }}),
-      canvas_(canvas), crossIco_(crossIco), barIco_(barIco) {}
+      // A box disarmed before it was ever drawn gives back the mode the canvas has.
+      savedDrawMode_(canvas.DrawMode()), canvas_(canvas), zoom_(zoom), crossIco_(crossIco), barIco_(barIco) {}
 
 void InteractionModes::curveFollowFF(bool on, bool reset) {
   if (on && reset) {
-    interactionMode = kCurveFollow;
+    tool_ = PointerTool::CurveFollow;
     ui::setControlMousePointer(canvas_, ui::vbCrosshair);
   } else if (!on && !reset) {
-    interactionMode = kNoTool;
+    tool_.reset();
     ui::setControlMousePointer(canvas_, ui::vbDefault);
     crossIco_.setVisible(false);
   } else if (reset) {
@@ -35,27 +35,27 @@ void InteractionModes::curveFollowFF(bool on, bool reset) {
 
 void InteractionModes::LevelRuleFF(bool on, bool reset) {
   if (on && reset) {
-    interactionMode = kLeverRule;
-    savedDrawMode = canvas_.DrawMode();
+    tool_ = PointerTool::LeverRule;
+    savedDrawMode_ = canvas_.DrawMode();
     canvas_.setDrawMode(surface::vbXorPen);
     ui::setControlMousePointer(canvas_, ui::vbCrosshair);
   } else if (!on) {
     // The bar goes while the XOR pen that drew it is still set.
-    if (interactionMode == kLeverRule) lever.remove();
-    interactionMode = kNoTool;
+    if (tool_ == PointerTool::LeverRule) lever.remove();
+    tool_.reset();
     barIco_.setVisible(false);
-    canvas_.setDrawMode(savedDrawMode);
+    canvas_.setDrawMode(savedDrawMode_);
     ui::setControlMousePointer(canvas_, reset ? ui::vbCrosshair : ui::vbDefault);
   }
 }
 
 void InteractionModes::zoomInFF(bool on, bool reset) {
   if (on && reset) {
-    interactionMode = kZoomBox;
+    tool_ = PointerTool::ZoomBox;
     ui::setControlMousePointer(canvas_, ui::vbCrosshair);
-    zoomBox.state = ZoomBox::Armed;
+    zoom_.armBox();
   } else if (!on && !reset) {
-    interactionMode = kNoTool;
+    tool_.reset();
     StopZoom();
     ui::setControlMousePointer(canvas_, ui::vbDefault);
   } else if (reset) {
@@ -64,41 +64,36 @@ void InteractionModes::zoomInFF(bool on, bool reset) {
 }
 
 void InteractionModes::StopZoom() {
-  if (zoomBox.state != ZoomBox::Armed) return;
-  zoomBox.state = ZoomBox::Idle;
-  canvas_.setDrawMode(savedDrawMode);
+  if (zoom_.disarmBox()) canvas_.setDrawMode(savedDrawMode_);
+}
+
+void InteractionModes::giveBackDrawMode() {
+  if (savedDrawMode_ != 0) canvas_.setDrawMode(savedDrawMode_);
 }
 
 void InteractionModes::drawZoomOutline() {
-  canvas_.Line(zoomBox.startX, zoomBox.startY, zoomBox.endX, zoomBox.endY, kZoomBoxColour, surface::LineShape::Box);
+  const ZoomBox& box = zoom_.box();
+  canvas_.Line(box.startX, box.startY, box.endX, box.endY, kZoomBoxColour, surface::LineShape::Box);
 }
 
-void InteractionModes::zoomBoxPressed(QPointF at, int zoomLevel) {
-  if (zoomLevel >= kDeepestZoom || zoomBox.state != ZoomBox::Armed) return;
-  zoomBox.state = ZoomBox::Dragging;
-  savedDrawMode = canvas_.DrawMode();
+void InteractionModes::zoomBoxPressed(QPointF at) {
+  if (!zoom_.startBox(at)) return;
+  savedDrawMode_ = canvas_.DrawMode();
   canvas_.setDrawMode(surface::vbXorPen);
-  zoomBox.startX = zoomBox.endX = float(at.x());
-  zoomBox.startY = zoomBox.endY = float(at.y());
 }
 
-void InteractionModes::zoomBoxMoved(QPointF at, int zoomLevel) {
-  if (zoomBox.state != ZoomBox::Dragging || zoomLevel >= kDeepestZoom) return;
+void InteractionModes::zoomBoxMoved(QPointF at) {
+  if (zoom_.box().state != ZoomBox::Dragging) return;
   drawZoomOutline();
-  zoomBox.endX = float(at.x());
-  zoomBox.endY = float(at.y());
+  zoom_.moveBox(at);
   drawZoomOutline();
 }
 
 std::optional<WorldWindow> InteractionModes::zoomBoxReleased(QPointF at) {
-  if (zoomBox.state != ZoomBox::Dragging) return std::nullopt;
-  zoomBox.state = ZoomBox::Idle;
+  if (zoom_.box().state != ZoomBox::Dragging) return std::nullopt;
   drawZoomOutline();
-  zoomBox.endX = float(at.x());
-  zoomBox.endY = float(at.y());
-  canvas_.setDrawMode(savedDrawMode);
-  return WorldWindow{std::min(zoomBox.startX, zoomBox.endX), std::min(zoomBox.startY, zoomBox.endY),
-                     std::max(zoomBox.startX, zoomBox.endX), std::max(zoomBox.startY, zoomBox.endY)};
+  canvas_.setDrawMode(savedDrawMode_);
+  return zoom_.releaseBox(at);
 }
 
 void InteractionModes::showImageCB(QWidget& image, const surface::Surface& canvas, std::optional<QPointF> at) {

@@ -9,7 +9,8 @@
 #include "platform/surface/PictureBox.h"
 #include "windows/diagram/CanvasHitTests.h"
 #include "windows/diagram/LeverRule.h"
-#include "windows/diagram/WorldWindow.h"
+#include "windows/diagram/PointerTool.h"
+#include "windows/diagram/ZoomState.h"
 
 #include <optional>
 
@@ -17,19 +18,12 @@ class QWidget;
 
 namespace diagramwindow {
 
-enum InteractionMode : int { kNoTool = -1, kCurveFollow = 0, kLeverRule = 1, kZoomBox = 2 };
-
-// The rubber band of a zoom: armed by the zoom command, dragged while the
-// mouse button is down, and given up as the window it spans when released.
-struct ZoomBox {
-  enum State : int { Idle = 0, Armed = 1, Dragging = 2 };
-  State state = Idle;
-  float startX = 0, startY = 0, endX = 0, endY = 0;
-};
-
 class InteractionModes {
 public:
-  InteractionModes(surface::PictureBox& canvas, QWidget& crossIco, QWidget& barIco);
+  // The lever rule searches the pixels `searched` gives, and draws its bar
+  // on the canvas; the zoom box is the zoom's.
+  InteractionModes(surface::PictureBox& canvas, PixelColour searched, ZoomState& zoom, QWidget& crossIco,
+                   QWidget& barIco);
 
   void curveFollowFF(bool on, bool reset);
   void LevelRuleFF(bool on, bool reset);
@@ -37,10 +31,10 @@ public:
   // Disarms a zoom box that was armed but not started.
   void StopZoom();
 
-  // The zoom box under the mouse, in canvas units; the window's zoom level
-  // decides whether a box may be drawn at all (never at the deepest level).
-  void zoomBoxPressed(QPointF at, int zoomLevel);
-  void zoomBoxMoved(QPointF at, int zoomLevel);
+  // The zoom box under the mouse, in canvas units; the zoom decides whether
+  // a box may be drawn at all (never at the deepest level).
+  void zoomBoxPressed(QPointF at);
+  void zoomBoxMoved(QPointF at);
   // Ends a dragged box: removes it from the canvas and returns the window it
   // spans (corners in order); nothing when no box was being dragged.
   std::optional<WorldWindow> zoomBoxReleased(QPointF at);
@@ -51,11 +45,10 @@ public:
   // Centres a marker on a canvas point and shows it; no point hides it.
   static void showImageCB(QWidget& image, const surface::Surface& canvas, std::optional<QPointF> at);
 
-  // The tool on: the one record of it in the window.
-  int interactionMode = kNoTool;
-  // The drawing mode to give back when the XOR pen is no longer needed.
-  int savedDrawMode;
-  ZoomBox zoomBox;
+  // The tool on, if any: the one record of it in the window.
+  std::optional<PointerTool> toolOn() const { return tool_; }
+  // Gives the canvas back the drawing mode it had before a tool's XOR pen.
+  void giveBackDrawMode();
 
   // Curve following: the point found and where its walk last turned.
   QPointF followPoint;
@@ -66,7 +59,11 @@ public:
 private:
   void drawZoomOutline();
 
+  std::optional<PointerTool> tool_;
+  // The drawing mode to give back when the XOR pen is no longer needed.
+  int savedDrawMode_;
   surface::PictureBox& canvas_;
+  ZoomState& zoom_;
   QWidget& crossIco_;
   QWidget& barIco_;
 };

@@ -4,8 +4,8 @@
 // point along the bar; Up and Down move the row and find the curves there;
 // any other key, a search that finds nothing, or the tool going off removes
 // the bar. The bar is drawn with the XOR pen, so drawing it a second time
-// removes it; one record says which bar is on the canvas. The bar is drawn
-// into the picture the search reads, so it goes before every search.
+// removes it; one record says which bar is on the canvas. It goes before
+// every search, so that a search of the picture it is drawn on never meets it.
 
 #include "windows/diagram/CanvasHitTests.h"
 

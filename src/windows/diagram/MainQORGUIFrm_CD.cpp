@@ -136,7 +136,7 @@ void MainQORGUIFrm_CD::buildControls() {
     marker->adjustSize();
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  modes_ = std::make_unique<diagramwindow::InteractionModes>(*picCanvas, *crossIco, *barIco);
+  modes_ = std::make_unique<diagramwindow::InteractionModes>(*picCanvas, basePixels(), zoom_, *crossIco, *barIco);
 }
 
 void MainQORGUIFrm_CD::Form_Load() {
@@ -154,7 +154,6 @@ void MainQORGUIFrm_CD::Form_Load() {
     setScaleToOriginal(*picCanvas, 0, diagramwindow::kWorldSize, diagramwindow::kWorldSize, 0);
     setLineCol(kGapColour, kAxisColour, kCurveColour);
     canvasAspect = float(picCanvas->ScaleHeight() / picCanvas->ScaleWidth());
-    initialValue();
     diagram::isWin98OS = checkOPST98();
     ShowZoomTimes(0);
     shell::outerWindow(this)->resize(minimumOuterSize());
@@ -206,7 +205,7 @@ void MainQORGUIFrm_CD::fileTree_NodeClick(controls::TreeNode* node) {
   if (child >= figureNodes_.size()) return;
   const diagramwindow::FigureNode chosen = figureNodes_[child];
   switchOffPointerTools();
-  if (modes_->savedDrawMode != 0) picCanvas->setDrawMode(modes_->savedDrawMode);
+  modes_->giveBackDrawMode();
   SelectedFigOrder = chosen.order;
   // Emptying the sets also clears the unit flags, and the opening numbers
   // the axis afresh: nothing of the diagram shown before carries over.
@@ -217,15 +216,10 @@ void MainQORGUIFrm_CD::fileTree_NodeClick(controls::TreeNode* node) {
   rules_->diagramOpened(*myPen);
   showToolState();
   // The new diagram is drawn at the zoom the window showed before.
-  if (ok) {
-    const int level = std::clamp<int>(getZoomIndex(), 0, diagramwindow::kDeepestZoom);
-    SetWorldWindow(0, level * 2, zoom().windows[level]);
-  }
+  if (ok) SetWorldWindow(0);
   diagramOpen = true;
   myPen->figNumABC = chosen.caption;
 }
-
-void MainQORGUIFrm_CD::initialValue() { zoom().level = 0; }
 
 bool MainQORGUIFrm_CD::checkOPST98() {
   bool win98 = false;

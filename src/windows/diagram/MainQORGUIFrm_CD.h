@@ -12,7 +12,8 @@
 // (DiagramWindowToolbar.cpp), the menus (DiagramWindowMenus.cpp) and the
 // export and printing (DiagramWindowExport.cpp). The rules behind them are
 // plain code beside them (FigureTree, DiagramLayout, ScreenFrames,
-// WorldWindow, InteractionModes, ToolbarRules, DiagramView, DiagramExport).
+// WorldWindow, ZoomState, InteractionModes, ToolbarRules, DiagramView,
+// DiagramExport).
 
 #include "diagram/curves/OpeningLinks.h"
 #include "diagram/curves/userPen_CD.h"
@@ -94,13 +95,14 @@ public:
 
   // --- Zoom and scrolling ---
   // The zoom level the window shows (0, 1 or 2), and its label in Text16.
-  int16_t getZoomIndex() const { return int16_t(rules_->zoom().level); }
-  // The zoom level, the pending zoom box and the stored world windows.
-  diagramwindow::ZoomState& zoom() { return rules_->zoom(); }
+  int16_t getZoomIndex() const { return int16_t(zoom_.level()); }
+  // The zoom level, the zoom box and the stored world windows.
+  const diagramwindow::ZoomState& zoom() const { return zoom_; }
   void ShowZoomTimes(int level);
-  // Fits the stored window, zooms by the size step about its centre, shows
-  // the label of the zoom-times code, redraws and sets the scroll bars.
-  void SetWorldWindow(int sizeStep, int zoomTimes, diagramwindow::WorldWindow& window);
+  // Shows the zoom's level: fits its stored window, zooms by the size step
+  // (0 keeps the size, 1 zooms in, 2 out) about the window's centre, shows
+  // the level's label, redraws and sets the scroll bars.
+  void SetWorldWindow(int sizeStep);
   void scrollWorldHorizontal();
   void scrollWorldVertical();
 
@@ -155,7 +157,6 @@ protected:
 private:
   void buildControls();
   void fileTree_NodeClick(controls::TreeNode* node);
-  void initialValue();
   bool checkOPST98();
 
   void Form_Resize();
@@ -178,12 +179,18 @@ private:
   void showCurveFollowPoint();
   void showLeverShares();
   std::vector<int32_t> curveColours() const;
+  // The pixels of the diagram alone as the canvas shows it, without the
+  // overlay: what curve following and the lever rule search.
+  diagramwindow::PixelColour basePixels() const;
   diagramwindow::LeverRule::Search leverSearch() const;
 
   std::array<QLineEdit*, 16> text_{};
   // Where the pointer was last over the canvas, in its pixels: the pointer
   // read-out is made again there when the diagram is drawn anew.
   std::optional<QPointF> pointerPixel_;
+  // The picture of the diagram alone, kept at each drawing of the canvas.
+  QImage basePicture_;
+  diagramwindow::ZoomState zoom_;
   std::unique_ptr<diagramwindow::InteractionModes> modes_;
   std::unique_ptr<diagramwindow::ToolbarRules> rules_;
   bool formLoading = false;

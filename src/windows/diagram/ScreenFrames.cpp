@@ -1,6 +1,7 @@
 #include "windows/diagram/ScreenFrames.h"
 
 #include "diagram/draw/DiagramDrawing.h"
+#include "platform/vb/Trap.h"
 
 namespace diagramwindow {
 namespace {
@@ -38,29 +39,32 @@ bool setScreenFrames(diagram::userPen_CD& pen, diagram::TypeLetter typeLetter) {
 }
 
 bool drawByTypeLetter(diagram::userPen_CD& pen, diagram::TypeLetter letter, surface::Surface* ob1,
-                      surface::Surface* ob2, int16_t zoomLevel, bool overlay, gdi::HDC mmDC,
-                      diagram::OutputTarget outputMode, bool ternaryBoxes) {
+                      surface::Surface* ob2, int16_t zoomLevel, gdi::HDC mmDC, diagram::OutputTarget outputMode,
+                      bool ternaryBoxes) {
   using diagram::TypeLetter;
-  const int16_t withOverlay = overlay ? 1 : 0;
   switch (letter) {
   case TypeLetter::B:
-  case TypeLetter::P: pen.drawBBDiagram(ob1, ob2, zoomLevel, withOverlay, mmDC, outputMode, 0); return true;
-  case TypeLetter::Q: pen.drawBBDiagram(ob1, ob2, zoomLevel, withOverlay, mmDC, outputMode, 1); return true;
-  case TypeLetter::T:
-    pen.drawTTDiagram(ob1, ob2, zoomLevel, withOverlay, mmDC, outputMode, ternaryBoxes ? 0 : -1);
-    return true;
-  case TypeLetter::S: pen.drawSSDiagram(ob1, ob2, zoomLevel, withOverlay, mmDC, outputMode); return true;
+  case TypeLetter::P: pen.drawBBDiagram(ob1, ob2, zoomLevel, 0, mmDC, outputMode, 0); return true;
+  case TypeLetter::Q: pen.drawBBDiagram(ob1, ob2, zoomLevel, 0, mmDC, outputMode, 1); return true;
+  case TypeLetter::T: pen.drawTTDiagram(ob1, ob2, zoomLevel, 0, mmDC, outputMode, ternaryBoxes ? 0 : -1); return true;
+  case TypeLetter::S: pen.drawSSDiagram(ob1, ob2, zoomLevel, 0, mmDC, outputMode); return true;
   case TypeLetter::None: return false;
   }
   return false;
 }
 
-void drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay,
-                  bool ternaryBoxes) {
+QImage drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay,
+                    bool ternaryBoxes) {
   const diagram::TypeLetter letter = diagram::typeLetterOf(pen.fileTitle);
-  if (!setScreenFrames(pen, letter)) return;
+  if (!setScreenFrames(pen, letter)) return canvas.Image();
+  // The screen is painted without a message box, the overlay too.
+  const vb::ReportOnce quiet(false);
   canvas.Cls();
-  drawByTypeLetter(pen, letter, &canvas, &canvas, zoomLevel, overlay, 0, diagram::OutputTarget::Screen, ternaryBoxes);
+  drawByTypeLetter(pen, letter, &canvas, &canvas, zoomLevel, 0, diagram::OutputTarget::Screen, ternaryBoxes);
+  QImage alone = canvas.Image();
+  if (overlay && letter == diagram::TypeLetter::T) pen.drawOverlayTTDiagram(&canvas, &canvas, zoomLevel);
+  else if (overlay) pen.drawOverlayBBDiagram(&canvas, &canvas, zoomLevel);
+  return alone;
 }
 
 } // namespace diagramwindow

@@ -17,19 +17,21 @@ void setStandardFrame(diagram::userPen_CD& pen);
 // whether the letter is one of them.
 bool setScreenFrames(diagram::userPen_CD& pen, diagram::TypeLetter typeLetter);
 
-// Draws with the driver of the type letter: "B" and "P" in the standard
-// frame, "Q" in the alternative one, "T" (without its box records when
-// `ternaryBoxes` is false) and "S" with their own drivers; false, drawing
-// nothing, for any other letter.
+// Draws the diagram alone with the driver of the type letter: "B" and "P"
+// in the standard frame, "Q" in the alternative one, "T" (without its box
+// records when `ternaryBoxes` is false) and "S" with their own drivers;
+// false, drawing nothing, for any other letter.
 bool drawByTypeLetter(diagram::userPen_CD& pen, diagram::TypeLetter letter, surface::Surface* ob1,
-                      surface::Surface* ob2, int16_t zoomLevel, bool overlay, gdi::HDC mmDC,
-                      diagram::OutputTarget outputMode, bool ternaryBoxes = true);
+                      surface::Surface* ob2, int16_t zoomLevel, gdi::HDC mmDC, diagram::OutputTarget outputMode,
+                      bool ternaryBoxes = true);
 
-// Sets the frames, clears the canvas and draws the working copy (with the
-// overlay when `overlay`) at the zoom level; a ternary diagram without its
-// box records when `ternaryBoxes` is false (a rotated triangle). A diagram
-// of no known type leaves the canvas as it is.
-void drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay,
-                  bool ternaryBoxes = true);
+// Sets the frames, clears the canvas and draws the working copy at the zoom
+// level, then the overlay over it when `overlay`; a ternary diagram without
+// its box records when `ternaryBoxes` is false (a rotated triangle).
+// Returns the picture of the diagram alone, as the canvas showed it before
+// the overlay: what the tools read. A diagram of no known type leaves the
+// canvas as it is, and returns its picture.
+QImage drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay,
+                    bool ternaryBoxes = true);
 
 } // namespace diagramwindow

@@ -1,7 +1,5 @@
 #include "windows/diagram/ToolbarRules.h"
 
-#include "windows/diagram/WorldWindow.h"
-
 namespace diagramwindow {
 namespace {
 
@@ -77,14 +75,13 @@ void ToolbarRules::click(Button button) {
   switch (button) {
   case Button::ZoomIn:
     // Not even curve following goes off at the deepest level.
-    if (zoom_.level >= kDeepestZoom) return;
+    if (zoom_.level() >= kDeepestZoom) return;
     switchOffPointerTools();
-    zoom_.pending = true;
     return window_.switchTool(PointerTool::ZoomBox, true);
   case Button::ZoomOut:
     switchOffPointerTools();
-    if (zoom_.level == 1) window_.switchTool(PointerTool::ZoomBox, false);
-    if (zoom_.level >= 1) window_.zoomOutTo(zoom_.level - 1);
+    if (zoom_.level() == 1) window_.switchTool(PointerTool::ZoomBox, false);
+    if (zoom_.level() >= 1) window_.zoomOut();
     return;
   case Button::CurveFollow:
     switchOff(PointerTool::LeverRule);

@@ -6,19 +6,19 @@
 // as read whenever that changes. The window hands clicks to click(), does
 // what the rules ask through the injected Window (dialogs, drawing, the
 // canvas's tools), and shows pressed() on its buttons. Which pointer tool
-// is on is the canvas's one record, read through the Window.
+// is on is the canvas's one record, read through the Window; the zoom is
+// the window's, read here.
 
 #include "windows/diagram/DiagramView.h"
+#include "windows/diagram/PointerTool.h"
 #include "windows/diagram/ToolbarButtons.h"
-#include "windows/diagram/WorldWindow.h"
+#include "windows/diagram/ZoomState.h"
 
 #include <QString>
 #include <functional>
 #include <optional>
 
 namespace diagramwindow {
-
-enum class PointerTool { CurveFollow, LeverRule, ZoomBox };
 
 class ToolbarRules {
 public:
@@ -29,8 +29,8 @@ public:
     std::function<void(PointerTool, bool on)> switchTool;
     std::function<std::optional<PointerTool>()> toolOn;
     std::function<void()> clearToolReadOut;
-    // Shows the view of a lower zoom level.
-    std::function<void(int level)> zoomOutTo;
+    // Shows the view of the zoom level below.
+    std::function<void()> zoomOut;
     // The overlay picker; true when a diagram was picked and read (which
     // makes the working copy the diagram as read again).
     std::function<bool()> readOverlay;
@@ -42,7 +42,8 @@ public:
     std::function<void()> redraw;
   };
 
-  explicit ToolbarRules(Window window) : window_(std::move(window)) {}
+  // The rules read the window's zoom; the window changes it.
+  ToolbarRules(Window window, const ZoomState& zoom) : window_(std::move(window)), zoom_(zoom) {}
 
   // A diagram was opened into the object: no overlay, mirror, conversion
   // or rotation yet. The rules work on this object until the next one.
@@ -65,9 +66,6 @@ public:
   const DiagramView& view() const { return view_; }
   bool overlayOn() const { return view_.overlay; }
 
-  ZoomState& zoom() { return zoom_; }
-  const ZoomState& zoom() const { return zoom_; }
-
 private:
   void refuse();
   bool on(PointerTool tool) const { return window_.toolOn() == tool; }
@@ -83,7 +81,7 @@ private:
   Window window_;
   diagram::userPen_CD* pen_ = nullptr;
   DiagramView view_;
-  ZoomState zoom_;
+  const ZoomState& zoom_;
 };
 
 } // namespace diagramwindow

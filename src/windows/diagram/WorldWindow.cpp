@@ -6,8 +6,6 @@
 
 namespace diagramwindow {
 
-int zoomLevelOfTimes(int zoomTimes) { return zoomTimes == 0 ? 0 : zoomTimes == 2 ? 1 : kDeepestZoom; }
-
 QString zoomLabel(int level) {
   switch (level) {
   case 0: return QStringLiteral("1x");

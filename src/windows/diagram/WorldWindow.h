@@ -9,7 +9,6 @@
 
 #include <QPointF>
 #include <QString>
-#include <array>
 
 namespace diagramwindow {
 
@@ -23,19 +22,6 @@ struct WorldWindow {
   bool operator==(const WorldWindow&) const = default;
 };
 
-// The window's zoom: the level it shows (0, 1 or 2: "1x", "2x", "4x"),
-// whether the zoom command waits for its box, and the world window stored
-// for each level (level 0 the whole world; 1 and 2 the last box that made
-// them). One value, which the drawing reads its level from.
-struct ZoomState {
-  int level = 0;
-  bool pending = false;
-  std::array<WorldWindow, kDeepestZoom + 1> windows{};
-};
-
-// The zoom level of a zoom-times code: 0 level 0, 2 level 1, any other
-// value level 2.
-int zoomLevelOfTimes(int zoomTimes);
 // The label of a zoom level: "1x", "2x" or "4x".
 QString zoomLabel(int level);
 

@@ -33,6 +33,31 @@ TEST(PreviewFrames, FromTheBoxSize) {
   EXPECT_EQ(g.previewFrameSpecial.startY, 3000);
 }
 
+// The triangle's frame in a box of any shape: as the box's size gives it
+// where the triangle fits (the search window's design box, 2715 by 3195
+// twips, and wider ones), else as large as the box's width lets it be,
+// its right corner a fortieth of the width inside the box, halfway down the
+// box. Its widest form, h / 0.866, stays inside the box.
+TEST(PreviewFrames, TheTriangleFitsABoxOfAnyShape) {
+  const struct {
+    double W, H;
+    float startX, startY, endY;
+  } cases[] = {
+      {2715, 3195, 136, 2662, 532},  // W/20, 5H/6, H/6
+      {6000, 2000, 300, 1667, 333},
+      {2715, 6390, 136, 4282, 2108}, // twice the design height
+      {1000, 10000, 50, 5401, 4599},
+  };
+  for (const auto& c : cases) {
+    const auto f = diagram::previewFramesOf(c.W, c.H).previewFrameTri;
+    SCOPED_TRACE(testing::Message() << c.W << " x " << c.H);
+    EXPECT_EQ(f.startX, c.startX);
+    EXPECT_EQ(f.startY, c.startY);
+    EXPECT_EQ(f.endY, c.endY);
+    EXPECT_LE(f.startX + (f.startY - f.endY) / 0.866, c.W);
+  }
+}
+
 class Preview : public testing::Test {
 protected:
   void SetUp() override {

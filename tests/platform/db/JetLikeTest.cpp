@@ -101,3 +101,30 @@ TEST(JetLike, ALetterOfAnyScriptIsNoNameBoundary) {
         << c.authors << " / " << c.name;
   }
 }
+
+// A letter written another way in Unicode is the same letter: a letter and
+// a combining mark are one letter with the letter made of one character
+// (both sides compared composed), and a letter outside the Basic
+// Multilingual Plane, a pair of surrogates, is one letter too. Neither
+// the mark nor either half of the pair stands between two names.
+TEST(JetLike, ALetterIsOneLetterHoweverItIsWritten) {
+  const struct { const char* text; const char* pattern; bool match; } cases[] = {
+      {" H. Mu\u0308ller ", "%[!A-z]ller[!A-z]%", false},       // the mark is part of the u
+      {" H. Mu\u0308ller ", "%[!A-z]M\u00fcller[!A-z]%", true}, // one character typed
+      {" H. M\u00fcller ", "%[!A-z]Mu\u0308ller[!A-z]%", true}, // the mark typed
+      {" H. MU\u0308LLER ", "%[!A-z]m\u00fcller[!A-z]%", true},
+      {" \U00020BB7\u7530 ", "%[!A-z]\u7530[!A-z]%", false},     // a letter beyond the plane
+      {" \U00020BB7\u7530 ", "%[!A-z]\U00020BB7\u7530[!A-z]%", true},
+      {" \u5409\u7530 ", "%[!A-z]\u7530[!A-z]%", false},          // the same name in the plane
+      {"Mu\u0308ller", "M_ller", true},                           // _ takes the letter with its mark
+      {"q\u0308", "_", true},                                     // a mark with no composed form
+      {"q\u0308", "q", false},
+      {"q\u0308x", "%q%", false},
+      {"\U00020BB7", "_", true},
+      {"\U00020BB7", "[!A-z]", false},
+      {"\u0308", "[!A-z]", true},                                 // a mark alone is no letter
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(db::jetLike(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), c.match)
+        << c.text << " LIKE " << c.pattern;
+}

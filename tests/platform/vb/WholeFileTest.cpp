@@ -1,3 +1,5 @@
+#include "WholeFileFailure.h"
+
 #include "platform/vb/WholeFile.h"
 #include "support/FullDisk.h"
 #include "support/TestSupport.h"
@@ -13,24 +15,11 @@
 
 namespace {
 
+using testsupport::folderEntries;
+using vbtest::failureOf;
+
 const QByteArray kOlder = "older";
 const QByteArray kNewer(64 * 1024, 'n');
-
-QStringList entries(const QString& folder) {
-  return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// The description of the error a call raises, empty when it raises none.
-template <class Call>
-QString failureOf(Call&& call) {
-  try {
-    call();
-  } catch (const vb::VbError& e) {
-    EXPECT_EQ(e.number(), 75);
-    return e.description();
-  }
-  return QString();
-}
 
 } // namespace
 
@@ -53,7 +42,7 @@ TEST(WholeFile, ReplacesTheFileOfItsNameOnlyWhenWhole) {
     file.commit();
   }
   EXPECT_EQ(testsupport::readFile(path), kNewer);
-  EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("a.bin")});
+  EXPECT_EQ(folderEntries(dir.path()), QStringList{QStringLiteral("a.bin")});
 }
 
 // Each place that refuses the bytes: the older file keeps its bytes, no
@@ -62,6 +51,7 @@ TEST(WholeFile, AFailedWriteLeavesTheOlderFileAndSaysWhichFileAndWhy) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("a.bin"));
   testsupport::writeFile(path, kOlder);
+  vb::refuseWritesOverTheFileSizeLimit(); // as the program does at start
   {
     testsupport::FileSizeLimit limit(kNewer.size() / 2);
     ASSERT_TRUE(limit.active());
@@ -71,7 +61,7 @@ TEST(WholeFile, AFailedWriteLeavesTheOlderFileAndSaysWhichFileAndWhy) {
     EXPECT_TRUE(failure.contains(QLatin1String("left as it was"))) << failure.toStdString();
   }
   EXPECT_EQ(testsupport::readFile(path), kOlder);
-  EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("a.bin")});
+  EXPECT_EQ(folderEntries(dir.path()), QStringList{QStringLiteral("a.bin")});
 
   const struct {
     const char* name;
@@ -87,7 +77,7 @@ TEST(WholeFile, AFailedWriteLeavesTheOlderFileAndSaysWhichFileAndWhy) {
     EXPECT_TRUE(failure.contains(c.path)) << failure.toStdString();
     EXPECT_TRUE(failure.contains(QLatin1String(c.cause))) << failure.toStdString();
   }
-  EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("a.bin")});
+  EXPECT_EQ(folderEntries(dir.path()), QStringList{QStringLiteral("a.bin")});
 }
 
 // A device is written directly, and stays the device.
@@ -141,13 +131,14 @@ TEST(WholeFile, AFileInAFolderThatTakesNoNewFileIsWrittenInItsPlace) {
     const QString refused = failureOf([&] { vb::writeWholeFile(newFile, kNewer); });
     EXPECT_TRUE(refused.contains(newFile) && refused.contains(QLatin1String("Permission denied"))) << refused.toStdString();
     {
+      vb::refuseWritesOverTheFileSizeLimit();
       testsupport::FileSizeLimit limit(kNewer.size() / 2);
       const QString tooLarge = failureOf([&] { vb::writeWholeFile(path, kNewer); });
       EXPECT_TRUE(tooLarge.contains(path) && tooLarge.contains(QLatin1String("File too large"))) << tooLarge.toStdString();
     }
     EXPECT_EQ(testsupport::readFile(path), kOlder);
   }
-  EXPECT_EQ(entries(folder), QStringList{QStringLiteral("a.bin")});
+  EXPECT_EQ(folderEntries(folder), QStringList{QStringLiteral("a.bin")});
 
   if (!disk.mounted()) GTEST_SKIP() << "a file system cannot be mounted here";
   const QString onDisk = QDir(readOnlyFolder(disk.path())).filePath(QStringLiteral("a.bin"));
@@ -176,14 +167,15 @@ TEST(WholeFile, ANameAsLongAsTheFileSystemAllowsIsWrittenOver) {
     EXPECT_EQ(failureOf([&] { vb::writeWholeFile(path, kOlder); }), QString());
     EXPECT_EQ(failureOf([&] { vb::writeWholeFile(path, kNewer); }), QString());
     EXPECT_EQ(testsupport::readFile(path), kNewer);
-    EXPECT_EQ(entries(dir.path()), QStringList{c.name});
+    EXPECT_EQ(folderEntries(dir.path()), QStringList{c.name});
     QFile::remove(path);
   }
 }
 
-// The disk fills while the file is written, after its last byte: the last
-// step (the file taking the place of the older one) needs no room, so the
-// file is written whole.
+// The disk fills while the file is written, after its last byte, up to the
+// last name its folder takes: the unnamed temporary file then gets no name
+// to take the older file's place, and the file is written whole all the
+// same, in its place.
 TEST(WholeFile, ADiskThatFillsBeforeTheLastStepTakesTheFileAllTheSame) {
   testsupport::DiskImageFileSystem disk;
   if (!disk.mounted()) GTEST_SKIP() << "a disk image cannot be mounted here";

@@ -100,8 +100,8 @@ TEST_F(DiagramTools, ALeverBarEndsOnTheCurvesEitherSideOfThePoint) {
   EXPECT_TRUE(messages().isEmpty());
 }
 
-// The bar is drawn into the picture the search reads: a second and a third
-// click on the same row find the same curves, not the bar before.
+// A second and a third click on the same row find the same curves, not
+// the bar before.
 TEST_F(DiagramTools, ClickingTheSameRowAgainGivesTheSameBar) {
   MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
   press(w, LeverRule);
@@ -187,10 +187,10 @@ TEST_F(DiagramTools, OneToolAtATimeAndNoToolWhereItDoesNotApply) {
   press(b, LeverRule);
   EXPECT_FALSE(pressed(b, CurveFollow));
   EXPECT_TRUE(pressed(b, LeverRule));
-  EXPECT_EQ(b->modes().interactionMode, diagramwindow::kLeverRule);
+  EXPECT_EQ(b->modes().toolOn(), diagramwindow::PointerTool::LeverRule);
   press(b, ZoomIn);
   EXPECT_FALSE(pressed(b, LeverRule));
-  EXPECT_EQ(b->modes().interactionMode, diagramwindow::kZoomBox);
+  EXPECT_EQ(b->modes().toolOn(), diagramwindow::PointerTool::ZoomBox);
 
   // 00201-A is a whole triangle in wt%, 00201-B a part of one.
   struct Case {
@@ -264,7 +264,7 @@ TEST_F(DiagramTools, ZoomInAt4xLeavesCurveFollowingOn) {
   press(w, CurveFollow);
   press(w, ZoomIn);
   EXPECT_TRUE(pressed(w, CurveFollow));
-  EXPECT_EQ(w->modes().interactionMode, diagramwindow::kCurveFollow);
+  EXPECT_EQ(w->modes().toolOn(), diagramwindow::PointerTool::CurveFollow);
   press(w, ZoomOut);
   EXPECT_FALSE(pressed(w, CurveFollow)) << "zooming out switches it off";
 }

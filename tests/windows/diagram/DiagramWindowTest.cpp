@@ -228,6 +228,8 @@ TEST_F(DiagramWindow, ADraggedBoxZoomsInAndZoomOutRestoresTheWholeWorld) {
   EXPECT_NEAR(level1.width(), 8000 / 1.75, 0.01);
   EXPECT_NEAR(level1.center().x(), 3000, 40) << "centred on the box (to the pixel it was dragged to)";
   EXPECT_NEAR(level1.center().y(), 3500, 40);
+  dragBox(w, {3000, 3500}, {3000, 3500});
+  EXPECT_EQ(zoomLabel(w), "2x") << "each box takes the zoom command";
 
   press(w, ZoomIn);
   dragBox(w, {3000, 3500}, {3000, 3500});

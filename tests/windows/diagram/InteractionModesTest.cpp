@@ -25,7 +25,7 @@ protected:
   }
   QString state() {
     return QStringLiteral("mode=%1 pointer=%2 drawMode=%3 cross=%4 bar=%5")
-        .arg(modes.interactionMode)
+        .arg(modes.toolOn() ? int(*modes.toolOn()) : -1)
         .arg(ui::controlMousePointer(canvas))
         .arg(canvas.DrawMode())
         .arg(crossIco.isVisibleTo(&canvas))
@@ -34,7 +34,8 @@ protected:
 
   surface::PictureBox canvas;
   QLabel crossIco{&canvas}, barIco{&canvas};
-  InteractionModes modes{canvas, crossIco, barIco};
+  ZoomState zoom;
+  InteractionModes modes{canvas, [this](float x, float y) { return canvas.Point(x, y); }, zoom, crossIco, barIco};
   QImage before;
 };
 
@@ -78,13 +79,13 @@ TEST_F(Modes, TheLeverRuleOffRemovesItsBar) {
 
 TEST_F(Modes, AZoomBoxDraggedAndReleasedLeavesTheCanvasAsItWas) {
   modes.zoomInFF(true, true);
-  EXPECT_EQ(modes.zoomBox.state, ZoomBox::Armed);
-  modes.zoomBoxPressed({5000, 5000}, 0);
+  EXPECT_EQ(zoom.box().state, ZoomBox::Armed);
+  modes.zoomBoxPressed({5000, 5000});
   EXPECT_EQ(canvas.DrawMode(), surface::vbXorPen);
-  modes.zoomBoxMoved({3000, 2000}, 0);
+  modes.zoomBoxMoved({3000, 2000});
   EXPECT_EQ(canvas.Point(4000, 2000), 0xFFFFFF ^ 0x00FF00) << "the green pen over white";
   EXPECT_EQ(canvas.Point(3000, 4000), 0xFF0000 ^ 0x00FF00) << "crossing the curve";
-  modes.zoomBoxMoved({2000, 1000}, 0);
+  modes.zoomBoxMoved({2000, 1000});
   const auto box = modes.zoomBoxReleased({2500, 1500});
   ASSERT_TRUE(box);
   EXPECT_EQ(*box, (WorldWindow{2500, 1500, 5000, 5000})) << "the corners in order";
@@ -94,11 +95,13 @@ TEST_F(Modes, AZoomBoxDraggedAndReleasedLeavesTheCanvasAsItWas) {
 }
 
 TEST_F(Modes, NoZoomBoxAt4xNorWithoutTheZoomCommand) {
-  modes.zoomBoxPressed({5000, 5000}, 0);
-  EXPECT_EQ(modes.zoomBox.state, ZoomBox::Idle) << "not armed";
+  modes.zoomBoxPressed({5000, 5000});
+  EXPECT_EQ(zoom.box().state, ZoomBox::Idle) << "not armed";
   modes.zoomInFF(true, true);
-  modes.zoomBoxPressed({5000, 5000}, 2);
-  EXPECT_EQ(modes.zoomBox.state, ZoomBox::Armed);
+  zoom.zoomIn({});
+  zoom.zoomIn({});
+  modes.zoomBoxPressed({5000, 5000});
+  EXPECT_EQ(zoom.box().state, ZoomBox::Armed);
   EXPECT_EQ(canvas.Image(), before);
 }
 
@@ -108,7 +111,7 @@ TEST_F(Modes, DisarmingABoxThatWasNeverDrawnKeepsTheDrawingMode) {
   modes.zoomInFF(true, true);
   modes.zoomInFF(false, false);
   EXPECT_EQ(canvas.DrawMode(), surface::vbCopyPen);
-  EXPECT_EQ(modes.zoomBox.state, ZoomBox::Idle);
+  EXPECT_EQ(zoom.box().state, ZoomBox::Idle);
 }
 
 } // namespace

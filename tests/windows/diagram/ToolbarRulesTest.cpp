@@ -47,9 +47,9 @@ protected:
     };
     window.toolOn = [this] { return toolOn; };
     window.clearToolReadOut = [this] { asked << QStringLiteral("clear read-out"); };
-    window.zoomOutTo = [this](int level) {
-      asked << QStringLiteral("zoom out to %1").arg(level);
-      rules.zoom().level = level;
+    window.zoomOut = [this] {
+      zoom.zoomOut();
+      asked << QStringLiteral("zoom out to %1").arg(zoom.level());
     };
     window.readOverlay = [this] {
       asked << QStringLiteral("overlay picker");
@@ -120,7 +120,8 @@ protected:
   std::optional<PointerTool> toolOn;
   QString overlayToRead;
   std::function<void()> calculator;
-  ToolbarRules rules{recorder()};
+  diagramwindow::ZoomState zoom;
+  ToolbarRules rules{recorder(), zoom};
 };
 
 const QString kRefusal = QStringLiteral("tell No such function exists for this type of diagram!");
@@ -280,7 +281,7 @@ TEST_F(Rules, ZoomLevels) {
   open("03-00302-A");
   rules.click(CurveFollow);
   take();
-  rules.zoom().level = diagramwindow::kDeepestZoom;
+  for (int level = 1; level <= diagramwindow::kDeepestZoom; ++level) zoom.zoomIn({});
   rules.click(ZoomIn);
   EXPECT_TRUE(take().isEmpty()) << "not even curve following goes off";
   EXPECT_TRUE(rules.pressed(CurveFollow));
@@ -290,11 +291,9 @@ TEST_F(Rules, ZoomLevels) {
   EXPECT_EQ(take(), (QStringList{"zoom box off", "zoom out to 0"}));
   rules.click(ZoomOut);
   EXPECT_TRUE(take().isEmpty());
-  EXPECT_EQ(rules.zoom().level, 0);
-  EXPECT_FALSE(rules.zoom().pending);
+  EXPECT_EQ(zoom.level(), 0);
   rules.click(ZoomIn);
-  EXPECT_EQ(take(), QStringList{"zoom box on"});
-  EXPECT_TRUE(rules.zoom().pending) << "the next box zooms";
+  EXPECT_EQ(take(), QStringList{"zoom box on"}) << "the next box zooms";
   EXPECT_FALSE(rules.pressed(CurveFollow) || rules.pressed(LeverRule));
 }
 

@@ -11,9 +11,7 @@ using namespace diagramwindow;
 
 namespace {
 
-TEST(ZoomLabels, LevelsAndCodes) {
-  const std::pair<int, int> codes[] = {{0, 0}, {2, 1}, {4, 2}, {1, 2}, {-1, 2}};
-  for (const auto& [code, level] : codes) EXPECT_EQ(zoomLevelOfTimes(code), level) << code;
+TEST(ZoomLabels, OfEachLevel) {
   const std::pair<int, const char*> labels[] = {{0, "1x"}, {1, "2x"}, {2, "4x"}};
   for (const auto& [level, label] : labels) EXPECT_EQ(zoomLabel(level), label) << level;
 }

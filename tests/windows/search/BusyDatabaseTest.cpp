@@ -14,6 +14,10 @@
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 #include "windows/search/SearchWindow.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -44,6 +48,16 @@ private:
   QWidget& window_;
   QTimer ask_;
 };
+
+// A click of the button queued as the window system queues it, to be taken
+// when the program next reads its events.
+void queueClick(QAbstractButton* button) {
+  const QPointF at = QRectF(button->rect()).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    QCoreApplication::postEvent(button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton,
+                                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                        Qt::NoModifier));
+}
 
 // The cases of a command reach into the fixture from outside it.
 class BusyDatabase : public SearchInFrame {
@@ -144,6 +158,67 @@ TEST_F(BusyDatabase, EachCommandIsToldBusyOnceAndReadsNothingMore) {
     for (MainQORGUIFrm_CD* w : diagramWindows()) shell::outerWindow(w)->close();
     settle();
   }
+}
+
+// Search clicked for Cu-Zn while another program holds the database, and
+// the search window, or the program, closed before the program has taken
+// the click: the search waits, says once that the database is busy, and
+// the window closes once the search has ended.
+TEST_F(BusyDatabase, AWindowClosedBehindAWaitingSearchClosesAfterIt) {
+  const datatest::BusyWaitLimit shortWait(std::chrono::milliseconds(200));
+  for (const bool program : {false, true}) {
+    SCOPED_TRACE(program ? "the program closed" : "the search window closed");
+    testsupport::messages().clear();
+    testsupport::clearErrorLog();
+    search->txtChemSystem->setText(QStringLiteral("Cu-Zn"));
+    if (program) frame->setAttribute(Qt::WA_DeleteOnClose); // as the program's frame
+    QPointer<QWidget> closed = program ? static_cast<QWidget*>(frame) : shell::outerWindow(search);
+    {
+      datatest::DatabaseHolder holder(std::chrono::milliseconds(3000));
+      ASSERT_TRUE(holder.held());
+      const datatest::LetGoWhenTold letGo(holder);
+      queueClick(search->cmdSearch);
+      QMetaObject::invokeMethod(closed, "close", Qt::QueuedConnection);
+      settle();
+    }
+    settle();
+    EXPECT_TRUE(closed.isNull()) << "the window closed after the search";
+    EXPECT_EQ(prompts(), QStringList{datatest::kBusyMessage});
+    EXPECT_FALSE(testsupport::errorLogText().contains(QLatin1String("transaction")))
+        << testsupport::errorLogText().toStdString();
+    if (program) {
+      frame = nullptr;
+      search = nullptr;
+    } else {
+      frame->ShowSearchWindow();
+      search = qobject_cast<frmSearch_CD*>(frame->ActiveForm());
+      ASSERT_NE(search, nullptr);
+    }
+  }
+}
+
+// A Search asked for while another waits for the database (the button's
+// key pressed, which clicks it a moment later) starts once the first has
+// ended, never inside it.
+TEST_F(BusyDatabase, NoSearchStartsInsideOneThatWaits) {
+  search->txtChemSystem->setText(QStringLiteral("Cu-Zn"));
+  testsupport::messages().clear();
+  testsupport::clearErrorLog();
+  QStringList steps;
+  QObject::connect(search->cmdSearch, &QPushButton::pressed, search, [&] { steps << QStringLiteral("start"); });
+  QObject::connect(search->cmdSearch, &QPushButton::clicked, search, [&] { steps << QStringLiteral("end"); });
+  {
+    datatest::DatabaseHolder holder(std::chrono::milliseconds(1000));
+    ASSERT_TRUE(holder.held());
+    QTimer::singleShot(250, search->cmdSearch, [this] { search->cmdSearch->animateClick(); });
+    testsupport::clickButton(search->cmdSearch);
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return steps.size() == 4; }, 5000));
+  }
+  settle();
+  EXPECT_EQ(steps, (QStringList{"start", "end", "start", "end"}));
+  EXPECT_EQ(prompts(), QStringList());
+  EXPECT_EQ(testsupport::errorLogText(), QString());
+  EXPECT_GT(search->ListView1->ItemCount(), 0);
 }
 
 } // namespace

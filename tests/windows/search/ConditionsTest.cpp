@@ -195,21 +195,25 @@ TEST_F(ConditionsOnDatabase, TypedWildcardsMatchThemselves) {
 }
 
 // A name is found whole, whatever the alphabet of its letters: part of a
-// German, Swedish, Czech or Polish name is no name.
+// German, Swedish, Czech or Polish name is no name. So too where a letter
+// is stored in another form of Unicode: a letter and a combining mark, or
+// a letter beyond the Basic Multilingual Plane.
 TEST_F(ConditionsOnDatabase, ANameIsFoundWholeInEveryAlphabet) {
   searchtest::openSearchFixture(QString::fromUtf8(
       "INSERT INTO Publish_Diagram_Commentary (Commentary_ID, Sorted_Chemical_System, AuthorNames_forSearch, "
       "FootNoteAuthorNames_forSearch) VALUES (20, 'Fe-O', 'H. M\u00fcller', NULL), "
       "(21, 'Fe-O', 'K. \u00d6berg-Sj\u00f6str\u00f6m', NULL), (22, 'Fe-O', 'A. Smith', 'J. Dvo\u0159\u00e1k'), "
-      "(23, 'Fe-O', 'J. \u0141ukasiewicz, T. Wr\u00f3bel', NULL);"));
+      "(23, 'Fe-O', 'J. \u0141ukasiewicz, T. Wr\u00f3bel', NULL), (30, 'Fe-O', 'H. Mu\u0308ller', NULL), "
+      "(31, 'Fe-O', '\U00020BB7\u7530 T.', NULL);"));
   const struct {
     const char* name;
     QStringList ids;
   } cases[] = {
-      {"ller", {}},         {"M\u00fcller", {"20"}},  {"M\u00dcLLER", {"20"}},
+      {"ller", {}},         {"M\u00fcller", {"20", "30"}}, {"M\u00dcLLER", {"20", "30"}},
       {"berg", {}},         {"\u00d6berg", {"21"}},   {"Sj\u00f6str\u00f6m", {"21"}}, {"str\u00f6m", {}},
       {"\u00e1k", {}},     {"Dvo\u0159\u00e1k", {"22"}},
       {"ukasiewicz", {}},   {"\u0141ukasiewicz", {"23"}}, {"bel", {}}, {"Wr\u00f3bel", {"23"}},
+      {"Mu\u0308ller", {"20", "30"}}, {"\u7530", {}}, {"\U00020BB7\u7530", {"31"}},
   };
   for (const auto& c : cases) {
     SearchCriteria criteria;

@@ -14,9 +14,11 @@
 #include "support/DatabaseFixture.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 #include "windows/search/SearchWindow.h"
 
 #include <QDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,6 +80,36 @@ TEST_F(RecordedPreviews, EachKindOfFigureIsPreviewedAsRecorded) {
     EXPECT_TRUE(failure.empty()) << c.name << failure;
   }
   EXPECT_TRUE(testsupport::messages().calls.empty());
+  EXPECT_TRUE(testsupport::errorLogText().isEmpty()) << testsupport::errorLogText().toStdString();
+}
+
+// A preview box taller than wide, as the search window made tall gives it,
+// shows the whole triangle of a ternary diagram: equilateral, its three
+// corners inside the box and its middle at the box's middle.
+TEST_F(RecordedPreviews, ATallBoxShowsTheWholeTriangle) {
+  window->cmbVolumeNo->SetListIndex(window->cmbVolumeNo->findText(QStringLiteral("02")));
+  window->cmdSearch_Click();
+  controls::ListItem* row = window->ListView1->Item(QStringLiteral("KEY_1101"));
+  ASSERT_NE(row, nullptr);
+  window->ListView1->setCurrentItem(row);
+  window->ListView1_ItemClick(row); // 02-00201-A
+  window->resize(window->width(), 2 * window->height());
+  testsupport::settle();
+  const QImage preview = window->picDiagramPreview->Image();
+  preview.save(QStringLiteral(VEDUZ_SCREENSHOT_DIR "/preview-02-00201-A-tall.png"));
+  ASSERT_GT(preview.height(), preview.width());
+  // The frame's black lines: the base is the lowest row with black in it.
+  QRect black;
+  for (int y = 0; y < preview.height(); ++y)
+    for (int x = 0; x < preview.width(); ++x)
+      if ((preview.pixel(x, y) & 0xFFFFFF) == 0) black |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(black.isEmpty());
+  EXPECT_GT(black.left(), 0);
+  EXPECT_LT(black.right(), preview.width() - 1) << "the right corner inside the box";
+  EXPECT_GT(black.top(), 0);
+  EXPECT_LT(black.bottom(), preview.height() - 1);
+  EXPECT_NEAR(black.width(), black.height() / std::sin(3.14159265358979 / 3), 3) << "equilateral";
+  EXPECT_NEAR(black.center().y(), preview.height() / 2.0, 3);
   EXPECT_TRUE(testsupport::errorLogText().isEmpty()) << testsupport::errorLogText().toStdString();
 }
 

@@ -42,6 +42,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -339,27 +340,34 @@ struct PaintCount : QObject {
 
 // A database that another program holds for a moment is waited for, and
 // the window goes on painting meanwhile; then the search lists its rows.
+// The paint is asked for as the window system asks for it (the window
+// uncovered), from outside the program's thread: the user's input and
+// the timers wait while the search waits.
 TEST_F(SearchWindow, ADatabaseHeldForAMomentIsWaitedForWithTheWindowPainted) {
   window->txtAuthorLastName->setText(QStringLiteral("Roy"));
   PaintCount count;
   window->installEventFilter(&count);
   int paintsBefore = -1;
   bool paintedWhileWaiting = false;
-  QTimer askForPaint, look;
-  askForPaint.setSingleShot(true);
-  look.setSingleShot(true);
-  QObject::connect(&askForPaint, &QTimer::timeout, [&] {
+  const auto askForPaint = [&] {
     if (indicator() == QLatin1String("Search....")) paintsBefore = count.paints;
     window->update();
-  });
-  QObject::connect(&look, &QTimer::timeout, [&] {
-    paintedWhileWaiting = paintsBefore >= 0 && count.paints > paintsBefore && indicator() == QLatin1String("Search....");
-  });
+  };
+  const auto look = [&] {
+    if (paintsBefore >= 0 && count.paints > paintsBefore && indicator() == QLatin1String("Search...."))
+      paintedWhileWaiting = true;
+  };
   datatest::DatabaseHolder holder(std::chrono::milliseconds(1000));
   ASSERT_TRUE(holder.held());
-  askForPaint.start(200);
-  look.start(600);
+  std::thread windowSystem([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    QMetaObject::invokeMethod(window.get(), askForPaint, Qt::QueuedConnection);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    QMetaObject::invokeMethod(window.get(), look, Qt::QueuedConnection);
+  });
   window->cmdSearch_Click();
+  windowSystem.join();
+  QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall); // none left for later
   EXPECT_TRUE(paintedWhileWaiting) << "the window painted while the search waited";
   EXPECT_TRUE(window->ListView1->HasKey(QStringLiteral("KEY_1001")));
   EXPECT_TRUE(prompts().isEmpty()) << prompts().join(" | ").toStdString();
