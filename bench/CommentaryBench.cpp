@@ -24,6 +24,7 @@
 
 #include "EventGaps.h"
 #include "SearchedWindow.h"
+#include "support/ShownText.h"
 
 #include "platform/db/DatabaseBuilder.h"
 #include "platform/richtext/RtfReader.h"
@@ -38,8 +39,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QElapsedTimer>
-#include <QGraphicsScene>
-#include <QGraphicsTextItem>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -104,12 +103,6 @@ frmCommentary_CD* openCommentaryWindow() {
   return nullptr;
 }
 
-// The document a text control shows as it stands (its document() would
-// first read the rest of a text it is reading).
-const QTextDocument& shownDocument(const richtext::TXTextControl& control) {
-  return *qgraphicsitem_cast<const QGraphicsTextItem*>(control.scene()->items().constFirst())->document();
-}
-
 // Clicks View and lets the program run until the commentary window shows
 // its first text; null, the benchmark skipped, if no window opened.
 frmCommentary_CD* viewFirstText(Commentary& data, benchmark::State& state) {
@@ -120,7 +113,7 @@ frmCommentary_CD* viewFirstText(Commentary& data, benchmark::State& state) {
     return nullptr;
   }
   const richtext::TXTextControl& control = *commentary->TXTextControl1;
-  while (shownDocument(control).firstBlock().layout()->lineCount() == 0) QCoreApplication::processEvents();
+  while (testsupport::shownDocument(control).firstBlock().layout()->lineCount() == 0) QCoreApplication::processEvents();
   control.viewport()->repaint();
   return commentary;
 }

@@ -8,6 +8,8 @@
 // and paragraphs without blanks opened and typed into beside one with.
 
 #include "EventGaps.h"
+#include "GeneratedRtf.h"
+#include "ShownControl.h"
 
 #include "platform/richtext/DocumentFormats.h"
 #include "platform/richtext/PagedDocument.h"
@@ -16,8 +18,6 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QGraphicsScene>
-#include <QGraphicsTextItem>
 #include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -109,35 +109,6 @@ void firstPaginationStep(benchmark::State& state, bool oneParagraph) {
   }
 }
 
-// 30 MB of sentences as RTF, in one paragraph or in paragraphs of eight,
-// a line of RTF each.
-QByteArray thirtyMegabytes(bool oneParagraph) {
-  QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}";
-  rtf.reserve(31 * 1024 * 1024);
-  for (int n = 0; rtf.size() < 30 * 1024 * 1024; ++n)
-    rtf += "Sentence " + QByteArray::number(n) + " of the commentary, with some words." +
-           (oneParagraph || n % 8 != 7 ? " \n" : "\\par\n");
-  return rtf + "}";
-}
-
-// A control in the page view, shown, and the document it shows as it
-// stands (its document() would first read the rest of a text it reads).
-struct ShownControl {
-  ShownControl() : shown(*qgraphicsitem_cast<QGraphicsTextItem*>(control.scene()->items().constFirst())->document()) {
-    control.resize(800, 600);
-    control.setViewMode(richtext::ViewCenteredPage);
-    control.show();
-    QCoreApplication::processEvents();
-  }
-  // Whether the last paragraph is laid out and shown.
-  bool lastParagraphShown() const {
-    const QTextBlock last = shown.lastBlock();
-    return last.isVisible() && last.layout()->lineCount() > 0;
-  }
-  richtext::TXTextControl control;
-  const QTextDocument& shown;
-};
-
 // A commentary of 30 MB opened in the page view of a shown control, from
 // the call that loads it until its last paragraph is laid out and shown,
 // the program waiting for input meanwhile: in one paragraph (once laid out
@@ -145,7 +116,7 @@ struct ShownControl {
 // in paragraphs. Also the time until the first page shows text, and the
 // longest the window did not answer.
 void openThirtyMegabytes(benchmark::State& state, bool oneParagraph) {
-  const QByteArray rtf = thirtyMegabytes(oneParagraph);
+  const QByteArray rtf = generated::thirtyMegabytes(oneParagraph);
   qint64 firstText = 0, longest = 0;
   for (auto _ : state) {
     ShownControl view;

@@ -60,10 +60,16 @@ void EditHistory::clear() {
 }
 
 // The paragraphs an edit of the running input may change, from the one
-// before its first to the one after its last, as they are before it.
+// before its first to the one after its last, as they are before it. A key
+// typed puts its character in the place of the selection and changes
+// nothing else: the selection alone (copying the paragraph it was typed in
+// took a time that grew with all typed in it).
 void EditHistory::copyBefore() {
   int from = 0, to = document_.characterCount() - 1;
-  if (to_ >= 0) {
+  if (typing_) {
+    from = from_;
+    to = to_;
+  } else if (to_ >= 0) {
     QTextBlock first = document_.findBlock(from_), last = document_.findBlock(to_);
     if (first.previous().isValid()) first = first.previous();
     if (last.next().isValid()) last = last.next();
@@ -94,28 +100,44 @@ void EditHistory::record(int position, int removed, int added) {
   change.at = textPosition(document_, position);
   std::tie(change.removed, change.removedLength) =
       joinedFragment(*before_, position - beforeAt_, position - beforeAt_ + removed);
-  std::tie(change.inserted, change.insertedLength) = joinedFragment(document_, position, position + added);
+  const auto [inserted, insertedLength] = joinedFragment(document_, position, position + added);
+  change.insertedLength = insertedLength;
+  if (insertedLength > 0) change.inserted.push_back(inserted);
   undone_.clear();
   Step* last = done_.empty() ? nullptr : &done_.back();
   if (!stepStarted_ && typing_ && change.removedLength == 0 && last && last->typed && last->changes.size() == 1 &&
       last->changes[0].removedLength == 0 &&
       last->changes[0].at + last->changes[0].insertedLength == change.at) {
-    // Typed on: one insertion of all that was typed.
+    // Typed on: one insertion of all that was typed, each key's piece kept
+    // as typed (copying all typed so far at each key took the square of
+    // its length).
     Change& typed = last->changes[0];
+    typed.inserted.insert(typed.inserted.end(), change.inserted.begin(), change.inserted.end());
     typed.insertedLength += change.insertedLength;
-    std::tie(typed.inserted, typed.insertedLength) =
-        joinedFragment(document_, documentPosition(document_, typed.at),
-                       documentPosition(document_, typed.at + typed.insertedLength));
   } else if (!stepStarted_) {
     done_.push_back({{change}, typing_});
   } else {
     last->changes.push_back(change);
   }
   stepStarted_ = true;
-  // A further edit of the same input is told by a copy as it now stands.
-  from_ = beforeAt_;
-  to_ = beforeAt_ + before_->characterCount() - 1 + added - removed;
-  copyBefore();
+  changeCopy(position, removed, added);
+}
+
+// A further edit of the same input is told by the copy, changed as the
+// document was (copying the paragraphs anew took as long as the first copy
+// at every edit, a part of some pages of a long paragraph each time).
+void EditHistory::changeCopy(int position, int removed, int added) {
+  QTextCursor range(before_.get());
+  range.setPosition(position - beforeAt_);
+  range.setPosition(position - beforeAt_ + removed, QTextCursor::KeepAnchor);
+  if (added > 0) {
+    QTextCursor inserted(&document_);
+    inserted.setPosition(position);
+    inserted.setPosition(position + added, QTextCursor::KeepAnchor);
+    range.insertFragment(QTextDocumentFragment(inserted));
+  } else {
+    range.removeSelectedText();
+  }
 }
 
 std::optional<int> EditHistory::undo() {
@@ -147,12 +169,13 @@ std::optional<int> EditHistory::apply(const Step& step, bool undo) {
   for (std::size_t n = 0; n < step.changes.size(); ++n) {
     const Change& change = step.changes[undo ? step.changes.size() - 1 - n : n];
     const int outLength = undo ? change.insertedLength : change.removedLength;
-    const QTextDocumentFragment& in = undo ? change.removed : change.inserted;
     const int inLength = undo ? change.removedLength : change.insertedLength;
     cursor.setPosition(documentPosition(document_, change.at));
     cursor.setPosition(documentPosition(document_, change.at + outLength), QTextCursor::KeepAnchor);
-    if (inLength > 0) cursor.insertFragment(in);
-    else cursor.removeSelectedText();
+    cursor.removeSelectedText();
+    if (undo && change.removedLength > 0) cursor.insertFragment(change.removed);
+    if (!undo)
+      for (const QTextDocumentFragment& piece : change.inserted) cursor.insertFragment(piece);
     caret = change.at + inLength;
   }
   cursor.endEditBlock();

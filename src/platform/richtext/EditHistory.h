@@ -32,8 +32,9 @@ public:
   // While the object lives, an edit of the paragraphs from the one before
   // position `from` to the one after position `to` (positions of the
   // document) is recorded as one step; without positions, an edit
-  // anywhere. `typing` lets an insertion join the insertion typed before
-  // it, as one step. Inputs within an input are the outer one's.
+  // anywhere. `typing` (a character typed in the place of the text from
+  // `from` to `to`) lets an insertion join the insertion typed before it,
+  // as one step. Inputs within an input are the outer one's.
   class Input {
   public:
     ~Input();
@@ -56,10 +57,12 @@ public:
 
 private:
   // One change of a step: at a position of the text, what it removed and
-  // what it put in, with their lengths in characters of the text.
+  // what it put in (an insertion typed on, piece after piece), with their
+  // lengths in characters of the text.
   struct Change {
     int at;
-    QTextDocumentFragment removed, inserted;
+    QTextDocumentFragment removed;
+    std::vector<QTextDocumentFragment> inserted;
     int removedLength, insertedLength;
   };
   struct Step {
@@ -71,6 +74,7 @@ private:
   void end();
   void copyBefore();
   void record(int position, int removed, int added);
+  void changeCopy(int position, int removed, int added);
   std::optional<int> apply(const Step& step, bool undo);
 
   QTextDocument& document_;
@@ -80,7 +84,8 @@ private:
   bool typing_ = false;
   bool stepStarted_ = false; // of the running input
   int from_ = 0, to_ = 0;    // the running input's paragraphs (document positions); to_ -1 for all
-  // The copy of those paragraphs before the edit, and where it begins.
+  // The copy of those paragraphs before the edit (changed as each edit of
+  // the input changes them), and where it begins.
   std::unique_ptr<QTextDocument> before_;
   int beforeAt_ = 0;
 };

@@ -3,8 +3,10 @@
 #include "platform/richtext/PagedDocument.h"
 #include "platform/richtext/ParagraphParts.h"
 #include "platform/richtext/TextCopy.h"
+#include "platform/richtext/TextReading.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QElapsedTimer>
 #include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QTextDocument>
@@ -28,6 +30,10 @@ namespace {
 constexpr int kPartChars = 32 * 1024;
 constexpr int kShortPartChars = 1024;
 constexpr int kLongestStretch = 4 * kPartChars;
+// What a step of the view that shows paragraphs whole may last, and the
+// most characters it shows.
+constexpr qint64 kStepMilliseconds = 40;
+constexpr int kMostWholeChars = 4 * 1024 * 1024;
 
 // The length of a part of a paragraph that begins with `text`.
 int partLength(QStringView text) {
@@ -126,7 +132,8 @@ QString restText(QTextBlock rest, int chars) {
 
 } // namespace
 
-ParagraphCutter::ParagraphCutter(QTextDocument& document) : document_(document), next_(&document) {}
+ParagraphCutter::ParagraphCutter(QTextDocument& document, const TextReading& reading)
+    : document_(document), reading_(reading), next_(&document), wholeChars_(kPartChars) {}
 
 // A paragraph longer than two parts of its kind (its text read only where
 // that length is in doubt).
@@ -137,28 +144,44 @@ bool ParagraphCutter::cuttable(const QTextBlock& block) {
 }
 
 bool ParagraphCutter::prepare(const std::optional<PageGeometry>& page) {
-  if ((page != page_ || document_.defaultFont() != font_) && hasParts(document_)) joinParts(document_);
+  if ((page != page_ || document_.defaultFont() != font_) && hasParts(document_)) {
+    joinParts(document_);
+    ++reshapes_;
+  }
   page_ = page;
   font_ = document_.defaultFont();
+  wholeChars_ = kPartChars; // the first step shows the first page at once
   return hideToCut(true);
 }
 
 bool ParagraphCutter::cutNewParagraphs() { return page_ && hideToCut(false); }
 
+bool ParagraphCutter::lastParagraphRead() {
+  wholeChars_ = kPartChars;
+  return hideToCut(false);
+}
+
+bool ParagraphCutter::held(const QTextBlock& block) const {
+  return reading_.reading() && block == document_.lastBlock();
+}
+
+// A paragraph to be cut, or one that continues hidden pieces of it.
+bool ParagraphCutter::toCut(const QTextBlock& block) const {
+  return continuesHidden(block.next()) || (page_ && cuttable(block) && !held(block));
+}
+
+// Paragraphs held back stay hidden, and are shown in order after those
+// before them, as those to be cut are.
 bool ParagraphCutter::hideToCut(bool layoutAnew) {
   bool waits = false;
   for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
-    if (block.isVisible() && (!page_ || !cuttable(block))) continue;
-    if (!page_) {
-      block.setVisible(true);
-      document_.markContentsDirty(block.position(), block.length());
-      continue;
-    }
-    // The paragraph is cut once the layout has passed the one before it.
+    const bool cut = page_ && cuttable(block) && !held(block);
+    if (block.isVisible() && !cut) continue;
+    // The paragraph is shown once the layout has passed the one before it.
     if (layoutAnew && block.previous().isValid()) block.previous().layout()->clearLayout();
     if (!waits) next_ = QTextCursor(block);
     waits = true;
-    if (block.isVisible()) block = splitInPieces(block);
+    if (cut) block = splitInPieces(block);
     else block.setVisible(false);
   }
   return waits;
@@ -182,29 +205,55 @@ QTextBlock ParagraphCutter::splitInPieces(QTextBlock block) {
 
 // Short parts are cut some at a time, about a part's characters in all:
 // each step of the view is then as long as with parts of some pages.
+// Paragraphs that are not cut are shown some at a time, as many as the
+// layout lays out in some tens of milliseconds.
 ParagraphCutter::Step ParagraphCutter::cutOn() {
-  int shown = 0;
-  for (;;) {
-    const Step step = cutOnePart(shown);
-    if (step != Step::Cut || shown >= kPartChars) return shown > 0 ? Step::Cut : step;
-  }
+  QElapsedTimer clock;
+  clock.start();
+  int shown = 0, whole = 0;
+  Step step = Step::Cut;
+  while (step == Step::Cut && shown < kPartChars) step = showNext(shown, whole);
+  if (step == Step::Cut && !firstHidden().isValid()) step = Step::Done;
+  // Steps while the layout is held back (an empty page) lay nothing out.
+  const qint64 elapsed = std::max<qint64>(1, clock.elapsed());
+  if (whole > 0 && !document_.pageSize().isNull())
+    wholeChars_ = int(std::clamp<qint64>(qint64(whole) * kStepMilliseconds / elapsed, kPartChars,
+                                         std::min<qint64>(2 * wholeChars_, kMostWholeChars)));
+  return shown > 0 && step != Step::Done ? Step::Cut : step;
 }
 
-ParagraphCutter::Step ParagraphCutter::cutOnePart(int& shown) {
-  QTextBlock rest = document_.findBlock(next_.position());
-  while (rest.isValid() && rest.isVisible()) rest = rest.next();
+// The first paragraph still to be shown, if any: after next_, and not the
+// one still being read.
+QTextBlock ParagraphCutter::firstHidden() const {
+  QTextBlock block = document_.findBlock(next_.position());
+  while (block.isValid() && block.isVisible()) block = block.next();
+  return held(block) ? QTextBlock() : block;
+}
+
+ParagraphCutter::Step ParagraphCutter::showNext(int& shown, int& whole) {
+  QTextBlock rest = firstHidden();
   if (!rest.isValid()) return Step::Done;
   next_ = QTextCursor(rest);
   // An edit of the document lays it out up to the edit at once: the cut
   // waits for the layout, which proceeds in steps, to reach the paragraph.
   const QTextBlock before = rest.previous();
   if (before.isValid() && before.isVisible() && before.layout()->lineCount() == 0) return Step::Waiting;
-  const std::optional<Cut> end = partEnd(rest);
+  if (!toCut(rest)) {
+    const int chars = showWhole(rest);
+    shown += chars;
+    whole += chars;
+    return Step::Cut;
+  }
+  if (!continuesParagraph(rest.next())) splitInPieces(rest); // read after the view was laid out
+  const std::optional<Cut> end = page_ ? partEnd(rest) : std::nullopt;
   QTextCursor cursor(&document_);
   cursor.beginEditBlock(); // one layout, of the part, once the rest is hidden
   // The pieces the part ends in join it, and the one it ends before; the
   // last part takes all the rest.
-  while (continuesHidden(rest.next()) && (!end || rest.length() - 1 <= end->position)) joinNextPart(cursor, rest);
+  while (continuesHidden(rest.next()) && (!end || rest.length() - 1 <= end->position)) {
+    joinNextPart(cursor, rest);
+    ++reshapes_;
+  }
   if (end) {
     next_ = QTextCursor(split(rest, *end, true));
   } else {
@@ -212,8 +261,45 @@ ParagraphCutter::Step ParagraphCutter::cutOnePart(int& shown) {
     document_.markContentsDirty(rest.position(), rest.length());
   }
   cursor.endEditBlock();
+  layOutUpTo(rest);
   shown += rest.length();
   return Step::Cut;
+}
+
+// Qt lays out what an edit shows in steps of its own after the first
+// thousand characters, once it has laid the text out anew: what a step
+// shows is laid out in the step, where the view can follow the caret.
+void ParagraphCutter::layOutUpTo(const QTextBlock& block) const {
+  if (!document_.pageSize().isNull()) document_.documentLayout()->blockBoundingRect(block);
+}
+
+// Hidden paragraphs that are not to be cut, from `first` on: as many as
+// make about wholeChars_ characters, shown in one edit (each edit of the
+// document passes over all the paragraphs after it). Their characters.
+int ParagraphCutter::showWhole(QTextBlock first) {
+  QTextCursor cursor(&document_);
+  cursor.beginEditBlock();
+  const int from = first.position();
+  int chars = 0;
+  QTextBlock last = first;
+  for (QTextBlock block = first; block.isValid() && !block.isVisible() && !held(block) && chars < wholeChars_ &&
+                                 (block == first || !toCut(block));
+       block = block.next()) {
+    block.setVisible(true);
+    chars += block.length();
+    last = block;
+  }
+  document_.markContentsDirty(from, chars);
+  cursor.endEditBlock();
+  layOutUpTo(last);
+  return chars;
+}
+
+bool ParagraphCutter::showsUpTo(int position) const {
+  for (QTextBlock block = document_.findBlock(next_.position()); block.isValid() && block.position() <= position;
+       block = block.next())
+    if (!block.isVisible()) return false;
+  return true;
 }
 
 // Where the next part of a paragraph should end: where one of its lines
@@ -316,6 +402,7 @@ bool ParagraphCutter::endsAlike(const QTextBlock& laidOut, int from, int to) con
 // space below; the rest, hidden, goes on without space above or indent.
 // The rest.
 QTextBlock ParagraphCutter::split(const QTextBlock& rest, Cut end, bool show) {
+  ++reshapes_;
   const QTextBlockFormat format = rest.blockFormat();
   QTextBlockFormat partFormat = format;
   partFormat.setBottomMargin(0);

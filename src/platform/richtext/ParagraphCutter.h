@@ -13,6 +13,10 @@
 //
 // Not cut: paragraphs of lists or tables, and a link field of some
 // hundred thousand characters (its text stays in one paragraph).
+//
+// Paragraphs held back from the view (a text read in steps, TextReading.h)
+// are shown the same way, in order after those before them: as many at a
+// time as the layout lays out in some tens of milliseconds.
 
 #include "platform/richtext/PageGeometry.h"
 #include "platform/richtext/ParagraphParts.h"
@@ -26,9 +30,11 @@ class QTextDocument;
 
 namespace richtext {
 
+class TextReading;
+
 class ParagraphCutter {
 public:
-  explicit ParagraphCutter(QTextDocument& document);
+  ParagraphCutter(QTextDocument& document, const TextReading& reading);
 
   // Whether a paragraph is long enough to be cut on a page.
   static bool cuttable(const QTextBlock& block);
@@ -42,11 +48,23 @@ public:
   // After an edit, within its edit block: hides each paragraph that it
   // made long enough to be cut. Whether one waits to be cut.
   bool cutNewParagraphs();
+  // Once a text is read whole: its last paragraph, held back while it was
+  // being read, is shown as those before it, and the paragraphs read that
+  // are to be cut are hidden in pieces at once. Whether one waits to be
+  // shown.
+  bool lastParagraphRead();
 
   // Cuts the next part off once the layout has reached the paragraph (else
-  // it waits), or shows the rest of a paragraph once it is a part.
+  // it waits), or shows the rest of a paragraph once it is a part, or
+  // paragraphs held back; Done once nothing is left to show.
   enum class Step { Cut, Waiting, Done };
   Step cutOn();
+  // Whether the text up to a position is shown, all that comes before it
+  // laid out in order.
+  bool showsUpTo(int position) const;
+  // How often the cutter has cut or joined paragraphs: what the document's
+  // paragraphs are, where showing them changes nothing else.
+  int reshapes() const { return reshapes_; }
 
   // Where a paragraph is cut: the position in it where the next part
   // begins, and what the break stands for.
@@ -56,7 +74,12 @@ public:
   };
 
 private:
-  Step cutOnePart(int& shown);
+  QTextBlock firstHidden() const;
+  Step showNext(int& shown, int& whole);
+  int showWhole(QTextBlock first);
+  void layOutUpTo(const QTextBlock& block) const;
+  bool held(const QTextBlock& block) const;
+  bool toCut(const QTextBlock& block) const;
   bool hideToCut(bool layoutAnew);
   QTextBlock splitInPieces(QTextBlock block);
   std::optional<Cut> partEnd(const QTextBlock& rest) const;
@@ -66,9 +89,12 @@ private:
   QTextBlock split(const QTextBlock& rest, Cut end, bool show);
 
   QTextDocument& document_;
+  const TextReading& reading_;
   std::optional<PageGeometry> page_;
   QFont font_;
   QTextCursor next_; // at the paragraph being cut
+  int wholeChars_; // shown at a time, as the layout runs
+  int reshapes_ = 0;
 };
 
 } // namespace richtext

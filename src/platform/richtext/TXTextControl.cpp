@@ -9,8 +9,8 @@
 #include "platform/richtext/LinkFields.h"
 #include "platform/richtext/PagedDocument.h"
 #include "platform/richtext/ParagraphParts.h"
-#include "platform/richtext/RtfReader.h"
 #include "platform/richtext/SelectionData.h"
+#include "platform/richtext/TextReading.h"
 #include "platform/richtext/TXButtonBar.h"
 #include "platform/richtext/TXRuler.h"
 #include "platform/richtext/TXStatusBar.h"
@@ -44,18 +44,12 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <limits>
 
 namespace richtext {
 namespace {
 
 // Grey band between pages in the page views, in layout units.
 constexpr double kPageGap = 12;
-// What a long RTF text is read by between answers to the user: some tens
-// of milliseconds of reading. Shorter texts are read at once.
-constexpr qsizetype kReadPart = 512 * 1024;
-// The first part of it: some pages of text, shown while the rest is read.
-constexpr qsizetype kFirstReadPart = 64 * 1024;
 // Milliseconds between two steps of the layout of a document in Qt: what
 // the cut of a long paragraph waits for the layout to reach it.
 constexpr int kLayoutStepInterval = 10;
@@ -91,6 +85,30 @@ int shiftState(Qt::KeyboardModifiers modifiers) {
 constexpr std::array<int PageGeometry::*, 6> kAttributeSides = {&PageGeometry::width, &PageGeometry::height,
                                                                  &PageGeometry::left,  &PageGeometry::top,
                                                                  &PageGeometry::right, &PageGeometry::bottom};
+
+// Where a position of a paragraph of a document laid out on pages shows:
+// its page (from 0), its line on that page and its column (from 1).
+struct PagePlace {
+  int page, line, column;
+};
+PagePlace placeOnPages(const QTextBlock& block, int inBlock) {
+  const QAbstractTextDocumentLayout* layout = block.document()->documentLayout();
+  const double pageHeight = block.document()->pageSize().height();
+  const double top = layout->blockBoundingRect(block).top();
+  const QTextLine line = block.layout()->lineForTextPosition(inBlock);
+  const int lineIndex = line.isValid() ? line.lineNumber() : 0;
+  const int page = int((top + (line.isValid() ? line.y() : 0)) / pageHeight);
+  const double pageTop = page * pageHeight;
+  int lineOnPage = 1;
+  for (QTextBlock b = block; b.isValid(); b = b.previous()) {
+    const double blockTop = layout->blockBoundingRect(b).top();
+    const QTextLayout* lines = b.layout();
+    int i = b == block ? lineIndex - 1 : lines->lineCount() - 1;
+    for (; i >= 0 && blockTop + lines->lineAt(i).y() >= pageTop; --i) ++lineOnPage;
+    if (i >= 0) break;
+  }
+  return {page, lineOnPage, inBlock - (line.isValid() ? line.textStart() : 0) + 1};
+}
 
 int buttonCode(Qt::MouseButton button) {
   switch (button) {
@@ -177,11 +195,14 @@ private:
 TXTextControl::TXTextControl(QWidget* parent)
     : QGraphicsView(parent), item_(new TextItem), history_(new EditHistory(*item_->document())),
       scene_(new TextScene(this, *item_, *history_, [this] { return createMimeDataFromSelection(); })),
-      placeTimer_(new QTimer(this)), readTimer_(new QTimer(this)), cutTimer_(new QTimer(this)),
-      cutter_(*item_->document()) {
+      placeTimer_(new QTimer(this)), cutTimer_(new QTimer(this)),
+      reading_(std::make_unique<TextReading>(*item_, TextReading::Listener{[this] { relayout(true); },
+                                                                            [this] { cutSoon(); },
+                                                                            [this] { textRead(); }})),
+      cutter_(*item_->document(), *reading_) {
   setScene(scene_);
   scene_->addItem(item_);
-  item_->setTextInteractionFlags(Qt::TextEditorInteraction);
+  reading_->setInteraction(interactionOf(editMode_));
   item_->setCursor(Qt::IBeamCursor);
   item_->setDefaultTextColor(Qt::black);
   item_->setFocus();
@@ -194,18 +215,19 @@ TXTextControl::TXTextControl(QWidget* parent)
   connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this](const QSizeF& size) {
     laidOutSize_ = size;
     updateSceneRect();
+    if (followsCaret_) followCaret();
   });
   placeTimer_->setSingleShot(true);
   connect(placeTimer_, &QTimer::timeout, this, [this] {
-    if (statusBar_ && !reading_) showPlace();
+    if (statusBar_ && !reading_->reading()) showPlace();
   });
-  readTimer_->setSingleShot(true);
-  connect(readTimer_, &QTimer::timeout, this, &TXTextControl::readPart);
   cutTimer_->setSingleShot(true);
   connect(cutTimer_, &QTimer::timeout, this, &TXTextControl::cutPart);
+  // The control's own edits (loading_) say when they change the pages.
   connect(doc, &QTextDocument::contentsChanged, this, [this] {
+    if (loading_) return;
     paged_.reset();
-    if (!loading_) updateBars();
+    updateBars();
   });
   setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
   relayout();
@@ -213,15 +235,12 @@ TXTextControl::TXTextControl(QWidget* parent)
 
 TXTextControl::~TXTextControl() = default;
 
-QTextDocument* TXTextControl::document() const {
-  readRest();
-  return item_->document();
-}
+QTextDocument* TXTextControl::document() const { return &reading_->whole(); }
 
 QTextDocument* TXTextControl::shownDocument() const { return item_->document(); }
 
 QTextCursor TXTextControl::textCursor() const {
-  readRest();
+  reading_->whole();
   return item_->textCursor();
 }
 
@@ -233,175 +252,81 @@ void TXTextControl::setTextCursor(const QTextCursor& cursor) {
 QString TXTextControl::Text() const { return joinedText(document()->toPlainText(), *document(), 0); }
 
 void TXTextControl::setText(const QString& text) {
-  stopReading();
+  reading_->stop();
   history_->clear();
   suspendLayout();
   shownDocument()->setPlainText(text);
   relayout();
 }
 
+// A text loaded into the selection goes into the whole text, the rest of
+// a text being read first read; a text loaded whole takes the place of
+// one being read. An RTF text is read in steps (TextReading.h).
 void TXTextControl::replaceDocument(const QByteArray& data, int format, bool selection) {
-  stopReading();
-  // The bars follow once the whole text is in, not at every piece of it.
-  const QScopedValueRollback<bool> loading(loading_, true);
-  suspendLayout();
-  if (!selection && (format == FormatRtf || format == FormatOwn || format == FormatWord)) {
-    reading_ = std::make_unique<RtfReading>(data, *shownDocument());
-    shownBlocks_ = wholeBlocks_ = 0;
-    // Qt measures the caret's paragraph whole at each blink of the caret
-    // and as it is set: no caret blinks in the text being read.
-    item_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    readPart();
-    return;
-  }
-  std::optional<PageGeometry> page;
   if (selection) {
     QTextDocument loaded;
     loaded.setDefaultFont(shownDocument()->defaultFont());
-    page = decodeDocument(data, format, loaded);
+    const std::optional<PageGeometry> page = decodeDocument(data, format, loaded);
     QTextCursor c = textCursor();
     const auto input = history_->input(c.selectionStart(), c.selectionEnd());
     c.insertFragment(QTextDocumentFragment(&loaded));
     item_->setTextCursor(c);
-  } else {
-    history_->clear();
-    page = decodeDocument(data, format, *shownDocument());
-    item_->setTextCursor(QTextCursor(shownDocument()));
+    if (page) saveAttributes_ = *page;
+    relayout();
+    return;
   }
+  reading_->stop();
+  history_->clear();
+  // The bars follow once the whole text is in, not at every piece of it.
+  const QScopedValueRollback<bool> loading(loading_, true);
+  suspendLayout();
+  if (format == FormatRtf || format == FormatOwn || format == FormatWord) {
+    reading_->start(data);
+    return;
+  }
+  const std::optional<PageGeometry> page = decodeDocument(data, format, *shownDocument());
+  item_->setTextCursor(QTextCursor(shownDocument()));
   if (page) saveAttributes_ = *page;
   relayout();
 }
 
-// A long RTF text is read a part at a time while the program waits for
-// input. The view shows it from the first part that holds a paragraph,
-// the caret at its start, and lays out what each part adds; whatever
-// needs the whole text (the document, the caret, pages, saving) reads the
-// rest at once, held back from the view, which lays it out anew in steps.
-void TXTextControl::readPart() {
-  if (!readOn(readingShown_ ? kReadPart : kFirstReadPart, true)) {
-    endReading(false);
-    return;
-  }
-  if (!readingShown_ && shownBlocks_ > 0) {
-    readingShown_ = true;
-    relayout(true);
-  }
-  readTimer_->start();
-}
-
-// A part and the paragraphs it lets the view show are one edit: one
-// layout, of what the part added (none when no paragraph is to show).
-bool TXTextControl::readOn(qsizetype bytes, bool showWhole) {
-  const QScopedValueRollback<bool> loading(loading_, true);
-  QTextCursor edit(shownDocument());
-  edit.beginEditBlock();
-  const bool more = reading_->readOn(bytes);
-  holdBackUnread(showWhole);
-  edit.endEditBlock();
-  return more;
-}
-
-// The view shows the paragraphs read whole (unless `showWhole` is false)
-// up to the first that is to be cut, which the cutter shows once the text
-// is read. The paragraph being read waits for its end, which brings its
-// formats.
-void TXTextControl::holdBackUnread(bool showWhole) {
-  for (QTextBlock block = shownDocument()->findBlockByNumber(wholeBlocks_); block.isValid(); block = block.next()) {
-    const bool whole = block.next().isValid();
-    const bool shows = showWhole && whole && shownBlocks_ == wholeBlocks_ && !ParagraphCutter::cuttable(block);
-    block.setVisible(shows);
-    shownBlocks_ += shows ? 1 : 0;
-    wholeBlocks_ += whole ? 1 : 0;
-  }
-}
-
-void TXTextControl::readRest() const {
-  if (!reading_) return;
-  auto* self = const_cast<TXTextControl*>(this);
-  while (self->readOn(std::numeric_limits<qsizetype>::max(), false)) {
-  }
-  self->endReading(true);
-}
-
-// A view that showed the text as it was read keeps the caret and the place
-// the user scrolled to: what the last part added is laid out below what it
-// laid out, the rest read at once (`restAtOnce`) laid out anew in steps. A
-// text that turned out too long for one paginated layout, or was never
-// shown, is laid out anew.
-void TXTextControl::endReading(bool restAtOnce) {
-  const std::unique_ptr<RtfReading> reading = std::move(reading_);
-  readTimer_->stop();
-  saveAttributes_ = reading->page();
-  item_->setTextInteractionFlags(interactionOf(editMode_));
-  if (std::exchange(readingShown_, false) && (!paginated_ || paginatesInOneLayout(*shownDocument(), page_))) {
-    if (restAtOnce) layOutAnewInPlace();
-    else showHeldBack();
-    updateBars();
-    return;
-  }
-  unhideHeldBack();
-  relayout(true);
-}
-
-void TXTextControl::unhideHeldBack() {
-  for (QTextBlock block = shownDocument()->findBlockByNumber(shownBlocks_); block.isValid(); block = block.next())
-    block.setVisible(true);
-}
-
-// Qt lays out an edit below the text it has laid out at once, and the
-// layout begun anew in steps. What was in view is laid out again at once,
-// the view keeping the size it had meanwhile, and stays in view.
-void TXTextControl::layOutAnewInPlace() {
-  QAbstractTextDocumentLayout* layout = shownDocument()->documentLayout();
-  QScrollBar* bar = verticalScrollBar();
-  const int place = bar->value();
-  const QSizeF laidOut = laidOutSize_;
-  const int inView = layout->hitTest(item_->mapFromScene(mapToScene(viewport()->rect().bottomLeft())), Qt::FuzzyHit);
-  unhideHeldBack();
-  relayout(false);
-  layout->blockBoundingRect(shownDocument()->findBlock(std::max(0, inView)));
-  laidOutSize_ = laidOut;
-  updateSceneRect();
-  bar->setValue(place);
-}
-
-// The paragraphs held back are laid out after those shown, each to be cut
-// hidden until the cutter shows it a part at a time.
-void TXTextControl::showHeldBack() {
-  QTextDocument* doc = shownDocument();
-  const QTextBlock first = doc->findBlockByNumber(shownBlocks_); // the last paragraph at least
-  const int from = (first.previous().isValid() ? first.previous() : first).position();
+// The last paragraph read is shown as those before it, a step at a time:
+// a view that showed the text as it was read keeps the caret and the place
+// the user scrolled to. A text that turned out too long for one paginated
+// layout is laid out anew as in the normal view.
+void TXTextControl::textRead() {
+  saveAttributes_ = reading_->page();
   bool waits = false;
   {
     const QScopedValueRollback<bool> loading(loading_, true);
-    QTextCursor edit(doc);
-    edit.beginEditBlock();
-    unhideHeldBack();
-    waits = cutter_.prepare(wrapsAtWindow() ? std::nullopt : std::optional(page_));
-    doc->markContentsDirty(from, doc->characterCount() - from);
-    edit.endEditBlock();
-    if (waits) waits = cutter_.cutOn() != ParagraphCutter::Step::Done;
+    waits = cutter_.lastParagraphRead();
   }
-  if (waits) cutTimer_->start(0);
+  paged_.reset();
+  if (paginated_ && !paginatesInOneLayout(*shownDocument(), page_)) relayout();
+  else if (waits) cutPart(); // a short text shows whole at once
+  updateBars();
 }
 
-void TXTextControl::stopReading() {
-  readTimer_->stop();
-  cutTimer_->stop();
-  reading_.reset();
-  readingShown_ = false;
+void TXTextControl::cutSoon() {
+  if (!cutTimer_->isActive()) cutTimer_->start(0);
 }
 
-// A long paragraph is cut into parts a part at a time while the program
-// waits for input (see ParagraphCutter.h); the bars follow once it is cut.
+// Text held back, and long paragraphs in parts, are shown a step at a
+// time while the program waits for input (see ParagraphCutter.h); the
+// view follows the caret there, the bars once all is shown.
 void TXTextControl::cutPart() {
+  const int reshapes = cutter_.reshapes();
   ParagraphCutter::Step step;
   {
     const QScopedValueRollback<bool> loading(loading_, true);
     step = cutter_.cutOn();
   }
-  if (step == ParagraphCutter::Step::Done) updateBars();
+  if (cutter_.reshapes() != reshapes) paged_.reset();
+  if (step == ParagraphCutter::Step::Done) cutTimer_->stop();
   else cutTimer_->start(step == ParagraphCutter::Step::Waiting ? kLayoutStepInterval : 0);
+  const bool following = followsCaret_;
+  if (following) followCaret();
+  if (step == ParagraphCutter::Step::Done || (following && !followsCaret_)) updateBars();
 }
 
 bool TXTextControl::cutting() const { return cutTimer_->isActive(); }
@@ -475,7 +400,7 @@ void TXTextControl::setViewMode(int mode) {
 void TXTextControl::setEditMode(int mode) {
   const Qt::TextInteractionFlags interaction = interactionOf(mode);
   editMode_ = mode;
-  if (!reading_) item_->setTextInteractionFlags(interaction);
+  reading_->setInteraction(interaction);
 }
 
 void TXTextControl::setZoomFactor(int percent) {
@@ -581,8 +506,37 @@ bool TXTextControl::Find(const QString& text, bool matchCase) {
   found.setPosition(documentPosition(*document(), int(at)));
   found.setPosition(documentPosition(*document(), int(at + text.size())), QTextCursor::KeepAnchor);
   setTextCursor(found);
-  ensureVisible(item_->mapRectToScene(document()->documentLayout()->blockBoundingRect(found.block())));
+  followCaret();
   return true;
+}
+
+// The view shows the text found or the caret itself, not the top of a
+// paragraph (or of the part of one) that may be taller than the view.
+void TXTextControl::followCaret() {
+  const QTextCursor c = item_->textCursor();
+  const std::optional<QRectF> start = caretInScene(c.selectionStart()), end = caretInScene(c.selectionEnd());
+  followsCaret_ = !start || !end;
+  if (followsCaret_) return;
+  const QRectF shown = start->united(*end);
+  // The layout tells its size a moment after it has laid out the text.
+  if (shown.bottom() > scene_->sceneRect().bottom()) {
+    laidOutSize_ = QSizeF(std::max(laidOutSize_.width(), shown.right()), shown.bottom());
+    updateSceneRect();
+  }
+  ensureVisible(shown);
+}
+
+// Where the caret at a position shows, in the scene: none while the view
+// has not laid its line out.
+std::optional<QRectF> TXTextControl::caretInScene(int position) const {
+  if (!cutter_.showsUpTo(position)) return std::nullopt;
+  const QTextBlock block = shownDocument()->findBlock(position);
+  const QTextLayout* layout = block.layout();
+  if (!layout || layout->lineCount() == 0) return std::nullopt;
+  const QTextLine line = layout->lineForTextPosition(position - block.position());
+  if (!line.isValid()) return std::nullopt;
+  const double x = line.cursorToX(position - block.position());
+  return item_->mapRectToScene(QRectF(layout->position() + QPointF(x, line.y()), QSizeF(1, line.height())));
 }
 
 QRect TXTextControl::selectionRect() const {
@@ -650,7 +604,7 @@ void TXTextControl::setPageMarginB(int twips) { setPage(&PageGeometry::bottom, t
 
 int TXTextControl::LoadSaveAttribute(int index) const {
   if (index < txPageWidth || index > txPageMarginB) invalidValue();
-  readRest(); // the text's page
+  reading_->whole(); // the text's page
   return saveAttributes_.*kAttributeSides[index];
 }
 
@@ -663,7 +617,7 @@ void TXTextControl::setLoadSaveAttribute(int index, int twips) {
 // no line does: the pages are those of a copy with its parts joined.
 const PagedDocument& TXTextControl::paged() const {
   if (!paged_) {
-    pagedSource_ = cutting() ? joinedCopy(*document()) : nullptr;
+    pagedSource_ = cutting() && hasParts(*document()) ? joinedCopy(*document()) : nullptr;
     paged_ = std::make_unique<PagedDocument>(pagedSource_ ? *pagedSource_ : *document(), page_);
   }
   return *paged_;
@@ -738,7 +692,7 @@ void TXTextControl::suspendLayout() { shownDocument()->setPageSize(QSizeF(0, 0))
 // A document too long for one paginated layout is shown as in the normal
 // view; its pages are still counted, printed and previewed.
 void TXTextControl::relayout(bool caretToStart) {
-  if (reading_ && !readingShown_) return; // the end of the reading lays the text out
+  if (reading_->reading() && !reading_->hasParagraph()) return; // its first paragraph read lays the text out
   QTextDocument* doc = shownDocument();
   bool waitsToBeCut = false;
   {
@@ -746,8 +700,7 @@ void TXTextControl::relayout(bool caretToStart) {
     const QScopedValueRollback<bool> loading(loading_, true);
     suspendLayout(); // no layout meanwhile, of a long paragraph least of all
     doc->setDefaultFont(font());
-    // While a text is read, a paragraph to be cut is held back.
-    if (!reading_) waitsToBeCut = cutter_.prepare(wrapsAtWindow() ? std::nullopt : std::optional(page_));
+    waitsToBeCut = cutter_.prepare(wrapsAtWindow() ? std::nullopt : std::optional(page_));
     // Qt measures the caret's paragraph whole, in and out, as the caret is
     // set: a long first paragraph is cut first.
     if (waitsToBeCut) waitsToBeCut = cutter_.cutOn() != ParagraphCutter::Step::Done;
@@ -892,7 +845,7 @@ void TXTextControl::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TXTextControl::keyPressEvent(QKeyEvent* event) {
-  readRest(); // keys edit and move in the whole text
+  reading_->whole(); // keys edit and move in the whole text
   // The keys copy as the Edit menu does, the parts of a paragraph joined.
   const bool cut = event->matches(QKeySequence::Cut) && editMode_ == 0;
   if ((cut || event->matches(QKeySequence::Copy)) && textCursor().hasSelection()) {
@@ -911,7 +864,19 @@ void TXTextControl::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // A caret moved into text not shown yet has no place in the view, which
+  // stays where it was until it can show the caret; one the scene does not
+  // reach yet (the layout tells its size a moment later) Qt shows at the
+  // scene's end. The view goes to the caret itself.
+  const QTextCursor before = item_->textCursor();
+  const int place = verticalScrollBar()->value();
   QGraphicsView::keyPressEvent(event);
+  const QTextCursor after = item_->textCursor();
+  if (after != before) {
+    const std::optional<QRectF> caret = caretInScene(after.position());
+    if (!caret) verticalScrollBar()->setValue(place);
+    if (!caret || !viewport()->rect().contains(mapFromScene(*caret).boundingRect())) followCaret();
+  }
   updateBars();
 }
 
@@ -935,7 +900,7 @@ void TXTextControl::resizeEvent(QResizeEvent* event) {
 // caret's line (the first, after a load).
 void TXTextControl::keepTextInSight() {
   QScrollBar* bar = verticalScrollBar();
-  if (reading_ || bar->value() != bar->minimum()) return;
+  if (reading_->reading() || bar->value() != bar->minimum()) return;
   const QTextCursor c = item_->textCursor();
   const QTextLayout* layout = c.block().layout();
   const QTextLine line = layout ? layout->lineForTextPosition(c.positionInBlock()) : QTextLine();
@@ -952,7 +917,7 @@ void TXTextControl::changeEvent(QEvent* event) {
 }
 
 void TXTextControl::updateBars() {
-  if (reading_) return; // they follow once the text is read
+  if (reading_->reading()) return; // they follow once the text is read
   const QTextCursor c = textCursor();
   if (buttonBar_) buttonBar_->showFormat(c.charFormat(), c.blockFormat().alignment());
   if (ruler_) {
@@ -966,37 +931,32 @@ void TXTextControl::updateBars() {
   if (statusBar_) showPlace();
 }
 
-// Page, line on the page and column as printed: counted in the paginated
-// copy. A long text is paginated a piece at a time while the program waits
-// for input; the bar follows once the caret's page is known.
+// Page, line on the page and column as printed. The page view shows the
+// pages as printed once it has laid the caret's line out; else they are
+// counted in the paginated copy, which a long text makes a piece at a time
+// while the program waits for input: the bar follows once the caret's page
+// is known. While the view shows the text a step at a time, the copy
+// waits for it (the parts of a paragraph being cut change the copy at each
+// step): the bar follows once all is shown, unless the copy has the caret's
+// page already.
 void TXTextControl::showPlace() {
-  if (cutting()) return; // the parts of a paragraph change the pages' copy: counted once all are cut
-  const QTextCursor c = textCursor();
+  const QTextCursor c = item_->textCursor();
+  if (paginated_ && caretInScene(c.position())) {
+    const PagePlace place = placeOnPages(c.block(), c.positionInBlock());
+    statusBar_->showPosition(place.page + 1, place.line, place.column);
+    return;
+  }
+  const bool known = paged_ && !pagedSource_ && paged_->locates(c.blockNumber(), c.positionInBlock());
+  if (cutting() && !known) return;
   const PagedDocument& pages = paged();
   if (!pages.locates(c.blockNumber(), c.positionInBlock())) pages.paginateStep();
   if (!pages.locates(c.blockNumber(), c.positionInBlock())) {
     placeTimer_->start();
     return;
   }
-  const PagedDocument::Place place = pages.locate(c.blockNumber(), c.positionInBlock());
-  const QTextBlock block = place.block;
-  const QAbstractTextDocumentLayout* layout = block.document()->documentLayout();
-  const double pageHeight = block.document()->pageSize().height();
-  const int inBlock = c.positionInBlock() - place.offset;
-  const double top = layout->blockBoundingRect(block).top();
-  const QTextLine line = block.layout()->lineForTextPosition(inBlock);
-  const int lineIndex = line.isValid() ? line.lineNumber() : 0;
-  const int page = int((top + (line.isValid() ? line.y() : 0)) / pageHeight);
-  const double pageTop = page * pageHeight;
-  int lineOnPage = 1;
-  for (QTextBlock b = block; b.isValid(); b = b.previous()) {
-    const double blockTop = layout->blockBoundingRect(b).top();
-    const QTextLayout* layout = b.layout();
-    int i = b == block ? lineIndex - 1 : layout->lineCount() - 1;
-    for (; i >= 0 && blockTop + layout->lineAt(i).y() >= pageTop; --i) ++lineOnPage;
-    if (i >= 0) break;
-  }
-  statusBar_->showPosition(place.pagesBefore + page + 1, lineOnPage, inBlock - (line.isValid() ? line.textStart() : 0) + 1);
+  const PagedDocument::Place located = pages.locate(c.blockNumber(), c.positionInBlock());
+  const PagePlace place = placeOnPages(located.block, c.positionInBlock() - located.offset);
+  statusBar_->showPosition(located.pagesBefore + place.page + 1, place.line, place.column);
 }
 
 } // namespace richtext

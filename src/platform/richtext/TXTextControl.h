@@ -15,6 +15,7 @@
 #include <QGraphicsView>
 #include <QPointer>
 #include <memory>
+#include <optional>
 
 class QGraphicsTextItem;
 class QMimeData;
@@ -29,7 +30,7 @@ namespace richtext {
 class EditHistory;
 class FindDialog;
 class PagedDocument;
-class RtfReading;
+class TextReading;
 class TXButtonBar;
 class TXRuler;
 class TXStatusBar;
@@ -220,17 +221,14 @@ private:
   // The document as the view shows it: while a text is read, what is read
   // so far (document() reads the rest first).
   QTextDocument* shownDocument() const;
-  void readPart();
-  bool readOn(qsizetype bytes, bool showWhole);
-  void holdBackUnread(bool showWhole);
-  void readRest() const;
-  void endReading(bool restAtOnce);
-  void unhideHeldBack();
-  void showHeldBack();
-  void layOutAnewInPlace();
-  void stopReading();
+  void textRead();
+  void cutSoon();
   void cutPart();
   bool cutting() const;
+  // The view goes to the caret's line, at once where it is laid out, else
+  // once the view shows it.
+  void followCaret();
+  std::optional<QRectF> caretInScene(int position) const;
   void undoOrRedo(bool undo);
   bool pressedInSelection(const QMouseEvent& event) const;
   void dragSelection();
@@ -258,15 +256,10 @@ private:
   EditHistory* history_; // owned by the item's document
   QGraphicsScene* scene_;
   QTimer* placeTimer_; // paginates on towards the caret's page
-  QTimer* readTimer_;  // reads the next part of a long text
-  QTimer* cutTimer_;   // cuts the next part of a long paragraph
-  std::unique_ptr<RtfReading> reading_;
-  // While a text is read: whether the view shows it, the paragraphs it
-  // shows (from the first), and those whose end is read.
-  bool readingShown_ = false;
-  int shownBlocks_ = 0;
-  int wholeBlocks_ = 0;
+  QTimer* cutTimer_;   // shows the next part of the text held back, or of a long paragraph
+  const std::unique_ptr<TextReading> reading_;
   ParagraphCutter cutter_;
+  bool followsCaret_ = false; // to where it is not shown yet
   PageGeometry page_;
   PageGeometry saveAttributes_;
   int viewMode_ = ViewNormal;

@@ -3,6 +3,7 @@
 // paragraph, more pages than one layout holds, and a view that opens them
 // without waiting for their layout.
 
+#include "LongTexts.h"
 #include "RichTextTesting.h"
 
 #include "platform/richtext/LayoutUnits.h"
@@ -35,23 +36,6 @@ using namespace richtext::testing;
 
 namespace {
 
-QByteArray repeated(const QByteArray& head, const QByteArray& piece, int times) {
-  QByteArray rtf = head;
-  rtf.reserve(head.size() + piece.size() * times + 1);
-  for (int i = 0; i < times; ++i) rtf += piece;
-  return rtf + '}';
-}
-
-const QByteArray kHead = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}";
-
-// Some bytes of words of varied length, without a paragraph break.
-QByteArray sentences(qsizetype bytes) {
-  QByteArray text;
-  text.reserve(bytes + 64);
-  for (int i = 0; text.size() < bytes; ++i) text += QByteArray("word ").repeated(i % 5) + "sentence " + QByteArray::number(i) + ". ";
-  return text;
-}
-
 // Page `index` of a paginated document drawn on a small image.
 template <class Draw>
 QImage pageImage(Draw draw) {
@@ -72,77 +56,6 @@ bool hasInk(const QImage& image) {
       if (image.pixel(x, y) != qRgb(255, 255, 255)) return true;
   return false;
 }
-
-// A text in the page view of a control with a status bar.
-struct PageView {
-  explicit PageView(const QByteArray& rtf = {}) {
-    control.resize(800, 600);
-    control.setStatusBar(&bar);
-    control.setViewMode(ViewCenteredPage);
-    if (!rtf.isEmpty()) control.LoadFromMemory(rtf, FormatRtf);
-  }
-  TXStatusBar bar;
-  TXTextControl control;
-};
-
-// The document the control shows, as it stands (the control's document()
-// would first read the rest of a text it is reading).
-const QTextDocument& shownDocument(const TXTextControl& control) {
-  const auto* item = qgraphicsitem_cast<const QGraphicsTextItem*>(control.scene()->items().constFirst());
-  EXPECT_TRUE(item);
-  return *item->document();
-}
-
-// The characters of the paragraphs the view has laid out. Qt lays a
-// paragraph out whole, in one call.
-qsizetype laidOutCharacters(const QTextDocument& shown) {
-  qsizetype characters = 0;
-  for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
-    if (block.layout()->lineCount() > 0) characters += block.length();
-  return characters;
-}
-
-bool wholeTextLaidOut(const QTextDocument& shown) {
-  if (shown.pageSize().isNull() || shown.lastBlock().layout()->lineCount() == 0) return false;
-  for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
-    if (!block.isVisible()) return false;
-  return true;
-}
-
-// Lets the program wait for input until the control has shown its whole
-// text. Counts the most characters the view laid out between two events
-// the program handled (the opening itself included): the longest step in
-// which it could not answer the user.
-class Opening : public QObject {
-public:
-  explicit Opening(const TXTextControl& control) : shown_(shownDocument(control)) {
-    QCoreApplication::instance()->installEventFilter(this);
-  }
-  template <class Open>
-  void run(Open open) {
-    before_ = laidOutCharacters(shown_);
-    open();
-    sample();
-    for (int passes = 0; !wholeTextLaidOut(shown_) && passes < 100000; ++passes) QCoreApplication::processEvents();
-    EXPECT_TRUE(wholeTextLaidOut(shown_));
-  }
-  qsizetype longestStep() const { return longest_; }
-
-protected:
-  bool eventFilter(QObject*, QEvent*) override {
-    sample();
-    return false;
-  }
-
-private:
-  void sample() {
-    const qsizetype now = laidOutCharacters(shown_);
-    longest_ = std::max(longest_, now - before_);
-    before_ = now;
-  }
-  const QTextDocument& shown_;
-  qsizetype before_ = 0, longest_ = 0;
-};
 
 } // namespace
 

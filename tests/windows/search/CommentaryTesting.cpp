@@ -20,7 +20,7 @@ void saveScreenshot(QWidget& window, const QString& name) {
   window.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
-void openLongCommentaryDatabase(int paragraphs) {
+void openLongCommentaryDatabase(int paragraphs, const QString& last) {
   QString body;
   for (int n = 1; n <= paragraphs; ++n)
     body += QStringLiteral("\\pard\\plain\\qj\\sa120\\f0\\fs24 Paragraph %1 of %2: the liquidus of the long commentary "
@@ -28,6 +28,7 @@ void openLongCommentaryDatabase(int paragraphs) {
                            "to the melting point of the second.\\par\n")
                 .arg(n)
                 .arg(paragraphs);
+  if (!last.isEmpty()) body += QStringLiteral("\\pard\\plain\\qj\\sa120\\f0\\fs24 %1\\par\n").arg(last);
   body += QLatin1Char('}');
   datatest::openDatabase([&](db::DatabaseBuilder& builder) {
     builder.setFileRoot(testsupport::sourcePath(QStringLiteral("data/demo")));

@@ -25,9 +25,10 @@ using testsupport::settle;
 void saveScreenshot(QWidget& window, const QString& name);
 
 // The demo schema and header with one commentary (figure "00999") whose
-// body holds `paragraphs` numbered paragraphs: "Paragraph 1 of 60 ...".
+// body holds `paragraphs` numbered paragraphs: "Paragraph 1 of 60 ...",
+// and after them a paragraph of its own `last`, when given.
 inline constexpr double kLongCommentaryId = 9001;
-void openLongCommentaryDatabase(int paragraphs);
+void openLongCommentaryDatabase(int paragraphs, const QString& last = {});
 
 // The printer the printer dialog sets up, printing into a PDF file.
 void printIntoPdf(const QString& path);

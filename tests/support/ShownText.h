@@ -1,0 +1,49 @@
+#pragma once
+// The text a rich-text control shows, as it stands: the control's
+// document() would first read the rest of a text it is reading, which the
+// view shows a step at a time. Whether the view shows the whole text, and
+// where it shows the caret. Shared by the tests and benchmarks of long
+// texts.
+
+#include "platform/richtext/TXTextControl.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QRect>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+
+namespace testsupport {
+
+inline const QGraphicsTextItem& shownTextItem(const richtext::TXTextControl& control) {
+  return *qgraphicsitem_cast<const QGraphicsTextItem*>(control.scene()->items().constFirst());
+}
+
+inline const QTextDocument& shownDocument(const richtext::TXTextControl& control) {
+  return *shownTextItem(control).document();
+}
+
+// Every paragraph shown, and the last laid out.
+inline bool wholeTextLaidOut(const QTextDocument& shown) {
+  if (shown.pageSize().isNull() || shown.lastBlock().layout()->lineCount() == 0) return false;
+  for (QTextBlock block = shown.begin(); block.isValid(); block = block.next())
+    if (!block.isVisible()) return false;
+  return true;
+}
+
+// Where the caret shows in the control's viewport: its line, a pixel wide;
+// empty while its paragraph is not laid out.
+inline QRect caretInView(const richtext::TXTextControl& control) {
+  const QGraphicsTextItem& item = shownTextItem(control);
+  const QTextCursor caret = item.textCursor();
+  const QTextLayout* layout = caret.block().layout();
+  if (!caret.block().isVisible() || !layout || layout->lineCount() == 0) return {};
+  const QTextLine line = layout->lineForTextPosition(caret.positionInBlock());
+  const QRectF shown(layout->position() + QPointF(line.cursorToX(caret.positionInBlock()), line.y()),
+                     QSizeF(1, line.height()));
+  return control.mapFromScene(item.mapRectToScene(shown)).boundingRect();
+}
+
+} // namespace testsupport
