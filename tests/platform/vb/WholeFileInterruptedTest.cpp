@@ -2,12 +2,13 @@
 // power failing right after the save. The file of that name is whole, the
 // older or the newer one, and nothing of the save stays in its folder.
 
-#include "WholeFileFailure.h"
+#include "WholeFileTesting.h"
 
 #include "platform/vb/WholeFile.h"
+#include "support/FileSystemKinds.h"
 #include "support/FullDisk.h"
+#include "support/RefusedCalls.h"
 #include "support/TestSupport.h"
-#include "support/UnnamedFiles.h"
 
 #include <QDir>
 #include <QIODevice>
@@ -21,9 +22,9 @@
 namespace {
 
 using testsupport::folderEntries;
+using vbtest::kNewer;
+using vbtest::kOlder;
 
-const QByteArray kOlder = "older";
-const QByteArray kNewer(64 * 1024, 'n');
 const QStringList kOnlyTheFile{QStringLiteral("doc.rtf")};
 
 // Starts saving the file at `path` and is killed after 20,000 bytes.
@@ -52,26 +53,9 @@ QStringList shownEntries(const QString& folder) {
 // save commits: writers killed mid-save leave the older file and nothing
 // else, and the next save finds the folder as it was.
 TEST(WholeFileInterrupted, AWriterKilledMidSaveLeavesNothingBehind) {
-  QTemporaryDir temporary;
-  testsupport::SmallFileSystem tmpfs;
-  testsupport::DiskImageFileSystem ext4;
-  testsupport::DiskImageFileSystem ext2(testsupport::DiskImageFileSystem::Format::Ext2);
-  const struct {
-    const char* name;
-    QString place;
-    bool there;
-  } fileSystems[] = {
-      {"the temporary folder", temporary.path(), temporary.isValid()},
-      {"tmpfs", tmpfs.path(), tmpfs.mounted()},
-      {"ext4", ext4.path(), ext4.mounted()},
-      {"ext2", ext2.path(), ext2.mounted()},
-  };
-  QStringList missing;
-  for (const auto& f : fileSystems) {
-    if (!f.there) {
-      missing << QLatin1String(f.name);
-      continue;
-    }
+  const testsupport::FileSystemKinds fileSystems;
+  for (const auto& f : fileSystems.kinds()) {
+    if (!f.there) continue;
     SCOPED_TRACE(f.name);
     const QString folder = QDir(f.place).filePath(QStringLiteral("files"));
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -85,7 +69,7 @@ TEST(WholeFileInterrupted, AWriterKilledMidSaveLeavesNothingBehind) {
     EXPECT_EQ(testsupport::readFile(path), kNewer);
     EXPECT_EQ(folderEntries(folder), kOnlyTheFile);
   }
-  if (!missing.isEmpty()) GTEST_SKIP() << "cannot be mounted here: " << missing.join(QStringLiteral(", ")).toStdString();
+  if (!fileSystems.missing().isEmpty()) GTEST_SKIP() << "cannot be mounted here: " << fileSystems.missing().toStdString();
 }
 
 // Where the file system makes no unnamed file, the temporary file has a

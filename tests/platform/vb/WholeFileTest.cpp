@@ -1,4 +1,4 @@
-#include "WholeFileFailure.h"
+#include "WholeFileTesting.h"
 
 #include "platform/vb/WholeFile.h"
 #include "support/FullDisk.h"
@@ -13,15 +13,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
-
 using testsupport::folderEntries;
 using vbtest::failureOf;
-
-const QByteArray kOlder = "older";
-const QByteArray kNewer(64 * 1024, 'n');
-
-} // namespace
+using vbtest::kNewer;
+using vbtest::kOlder;
 
 TEST(WholeFile, ReplacesTheFileOfItsNameOnlyWhenWhole) {
   QTemporaryDir dir;
