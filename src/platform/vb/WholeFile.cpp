@@ -327,6 +327,15 @@ void writeWholeFile(const QString& path, QByteArrayView bytes) {
   file.commit();
 }
 
-void refuseWritesOverTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+// A handler that does nothing, not the signal ignored: an ignored signal
+// stays ignored in every program the viewer starts, a handled one is back
+// at its default there.
+void refuseWritesOverTheFileSizeLimit() {
+  struct sigaction action {};
+  action.sa_handler = [](int) {};
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGXFSZ, &action, nullptr);
+}
 
 } // namespace vb

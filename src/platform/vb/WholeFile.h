@@ -65,8 +65,9 @@ void writeWholeFile(const QString& path, QByteArrayView bytes);
 
 // Has a write past the limit on file sizes (as `ulimit -f` sets it) refused
 // with "File too large", which the writer reports, instead of ending the
-// program with the signal the system sends for it (SIGXFSZ). The program
-// calls it once, before it writes any file.
+// program with the signal the system sends for it (SIGXFSZ); the programs
+// it starts later have that signal at its default. The program calls it
+// once, before it writes any file.
 void refuseWritesOverTheFileSizeLimit();
 
 } // namespace vb

@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 
 using testsupport::folderEntries;
@@ -187,4 +190,27 @@ TEST(WholeFile, ADiskThatFillsBeforeTheLastStepTakesTheFileAllTheSame) {
   }
   EXPECT_EQ(failure, QString());
   EXPECT_EQ(testsupport::readFile(path), kNewer);
+}
+
+// Over the limit on file sizes the writer is told "File too large" and
+// ends no program; a program the viewer starts afterwards (a PDF viewer, a
+// browser) has the signal for it back at its default, as every other.
+TEST(WholeFile, TheFileSizeLimitIsToldToTheWriterNotLeftToProgramsStartedLater) {
+  QTemporaryDir dir;
+  vb::refuseWritesOverTheFileSizeLimit();
+  {
+    testsupport::FileSizeLimit limit(kNewer.size() / 2);
+    ASSERT_TRUE(limit.active());
+    const QString failure = failureOf([&] { vb::writeWholeFile(dir.filePath(QStringLiteral("a.bin")), kNewer); });
+    EXPECT_TRUE(failure.contains(QLatin1String("File too large"))) << failure.toStdString();
+  }
+  QProcess program;
+  program.start(QStringLiteral("cat"), {QStringLiteral("/proc/self/status")});
+  ASSERT_TRUE(program.waitForFinished(10000));
+  const QString status = QString::fromLatin1(program.readAllStandardOutput());
+  const QRegularExpressionMatch ignored =
+      QRegularExpression(QStringLiteral("^SigIgn:\\s*([0-9a-f]+)$"), QRegularExpression::MultilineOption).match(status);
+  ASSERT_TRUE(ignored.hasMatch()) << status.toStdString();
+  const qulonglong mask = ignored.captured(1).toULongLong(nullptr, 16);
+  EXPECT_EQ(mask & (1ull << (SIGXFSZ - 1)), 0u) << "SigIgn: " << ignored.captured(1).toStdString();
 }
