@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vb {
 namespace {
@@ -213,8 +214,8 @@ private:
       return;
     }
     temporary_.clear();
-    closeFile();
     syncFolder();
+    closeWritten();
   }
 
   // The unnamed file takes a hidden name beside the file, for the rename
@@ -288,13 +289,20 @@ private:
         QStringLiteral("It was being written in its place (%1) and is incomplete now.").arg(inPlaceBecause_);
     if (const int error = writeAll(fd_, content_.constData(), size, 0)) fail(causeOf(error), incomplete);
     if (::ftruncate(fd_, off_t(size)) != 0 || ::fsync(fd_) != 0) fail(causeOf(errno), incomplete);
-    closeFile();
+    closeWritten();
   }
 
   void closeFile() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) fail(causeOf(errno));
+    if (::close(std::exchange(fd_, -1)) != 0) fail(causeOf(errno));
+  }
+
+  // The file is written and in its place: a close that fails now (a network
+  // file system may report a failed write only then) has not kept the
+  // older file, and the message says what is so.
+  void closeWritten() {
+    if (::close(std::exchange(fd_, -1)) != 0)
+      Raise(err::PathFileAccessError, QStringLiteral("The file \"%1\" was written, but closing it failed: %2.")
+                                          .arg(QDir::toNativeSeparators(path_), causeOf(errno)));
   }
 
   QString path_;

@@ -6,7 +6,8 @@
 // disk that fills, a size limit, a folder that cannot be written: the older
 // file of that name is left as it was, no part of the new one stays behind,
 // and the error says which file could not be written and the system's
-// cause (error 75).
+// cause (error 75). Where the file is in its place and only closing it
+// fails, the error says that it was written and what failed.
 //
 // Where the file system makes unnamed files (ext4, ext2, tmpfs, most
 // others), the temporary file has no name until it takes the file's place,
