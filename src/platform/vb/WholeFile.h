@@ -10,12 +10,14 @@
 // fails, the error says that it was written and what failed.
 //
 // Where the file system makes unnamed files (ext4, ext2, tmpfs, most
-// others), the temporary file has no name until it takes the file's place,
-// so a writer killed or a crash in the middle of a save leaves nothing in
-// the folder; elsewhere its name begins with a dot, which folder listings
-// hide. A file written over keeps its owner, group and permissions as far
-// as the system lets the writer give them (root gives all of them, a member
-// of the file's group its group).
+// others) and the system lets the writer name one at the end, the
+// temporary file has no name until it takes the file's place, so a writer
+// killed or a crash in the middle of a save leaves nothing in the folder;
+// elsewhere its name begins with a dot, which folder listings hide. The
+// path to the temporary file may be longer than the system takes: it is
+// reached from its folder. A file written over keeps its owner, group and
+// permissions as far as the system lets the writer give them (root gives
+// all of them, a member of the file's group its group).
 //
 // A file one may write in a folder that takes no new file (one that is
 // read-only), or does not let it be replaced (a sticky folder, such as the

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using testsupport::folderEntries;
 using vbtest::failureOf;
@@ -190,6 +191,37 @@ TEST(WholeFile, ADiskThatFillsBeforeTheLastStepTakesTheFileAllTheSame) {
   }
   EXPECT_EQ(failure, QString());
   EXPECT_EQ(testsupport::readFile(path), kNewer);
+}
+
+// A path as long as the system takes (4,095 bytes) is written, over an
+// older file and new, though the temporary file's name beside it makes a
+// longer path: that name is reached from its folder. It is written whole
+// and put in the older file's place, not written over it.
+TEST(WholeFile, APathAsLongAsTheSystemTakesIsWrittenWhole) {
+  QTemporaryDir dir;
+  constexpr qsizetype kLongestPath = 4095;
+  QString folder = dir.path();
+  while (kLongestPath - folder.size() - 1 > 255) folder += QLatin1Char('/') + QString(200, QLatin1Char('f'));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const auto longestName = [&](char last) {
+    return QString(kLongestPath - folder.size() - 1 - 5, QLatin1Char('n')) + QLatin1Char(last) + QStringLiteral(".rtf");
+  };
+  const QString older = longestName('o'), made = longestName('m');
+  const QString path = QDir(folder).filePath(older);
+  ASSERT_EQ(QFile::encodeName(path).size(), kLongestPath);
+  testsupport::writeFile(path, kOlder);
+  const auto inode = [&] {
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_ino;
+  };
+  const ino_t before = inode();
+
+  EXPECT_EQ(failureOf([&] { vb::writeWholeFile(path, kNewer); }), QString()) << "over the older file";
+  EXPECT_EQ(testsupport::readFile(path), kNewer);
+  EXPECT_NE(inode(), before) << "written over the older file";
+  EXPECT_EQ(failureOf([&] { vb::writeWholeFile(QDir(folder).filePath(made), kNewer); }), QString()) << "a new file";
+  EXPECT_EQ(folderEntries(folder), (QStringList{made, older}));
 }
 
 // Over the limit on file sizes the writer is told "File too large" and
