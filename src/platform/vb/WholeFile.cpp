@@ -151,6 +151,7 @@ private:
       });
     }
     if (fd_ >= 0) {
+      holdTemporaryFile(fd_);
       if (replaces_) takeOwnerAndPermissions();
       return;
     }
@@ -201,12 +202,16 @@ private:
     ::fchmod(fd_, older_.st_mode & 07777);
   }
 
-  // The written file takes the place of the file of its name, whole.
-  // Where the folder lets the file be written but not replaced, the content
-  // is written over it instead: a sticky folder (as the temporary folder
-  // is) holding another user's file, a disk too full for one more name in
-  // the folder (an unnamed file is named only now).
+  // The written file takes the place of the file of its name, whole. What
+  // can fail or take time comes before the temporary file is named, so that
+  // a writer killed meanwhile leaves as little as it can; what earlier
+  // killed saves of this name left goes first. Where the folder lets the
+  // file be written but not replaced, the content is written over it
+  // instead: a sticky folder (as the temporary folder is) holding another
+  // user's file, a disk too full for one more name in the folder (an
+  // unnamed file is named only now).
   void putInPlace() {
+    removeLeftTemporaryFiles(folder_, name_);
     if (::fsync(fd_) != 0) fail(causeOf(errno));
     if (temporary_.isEmpty() && !nameTemporary()) {
       const int error = errno;

@@ -13,9 +13,13 @@
 // others) and the system lets the writer name one at the end, the
 // temporary file has no name until it takes the file's place, so a writer
 // killed or a crash in the middle of a save leaves nothing in the folder;
-// elsewhere its name begins with a dot, which folder listings hide. The
-// path to the temporary file may be longer than the system takes: it is
-// reached from its folder. A file written over keeps its owner, group and
+// elsewhere its name begins with a dot, which folder listings hide. A
+// writer killed in the moment between naming it and putting it in place,
+// or while it had a name from the start, leaves that hidden file; the next
+// save of the same name removes it (the hidden files of that name's form,
+// regular files of the saver's, that no save under way holds). The path
+// to the temporary file may be longer than the system takes: it is reached
+// from its folder. A file written over keeps its owner, group and
 // permissions as far as the system lets the writer give them (root gives
 // all of them, a member of the file's group its group).
 //
