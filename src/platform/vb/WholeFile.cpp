@@ -1,5 +1,6 @@
 #include "platform/vb/WholeFile.h"
 
+#include "platform/vb/ExtendedAttributes.h"
 #include "platform/vb/TemporaryNames.h"
 #include "platform/vb/VbError.h"
 
@@ -152,7 +153,6 @@ private:
     }
     if (fd_ >= 0) {
       holdTemporaryFile(fd_);
-      if (replaces_) takeOwnerAndPermissions();
       return;
     }
     const int error = errno;
@@ -196,22 +196,34 @@ private:
 
   // The older file's owner and group, as far as the system lets this user
   // give them (root gives both, a member of the file's group the group),
-  // then its permissions, which a change of owner may have cleared.
-  void takeOwnerAndPermissions() {
+  // its access list and extended attributes, then its permissions, which a
+  // change of owner may have cleared (an attribute is given first: writing
+  // one needs a permission the older file's may not give). 0, or the error
+  // that kept an attribute from the temporary file.
+  int takeOwnerAndAttributes() {
     if (::fchown(fd_, older_.st_uid, older_.st_gid) != 0) ::fchown(fd_, uid_t(-1), older_.st_gid);
+    if (const int error = giveExtendedAttributes(target_.constData(), fd_)) return error;
     ::fchmod(fd_, older_.st_mode & 07777);
+    return 0;
   }
 
-  // The written file takes the place of the file of its name, whole. What
-  // can fail or take time comes before the temporary file is named, so that
-  // a writer killed meanwhile leaves as little as it can; what earlier
-  // killed saves of this name left goes first. Where the folder lets the
-  // file be written but not replaced, the content is written over it
-  // instead: a sticky folder (as the temporary folder is) holding another
-  // user's file, a disk too full for one more name in the folder (an
-  // unnamed file is named only now).
+  // The written file takes the place of the file of its name, whole, with
+  // the older file's owner and attributes. What can fail or take time comes
+  // before the temporary file is named, so that a writer killed meanwhile
+  // leaves as little as it can; what earlier killed saves of this name left
+  // goes first. Where the folder lets the file be written but not replaced,
+  // the content is written over it instead: a sticky folder (as the
+  // temporary folder is) holding another user's file, a disk too full for
+  // one more name in the folder (an unnamed file is named only now), an
+  // attribute the temporary file cannot be given.
   void putInPlace() {
     removeLeftTemporaryFiles(folder_, name_);
+    if (replaces_) {
+      if (const int error = takeOwnerAndAttributes()) {
+        writeOverInstead(error, QStringLiteral("its attributes cannot be given to another file"));
+        return;
+      }
+    }
     if (::fsync(fd_) != 0) fail(causeOf(errno));
     if (temporary_.isEmpty() && !nameTemporary()) {
       const int error = errno;
