@@ -12,7 +12,7 @@ namespace testsupport {
 
 // While it lives, no file of this process grows past `bytes`, as `ulimit -f`
 // sets it. A write past the limit ends the process with SIGXFSZ, unless the
-// process ignores that signal as the program does
+// process handles that signal as the program does
 // (vb::refuseWritesOverTheFileSizeLimit); then it fails with "File too
 // large". Works without any privilege.
 class FileSizeLimit {

@@ -18,6 +18,13 @@ bool capabilities(__user_cap_data_struct (&data)[2], bool set) {
   return ::syscall(set ? SYS_capset : SYS_capget, &header, data) == 0;
 }
 
+// The user's ids and groups; root's privileges kept (to be set anew) or not.
+bool switchUser(uid_t uid, gid_t gid, std::initializer_list<gid_t> groups, bool keepPrivileges) {
+  const std::vector<gid_t> list(groups);
+  return ::prctl(PR_SET_KEEPCAPS, keepPrivileges ? 1 : 0) == 0 && ::setgroups(list.size(), list.data()) == 0 &&
+         ::setgid(gid) == 0 && ::setuid(uid) == 0 && ::geteuid() == uid;
+}
+
 } // namespace
 
 WithoutRootRights::WithoutRootRights() {
@@ -40,11 +47,12 @@ WithoutRootRights::~WithoutRootRights() {
   capabilities(data, true);
 }
 
+bool becomeUnprivilegedUser(uid_t uid, gid_t gid, std::initializer_list<gid_t> groups) {
+  return switchUser(uid, gid, groups, false);
+}
+
 bool becomeUser(uid_t uid, gid_t gid, std::initializer_list<gid_t> groups) {
-  const std::vector<gid_t> list(groups);
-  if (::prctl(PR_SET_KEEPCAPS, 1) != 0 || ::setgroups(list.size(), list.data()) != 0 || ::setgid(gid) != 0 ||
-      ::setuid(uid) != 0 || ::geteuid() != uid)
-    return false;
+  if (!switchUser(uid, gid, groups, true)) return false;
   __user_cap_data_struct data[2]{};
   data[0].effective = data[0].permitted = 1u << CAP_DAC_READ_SEARCH;
   return capabilities(data, true);

@@ -32,4 +32,9 @@ private:
 // may write, own and rename is that user's. Whether it became that user.
 bool becomeUser(uid_t uid, gid_t gid, std::initializer_list<gid_t> groups);
 
+// As becomeUser, keeping none of root's privileges: the process reads,
+// writes and reaches only what that user may, so it must start from a
+// folder that user may use (chdir there first).
+bool becomeUnprivilegedUser(uid_t uid, gid_t gid, std::initializer_list<gid_t> groups);
+
 } // namespace testsupport

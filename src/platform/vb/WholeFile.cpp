@@ -1,20 +1,21 @@
 #include "platform/vb/WholeFile.h"
 
+#include "platform/vb/ExtendedAttributes.h"
+#include "platform/vb/TemporaryNames.h"
 #include "platform/vb/VbError.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
-#include <algorithm>
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace vb {
 namespace {
@@ -42,34 +43,6 @@ int writeAll(int fd, const char* data, qint64 length, off_t at = -1) {
   return 0;
 }
 
-// A name for the temporary file beside `name` that the file system takes
-// and that a folder listing hides: a dot, the name cut short enough for its
-// random ending (at a whole letter), the ending.
-QByteArray temporaryName(const QByteArray& folder, const QByteArray& name) {
-  const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
-  const qsizetype room = (longest > 0 ? longest : 255) - 8;
-  qsizetype keep = std::min(name.size(), room);
-  while (keep > 0 && keep < name.size() && (uchar(name[keep]) & 0xC0) == 0x80) --keep;
-  static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  QByteArray ending(".");
-  for (int i = 0; i < 6; ++i) ending += letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)];
-  return '.' + name.left(keep) + ending;
-}
-
-// Makes something under a free temporary name beside `name` in `folder`:
-// `make` (0 when made, else the error in errno) is tried with fresh names
-// while the one it was given is taken. The path made, or empty with errno
-// saying why not.
-template <class Make>
-QByteArray underAFreeName(const QByteArray& folder, const QByteArray& name, Make make) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const QByteArray path = folder + '/' + temporaryName(folder, name);
-    if (make(path) == 0) return path;
-    if (errno != EEXIST) return QByteArray();
-  }
-  return QByteArray();
-}
-
 } // namespace
 
 // Passes every write on to the file, whole: a write the system takes only
@@ -79,24 +52,25 @@ public:
   explicit Device(const QString& path) : path_(path) {
     if (path.isEmpty()) fail(QStringLiteral("no file name was given"));
     target_ = QFile::encodeName(followLinks(path));
-    struct stat info {};
-    if (::stat(target_.constData(), &info) != 0) {
+    if (::stat(target_.constData(), &older_) != 0) {
       if (errno != ENOENT) fail(causeOf(errno));
-      startBeside(nullptr);
-    } else if (S_ISDIR(info.st_mode)) {
+      startBeside();
+    } else if (S_ISDIR(older_.st_mode)) {
       fail(QStringLiteral("a folder of that name is there"));
-    } else if (S_ISREG(info.st_mode)) {
+    } else if (S_ISREG(older_.st_mode)) {
       if (::faccessat(AT_FDCWD, target_.constData(), W_OK, AT_EACCESS) != 0) fail(causeOf(errno));
-      startBeside(&info);
+      replaces_ = true;
+      startBeside();
     } else {
-      openDevice(info);
+      openDevice();
     }
     open(QIODevice::WriteOnly | QIODevice::Unbuffered);
   }
 
   ~Device() override {
     if (fd_ >= 0) ::close(fd_);
-    if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
+    if (!temporary_.isEmpty()) ::unlinkat(folder_, temporary_.constData(), 0);
+    if (folder_ >= 0) ::close(folder_);
   }
 
   bool touched() const { return touched_; }
@@ -141,9 +115,9 @@ private:
 
   // A device is opened without waiting (a port waits for its line); a pipe
   // or a socket is refused, as writing to it waits for whoever reads it.
-  void openDevice(const struct stat& info) {
-    if (S_ISFIFO(info.st_mode)) fail(QStringLiteral("it is a named pipe, not a file"));
-    if (S_ISSOCK(info.st_mode)) fail(QStringLiteral("it is a socket, not a file"));
+  void openDevice() {
+    if (S_ISFIFO(older_.st_mode)) fail(QStringLiteral("it is a named pipe, not a file"));
+    if (S_ISSOCK(older_.st_mode)) fail(QStringLiteral("it is a socket, not a file"));
     way_ = Way::Device;
     fd_ = ::open(target_.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd_ < 0) fail(causeOf(errno));
@@ -151,54 +125,105 @@ private:
     if (flags != -1) ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
   }
 
-  // The temporary file beside the file `older` (nullptr for a new file):
-  // unnamed where the file system makes such a file, so that nothing of it
-  // is seen, or is left after a crash, until it takes the file's place;
-  // else under a hidden name. A folder that takes no new file leaves a file
-  // of its own to be written in its place.
-  void startBeside(const struct stat* older) {
+  // The temporary file beside the file: unnamed where the file system
+  // makes such a file and it can be named at the end, so that nothing of it
+  // is seen, or is left after a crash, until it takes the file's place; else
+  // under a hidden name. It is reached from its folder by its name alone, as
+  // the path to it may be longer than the system takes. A folder that takes
+  // no new file leaves a file of its own to be written in its place.
+  void startBeside() {
     way_ = Way::Beside;
-    replaces_ = older != nullptr;
     const QFileInfo target(QFile::decodeName(target_));
-    folder_ = QFile::encodeName(target.absolutePath());
     name_ = QFile::encodeName(target.fileName());
+    folder_ = ::open(QFile::encodeName(target.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) fail(causeOf(errno));
     // Private to its writer until it has the older file's owner and permissions.
-    const mode_t mode = older ? 0600 : 0666;
-    fd_ = ::open(folder_.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    const mode_t mode = replaces_ ? 0600 : 0666;
+    fd_ = ::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    if (fd_ >= 0 && !canBeNamed()) {
+      ::close(fd_);
+      fd_ = -1;
+      errno = EOPNOTSUPP;
+    }
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
-      temporary_ = underAFreeName(folder_, name_, [&](const QByteArray& path) {
-        fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      temporary_ = underAFreeName([&](const QByteArray& name) {
+        fd_ = ::openat(folder_, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         return fd_ < 0 ? -1 : 0;
       });
     }
     if (fd_ >= 0) {
-      if (older) takeOwnerAndPermissions(*older);
+      holdTemporaryFile(fd_);
       return;
     }
     const int error = errno;
-    if (older && (error == EACCES || error == EPERM || error == ENAMETOOLONG)) {
+    if (replaces_ && (error == EACCES || error == EPERM || error == ENAMETOOLONG)) {
       way_ = Way::InPlace;
       besideRefused_ = causeOf(error);
       inPlaceBecause_ = QStringLiteral("its folder takes no new file");
       return;
     }
+    ::close(std::exchange(folder_, -1)); // no destructor runs for a writer that was not started
     fail(causeOf(error));
   }
 
-  // The older file's owner and group, as far as the system lets this user
-  // give them (root gives both, a member of the file's group the group),
-  // then its permissions, which a change of owner may have cleared.
-  void takeOwnerAndPermissions(const struct stat& older) {
-    if (::fchown(fd_, older.st_uid, older.st_gid) != 0) ::fchown(fd_, uid_t(-1), older.st_gid);
-    ::fchmod(fd_, older.st_mode & 07777);
+  // Makes something under a free temporary name in the folder: `make` (0
+  // when made, else the error in errno) is tried with fresh names while the
+  // one it was given is taken. The name made, or empty with errno saying
+  // why not.
+  template <class Make>
+  QByteArray underAFreeName(Make make) const {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const QByteArray name = temporaryName(folder_, name_);
+      if (make(name) == 0) return name;
+      if (errno != EEXIST) return QByteArray();
+    }
+    return QByteArray();
   }
 
-  // The written file takes the place of the file of its name, whole. Where
-  // the folder lets the file be written but not replaced, the content is
-  // written over it instead: a sticky folder (as the temporary folder is)
-  // holding another user's file, a disk too full for one more name in the
-  // folder (an unnamed file is named only now).
+  // Links the unnamed file as `name` in the folder: through /proc, which
+  // names the open file, or where /proc is missing the file itself, which
+  // Linux before 6.10 allows to privileged users alone. 0, or -1 with errno.
+  int linkTemporary(const char* name) const {
+    const QByteArray open = "/proc/self/fd/" + QByteArray::number(fd_);
+    if (::linkat(AT_FDCWD, open.constData(), folder_, name, AT_SYMLINK_FOLLOW) == 0) return 0;
+    if (errno != ENOENT) return -1;
+    return ::linkat(fd_, "", folder_, name, AT_EMPTY_PATH);
+  }
+
+  // Whether the unnamed file can take a name at the end: where a link
+  // works, linking it as "." is refused as a name that is taken.
+  bool canBeNamed() const { return linkTemporary(".") != 0 && errno == EEXIST; }
+
+  // The older file's owner and group, as far as the system lets this user
+  // give them (root gives both, a member of the file's group the group),
+  // its access list and extended attributes, then its permissions, which a
+  // change of owner may have cleared (an attribute is given first: writing
+  // one needs a permission the older file's may not give). 0, or the error
+  // that kept an attribute from the temporary file.
+  int takeOwnerAndAttributes() {
+    if (::fchown(fd_, older_.st_uid, older_.st_gid) != 0) ::fchown(fd_, uid_t(-1), older_.st_gid);
+    if (const int error = giveExtendedAttributes(target_.constData(), fd_)) return error;
+    ::fchmod(fd_, older_.st_mode & 07777);
+    return 0;
+  }
+
+  // The written file takes the place of the file of its name, whole, with
+  // the older file's owner and attributes. What can fail or take time comes
+  // before the temporary file is named, so that a writer killed meanwhile
+  // leaves as little as it can; what earlier killed saves of this name left
+  // goes first. Where the folder lets the file be written but not replaced,
+  // the content is written over it instead: a sticky folder (as the
+  // temporary folder is) holding another user's file, a disk too full for
+  // one more name in the folder (an unnamed file is named only now), an
+  // attribute the temporary file cannot be given.
   void putInPlace() {
+    removeLeftTemporaryFiles(folder_, name_);
+    if (replaces_) {
+      if (const int error = takeOwnerAndAttributes()) {
+        writeOverInstead(error, QStringLiteral("its attributes cannot be given to another file"));
+        return;
+      }
+    }
     if (::fsync(fd_) != 0) fail(causeOf(errno));
     if (temporary_.isEmpty() && !nameTemporary()) {
       const int error = errno;
@@ -206,29 +231,22 @@ private:
       writeOverInstead(error, QStringLiteral("its folder has no room for another name"));
       return;
     }
-    if (::rename(temporary_.constData(), target_.constData()) != 0) {
+    if (::renameat(folder_, temporary_.constData(), folder_, name_.constData()) != 0) {
       const int error = errno;
       if (!replaces_ || error != EPERM) fail(causeOf(error));
       writeOverInstead(error, QStringLiteral("its folder does not let it be replaced"));
       return;
     }
     temporary_.clear();
-    closeFile();
     syncFolder();
+    closeWritten();
   }
 
   // The unnamed file takes a hidden name beside the file, for the rename
-  // to put in the file's place (a link cannot replace a file). /proc names
-  // the open file; where it is missing the file itself is linked, which
-  // the system may allow to privileged users alone. Whether it has a name;
-  // errno says why not.
+  // to put in the file's place (a link cannot replace a file). Whether it
+  // has a name; errno says why not.
   bool nameTemporary() {
-    const QByteArray open = "/proc/self/fd/" + QByteArray::number(fd_);
-    temporary_ = underAFreeName(folder_, name_, [&](const QByteArray& path) {
-      if (::linkat(AT_FDCWD, open.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW) == 0) return 0;
-      if (errno != ENOENT) return -1;
-      return ::linkat(fd_, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH);
-    });
+    temporary_ = underAFreeName([&](const QByteArray& name) { return linkTemporary(name.constData()); });
     return !temporary_.isEmpty();
   }
 
@@ -236,7 +254,7 @@ private:
   // temporary file goes first, freeing its room for it.
   void writeOverInstead(int refused, const QString& because) {
     content_ = readBack();
-    if (!temporary_.isEmpty()) ::unlink(temporary_.constData());
+    if (!temporary_.isEmpty()) ::unlinkat(folder_, temporary_.constData(), 0);
     temporary_.clear();
     closeFile();
     besideRefused_ = causeOf(refused);
@@ -262,7 +280,7 @@ private:
   // back. The file has taken its place by now: a folder that cannot be
   // synced (some file systems cannot) is left to the system to write.
   void syncFolder() const {
-    const int folder = ::open(folder_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::openat(folder_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0) return;
     ::fsync(folder);
     ::close(folder);
@@ -288,22 +306,31 @@ private:
         QStringLiteral("It was being written in its place (%1) and is incomplete now.").arg(inPlaceBecause_);
     if (const int error = writeAll(fd_, content_.constData(), size, 0)) fail(causeOf(error), incomplete);
     if (::ftruncate(fd_, off_t(size)) != 0 || ::fsync(fd_) != 0) fail(causeOf(errno), incomplete);
-    closeFile();
+    closeWritten();
   }
 
   void closeFile() {
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) fail(causeOf(errno));
+    if (::close(std::exchange(fd_, -1)) != 0) fail(causeOf(errno));
+  }
+
+  // The file is written and in its place: a close that fails now (a network
+  // file system may report a failed write only then) has not kept the
+  // older file, and the message says what is so.
+  void closeWritten() {
+    if (::close(std::exchange(fd_, -1)) != 0)
+      Raise(err::PathFileAccessError, QStringLiteral("The file \"%1\" was written, but closing it failed: %2.")
+                                          .arg(QDir::toNativeSeparators(path_), causeOf(errno)));
   }
 
   QString path_;
-  QByteArray target_;    // the file written, links followed
-  QByteArray folder_, name_; // the target's folder and name
+  QByteArray target_; // the file written, links followed
+  struct stat older_ {}; // the file of that name, where there is one
+  int folder_ = -1;   // the target's folder, held open while written beside it
+  QByteArray name_;   // the target's name in it
   Way way_ = Way::Beside;
   bool replaces_ = false; // a file of that name is there
   int fd_ = -1;
-  QByteArray temporary_; // the temporary file's name while it has one
+  QByteArray temporary_; // the temporary file's name in the folder while it has one
   QByteArray content_;   // written in place: the content until the end
   QString besideRefused_, inPlaceBecause_;
   QString cause_;
@@ -327,6 +354,15 @@ void writeWholeFile(const QString& path, QByteArrayView bytes) {
   file.commit();
 }
 
-void refuseWritesOverTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+// A handler that does nothing, not the signal ignored: an ignored signal
+// stays ignored in every program the viewer starts, a handled one is back
+// at its default there.
+void refuseWritesOverTheFileSizeLimit() {
+  struct sigaction action {};
+  action.sa_handler = [](int) {};
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  ::sigaction(SIGXFSZ, &action, nullptr);
+}
 
 } // namespace vb

@@ -6,24 +6,39 @@
 // disk that fills, a size limit, a folder that cannot be written: the older
 // file of that name is left as it was, no part of the new one stays behind,
 // and the error says which file could not be written and the system's
-// cause (error 75).
+// cause (error 75). Where the file is in its place and only closing it
+// fails, the error says that it was written and what failed.
 //
 // Where the file system makes unnamed files (ext4, ext2, tmpfs, most
-// others), the temporary file has no name until it takes the file's place,
-// so a writer killed or a crash in the middle of a save leaves nothing in
-// the folder; elsewhere its name begins with a dot, which folder listings
-// hide. A file written over keeps its owner, group and permissions as far
-// as the system lets the writer give them (root gives all of them, a member
-// of the file's group its group).
+// others) and the system lets the writer name one at the end, the
+// temporary file has no name until it takes the file's place, so a writer
+// killed or a crash in the middle of a save leaves nothing in the folder;
+// elsewhere its name begins with a dot, which folder listings hide. A
+// writer killed in the moment between naming it and putting it in place,
+// or while it had a name from the start, leaves that hidden file; the next
+// save of the same name removes it (the hidden files of that name's form,
+// regular files of the saver's, that no save under way holds). The path
+// to the temporary file may be longer than the system takes: it is reached
+// from its folder.
+//
+// A file written over keeps its owner, group and permissions as far as the
+// system lets the writer give them (root gives all of them, a member of the
+// file's group its group), and its access list (ACL) and extended
+// attributes: user.*, security.* and, where the writer is root, trusted.*
+// (which no other user sees). So the users who may read and write it are
+// the same after the save (unless its owner could not be kept), and a
+// folder's default access list does not reach a file that had none.
 //
 // A file one may write in a folder that takes no new file (one that is
 // read-only), or does not let it be replaced (a sticky folder, such as the
 // temporary folder, holding another user's file), or has no room left for
-// another name, is written in its place, its content kept until the end:
-// the room for it is set aside first, so a full disk or a size limit still
-// leaves the older file as it was; only a failing disk met while the bytes
-// go over the older ones leaves it incomplete, and the error says so. A
-// file system that cannot set room aside is not written in place.
+// another name, or whose attributes cannot be given to another file (the
+// writer may write the file but not read them, or may not set one), is
+// written in its place, its content kept until the end: the room for it is
+// set aside first, so a full disk or a size limit still leaves the older
+// file as it was; only a failing disk met while the bytes go over the older
+// ones leaves it incomplete, and the error says so. A file system that
+// cannot set room aside is not written in place.
 //
 // A device in the file system's place (a printer port, /dev/null) is
 // written directly, opened without waiting: it holds no file to keep. A
@@ -65,8 +80,9 @@ void writeWholeFile(const QString& path, QByteArrayView bytes);
 
 // Has a write past the limit on file sizes (as `ulimit -f` sets it) refused
 // with "File too large", which the writer reports, instead of ending the
-// program with the signal the system sends for it (SIGXFSZ). The program
-// calls it once, before it writes any file.
+// program with the signal the system sends for it (SIGXFSZ); the programs
+// it starts later have that signal at its default. The program calls it
+// once, before it writes any file.
 void refuseWritesOverTheFileSizeLimit();
 
 } // namespace vb

@@ -2,28 +2,33 @@
 // power failing right after the save. The file of that name is whole, the
 // older or the newer one, and nothing of the save stays in its folder.
 
-#include "WholeFileFailure.h"
+#include "WholeFileTesting.h"
 
 #include "platform/vb/WholeFile.h"
+#include "support/FileSystemKinds.h"
 #include "support/FullDisk.h"
+#include "support/RefusedCalls.h"
 #include "support/TestSupport.h"
-#include "support/UnnamedFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 using testsupport::folderEntries;
+using vbtest::kNewer;
+using vbtest::kOlder;
 
-const QByteArray kOlder = "older";
-const QByteArray kNewer(64 * 1024, 'n');
 const QStringList kOnlyTheFile{QStringLiteral("doc.rtf")};
 
 // Starts saving the file at `path` and is killed after 20,000 bytes.
@@ -35,11 +40,63 @@ const QStringList kOnlyTheFile{QStringLiteral("doc.rtf")};
 }
 
 // A writer killed in the middle of a save, in a child of the test that
-// shares its folders.
-void killAWriterSaving(const QString& path) {
+// shares its folders; on a file system that makes unnamed files or, as
+// another would, not.
+void killAWriterSaving(const QString& path, bool unnamedFiles = true) {
   GTEST_FLAG_SET(death_test_style, "fast");
-  EXPECT_EXIT(killedWhileSaving(path), testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EXIT(
+      {
+        if (!unnamedFiles && !testsupport::refuseUnnamedFiles()) std::_Exit(1);
+        killedWhileSaving(path);
+      },
+      testing::KilledBySignal(SIGKILL), "");
 }
+
+// A save under way in another process, where no unnamed file is made: its
+// hidden temporary file is in the folder until the save is told to finish.
+class SaveUnderWay {
+public:
+  explicit SaveUnderWay(const QString& path) {
+    if (::pipe(toSaver_) != 0 || ::pipe(fromSaver_) != 0) return;
+    saver_ = ::fork();
+    if (saver_ == 0) {
+      char go = 0;
+      if (!testsupport::refuseUnnamedFiles()) std::_Exit(1);
+      vb::WholeFile file(path);
+      file.device().write(kNewer);
+      if (::write(fromSaver_[1], "w", 1) != 1 || ::read(toSaver_[0], &go, 1) != 1) std::_Exit(1);
+      const QByteArray failure = vbtest::failureOf([&] { file.commit(); }).toUtf8();
+      std::_Exit(::write(fromSaver_[1], failure.constData(), size_t(failure.size())) == failure.size() ? 0 : 1);
+    }
+    char written = 0;
+    started_ = saver_ > 0 && ::read(fromSaver_[0], &written, 1) == 1;
+  }
+  ~SaveUnderWay() {
+    if (saver_ <= 0) return;
+    for (int fd : {toSaver_[0], toSaver_[1], fromSaver_[0], fromSaver_[1]}) ::close(fd);
+    ::waitpid(saver_, nullptr, 0);
+  }
+  SaveUnderWay(const SaveUnderWay&) = delete;
+  SaveUnderWay& operator=(const SaveUnderWay&) = delete;
+
+  // Whether the save has written its bytes and waits.
+  bool started() const { return started_; }
+  // Commits the save: how it failed, empty when it did not.
+  QString finish() {
+    ::close(fromSaver_[1]);
+    fromSaver_[1] = -1;
+    if (::write(toSaver_[1], "c", 1) != 1) return QStringLiteral("not told to finish");
+    QByteArray failure;
+    char part[256];
+    for (ssize_t read; (read = ::read(fromSaver_[0], part, sizeof part)) > 0;) failure.append(part, read);
+    return QString::fromUtf8(failure);
+  }
+
+private:
+  int toSaver_[2] = {-1, -1}, fromSaver_[2] = {-1, -1};
+  pid_t saver_ = -1;
+  bool started_ = false;
+};
 
 // The names a folder listing shows (hidden ones are not).
 QStringList shownEntries(const QString& folder) {
@@ -52,26 +109,9 @@ QStringList shownEntries(const QString& folder) {
 // save commits: writers killed mid-save leave the older file and nothing
 // else, and the next save finds the folder as it was.
 TEST(WholeFileInterrupted, AWriterKilledMidSaveLeavesNothingBehind) {
-  QTemporaryDir temporary;
-  testsupport::SmallFileSystem tmpfs;
-  testsupport::DiskImageFileSystem ext4;
-  testsupport::DiskImageFileSystem ext2(testsupport::DiskImageFileSystem::Format::Ext2);
-  const struct {
-    const char* name;
-    QString place;
-    bool there;
-  } fileSystems[] = {
-      {"the temporary folder", temporary.path(), temporary.isValid()},
-      {"tmpfs", tmpfs.path(), tmpfs.mounted()},
-      {"ext4", ext4.path(), ext4.mounted()},
-      {"ext2", ext2.path(), ext2.mounted()},
-  };
-  QStringList missing;
-  for (const auto& f : fileSystems) {
-    if (!f.there) {
-      missing << QLatin1String(f.name);
-      continue;
-    }
+  const testsupport::FileSystemKinds fileSystems;
+  for (const auto& f : fileSystems.kinds()) {
+    if (!f.there) continue;
     SCOPED_TRACE(f.name);
     const QString folder = QDir(f.place).filePath(QStringLiteral("files"));
     ASSERT_TRUE(QDir().mkpath(folder));
@@ -85,7 +125,7 @@ TEST(WholeFileInterrupted, AWriterKilledMidSaveLeavesNothingBehind) {
     EXPECT_EQ(testsupport::readFile(path), kNewer);
     EXPECT_EQ(folderEntries(folder), kOnlyTheFile);
   }
-  if (!missing.isEmpty()) GTEST_SKIP() << "cannot be mounted here: " << missing.join(QStringLiteral(", ")).toStdString();
+  if (!fileSystems.missing().isEmpty()) GTEST_SKIP() << "cannot be mounted here: " << fileSystems.missing().toStdString();
 }
 
 // Where the file system makes no unnamed file, the temporary file has a
@@ -120,6 +160,61 @@ TEST(WholeFileInterrupted, WithoutUnnamedFilesTheTemporaryFileIsHidden) {
       testing::KilledBySignal(SIGKILL), "saved: ; refused: .*File too large.*; left: doc.rtf\n");
   EXPECT_EQ(testsupport::readFile(path), kNewer);
   EXPECT_EQ(shownEntries(dir.path()), kOnlyTheFile);
+}
+
+// The next save of the same name removes the hidden files that killed
+// saves left, whether the file system made unnamed files or not, and
+// nothing else: not a name of another form or of another file's save, not
+// what is not a regular file or is another user's, not the file of a save
+// still under way.
+TEST(WholeFileInterrupted, TheNextSaveRemovesWhatKilledSavesOfItsNameLeft) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("doc.rtf"));
+  testsupport::writeFile(path, kOlder);
+  for (int writer = 0; writer < 3; ++writer) killAWriterSaving(path, false);
+  const QStringList killed = folderEntries(dir.path()).filter(QRegularExpression(QStringLiteral("^\\.doc\\.rtf\\.")));
+  ASSERT_EQ(killed.size(), 3) << "where no unnamed file is made, each killed save leaves its hidden file";
+
+  const auto make = [&](const char* name) {
+    const QString made = dir.filePath(QLatin1String(name));
+    testsupport::writeFile(made, kOlder);
+    return QFile::encodeName(made);
+  };
+  // A save killed after naming its unnamed file, before it took the place
+  // of the older file, leaves the same.
+  make(".doc.rtf.Xy12Z9");
+  QStringList kept{QStringLiteral("doc.rtf")};
+  for (const char* name : {".doc.rtf.Xy12Z", ".doc.rtf.Xy12Z90", ".doc.rtf.Xy-2Z9", "doc.rtf.Xy12Z9", ".doc.rtf.bak.Xy12Z9",
+                           ".doc.rtx.Xy12Z9", ".Doc.rtf.Xy12Z9"}) {
+    make(name);
+    kept << QLatin1String(name);
+  }
+  ASSERT_EQ(::symlink("doc.rtf", QFile::encodeName(dir.filePath(QStringLiteral(".doc.rtf.link01"))).constData()), 0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".doc.rtf.fold01")));
+  kept << QStringLiteral(".doc.rtf.link01") << QStringLiteral(".doc.rtf.fold01");
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(make(".doc.rtf.user01").constData(), 12345, 12345), 0);
+    kept << QStringLiteral(".doc.rtf.user01");
+  }
+
+  kept.sort();
+  const auto sorted = [](QStringList names) {
+    names.sort();
+    return names;
+  };
+  const QStringList before = folderEntries(dir.path());
+  SaveUnderWay underWay(path);
+  ASSERT_TRUE(underWay.started());
+  QStringList underWayFile = folderEntries(dir.path());
+  for (const QString& name : before) underWayFile.removeOne(name);
+  ASSERT_EQ(underWayFile.size(), 1) << "the hidden file of the save under way";
+
+  EXPECT_EQ(vbtest::failureOf([&] { vb::writeWholeFile(path, kNewer); }), QString());
+  EXPECT_EQ(sorted(folderEntries(dir.path())), sorted(kept + underWayFile));
+
+  EXPECT_EQ(underWay.finish(), QString());
+  EXPECT_EQ(sorted(folderEntries(dir.path())), kept);
+  EXPECT_EQ(testsupport::readFile(path), kNewer);
 }
 
 // The power fails right after the save: the disk holds the new file, not

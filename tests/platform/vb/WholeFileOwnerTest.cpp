@@ -5,7 +5,7 @@
 // in its place. Needs root, to give the files away and to save as other
 // users.
 
-#include "WholeFileFailure.h"
+#include "WholeFileTesting.h"
 
 #include "platform/vb/WholeFile.h"
 #include "support/TestSupport.h"
@@ -21,26 +21,13 @@
 
 namespace {
 
+using vbtest::kNewer;
+using vbtest::kOlder;
+using vbtest::Owner;
+using vbtest::ownerOf;
+
 constexpr uid_t kOwner = 12345, kSaver = 12346;
 constexpr gid_t kShared = 23456, kSaversGroup = 34567;
-
-const QByteArray kOlder = "older";
-const QByteArray kNewer(64 * 1024, 'n');
-
-struct Owner {
-  uid_t user;
-  gid_t group;
-  mode_t permissions;
-  bool operator==(const Owner&) const = default;
-};
-
-void PrintTo(const Owner& o, std::ostream* os) { *os << o.user << ':' << o.group << " 0" << std::oct << o.permissions; }
-
-Owner ownerOf(const QString& path) {
-  struct stat info {};
-  ::stat(QFile::encodeName(path).constData(), &info);
-  return {info.st_uid, info.st_gid, info.st_mode & 07777};
-}
 
 void give(const QString& path, const Owner& owner) {
   const QByteArray name = QFile::encodeName(path);

@@ -1,4 +1,4 @@
-#include "WholeFileFailure.h"
+#include "WholeFileTesting.h"
 
 #include "platform/vb/WholeFile.h"
 #include "support/FullDisk.h"
@@ -10,18 +10,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
-
-namespace {
+#include <sys/stat.h>
 
 using testsupport::folderEntries;
 using vbtest::failureOf;
-
-const QByteArray kOlder = "older";
-const QByteArray kNewer(64 * 1024, 'n');
-
-} // namespace
+using vbtest::kNewer;
+using vbtest::kOlder;
 
 TEST(WholeFile, ReplacesTheFileOfItsNameOnlyWhenWhole) {
   QTemporaryDir dir;
@@ -192,4 +191,58 @@ TEST(WholeFile, ADiskThatFillsBeforeTheLastStepTakesTheFileAllTheSame) {
   }
   EXPECT_EQ(failure, QString());
   EXPECT_EQ(testsupport::readFile(path), kNewer);
+}
+
+// A path as long as the system takes (4,095 bytes) is written, over an
+// older file and new, though the temporary file's name beside it makes a
+// longer path: that name is reached from its folder. It is written whole
+// and put in the older file's place, not written over it.
+TEST(WholeFile, APathAsLongAsTheSystemTakesIsWrittenWhole) {
+  QTemporaryDir dir;
+  constexpr qsizetype kLongestPath = 4095;
+  QString folder = dir.path();
+  while (kLongestPath - folder.size() - 1 > 255) folder += QLatin1Char('/') + QString(200, QLatin1Char('f'));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const auto longestName = [&](char last) {
+    return QString(kLongestPath - folder.size() - 1 - 5, QLatin1Char('n')) + QLatin1Char(last) + QStringLiteral(".rtf");
+  };
+  const QString older = longestName('o'), made = longestName('m');
+  const QString path = QDir(folder).filePath(older);
+  ASSERT_EQ(QFile::encodeName(path).size(), kLongestPath);
+  testsupport::writeFile(path, kOlder);
+  const auto inode = [&] {
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_ino;
+  };
+  const ino_t before = inode();
+
+  EXPECT_EQ(failureOf([&] { vb::writeWholeFile(path, kNewer); }), QString()) << "over the older file";
+  EXPECT_EQ(testsupport::readFile(path), kNewer);
+  EXPECT_NE(inode(), before) << "written over the older file";
+  EXPECT_EQ(failureOf([&] { vb::writeWholeFile(QDir(folder).filePath(made), kNewer); }), QString()) << "a new file";
+  EXPECT_EQ(folderEntries(folder), (QStringList{made, older}));
+}
+
+// Over the limit on file sizes the writer is told "File too large" and
+// ends no program; a program the viewer starts afterwards (a PDF viewer, a
+// browser) has the signal for it back at its default, as every other.
+TEST(WholeFile, TheFileSizeLimitIsToldToTheWriterNotLeftToProgramsStartedLater) {
+  QTemporaryDir dir;
+  vb::refuseWritesOverTheFileSizeLimit();
+  {
+    testsupport::FileSizeLimit limit(kNewer.size() / 2);
+    ASSERT_TRUE(limit.active());
+    const QString failure = failureOf([&] { vb::writeWholeFile(dir.filePath(QStringLiteral("a.bin")), kNewer); });
+    EXPECT_TRUE(failure.contains(QLatin1String("File too large"))) << failure.toStdString();
+  }
+  QProcess program;
+  program.start(QStringLiteral("cat"), {QStringLiteral("/proc/self/status")});
+  ASSERT_TRUE(program.waitForFinished(10000));
+  const QString status = QString::fromLatin1(program.readAllStandardOutput());
+  const QRegularExpressionMatch ignored =
+      QRegularExpression(QStringLiteral("^SigIgn:\\s*([0-9a-f]+)$"), QRegularExpression::MultilineOption).match(status);
+  ASSERT_TRUE(ignored.hasMatch()) << status.toStdString();
+  const qulonglong mask = ignored.captured(1).toULongLong(nullptr, 16);
+  EXPECT_EQ(mask & (1ull << (SIGXFSZ - 1)), 0u) << "SigIgn: " << ignored.captured(1).toStdString();
 }

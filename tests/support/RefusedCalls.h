@@ -1,0 +1,24 @@
+#pragma once
+// For a child process of a test: from here on the process is answered as
+// another system would answer it, though this machine answers otherwise.
+// There is no way back, so each belongs in a child alone.
+
+namespace testsupport {
+
+// Open with O_TMPFILE fails with "Operation not supported", as a FAT disk
+// or an old kernel answers where no unnamed file can be made. Whether the
+// process is now refused unnamed files.
+bool refuseUnnamedFiles();
+
+// An open unnamed file cannot be linked to a name: through /proc, which is
+// not mounted, nor by itself (linkat with AT_EMPTY_PATH), which Linux
+// before 6.10 allows to privileged users alone; both fail with "No such
+// file or directory", as there. Whether the process is now refused.
+bool refuseNamingUnnamedFiles();
+
+// Every close of a file fails with "Input/output error", as a network file
+// system reports at close a write it could not complete (the file stays
+// open). Whether the process now fails them.
+bool failEveryClose();
+
+} // namespace testsupport
