@@ -32,7 +32,7 @@ void PictureBox::Cls() {
 
 int32_t PictureBox::Point(double x, double y) {
   prepareOutput();
-  return pointOf(bitmap().image(), toPixels(x, y));
+  return pointOf(bitmap().image(), pixelAt(x, y));
 }
 
 QImage PictureBox::Image() {

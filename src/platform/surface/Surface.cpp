@@ -226,9 +226,9 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::optional<int
   const int32_t c = color.value_or(foreColor_);
   if (log_) log(shape == LineShape::Box ? QStringLiteral("LineBox") : QStringLiteral("Line"), {x1, y1, x2, y2},
       QStringLiteral("color=%1 width=%2").arg(gdi::hexValue(uint32_t(c))).arg(drawWidth_));
-  const QPoint a = toPixels(x1, y1).toPoint();
+  const QPoint a = pixelAt(x1, y1);
   const QPointF end = toPixels(x2, y2);
-  const QPoint b = end.toPoint();
+  const QPoint b = pixelOf(end);
   QPainter& p = beginStroke(c);
   // A box has its edges on both corners, whichever way round they come.
   if (shape == LineShape::Box)
@@ -286,9 +286,9 @@ void Surface::LineThrough(const QList<QPointF>& points, std::optional<int32_t> c
     // XOR would take back the pixels two joined segments share, and
     // antialiased edges would blend once where separate strokes blend twice:
     // each segment is its own stroke, as its Line call draws it.
-    QPoint a = pixels(points[0]).toPoint();
+    QPoint a = pixelOf(pixels(points[0]));
     for (qsizetype k = 1; k < points.size(); ++k) {
-      const QPoint b = pixels(points[k]).toPoint();
+      const QPoint b = pixelOf(pixels(points[k]));
       segment(p, a, b);
       a = b;
     }
@@ -297,7 +297,7 @@ void Surface::LineThrough(const QList<QPointF>& points, std::optional<int32_t> c
     run.reserve(points.size());
     // A point on the one before adds nothing to the stroke.
     for (const QPointF& point : points) {
-      const QPoint at = pixels(point).toPoint();
+      const QPoint at = pixelOf(pixels(point));
       if (run.isEmpty() || run.last() != at) run << at;
     }
     if (run.size() == 1) segment(p, run[0], run[0]);
@@ -316,7 +316,7 @@ void Surface::PSet(double x, double y, std::optional<int32_t> color) {
   log(QStringLiteral("PSet"), {x, y}, QStringLiteral("color=%1").arg(gdi::hexValue(uint32_t(c))));
   const QPointF at = toPixels(x, y);
   QPainter& p = beginStroke(c);
-  segment(p, at.toPoint(), at.toPoint());
+  segment(p, pixelOf(at), pixelOf(at));
   endStroke(p);
   position_ = at;
 }
@@ -351,10 +351,9 @@ double Surface::TextHeight(const QString& text) {
   return linesOf(text).size() * lineHeightPixels() * unitsPerPixelY(scaleMode_);
 }
 
-int32_t Surface::pointOf(const QImage& picture, QPointF pixel) {
-  const QPoint at = pixel.toPoint();
-  if (!picture.rect().contains(at)) return -1;
-  return int32_t(gdi::fromQRgb(picture.pixel(at)));
+int32_t Surface::pointOf(const QImage& picture, QPoint pixel) {
+  if (!picture.rect().contains(pixel)) return -1;
+  return int32_t(gdi::fromQRgb(picture.pixel(pixel)));
 }
 
 void Surface::setClip(std::optional<QRectF> area) {

@@ -74,9 +74,13 @@ public:
   double toPixelY(double y) const;
   QPointF toPixels(QPointF at) const { return toPixels(at.x(), at.y()); }
   QPointF fromPixels(QPointF pixels) const;
-  // The colour of a picture's pixel that a stroke through a device pixel
-  // position lands on; -1 outside the picture.
-  static int32_t pointOf(const QImage& picture, QPointF pixel);
+  // The device pixel a position falls in: the one a stroke through it is
+  // drawn on and Point reads, so that what is found there is what was drawn.
+  QPoint pixelAt(double x, double y) const { return pixelOf(toPixels(x, y)); }
+  // The same for a device pixel position: the nearest pixel.
+  static QPoint pixelOf(QPointF position) { return position.toPoint(); }
+  // The colour of a picture's pixel; -1 outside the picture.
+  static int32_t pointOf(const QImage& picture, QPoint pixel);
 
   double CurrentX() const;
   double CurrentY() const;

@@ -78,19 +78,23 @@ bool foundPinArea5(const PixelColour& pixel, float& x, float& y, int direction, 
   return false;
 }
 
-bool foundLinePoint(const PixelColour& pixel, float startX, float& y, float& leftHit, float& rightHit, float leftLimit,
-                    float rightLimit, int direction, bool byKey, int keyCode, int zoomLevel, Colours colours) {
+bool foundLinePoint(const PixelColour& pixel, const PixelColumns& columns, float startX, float& y, float& leftHit,
+                    float& rightHit, float leftLimit, float rightLimit, int direction, bool byKey, int keyCode,
+                    int zoomLevel, Colours colours) {
   const float step = zoomLevel == 0 || zoomLevel == 1 ? 5 : 2;
   const float offset = zoomLevel == 0 ? 15 : zoomLevel == 1 ? 8 : 4;
   if (byKey && keyCode == kKeyUp) y -= step + offset;
   if (byKey && keyCode == kKeyDown) y += step + offset;
-  auto matches = [&](float x) { return hasOne(pixel, x, y, colours); };
-  if (direction == 0) {
-    for (float x = startX; x >= leftLimit; x -= step)
-      if (matches(x)) return leftHit = x, true;
-  } else if (direction == 1) {
-    for (float x = startX; x <= rightLimit; x += step)
-      if (matches(x)) return rightHit = x, true;
+  if (direction != 0 && direction != 1) return false;
+  const bool leftwards = direction == 0;
+  const float limit = leftwards ? leftLimit : rightLimit;
+  if (leftwards ? startX < limit : startX > limit) return false; // started beyond the limit
+  float& hit = leftwards ? leftHit : rightHit;
+  const int way = leftwards ? -1 : 1;
+  const int first = columns.of(startX), last = columns.of(limit);
+  for (int column = first; (last - column) * way >= 0; column += way) {
+    const float x = column == first ? startX : column == last ? limit : columns.middle(column);
+    if (hasOne(pixel, x, y, colours)) return hit = x, true;
   }
   return false;
 }

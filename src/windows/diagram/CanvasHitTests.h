@@ -42,12 +42,23 @@ struct TurnMemory {
 bool foundPinArea5(const PixelColour& pixel, float& x, float& y, int direction, Colours colours, int zoomLevel,
                    float scaleWidth, TurnMemory& turn);
 
+// Where the canvas's x falls among its pixel columns, as the drawing puts
+// a line there: the column of an x, and the x in the middle of a column.
+struct PixelColumns {
+  std::function<int(float x)> of;
+  std::function<float(int column)> middle;
+};
+
 // The lever rule's search along a row: from startX leftwards (direction 0)
-// down to leftLimit or rightwards (1) up to rightLimit, in steps by zoom
-// level, for a pixel of any of the colours; its x goes to leftHit or
-// rightHit. With the Up or Down key the row first moves by step plus
-// offset, for the caller too.
-bool foundLinePoint(const PixelColour& pixel, float startX, float& y, float& leftHit, float& rightHit, float leftLimit,
-                    float rightLimit, int direction, bool byKey, int keyCode, int zoomLevel, Colours colours);
+// down to leftLimit or rightwards (1) up to rightLimit, for a pixel of any
+// of the colours; its x goes to leftHit or rightHit. The search reads
+// every column on its way, so that no line a pixel wide is passed over at
+// any scale: startX itself first, then the middle of each column, and in
+// the limit's column the limit itself, where the frame's side is drawn.
+// With the Up or Down key the row first moves by a step plus an offset by
+// zoom level (20, 13 or 6 units), for the caller too.
+bool foundLinePoint(const PixelColour& pixel, const PixelColumns& columns, float startX, float& y, float& leftHit,
+                    float& rightHit, float leftLimit, float rightLimit, int direction, bool byKey, int keyCode,
+                    int zoomLevel, Colours colours);
 
 } // namespace diagramwindow

@@ -55,7 +55,7 @@ std::vector<int32_t> MainQORGUIFrm_CD::curveColours() const {
 }
 
 diagramwindow::PixelColour MainQORGUIFrm_CD::basePixels() const {
-  return [this](float x, float y) { return surface::Surface::pointOf(basePicture_, picCanvas->toPixels(x, y)); };
+  return [this](float x, float y) { return surface::Surface::pointOf(basePicture_, picCanvas->pixelAt(x, y)); };
 }
 
 diagramwindow::LeverRule::Search MainQORGUIFrm_CD::leverSearch() const {

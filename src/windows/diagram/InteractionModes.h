@@ -20,8 +20,9 @@ namespace diagramwindow {
 
 class InteractionModes {
 public:
-  // The lever rule searches the pixels `searched` gives, and draws its bar
-  // on the canvas; the zoom box is the zoom's.
+  // The lever rule searches the pixels `searched` gives, every column of
+  // the canvas on its way, and draws its bar on the canvas; the zoom box is
+  // the zoom's.
   InteractionModes(surface::PictureBox& canvas, PixelColour searched, ZoomState& zoom, QWidget& crossIco,
                    QWidget& barIco);
 

@@ -5,14 +5,14 @@ std::optional<LeverBar> LeverRule::findBar(float y, const Search& search, int zo
   float left = 0, right = 0;
   const bool byKey = keyCode == kKeyUp || keyCode == kKeyDown;
   // The row moves once; both sides are searched on it.
-  if (!foundLinePoint(canvas_.pixel, float(point_.x()), y, left, right, search.leftLimit, search.rightLimit, 0, byKey,
-                      keyCode, zoomLevel, search.colours)) {
+  if (!foundLinePoint(canvas_.pixel, canvas_.columns, float(point_.x()), y, left, right, search.leftLimit,
+                      search.rightLimit, 0, byKey, keyCode, zoomLevel, search.colours)) {
     point_.setY(y);
     return std::nullopt;
   }
   point_.setY(y);
-  if (!foundLinePoint(canvas_.pixel, float(point_.x()), y, left, right, search.leftLimit, search.rightLimit, 1, false,
-                      0, zoomLevel, search.colours))
+  if (!foundLinePoint(canvas_.pixel, canvas_.columns, float(point_.x()), y, left, right, search.leftLimit,
+                      search.rightLimit, 1, false, 0, zoomLevel, search.colours))
     return std::nullopt;
   return LeverBar{left, right, y};
 }

@@ -4,8 +4,11 @@
 // point along the bar; Up and Down move the row and find the curves there;
 // any other key, a search that finds nothing, or the tool going off removes
 // the bar. The bar is drawn with the XOR pen, so drawing it a second time
-// removes it; one record says which bar is on the canvas. It goes before
-// every search, so that a search of the picture it is drawn on never meets it.
+// removes it; one record says which bar is on the canvas, and a click or
+// Up and Down remove it before they look for the next. The searches read
+// the pixels of the diagram alone (the window's picture of it, which
+// neither the bar nor an overlay is drawn into), every column of a row, so
+// that a bar ends on a line drawn there at any window size and zoom.
 
 #include "windows/diagram/CanvasHitTests.h"
 
@@ -30,10 +33,12 @@ struct LeverShares {
 
 class LeverRule {
 public:
-  // What the bar is drawn on: its pixels, the XOR drawing of a bar, and the
-  // marker of the point (shown at a point, or hidden).
+  // What the bar is drawn on: the pixels searched and where the canvas's x
+  // falls among them, the XOR drawing of a bar, and the marker of the point
+  // (shown at a point, or hidden).
   struct Canvas {
     PixelColour pixel;
+    PixelColumns columns;
     std::function<void(const LeverBar&)> drawBar;
     std::function<void(std::optional<QPointF>)> marker;
   };

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int32_t kBlue = 0xFF0000;
 
+// A canvas unit is a pixel.
+const PixelColumns kUnitColumns{[](float x) { return qRound(x); }, [](int column) { return float(column); }};
+
 class Lever : public testing::Test {
 protected:
   // Two curves: x = 100 and x = 300 from y 100 to 300, the right one ending at y 250.
@@ -23,7 +26,7 @@ protected:
     for (int y = 100; y <= 250; ++y) curves.insert(QPoint(300, y), kBlue);
   }
   LeverRule::Canvas canvas() {
-    return {[this](float x, float y) { return curves.value(QPoint(int(x), int(y)), 0xFFFFFF); },
+    return {[this](float x, float y) { return curves.value(QPoint(int(x), int(y)), 0xFFFFFF); }, kUnitColumns,
             [this](const LeverBar& bar) { drawn.append(bar); }, [this](std::optional<QPointF> at) { marker = at; }};
   }
   const LeverRule::Search search{50, 350, {kBlue}};
@@ -88,8 +91,8 @@ TEST_F(Lever, TheBarBeforeIsGoneWhenTheSearchLooks) {
       else curves.insert(p, colour);
     }
   };
-  LeverRule drawing({[this](float x, float y) { return curves.value(QPoint(int(x), int(y)), 0xFFFFFF); }, xorBar,
-                     [](std::optional<QPointF>) {}});
+  LeverRule drawing({[this](float x, float y) { return curves.value(QPoint(int(x), int(y)), 0xFFFFFF); },
+                     kUnitColumns, xorBar, [](std::optional<QPointF>) {}});
   for (int click = 1; click <= 3; ++click) {
     drawing.click({200, 200}, search, 0);
     ASSERT_TRUE(drawing.bar()) << click;
