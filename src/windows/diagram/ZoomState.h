@@ -25,8 +25,7 @@ public:
   // The level below is shown again; false at level 0.
   bool zoomOut();
   // The stored window of the level shown, fitted to the canvas's shape and
-  // kept so; returns the centre of the window as it was, where the view of
-  // the level is centred.
+  // kept so; returns its centre, where the view of the level is centred.
   QPointF fitShownWindow(float canvasAspect);
 
 private:

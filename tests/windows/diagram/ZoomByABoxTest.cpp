@@ -3,7 +3,7 @@
 // the widget under the mouse, to the canvas while it holds the mouse, to a
 // pop-up menu while one is open, to the widget with the focus). A box that
 // does not end with its button's release leaves the canvas as it was and
-// zooms nothing.
+// zooms nothing; Zoom Out comes back to the view a box gave.
 
 #include "DiagramWindowFixture.h"
 
@@ -218,6 +218,64 @@ TEST_F(ZoomByABox, ADragCutShortLeavesTheCanvasAsItWas) {
       settle();
     }
   }
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+// Pb-Sn (03-00302-A) as it opens shows the world's 8000 by 8000 units on the
+// canvas. A box dragged there is grown to a square about its centre, and
+// one that reaches past one edge of the world is moved back inside it,
+// keeping its size; the 2x view, 8000 / 1.75 units wide, is centred on that
+// window. Zoom In with another box and Zoom Out show the same view again:
+// the zoom out from 4x ends by panning to the scroll bars' whole values, so
+// within half a unit.
+TEST_F(ZoomByABox, ZoomOutComesBackToTheViewABoxGave) {
+  struct Case {
+    const char* what;
+    QPointF from;          // diagram values: wt% Sn, °C
+    QPointF to;            // diagram values, or
+    std::optional<QPoint> toPastAnEdge; // the canvas pixel to end on, beyond its edge
+  };
+  MainQORGUIFrm_CD* w = open("03", "00302", "A", "A");
+  const int width = w->picCanvas->width(), height = w->picCanvas->height();
+  const Case cases[] = {
+      {"inside", {30, 250}, {50, 150}, {}},
+      {"40 px past the left edge", {10, 200}, {}, QPoint(-40, pixelOf(w, worldOfValue(w, 10, 150)).y())},
+      {"40 px past the bottom edge", {60, 50}, {}, QPoint(pixelOf(w, worldOfValue(w, 80, 50)).x(), height + 40)},
+      {"40 px past the right edge", {90, 300}, {}, QPoint(width + 40, pixelOf(w, worldOfValue(w, 90, 250)).y())},
+  };
+  const float half = 8000 / 1.75f / 2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    press(w, ZoomOut);
+    ASSERT_EQ(scaleOf(w), QRectF(0, 0, 8000, 8000));
+    const QPoint from = pixelOf(w, worldOfValue(w, c.from.x(), c.from.y()));
+    const QPoint to = c.toPastAnEdge ? *c.toPastAnEdge : pixelOf(w, worldOfValue(w, c.to.x(), c.to.y()));
+
+    // The box in world units: the canvas shows 8000 units over its pixels.
+    const double x1 = from.x() * 8000.0 / width, x2 = to.x() * 8000.0 / width;
+    const double y1 = from.y() * 8000.0 / height, y2 = to.y() * 8000.0 / height;
+    const double side = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    const auto inside = [side](double centre) { return std::clamp(centre, side / 2, 8000 - side / 2); };
+    const double cx = inside((x1 + x2) / 2), cy = inside((y1 + y2) / 2);
+
+    press(w, ZoomIn);
+    drag(w, from, to);
+    ASSERT_EQ(zoomLabel(w), "2x");
+    const QRectF shown = scaleOf(w);
+    EXPECT_NEAR(shown.left(), cx - half, 0.01);
+    EXPECT_NEAR(shown.top(), cy - half, 0.01);
+
+    press(w, ZoomIn);
+    const QPoint middle(width / 2, height / 2);
+    drag(w, middle - QPoint(20, 20), middle + QPoint(20, 20));
+    ASSERT_EQ(zoomLabel(w), "4x");
+    press(w, ZoomOut);
+    ASSERT_EQ(zoomLabel(w), "2x");
+    EXPECT_NEAR(scaleOf(w).left(), shown.left(), 0.5) << "the view the box gave";
+    EXPECT_NEAR(scaleOf(w).top(), shown.top(), 0.5);
+    EXPECT_NEAR(scaleOf(w).width(), shown.width(), 0.01);
+  }
+  saveScreenshot(*outer(w), "zoom-out-after-a-box-past-the-edge");
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }
 

@@ -32,17 +32,19 @@ TEST(ZoomState, LevelsKeepTheBoxThatMadeThemUntilANewWindowForgetsThem) {
 }
 
 // A box of 2000 by 1000 about (2000, 1500) on a square canvas is grown to a
-// square; a box past the world's left edge is moved back inside. The view
-// centres on the box as it was dragged; the window is kept as fitted.
-TEST(ZoomState, TheShownWindowIsFittedInPlaceAndTheViewCentresOnTheBoxAsDragged) {
+// square; a box past the world's left edge is moved back inside. The
+// window is kept as fitted and the view centres on it, so that a level
+// shows the window stored for it.
+TEST(ZoomState, TheShownWindowIsFittedInPlaceAndTheViewCentresOnIt) {
   ZoomState zoom;
   zoom.forget({});
   zoom.zoomIn({1000, 1000, 3000, 2000});
   EXPECT_EQ(zoom.fitShownWindow(1), QPointF(2000, 1500));
   EXPECT_EQ(zoom.window(1), (WorldWindow{1000, 500, 3000, 2500}));
   zoom.zoomIn({-500, 1000, 500, 2000});
-  EXPECT_EQ(zoom.fitShownWindow(1), QPointF(0, 1500));
+  EXPECT_EQ(zoom.fitShownWindow(1), QPointF(500, 1500)) << "not the box's own centre (0, 1500)";
   EXPECT_EQ(zoom.window(2), (WorldWindow{0, 1000, 1000, 2000}));
+  EXPECT_EQ(zoom.fitShownWindow(1), QPointF(500, 1500)) << "the same view when the level is shown again";
 }
 
 } // namespace
