@@ -168,15 +168,8 @@ void DiagramCurves::drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, 
 // own curves do: a diagram of another range would run over the axes and
 // their numbers, or past the open side of a part of a triangle.
 void DiagramCurves::drawOverlay(surface::Surface* ob1, surface::Surface* ob2, int16_t zoom, int16_t BorT) {
-  if (BorT == 1) {
-    const CornerWindow& w = drawnWindow(AxisCopy::Working);
-    QPolygonF triangle;
-    for (const auto& [x, y] : {std::pair{w.leftX, w.leftY}, {w.rightX, w.leftY}, {w.topX, w.topY}})
-      if (const auto corner = plotPoint(AxisCopy::Working, 1, x, y)) triangle << QPointF(corner->x, corner->y);
-    ob2->setClipPolygon(triangle);
-  } else {
-    ob2->setClip(QRectF(QPointF(myStartLTX, myEndLTY), QPointF(myEndLTX, myStartLTY)));
-  }
+  if (BorT == 1) ob2->setClipPolygon(ternaryFrameArea);
+  else ob2->setClip(QRectF(QPointF(myStartLTX, myEndLTY), QPointF(myEndLTX, myStartLTY)));
   const vb::ScopeExit unclip([ob2] { ob2->setClip(std::nullopt); });
   DrawWINCurve(ob1, ob2, 0, Screen, zoom >= 1 ? 1 : 0, kOverlayColour, overlayCurves(), BorT, zoom);
   // Overlay labels are placed over the working copy's x range.
