@@ -2,8 +2,9 @@
 // tool that is on: the pointer read-out everywhere, curve following, the
 // lever rule, and the zoom box dragged with the button down; the right
 // button opens the pop-up menu. A zoom box ends only with its button's
-// release: the right button, Escape, the keyboard going elsewhere and the
-// canvas hidden (its window closed or minimised) remove it.
+// release: the right button, Escape, the keyboard going to another control
+// or window, and the canvas hidden (its window closed or minimised) remove
+// it.
 
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 

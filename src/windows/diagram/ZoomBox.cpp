@@ -39,6 +39,7 @@ void ZoomBox::move(QPointF at) {
 }
 
 std::optional<WorldWindow> ZoomBox::release(QPointF at) {
+  // The outline goes as when a drag is cut short; the release's point is the far corner.
   if (!cancel()) return std::nullopt;
   endX_ = float(at.x());
   endY_ = float(at.y());

@@ -31,8 +31,8 @@ public:
   // at all (never at the deepest level).
   ZoomBox(surface::Surface& canvas, const ZoomState& zoom) : canvas_(canvas), zoom_(zoom) {}
 
-  // The zoom command arms a box; disarming gives up a box that was armed
-  // and not dragged (true when there was one).
+  // The zoom command arms a box, never at the deepest level; disarming
+  // gives up a box that was armed and not dragged (true when there was one).
   void arm();
   bool disarm();
   // A press starts an armed box at a point (false when none is armed), a
