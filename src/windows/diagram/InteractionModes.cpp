@@ -10,7 +10,7 @@ namespace {
 constexpr int kBarColourCode = 4;
 } // namespace
 
-InteractionModes::InteractionModes(surface::PictureBox& canvas, PixelColour searched, const ZoomState& zoom,
+InteractionModes::InteractionModes(surface::PictureBox& canvas, PixelColour searched, ZoomState& zoom,
                                    QWidget& crossIco, QWidget& barIco)
     : lever({std::move(searched),
              [&canvas](const LeverBar& bar) { drawLineForLR(canvas, bar.leftX, bar.y, bar.rightX, bar.y, kBarColourCode); },

@@ -22,8 +22,8 @@ namespace diagramwindow {
 class InteractionModes {
 public:
   // The lever rule searches the pixels `searched` gives, and draws its bar
-  // on the canvas; the zoom box reads the zoom's level.
-  InteractionModes(surface::PictureBox& canvas, PixelColour searched, const ZoomState& zoom, QWidget& crossIco,
+  // on the canvas; the zoom box is the zoom's.
+  InteractionModes(surface::PictureBox& canvas, PixelColour searched, ZoomState& zoom, QWidget& crossIco,
                    QWidget& barIco);
 
   void curveFollowFF(bool on, bool reset);
