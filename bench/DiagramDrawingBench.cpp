@@ -175,7 +175,7 @@ public:
   }
   void draw(Pen& pen) {
     box_->Cls();
-    pen.drawBBDiagram(box_.get(), box_.get(), view_.zoom, 0, 0, diagram::OutputTarget::Screen, 0);
+    pen.drawBBDiagram(box_.get(), box_.get(), view_.zoom, 0, diagram::OutputTarget::Screen, 0);
   }
   void paintBare() {
     image_.fill(QColor(0xF5, 0xF5, 0xF5));
@@ -281,7 +281,7 @@ void metafile(benchmark::State& state) {
   const QString barePath = runFolder().filePath(QStringLiteral("veduz-bench-bare.wmf"));
   const auto draw = [&] {
     const gdi::HDC dc = pen.createWMFObject(path, box.get());
-    pen.drawBBDiagram(box.get(), box.get(), 0, 0, dc, diagram::OutputTarget::Metafile, 0);
+    pen.drawBBDiagram(box.get(), box.get(), 0, dc, diagram::OutputTarget::Metafile, 0);
     pen.deleteWMFObject(dc);
   };
   draw();
@@ -318,7 +318,7 @@ void printedPage(benchmark::State& state) {
     printer.Scale(0, 0, 10000, 13000);
     gdi::CallLog log;
     if (logged) printer.setCallLog(&log);
-    pen.drawBBDiagram(&printer, &printer, 0, 0, 0, diagram::OutputTarget::Printer, 0);
+    pen.drawBBDiagram(&printer, &printer, 0, 0, diagram::OutputTarget::Printer, 0);
     if (logged) bare.emplace(log, printer, devicePixels(printer), antialiased(printer));
     printer.EndDoc();
   };
@@ -367,11 +367,11 @@ void labelCodes(benchmark::State& state) {
   const auto draw = [&](Pen& pen) {
     if (metafile) {
       const gdi::HDC dc = pen.createWMFObject(path, box.get());
-      pen.drawBBDiagram(box.get(), box.get(), 0, 0, dc, diagram::OutputTarget::Metafile, 0);
+      pen.drawBBDiagram(box.get(), box.get(), 0, dc, diagram::OutputTarget::Metafile, 0);
       pen.deleteWMFObject(dc);
     } else {
       box->Cls();
-      pen.drawBBDiagram(box.get(), box.get(), 0, 0, 0, diagram::OutputTarget::Screen, 0);
+      pen.drawBBDiagram(box.get(), box.get(), 0, 0, diagram::OutputTarget::Screen, 0);
     }
   };
   timeBoth(state, [&] { draw(*one); }, [&] { draw(*many); });

@@ -35,10 +35,10 @@ inline void drawWholeDiagram(diagram::userPen_CD& pen, surface::Surface* target,
   using diagram::TypeLetter;
   switch (diagram::typeLetterOf(pen.fileTitleTmp)) {
   case TypeLetter::B:
-  case TypeLetter::P: pen.drawBBDiagram(target, target, zoom, 0, mmDC, mode, 0); break;
-  case TypeLetter::Q: pen.drawBBDiagram(target, target, zoom, 0, mmDC, mode, 1); break;
-  case TypeLetter::T: pen.drawTTDiagram(target, target, zoom, 0, mmDC, mode, 0); break;
-  case TypeLetter::S: pen.drawSSDiagram(target, target, zoom, 0, mmDC, mode); break;
+  case TypeLetter::P: pen.drawBBDiagram(target, target, zoom, mmDC, mode, 0); break;
+  case TypeLetter::Q: pen.drawBBDiagram(target, target, zoom, mmDC, mode, 1); break;
+  case TypeLetter::T: pen.drawTTDiagram(target, target, zoom, mmDC, mode, 0); break;
+  case TypeLetter::S: pen.drawSSDiagram(target, target, zoom, mmDC, mode); break;
   case TypeLetter::None: break;
   }
 }

@@ -1,15 +1,17 @@
 #pragma once
 // The curve layer of the diagram object: the drivers that draw a whole
-// binary-family, ternary or "S" diagram (alone, with an overlay, on the
-// screen, into a metafile or on the printer), the small preview of the
-// search window, and the walk over the curves behind them: the line-type and
-// point-code decoders, the marker glyphs, the B-spline through the points,
-// and the curve attributes (styled pieces, gaps, arrowheads, number labels).
+// binary-family, ternary or "S" diagram (on the screen, into a metafile or
+// on the printer) and an overlay over it on the screen, the small preview
+// of the search window, and the walk over the curves behind them: the
+// line-type and point-code decoders, the marker glyphs, the B-spline
+// through the points, and the curve attributes (styled pieces, gaps,
+// arrowheads, number labels).
 //
 // A driver starts its drawing (startDrawing), draws the axes, walks one
-// curve set, writes one label set, draws the box records and, on the screen,
-// adds the overlay. Curves, markers and arrowheads map diagram values over
-// the drawn window of the copy the target shows, as the labels do.
+// curve set, writes one label set and draws the box records; an overlay's
+// driver adds the overlay's curves and labels. Curves, markers and
+// arrowheads map diagram values over the drawn window of the copy the
+// target shows, as the labels do.
 //
 // Drawing happens while a window paints, prints or exports: a failure is
 // written to the error log and the drawing goes on with the next step.
@@ -50,15 +52,16 @@ public:
   // dcorWMF, 1 and above a zoomed screen.
   // diagramType: 0 the standard frame, 1 the alternative one ("Q"), any
   // other value keeps the current frame.
-  void drawBBDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked, int16_t overlayClicked,
-                     gdi::HDC mmDC, OutputTarget dcorWMF, int16_t diagramType);
+  void drawBBDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked, gdi::HDC mmDC,
+                     OutputTarget dcorWMF, int16_t diagramType);
   // rotateOrNot -1 leaves the box records off the screen.
-  void drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked, int16_t overlayClicked,
-                     gdi::HDC mmDC, OutputTarget dcorWMF, int16_t rotateOrNot);
-  void drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked, int16_t overlayClicked,
-                     gdi::HDC mmDC, OutputTarget dcorWMF);
+  void drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked, gdi::HDC mmDC,
+                     OutputTarget dcorWMF, int16_t rotateOrNot);
+  void drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked, gdi::HDC mmDC,
+                     OutputTarget dcorWMF);
   // The overlay's curves and labels on top of the screen as the last screen
-  // drawing left it.
+  // drawing left it: the one way an overlay is drawn, after the diagram, so
+  // that the picture of the diagram alone can be kept before it.
   void drawOverlayBBDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClickedNum);
   void drawOverlayTTDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClickedNum);
 

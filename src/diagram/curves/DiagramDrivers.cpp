@@ -1,6 +1,6 @@
 // The drivers of whole diagrams: the frame, then the axes, the curves, the
-// labels, the box records and, on the screen, the overlay, each from the
-// copy of the model the target shows.
+// labels and the box records, each from the copy of the model the target
+// shows; and the overlay's drivers, which add the overlay on the screen.
 
 #include "diagram/curves/CurveTrap.h"
 #include "diagram/curves/DiagramCurves.h"
@@ -40,8 +40,8 @@ void DiagramCurves::useFrame(const Frame& frame) {
   myStartLTX = frame.startX, myEndLTX = frame.endX, myStartLTY = frame.startY, myEndLTY = frame.endY;
 }
 
-void DiagramCurves::drawBBDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked,
-                                  int16_t overlayClicked, gdi::HDC mmDC, OutputTarget dcorWMF, int16_t diagramType) {
+void DiagramCurves::drawBBDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked, gdi::HDC mmDC,
+                                  OutputTarget dcorWMF, int16_t diagramType) {
   const vb::ReportOnce once(showsMessages(zoomClicked, dcorWMF));
   vb::trap(curveTrap("drawBBDiagram"), [&] {
     if (diagramType == 0 || diagramType == 1) {
@@ -84,12 +84,11 @@ void DiagramCurves::drawBBDiagram(surface::Surface* ob1, surface::Surface* ob2, 
     writeLabelsAPI(ob1, ob2, 0, numMessTmp, strMessTmp, messX1Tmp, messY1Tmp, messX2Tmp, messY2Tmp, target,
                    paper ? 2 : 0, kDiagramColour, window.leftX, window.rightX, 0);
     drawBoxBT(ob1, ob2, 0, target, numBoxTmp, window.leftX, window.rightX, 0, strVorLbTmp);
-    if (!paper && overlayClicked != 0) drawOverlay(ob1, ob2, zoomClicked, 0);
   });
 }
 
-void DiagramCurves::drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked,
-                                  int16_t overlayClicked, gdi::HDC mmDC, OutputTarget dcorWMF, int16_t rotateOrNot) {
+void DiagramCurves::drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked, gdi::HDC mmDC,
+                                  OutputTarget dcorWMF, int16_t rotateOrNot) {
   const vb::ReportOnce once(showsMessages(zoomClicked, dcorWMF));
   vb::trap(curveTrap("drawTTDiagram"), [&] {
     const Branch branch = branchOf(zoomClicked, dcorWMF);
@@ -108,7 +107,6 @@ void DiagramCurves::drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, 
       writeLabelsAPI(ob1, ob2, 0, numMessTmp, strMessTmp, messX1Tmp, messY1Tmp, messX2Tmp, messY2Tmp, Screen, 0,
                      kDiagramColour, window.leftX, window.rightX, 1);
       if (rotateOrNot != -1) drawBoxBT(ob1, ob2, 0, Screen, numBoxTmp, window.leftX, window.rightX, 1, strVorLbTmp);
-      if (overlayClicked != 0) drawOverlay(ob1, ob2, zoomClicked, 1);
     } else {
       const bool paper = branch == Branch::Printer;
       const OutputTarget target = paper ? Printer : Metafile;
@@ -130,8 +128,8 @@ void DiagramCurves::drawTTDiagram(surface::Surface* ob1, surface::Surface* ob2, 
   });
 }
 
-void DiagramCurves::drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked,
-                                  int16_t overlayClicked, gdi::HDC mmDC, OutputTarget dcorWMF) {
+void DiagramCurves::drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, int16_t zoomClicked, gdi::HDC mmDC,
+                                  OutputTarget dcorWMF) {
   const vb::ReportOnce once(showsMessages(zoomClicked, dcorWMF));
   vb::trap(curveTrap("drawSSDiagram"), [&] {
     useFrame(dcorWMF == Metafile ? kMetafileFrameS : Frame{myStartSX, myEndSX, myStartSY, myEndSY});
@@ -145,7 +143,6 @@ void DiagramCurves::drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, 
       writeLabelsAPI(ob1, ob2, 0, numMessTmp, strMessTmp, messX1Tmp, messY1Tmp, messX2Tmp, messY2Tmp, Screen, 0,
                      kDiagramColour, window.leftX, window.rightX, 0);
       drawBoxBT(ob1, ob2, 0, Screen, numBoxTmp, window.leftX, window.rightX, 0, strVorLbTmp);
-      if (overlayClicked != 0) drawOverlay(ob1, ob2, zoomClicked, 0);
       return;
     }
     const bool paper = branch == Branch::Printer;
@@ -168,15 +165,8 @@ void DiagramCurves::drawSSDiagram(surface::Surface* ob1, surface::Surface* ob2, 
 // own curves do: a diagram of another range would run over the axes and
 // their numbers, or past the open side of a part of a triangle.
 void DiagramCurves::drawOverlay(surface::Surface* ob1, surface::Surface* ob2, int16_t zoom, int16_t BorT) {
-  if (BorT == 1) {
-    const CornerWindow& w = drawnWindow(AxisCopy::Working);
-    QPolygonF triangle;
-    for (const auto& [x, y] : {std::pair{w.leftX, w.leftY}, {w.rightX, w.leftY}, {w.topX, w.topY}})
-      if (const auto corner = plotPoint(AxisCopy::Working, 1, x, y)) triangle << QPointF(corner->x, corner->y);
-    ob2->setClipPolygon(triangle);
-  } else {
-    ob2->setClip(QRectF(QPointF(myStartLTX, myEndLTY), QPointF(myEndLTX, myStartLTY)));
-  }
+  if (BorT == 1) ob2->setClipPolygon(ternaryFrameArea);
+  else ob2->setClip(QRectF(QPointF(myStartLTX, myEndLTY), QPointF(myEndLTX, myStartLTY)));
   const vb::ScopeExit unclip([ob2] { ob2->setClip(std::nullopt); });
   DrawWINCurve(ob1, ob2, 0, Screen, zoom >= 1 ? 1 : 0, kOverlayColour, overlayCurves(), BorT, zoom);
   // Overlay labels are placed over the working copy's x range.

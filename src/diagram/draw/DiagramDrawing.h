@@ -13,9 +13,11 @@
 #include "diagram/draw/PlotTargets.h"
 #include "diagram/draw/PointArray.h"
 
+#include <QPolygonF>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -271,6 +273,13 @@ protected:
 
   // The shape of the ternary diagram found at the last unzoomed drawing.
   int16_t TernaryType = 0;
+  // The part of the triangle that the ternary frame drawn last encloses, in
+  // plot units, an open side closed by a straight line: the whole triangle,
+  // a corner cut from it, the band of it along the base up to the cut, or
+  // over a base line alone the triangle of the window. An overlay is kept
+  // inside it.
+  QPolygonF ternaryFrameArea;
+  void encloseTernaryFrame(std::initializer_list<PlotPoint> corners);
 
   // The length the last styled line measured, and the last arrowhead's corners in pixels.
   float curLineLength = 0;

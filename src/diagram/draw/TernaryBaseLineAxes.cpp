@@ -32,6 +32,7 @@ void DiagramDrawing::drawTTXYaxisForSpecial(surface::Surface* ob1, surface::Surf
       else w.rightX = w.leftX + w.topY;
     }
     auto mapX = [&](float v) { return GetRealV(v, w.leftX, w.rightX, myStartLTX, myEndLTX); };
+    encloseTernaryFrame({{mapX(w.leftX), myStartLTY}, {mapX(w.rightX), myStartLTY}, {mapX(w.topX), myEndLTY}});
 
     // The base line from u before the window's left end to u past its right end.
     float x1 = myStartLTX - u, x2 = myEndLTX + u;

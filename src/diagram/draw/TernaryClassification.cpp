@@ -57,6 +57,8 @@ void DiagramDrawing::drawTernaryXYAxis(surface::Surface* ob1, surface::Surface* 
                                        float&, float&, float&) {
   vb::trap(penTrap(QStringLiteral("drawTernaryXYaxis")), [&] {
     if (zoomCase == 0) TernaryType = checkTDType();
+    // A shape without a frame encloses nothing.
+    ternaryFrameArea.clear();
     switch (TernaryType) {
     case 1:
       ROTATEF = MOLTOWTF = WTTOMOLF = false;

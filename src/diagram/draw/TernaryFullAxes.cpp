@@ -28,6 +28,7 @@ void DiagramDrawing::drawEqualTriangle(surface::Surface* ob1, surface::Surface* 
     const PlotPoint left{myStartLTX, myStartLTY}, right{myEndLTX, myStartLTY};
     const PlotPoint apex{float((double(myStartLTX) + myEndLTX) / 2), myEndLTY};
     ternaryStrokes(ob1, ob2, mmDC, OutputMode, {{left, right}, {right, apex}, {apex, left}});
+    encloseTernaryFrame({left, right, apex});
   });
 }
 

@@ -1,6 +1,7 @@
 // What the axes of every ternary shape share: the plot frame of a triangle,
-// the strokes of frames and ticks, the unit the axes are carried past their
-// ends by, and the numbering of a base that may be shifted.
+// the strokes of frames and ticks, the area a frame encloses, the unit the
+// axes are carried past their ends by, and the numbering of a base that may
+// be shifted.
 
 #include "diagram/draw/DiagramDrawing.h"
 #include "platform/gdi/Gdi.h"
@@ -50,6 +51,11 @@ float DiagramDrawing::pastEndUnit(surface::Surface* ob1, surface::Surface* ob2, 
   const QString letter = QStringLiteral("O");
   if (mode == Metafile) return float(ob1->TextWidth(letter) * 30);
   return float(ob2->TextWidth(letter) * (mode == Printer ? printerTimes : screenTimes));
+}
+
+void DiagramDrawing::encloseTernaryFrame(std::initializer_list<PlotPoint> corners) {
+  ternaryFrameArea.clear();
+  for (const PlotPoint& corner : corners) ternaryFrameArea << QPointF(corner.x, corner.y);
 }
 
 DiagramDrawing::PlotPoint DiagramDrawing::pointPast(float d, PlotPoint from, PlotPoint to) {

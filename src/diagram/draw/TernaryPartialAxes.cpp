@@ -131,12 +131,15 @@ void DiagramDrawing::drawTriangleFor234(surface::Surface* ob1, surface::Surface*
       const PlotPoint EL = pointPast(0.7f * u, BL, TL), ER = pointPast(0.7f * u, BR, TR);
       strokes = {{EL, BL}, {BL, BR}, {BR, ER}};
       arrows = {{EL, TL}, {ER, TR}};
+      // The band ends at the cut, though its sides are carried past it.
+      encloseTernaryFrame({BL, BR, TR, TL});
     } else {
       const PlotPoint B = type == 2 ? plot(Lx, Ly) : plot(Rx, Ly);
       const PlotPoint C = plot(type == 2 ? cutRightX : cutLeftX, Ly);
       const PlotPoint T = plot(t, cutTopY);
       const PlotPoint E1{type == 2 ? C.x + u : C.x - u, C.y};
       const PlotPoint E2 = type == 2 && toApex ? T : pointPast(0.9f * u, B, T);
+      encloseTernaryFrame({B, C, T});
       strokes = {{B, E1}};
       // On the screen a side end that came out at or before the origin is left out.
       if (mode == Metafile || mode == Printer || (E2.x > 0 && E2.y > 0)) strokes.push_back({B, E2});

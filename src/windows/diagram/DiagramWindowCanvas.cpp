@@ -1,7 +1,10 @@
 // The diagram window's canvas under the mouse and the arrow keys, by the
 // tool that is on: the pointer read-out everywhere, curve following, the
 // lever rule, and the zoom box dragged with the button down; the right
-// button opens the pop-up menu.
+// button opens the pop-up menu. A zoom box ends only with its button's
+// release: the right button, Escape, the keyboard going to another control
+// or window, and the canvas hidden (its window closed or minimised) remove
+// it.
 
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 
@@ -18,8 +21,15 @@ using diagramwindow::windowTrap;
 
 bool MainQORGUIFrm_CD::eventFilter(QObject* watched, QEvent* event) {
   if (watched != picCanvas) return QWidget::eventFilter(watched, event);
+  switch (event->type()) {
+  case QEvent::FocusOut:
+  case QEvent::WindowDeactivate:
+  case QEvent::Hide: cancelZoomBox(); return false;
+  default: break;
+  }
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Escape) cancelZoomBox();
     // The codes of the arrow keys as the tools know them; any other key is 0.
     const int code = key == Qt::Key_Left    ? diagramwindow::kKeyLeft
                      : key == Qt::Key_Up    ? diagramwindow::kKeyUp
@@ -63,7 +73,11 @@ diagramwindow::LeverRule::Search MainQORGUIFrm_CD::leverSearch() const {
 }
 
 void MainQORGUIFrm_CD::picCanvas_MouseDown(Qt::MouseButton button, QPointF at) {
-  if (button == Qt::RightButton) return PopupMenu(mnuClipBoard, at);
+  if (button == Qt::RightButton) {
+    // The menu takes the mouse, and with it a zoom box's release.
+    cancelZoomBox();
+    return PopupMenu(mnuClipBoard, at);
+  }
   if (!modes_->toolOn()) return;
   switch (*modes_->toolOn()) {
   case PointerTool::CurveFollow: {
@@ -79,24 +93,32 @@ void MainQORGUIFrm_CD::picCanvas_MouseDown(Qt::MouseButton button, QPointF at) {
     modes_->lever.click(at, leverSearch(), getZoomIndex());
     clearToolReadOut();
     break;
-  case PointerTool::ZoomBox: modes_->zoomBoxPressed(at); break;
+  case PointerTool::ZoomBox: modes_->zoomBox.press(at); break;
   }
 }
 
 void MainQORGUIFrm_CD::picCanvas_MouseMove(QPointF at) {
   pointerPixel_ = picCanvas->toPixels(at);
   ShowBTXYTAtStBar(at);
-  modes_->zoomBoxMoved(at);
+  modes_->zoomBox.move(at);
 }
 
 // Only the zoom tool zooms: a release while another tool is on changes no
 // level. Each box the zoom command armed goes one level deeper.
 void MainQORGUIFrm_CD::picCanvas_MouseUp(Qt::MouseButton button, QPointF at) {
   if (button == Qt::RightButton || modes_->toolOn() != PointerTool::ZoomBox) return;
-  const std::optional<diagramwindow::WorldWindow> box = modes_->zoomBoxReleased(at);
+  const std::optional<diagramwindow::WorldWindow> box = modes_->zoomBox.release(at);
   if (!box) return;
   ui::setControlMousePointer(*picCanvas, ui::vbDefault);
   if (zoom_.zoomIn(*box)) SetWorldWindow(1);
+}
+
+// A box that ends without its button's release zooms nothing; as after a
+// release, the zoom command is given anew for the next box.
+void MainQORGUIFrm_CD::cancelZoomBox() {
+  vb::trap(windowTrap(QStringLiteral("cancelZoomBox")), [&] {
+    if (modes_->zoomBox.cancel()) ui::setControlMousePointer(*picCanvas, ui::vbDefault);
+  });
 }
 
 // Arrow keys walk along a curve, or move the lever rule's point along its

@@ -7,7 +7,6 @@
 
 namespace diagramwindow {
 namespace {
-constexpr int32_t kZoomBoxColour = gdi::RGB(0, 255, 0);
 constexpr int kBarColourCode = 4;
 } // namespace
 
@@ -18,8 +17,8 @@ InteractionModes::InteractionModes(surface::PictureBox& canvas, PixelColour sear
               [&canvas](int column) { return float(canvas.fromPixels(QPointF(column, 0)).x()); }},
              [&canvas](const LeverBar& bar) { drawLineForLR(canvas, bar.leftX, bar.y, bar.rightX, bar.y, kBarColourCode); },
              [&canvas, &barIco](std::optional<QPointF> at) { showImageCB(barIco, canvas, at); }}),
-      // A box disarmed before it was ever drawn gives back the mode the canvas has.
-      savedDrawMode_(canvas.DrawMode()), canvas_(canvas), zoom_(zoom), crossIco_(crossIco), barIco_(barIco) {}
+      zoomBox(canvas, zoom), savedDrawMode_(canvas.DrawMode()), canvas_(canvas), crossIco_(crossIco),
+      barIco_(barIco) {}
 
 void InteractionModes::curveFollowFF(bool on, bool reset) {
   if (on && reset) {
@@ -55,9 +54,10 @@ void InteractionModes::zoomInFF(bool on, bool reset) {
   if (on && reset) {
     tool_ = PointerTool::ZoomBox;
     ui::setControlMousePointer(canvas_, ui::vbCrosshair);
-    zoom_.armBox();
+    zoomBox.arm();
   } else if (!on && !reset) {
     tool_.reset();
+    zoomBox.cancel();
     StopZoom();
     ui::setControlMousePointer(canvas_, ui::vbDefault);
   } else if (reset) {
@@ -65,37 +65,10 @@ void InteractionModes::zoomInFF(bool on, bool reset) {
   }
 }
 
-void InteractionModes::StopZoom() {
-  if (zoom_.disarmBox()) canvas_.setDrawMode(savedDrawMode_);
-}
+void InteractionModes::StopZoom() { zoomBox.disarm(); }
 
 void InteractionModes::giveBackDrawMode() {
   if (savedDrawMode_ != 0) canvas_.setDrawMode(savedDrawMode_);
-}
-
-void InteractionModes::drawZoomOutline() {
-  const ZoomBox& box = zoom_.box();
-  canvas_.Line(box.startX, box.startY, box.endX, box.endY, kZoomBoxColour, surface::LineShape::Box);
-}
-
-void InteractionModes::zoomBoxPressed(QPointF at) {
-  if (!zoom_.startBox(at)) return;
-  savedDrawMode_ = canvas_.DrawMode();
-  canvas_.setDrawMode(surface::vbXorPen);
-}
-
-void InteractionModes::zoomBoxMoved(QPointF at) {
-  if (zoom_.box().state != ZoomBox::Dragging) return;
-  drawZoomOutline();
-  zoom_.moveBox(at);
-  drawZoomOutline();
-}
-
-std::optional<WorldWindow> InteractionModes::zoomBoxReleased(QPointF at) {
-  if (zoom_.box().state != ZoomBox::Dragging) return std::nullopt;
-  drawZoomOutline();
-  canvas_.setDrawMode(savedDrawMode_);
-  return zoom_.releaseBox(at);
 }
 
 void InteractionModes::showImageCB(QWidget& image, const surface::Surface& canvas, std::optional<QPointF> at) {

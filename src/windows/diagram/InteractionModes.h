@@ -2,15 +2,16 @@
 // The one tool the diagram window's canvas answers at a time: none, curve
 // following, the lever rule or the zoom box. The three switches take two
 // flags: (true, true) switches the tool on, (false, false) off, and
-// (false, true) only resets the pointer and the tool's marker. The zoom box
-// and the lever-rule bar are drawn with the XOR pen, so drawing one a second
-// time removes it; the canvas's drawing mode is saved while they are drawn.
+// (false, true) only resets the pointer and the tool's marker. The
+// lever-rule bar is drawn with the XOR pen, so drawing it a second time
+// removes it; the canvas's drawing mode is saved while the tool is on. The
+// zoom box is a tool of its own, which sets and gives back its pen itself.
 
 #include "platform/surface/PictureBox.h"
 #include "windows/diagram/CanvasHitTests.h"
 #include "windows/diagram/LeverRule.h"
 #include "windows/diagram/PointerTool.h"
-#include "windows/diagram/ZoomState.h"
+#include "windows/diagram/ZoomBox.h"
 
 #include <optional>
 
@@ -32,14 +33,6 @@ public:
   // Disarms a zoom box that was armed but not started.
   void StopZoom();
 
-  // The zoom box under the mouse, in canvas units; the zoom decides whether
-  // a box may be drawn at all (never at the deepest level).
-  void zoomBoxPressed(QPointF at);
-  void zoomBoxMoved(QPointF at);
-  // Ends a dragged box: removes it from the canvas and returns the window it
-  // spans (corners in order); nothing when no box was being dragged.
-  std::optional<WorldWindow> zoomBoxReleased(QPointF at);
-
   // A straight line in the colour of a code (1 red, 2 white, 3 blue,
   // 4 green, 5 yellow; another code draws nothing) with the canvas's pen.
   static void drawLineForLR(surface::Surface& canvas, float x1, float y1, float x2, float y2, int colourCode);
@@ -48,7 +41,7 @@ public:
 
   // The tool on, if any: the one record of it in the window.
   std::optional<PointerTool> toolOn() const { return tool_; }
-  // Gives the canvas back the drawing mode it had before a tool's XOR pen.
+  // Gives the canvas back the drawing mode it had before the lever rule's XOR pen.
   void giveBackDrawMode();
 
   // Curve following: the point found and where its walk last turned.
@@ -56,15 +49,14 @@ public:
   TurnMemory turn;
   // The lever rule's bar on the canvas.
   LeverRule lever;
+  // The zoom's rubber band on the canvas.
+  ZoomBox zoomBox;
 
 private:
-  void drawZoomOutline();
-
   std::optional<PointerTool> tool_;
-  // The drawing mode to give back when the XOR pen is no longer needed.
+  // The drawing mode to give back when the lever rule's XOR pen is no longer needed.
   int savedDrawMode_;
   surface::PictureBox& canvas_;
-  ZoomState& zoom_;
   QWidget& crossIco_;
   QWidget& barIco_;
 };

@@ -12,8 +12,8 @@
 // (DiagramWindowToolbar.cpp), the menus (DiagramWindowMenus.cpp) and the
 // export and printing (DiagramWindowExport.cpp). The rules behind them are
 // plain code beside them (FigureTree, DiagramLayout, ScreenFrames,
-// WorldWindow, ZoomState, InteractionModes, ToolbarRules, DiagramView,
-// DiagramExport).
+// WorldWindow, ZoomState, ZoomBox, InteractionModes, ToolbarRules,
+// DiagramView, DiagramExport).
 
 #include "diagram/curves/OpeningLinks.h"
 #include "diagram/curves/userPen_CD.h"
@@ -24,6 +24,7 @@
 #include "windows/diagram/ReadOuts.h"
 #include "windows/diagram/ToolbarRules.h"
 #include "windows/diagram/WorldWindow.h"
+#include "windows/diagram/ZoomState.h"
 
 #include <QWidget>
 #include <array>
@@ -176,6 +177,8 @@ private:
   void picCanvas_MouseMove(QPointF at);
   void picCanvas_MouseUp(Qt::MouseButton button, QPointF at);
   void picCanvas_KeyDown(int keyCode);
+  // Removes a zoom box being dragged.
+  void cancelZoomBox();
   void showCurveFollowPoint();
   void showLeverShares();
   std::vector<int32_t> curveColours() const;

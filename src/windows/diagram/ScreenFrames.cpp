@@ -44,10 +44,10 @@ bool drawByTypeLetter(diagram::userPen_CD& pen, diagram::TypeLetter letter, surf
   using diagram::TypeLetter;
   switch (letter) {
   case TypeLetter::B:
-  case TypeLetter::P: pen.drawBBDiagram(ob1, ob2, zoomLevel, 0, mmDC, outputMode, 0); return true;
-  case TypeLetter::Q: pen.drawBBDiagram(ob1, ob2, zoomLevel, 0, mmDC, outputMode, 1); return true;
-  case TypeLetter::T: pen.drawTTDiagram(ob1, ob2, zoomLevel, 0, mmDC, outputMode, ternaryBoxes ? 0 : -1); return true;
-  case TypeLetter::S: pen.drawSSDiagram(ob1, ob2, zoomLevel, 0, mmDC, outputMode); return true;
+  case TypeLetter::P: pen.drawBBDiagram(ob1, ob2, zoomLevel, mmDC, outputMode, 0); return true;
+  case TypeLetter::Q: pen.drawBBDiagram(ob1, ob2, zoomLevel, mmDC, outputMode, 1); return true;
+  case TypeLetter::T: pen.drawTTDiagram(ob1, ob2, zoomLevel, mmDC, outputMode, ternaryBoxes ? 0 : -1); return true;
+  case TypeLetter::S: pen.drawSSDiagram(ob1, ob2, zoomLevel, mmDC, outputMode); return true;
   case TypeLetter::None: return false;
   }
   return false;

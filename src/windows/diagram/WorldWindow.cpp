@@ -27,11 +27,12 @@ QPointF fitWorldWindow(WorldWindow& window, float canvasAspect) {
 
   // Moved back inside only where one edge is out: a window wider than the
   // world stays centred.
-  if (window.xMin < 0 && window.xMax < kWorldSize) window.xMax -= window.xMin, window.xMin = 0;
-  if (window.xMax > kWorldSize && window.xMin > 0) window.xMin += kWorldSize - window.xMax, window.xMax = kWorldSize;
-  if (window.yMin < 0 && window.yMax < kWorldSize) window.yMax -= window.yMin, window.yMin = 0;
-  if (window.yMax > kWorldSize && window.yMin > 0) window.yMin += kWorldSize - window.yMax, window.yMax = kWorldSize;
-  return {cx, cy};
+  const auto inside = [](float low, float high) {
+    return low < 0 && high < kWorldSize ? -low : high > kWorldSize && low > 0 ? kWorldSize - high : 0.0f;
+  };
+  const float dx = inside(window.xMin, window.xMax), dy = inside(window.yMin, window.yMax);
+  window.xMin += dx, window.xMax += dx, window.yMin += dy, window.yMax += dy;
+  return {cx + dx, cy + dy};
 }
 
 void sizeScaleForZoom(CanvasScale& scale, int sizeStep, QPointF centre) {

@@ -28,8 +28,9 @@ QString zoomLabel(int level);
 // Fits a stored window to the canvas: its width and height are held to
 // 1..8000, grown (never shrunk) to the canvas shape about its centre, and a
 // window that reaches past one edge of the world only is moved back inside
-// it, keeping its size. Returns the centre of the window as it was passed:
-// the view of this zoom step is centred there, whatever the fitting did.
+// it, keeping its size. Returns the centre of the window as fitted, where
+// the view of its zoom level is centred: the view a box gives when it is
+// dragged is the view that level shows again after a zoom out.
 QPointF fitWorldWindow(WorldWindow& window, float canvasAspect);
 
 // The canvas's scale: left, top, width and height.

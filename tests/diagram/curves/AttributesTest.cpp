@@ -215,21 +215,21 @@ TEST(AttributeWalk, ACurveWithAnIsothermLabelOnEveryTarget) {
   auto canvas = curvetest::windowCanvas();
   gdi::CallLog screen;
   canvas->setCallLog(&screen);
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, Screen, 0);
   canvas->setCallLog(nullptr);
   EXPECT_TRUE(curvetest::textsOf(screen).contains("1250"));
   EXPECT_EQ(pen.pointAttrBTmp(1, 4), 32) << "the label's end, set by the correction in the working copy";
 
   gdi::RecordingDC metafile;
   canvas->Scale(0, 0, 80000, 80000);
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, metafile.handle(), Metafile, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, metafile.handle(), Metafile, 0);
   EXPECT_TRUE(curvetest::textsOf(metafile.log()).contains("1250"));
   const QString pdf = testsupport::appFolder() + QStringLiteral("/isotherm.pdf");
   auto printer = testsupport::pdfPrinter(pdf);
   printer->Scale(0, 0, 10000, 13000);
   gdi::CallLog paper;
   printer->setCallLog(&paper);
-  pen.drawBBDiagram(printer.get(), printer.get(), 0, 0, 0, Printer, 0);
+  pen.drawBBDiagram(printer.get(), printer.get(), 0, 0, Printer, 0);
   printer->EndDoc();
   printer->setCallLog(nullptr);
   EXPECT_TRUE(curvetest::textsOf(paper).contains("1250"));

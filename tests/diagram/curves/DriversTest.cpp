@@ -80,27 +80,29 @@ TEST_F(Drivers, TheFrameOfEachTarget) {
   for (const Case& c : cases) {
     pen.myStartLTX = kept.startX, pen.myEndLTX = kept.endX, pen.myStartLTY = kept.startY, pen.myEndLTY = kept.endY;
     surface::Surface* target = canvas.get();
-    if (c.driver == 'B') pen.drawBBDiagram(target, target, c.zoom, 0, metafile.handle(), c.mode, c.selector);
-    else pen.drawSSDiagram(target, target, c.zoom, 0, metafile.handle(), c.mode);
+    if (c.driver == 'B') pen.drawBBDiagram(target, target, c.zoom, metafile.handle(), c.mode, c.selector);
+    else pen.drawSSDiagram(target, target, c.zoom, metafile.handle(), c.mode);
     EXPECT_EQ(frameOf(pen), c.frame) << c.driver << " zoom " << c.zoom << " mode " << c.mode << " selector "
                                      << c.selector;
   }
   screenLog.clear();
   metafile.log().clear();
-  pen.drawBBDiagram(canvas.get(), canvas.get(), -1, 0, metafile.handle(), Screen, 0);
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, metafile.handle(), ScreenAlias, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), -1, metafile.handle(), Screen, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, metafile.handle(), ScreenAlias, 0);
   EXPECT_TRUE(screenLog.calls().isEmpty()) << "a negative zoom or an unknown target draws nothing";
 
   // The ternary driver leaves the frame to its axes: the stored triangle on the screen.
   DiagramText ternary = binary(QStringLiteral("T"));
   ternary.topX = 50, ternary.topY = 100, ternary.rightY = 0;
   curvetest::read(pen, ternary);
-  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen, 0);
+  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, Screen, 0);
   EXPECT_EQ(pen.myStartLTX, pen.myStartTX);
   EXPECT_EQ(pen.myStartLTY, pen.myStartTY);
   EXPECT_TRUE(curvetest::errorLogText().isEmpty()) << curvetest::errorLogText().toStdString();
 }
 
+// The screen as the diagram window draws it: the diagram by its driver,
+// then the overlay by the overlay's driver.
 TEST_F(Drivers, AxesCurvesLabelsBoxesThenTheOverlay) {
   curvetest::read(pen, binary());
   DiagramText overlay = binary();
@@ -108,7 +110,9 @@ TEST_F(Drivers, AxesCurvesLabelsBoxesThenTheOverlay) {
   overlay.labels = {{20, 60, 0, 0, QStringLiteral("Other")}};
   curvetest::readOverlay(pen, overlay);
   curvetest::read(pen, binary()); // the overlay stays; the working copy is the diagram's
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 1, 0, Screen, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, Screen, 0);
+  EXPECT_FALSE(screen().contains(QStringLiteral("text Other"))) << "the diagram's driver draws no overlay";
+  pen.drawOverlayBBDiagram(canvas.get(), canvas.get(), 0);
   const QStringList drawn = screen();
   const auto first = [&](const QString& token) { return drawn.indexOf(token); };
   const qsizetype caption = first(QStringLiteral("text Mol % B")), curve = first(QStringLiteral("line &HFF0000 x4")),
@@ -121,12 +125,9 @@ TEST_F(Drivers, AxesCurvesLabelsBoxesThenTheOverlay) {
   EXPECT_GT(overlayCurve, label + 4);
   EXPECT_GT(overlayLabel, overlayCurve);
 
-  // Without the overlay flag, and on the metafile and the printer, no overlay.
-  screenLog.clear();
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen, 0);
-  EXPECT_FALSE(screen().contains(QStringLiteral("text Other")));
+  // The metafile draws the diagram as read, never the overlay.
   canvas->Scale(0, 0, 80000, 80000);
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 1, metafile.handle(), Metafile, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, metafile.handle(), Metafile, 0);
   const QStringList exported = curvetest::summary(metafile.log());
   EXPECT_TRUE(exported.contains(QStringLiteral("text Liquid")));
   EXPECT_FALSE(exported.contains(QStringLiteral("text Other")));
@@ -135,7 +136,7 @@ TEST_F(Drivers, AxesCurvesLabelsBoxesThenTheOverlay) {
 
 TEST_F(Drivers, AZoomedViewIsAlwaysTheScreen) {
   curvetest::read(pen, binary());
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 2, 0, metafile.handle(), Metafile, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), 2, metafile.handle(), Metafile, 0);
   EXPECT_TRUE(metafile.log().calls().isEmpty());
   const QStringList drawn = screen();
   EXPECT_TRUE(drawn.contains(QStringLiteral("text Liquid")));
@@ -149,7 +150,7 @@ TEST_F(Drivers, TheOverlayDriversAddToTheScreen) {
   overlay.labels = {{20, 60, 0, 0, QStringLiteral("Other")}};
   curvetest::readOverlay(pen, overlay);
   curvetest::read(pen, binary());
-  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen, 0);
+  pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 0, Screen, 0);
   const Frame before = frameOf(pen);
   screenLog.clear();
   pen.drawOverlayBBDiagram(canvas.get(), canvas.get(), 0);
@@ -164,7 +165,7 @@ TEST_F(Drivers, AnSDiagramHasNoAxes) {
   DiagramText s = binary(QStringLiteral("S"));
   s.boxes.clear();
   curvetest::read(pen, s);
-  pen.drawSSDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen);
+  pen.drawSSDiagram(canvas.get(), canvas.get(), 0, 0, Screen);
   EXPECT_EQ(screen(), (QStringList{"line &HFF0000 x4", "text Liquid"}));
 }
 
@@ -174,12 +175,12 @@ TEST_F(Drivers, TheTernaryDriverOnEachTarget) {
   t.curves = {{0, {{20, 10}, {40, 30}, {50, 20}}}};
   t.labels = {{30, 20, 0, 0, QStringLiteral("Liquid")}};
   curvetest::read(pen, t);
-  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen, -1);
+  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, Screen, -1);
   QStringList drawn = screen();
   qsizetype label = drawn.indexOf(QStringLiteral("text Liquid"));
   EXPECT_EQ(drawn.mid(label + 1), QStringList()) << "rotated: no box on the screen";
   screenLog.clear();
-  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen, 0);
+  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, Screen, 0);
   drawn = screen();
   label = drawn.indexOf(QStringLiteral("text Liquid"));
   EXPECT_EQ(drawn.mid(label + 1), QStringList(4, QStringLiteral("stroke")));
@@ -187,7 +188,7 @@ TEST_F(Drivers, TheTernaryDriverOnEachTarget) {
   // The metafile draws its boxes whatever the rotation says, from the copy as read.
   pen.pointXTmp(1, 1) = 33;
   canvas->Scale(0, 0, 80000, 80000);
-  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, metafile.handle(), Metafile, -1);
+  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, metafile.handle(), Metafile, -1);
   const QStringList exported = curvetest::summary(metafile.log());
   label = exported.indexOf(QStringLiteral("text Liquid"));
   ASSERT_GE(label, 0);
@@ -206,7 +207,7 @@ TEST_F(Drivers, APrintoutOfABinaryDiagramIsTheWorkingCopyAndKeepsIt) {
   printer->Scale(0, 0, 10000, 13000);
   gdi::CallLog log;
   printer->setCallLog(&log);
-  pen.drawBBDiagram(printer.get(), printer.get(), 0, 0, 0, Printer, 0);
+  pen.drawBBDiagram(printer.get(), printer.get(), 0, 0, Printer, 0);
   printer->EndDoc();
   printer->setCallLog(nullptr);
 
@@ -230,7 +231,7 @@ TEST_F(Drivers, AMetafileIsTheDiagramAsReadWhateverTheScreenShows) {
   canvas->Scale(0, 0, 80000, 80000);
   auto exported = [&] {
     metafile.log().clear();
-    pen.drawBBDiagram(canvas.get(), canvas.get(), 0, 1, metafile.handle(), Metafile, 0);
+    pen.drawBBDiagram(canvas.get(), canvas.get(), 0, metafile.handle(), Metafile, 0);
     return metafile.log().lines();
   };
   const QStringList asRead = exported();
@@ -244,10 +245,10 @@ TEST_F(Drivers, ATernaryDrawingGivesTheWorkingCornersBack) {
   curvetest::read(pen, t);
   pen.fileRightXTmp = 70;
   canvas->Scale(0, 0, 80000, 80000);
-  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, metafile.handle(), Metafile, 0);
+  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, metafile.handle(), Metafile, 0);
   EXPECT_EQ(pen.fileRightXTmp, 70) << "not on the metafile";
   canvas->Scale(0, 0, 8000, 8000);
-  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, 0, Screen, 0);
+  pen.drawTTDiagram(canvas.get(), canvas.get(), 0, 0, Screen, 0);
   EXPECT_EQ(pen.fileRightXTmp, 100);
 }
 

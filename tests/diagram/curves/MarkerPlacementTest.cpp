@@ -57,9 +57,9 @@ protected:
   }
   QString title() const { return QString::fromLatin1(GetParam()); }
   void draw(surface::Surface* target, diagram::OutputTarget mode) {
-    if (title() == "S") pen.drawSSDiagram(target, target, 0, 0, 0, mode);
-    else if (title() == "T") pen.drawTTDiagram(target, target, 0, 0, 0, mode, 0);
-    else pen.drawBBDiagram(target, target, 0, 0, 0, mode, 0);
+    if (title() == "S") pen.drawSSDiagram(target, target, 0, 0, mode);
+    else if (title() == "T") pen.drawTTDiagram(target, target, 0, 0, mode, 0);
+    else pen.drawBBDiagram(target, target, 0, 0, mode, 0);
   }
   // The plot positions of the marked points in the frame and window of the
   // drawing just made on a target of `mode`.

@@ -5,6 +5,7 @@
 
 #include "DiagramWindowFixture.h"
 
+#include "platform/controls/ListView.h"
 #include "support/ModalWindows.h"
 #include "support/TestSupport.h"
 #include "windows/diagram/frmOverly_CD.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPolygonF>
+#include <QPushButton>
 
 using namespace windowtest;
 
@@ -98,6 +100,34 @@ double distanceToSegment(QPointF p, QPointF a, QPointF b) {
   return std::hypot(d.x(), d.y());
 }
 
+// The red pixels of a picture inside a polygon of pixels or on its sides
+// (within a pixel and a half), and those outside it.
+struct RedPixels {
+  int inside = 0, outside = 0;
+};
+RedPixels redPixelsAbout(const QImage& image, const QPolygonF& outline) {
+  RedPixels red;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != qRgb(255, 0, 0)) continue;
+      const QPointF centre(x + 0.5, y + 0.5);
+      bool onASide = false;
+      for (qsizetype k = 0; k < outline.size(); ++k)
+        onASide = onASide || distanceToSegment(centre, outline[k], outline[(k + 1) % outline.size()]) <= 1.5;
+      ++(outline.containsPoint(centre, Qt::OddEvenFill) || onASide ? red.inside : red.outside);
+    }
+  return red;
+}
+
+// The canvas pixel of a point of a ternary diagram drawn over the window
+// 0..span (x along the base, y up to the apex).
+QPointF pixelOfTernaryValue(MainQORGUIFrm_CD* w, double span, double x, double y) {
+  const diagram::userPen_CD& pen = *w->myPen;
+  const double worldX = pen.myStartLTX + x / span * (pen.myEndLTX - pen.myStartLTX);
+  const double worldY = pen.myStartLTY + y / span * (pen.myEndLTY - pen.myStartLTY);
+  return w->picCanvas->toPixels(worldX, worldY);
+}
+
 // CaO-Al2O3-SiO2: the silica-rich corner (02-00201-B, the triangle
 // (0,0)-(60,0)-(30,60)) with the isothermal section of the whole triangle
 // (02-00204-A) over it. Each red pixel lies inside the corner's triangle
@@ -107,26 +137,45 @@ TEST_F(ToolsUnderAnOverlay, AnOverlayOverAPartialTriangleStaysInsideIt) {
   auto watch = testsupport::whenShown<frmOverly_CD>(pick("00204"));
   press(w, Overlay);
   ASSERT_TRUE(w->overlayClick());
-  const diagram::userPen_CD& pen = *w->myPen;
-  const auto pixelOfValue = [&](double x, double y) {
-    const double worldX = pen.myStartLTX + x / 60 * (pen.myEndLTX - pen.myStartLTX);
-    const double worldY = pen.myStartLTY + y / 60 * (pen.myEndLTY - pen.myStartLTY);
-    return w->picCanvas->toPixels(worldX, worldY);
-  };
-  const QPolygonF triangle{pixelOfValue(0, 0), pixelOfValue(60, 0), pixelOfValue(30, 60)};
-  const QImage image = w->picCanvas->Image();
-  int inside = 0, outside = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) != qRgb(255, 0, 0)) continue;
-      const QPointF centre(x + 0.5, y + 0.5);
-      bool onASide = false;
-      for (int k = 0; k < 3; ++k) onASide = onASide || distanceToSegment(centre, triangle[k], triangle[(k + 1) % 3]) <= 1.5;
-      ++(triangle.containsPoint(centre, Qt::OddEvenFill) || onASide ? inside : outside);
-    }
-  EXPECT_GT(inside, 0) << "the overlay is drawn";
-  EXPECT_EQ(outside, 0);
+  const auto corner = [&](double x, double y) { return pixelOfTernaryValue(w, 60, x, y); };
+  const RedPixels red = redPixelsAbout(w->picCanvas->Image(), {corner(0, 0), corner(60, 0), corner(30, 60)});
+  EXPECT_GT(red.inside, 0) << "the overlay is drawn";
+  EXPECT_EQ(red.outside, 0);
   saveScreenshot(*outer(w), "overlay-partial-triangle");
+}
+
+// MgO-Al2O3-SiO2 (02-00202-A, corners (0,0), (100,0) and (25,50) of the
+// whole triangle, whose apex is (50,100)) is drawn as the band of the
+// triangle below 50: its base, and its sides up to (25,50) and (75,50),
+// the top open. The whole triangle of CaO-Al2O3-SiO2 (02-00201-A) over it
+// keeps inside the band, at 1x and at 2x about the band's upper right
+// corner.
+TEST_F(ToolsUnderAnOverlay, AnOverlayOverABandOfATriangleStaysInsideIt) {
+  MainQORGUIFrm_CD* w = open("02", "00202", "A", "A");
+  auto watch = testsupport::whenShown<frmOverly_CD>([](frmOverly_CD& picker) {
+    for (int i = 1; i <= picker.lstWFigNums->ItemCount(); ++i)
+      if (picker.lstWFigNums->Item(i)->SubItems(1) == "00201" && picker.lstWFigNums->Item(i)->SubItems(2) == "A")
+        picker.lstWFigNums->setCurrentItem(picker.lstWFigNums->Item(i));
+    testsupport::clickButton(picker.cmdOk);
+  });
+  press(w, Overlay);
+  ASSERT_TRUE(w->overlayClick());
+  for (const char* level : {"1x", "2x"}) {
+    SCOPED_TRACE(level);
+    if (level == std::string("2x")) {
+      press(w, ZoomIn);
+      const QPoint corner = pixelOfTernaryValue(w, 100, 75, 50).toPoint();
+      dragBox(w, w->picCanvas->fromPixels(corner - QPoint(30, 30)), w->picCanvas->fromPixels(corner + QPoint(30, 30)));
+      ASSERT_EQ(zoomLabel(w), "2x");
+    }
+    const auto at = [&](double x, double y) { return pixelOfTernaryValue(w, 100, x, y); };
+    const QPolygonF band{at(0, 0), at(100, 0), at(75, 50), at(25, 50)};
+    const QImage image = w->picCanvas->Image();
+    const RedPixels red = redPixelsAbout(image, band);
+    EXPECT_GT(red.inside, 0) << "the overlay is drawn";
+    EXPECT_EQ(red.outside, 0);
+    saveScreenshot(*outer(w), QStringLiteral("overlay-band-of-a-triangle-%1").arg(level));
+  }
 }
 
 } // namespace

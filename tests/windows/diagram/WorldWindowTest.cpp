@@ -27,14 +27,14 @@ TEST(FittingAZoomBox, GrowsToTheCanvasAndStaysInsideTheWorld) {
        {3000, 2000}},
       {"wider than high: grown to a square", {1000, 1000, 3000, 2000}, {1000, 500, 3000, 2500}, {2000, 1500}},
       {"higher than wide: grown to a square", {1000, 1000, 2000, 3000}, {500, 1000, 2500, 3000}, {1500, 2000}},
-      {"past the left edge: moved right, same size", {-500, 3000, 1500, 5000}, {0, 3000, 2000, 5000}, {500, 4000}},
-      {"past the bottom edge: moved up, same size", {3000, 7000, 5000, 9000}, {3000, 6000, 5000, 8000}, {4000, 8000}},
+      {"past the left edge: moved right, same size", {-500, 3000, 1500, 5000}, {0, 3000, 2000, 5000}, {1000, 4000}},
+      {"past the bottom edge: moved up, same size", {3000, 7000, 5000, 9000}, {3000, 6000, 5000, 8000}, {4000, 7000}},
       {"larger than the world: held to it", {-1000, -1000, 9000, 9000}, {0, 0, 8000, 8000}, {4000, 4000}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WorldWindow window = c.box;
-    EXPECT_EQ(fitWorldWindow(window, 1.0f), c.centre) << "the view centres on the box as dragged";
+    EXPECT_EQ(fitWorldWindow(window, 1.0f), c.centre) << "the view centres on the window as fitted";
     EXPECT_EQ(window, c.fitted);
   }
 }
