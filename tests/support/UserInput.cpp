@@ -74,6 +74,14 @@ void clickButton(QAbstractButton* button) {
   click(button, button->rect().center());
 }
 
+void queueClick(QAbstractButton* button) {
+  const QPointF at = QRectF(button->rect()).center();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    QCoreApplication::postEvent(button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton,
+                                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                        Qt::NoModifier));
+}
+
 void clickItem(QTreeWidget* view, QTreeWidgetItem* item) {
   ASSERT_TRUE(item);
   view->scrollToItem(item);

@@ -6,6 +6,7 @@
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 
 #include "platform/ui/MousePointer.h"
+#include "platform/vb/Command.h"
 #include "windows/diagram/WindowTrap.h"
 
 #include <QKeyEvent>
@@ -19,6 +20,7 @@ using diagramwindow::windowTrap;
 bool MainQORGUIFrm_CD::eventFilter(QObject* watched, QEvent* event) {
   if (watched != picCanvas) return QWidget::eventFilter(watched, event);
   if (event->type() == QEvent::KeyPress) {
+    const vb::Command command;
     const int key = static_cast<QKeyEvent*>(event)->key();
     // The codes of the arrow keys as the tools know them; any other key is 0.
     const int code = key == Qt::Key_Left    ? diagramwindow::kKeyLeft
@@ -32,6 +34,7 @@ bool MainQORGUIFrm_CD::eventFilter(QObject* watched, QEvent* event) {
   const auto* mouse = dynamic_cast<QMouseEvent*>(event);
   if (!mouse) return false;
   const QPointF at = picCanvas->fromPixels(mouse->position());
+  const vb::Command command;
   switch (event->type()) {
   case QEvent::MouseButtonPress:
     picCanvas->setFocus();

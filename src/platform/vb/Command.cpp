@@ -1,0 +1,130 @@
+#include "platform/vb/Command.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+namespace vb {
+namespace {
+
+Command* innermost = nullptr;
+
+QWidget* shownModal() {
+  return qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeModalWidget() : nullptr;
+}
+
+// What a command keeps for after it, in the order it came: a close or an
+// input event, for the object it was meant for.
+struct Kept {
+  QPointer<QObject> receiver;
+  std::unique_ptr<QEvent> input; // none: a close
+};
+
+bool isInput(QEvent::Type type) {
+  switch (type) {
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonRelease:
+  case QEvent::MouseButtonDblClick:
+  case QEvent::KeyPress:
+  case QEvent::KeyRelease:
+  case QEvent::Shortcut:
+  case QEvent::Wheel:
+  case QEvent::ContextMenu: return true;
+  default: return false;
+  }
+}
+
+} // namespace
+
+// Keeps, while commands run, the closes and the input that are not for a
+// modal window shown by the innermost command; hands them back, in order,
+// once the outermost has returned.
+class CommandKeeper : public QObject {
+public:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Close) {
+      auto* window = receiver->isWidgetType() ? static_cast<QWidget*>(receiver) : nullptr;
+      if (!window || !window->testAttribute(Qt::WA_DeleteOnClose) || ofShownModal(window)) return false;
+      event->ignore();
+      keep(receiver, nullptr);
+      return true;
+    }
+    // A key that clicks a button (its shortcut, the default button's
+    // Return) clicks it from the button's timer: left waiting, the timer
+    // comes again.
+    if (type == QEvent::Timer) return qobject_cast<QAbstractButton*>(receiver) && !ofShownModal(receiver);
+    if (!isInput(type) || ofShownModal(receiver)) return false;
+    // Input from the window system reaches its window here only for a
+    // window that Qt lets take it, the loops of a command leave it queued.
+    if (receiver->isWindowType()) return false;
+    keep(receiver, std::unique_ptr<QEvent>(event->clone()));
+    return true;
+  }
+
+  // A close closes at once (the window is deleted once the code that ran
+  // the command has returned to its loop); input goes back to the event
+  // queue, and what came after it follows it there.
+  void handBack() {
+    bool queued = false;
+    for (Kept& k : std::exchange(kept_, {})) {
+      if (!k.receiver) continue;
+      auto* window = static_cast<QWidget*>(k.receiver.data());
+      if (k.input) {
+        QCoreApplication::postEvent(k.receiver, k.input.release());
+        queued = true;
+      } else if (queued) {
+        QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+      } else {
+        window->close();
+      }
+    }
+  }
+
+private:
+  void keep(QObject* receiver, std::unique_ptr<QEvent> input) {
+    if (!input)
+      for (const Kept& k : kept_)
+        if (!k.input && k.receiver == receiver) return; // already asked to close
+    kept_.push_back({receiver, std::move(input)});
+  }
+
+  // Whether the object belongs to a modal window that the innermost command
+  // has shown (or to a pop-up of one).
+  static bool ofShownModal(QObject* object) {
+    QWidget* modal = shownModal();
+    if (!modal || modal == innermost->modalAtStart_) return false;
+    for (QObject* o = object; o; o = o->parent())
+      if (o == modal) return true;
+    return false;
+  }
+
+  std::vector<Kept> kept_;
+};
+
+namespace {
+CommandKeeper keeper;
+}
+
+Command::Command() : outer_(innermost), modalAtStart_(shownModal()) {
+  innermost = this;
+  if (!outer_ && QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(&keeper);
+}
+
+Command::~Command() {
+  innermost = outer_;
+  if (outer_) return;
+  if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(&keeper);
+  keeper.handBack();
+}
+
+void Command::runEvents() {
+  const Command running;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+}
+
+} // namespace vb
