@@ -302,10 +302,10 @@ void frmSearch_CD::Form_Resize() {
     Module_Main_CD::ResizeControls(*this, ControlPositions, DesignWidth, DesignHeight);
     // The status bar keeps to the window's lower edge over its whole width.
     StatusBar1->setGeometry(0, height() - StatusBar1->height(), width(), StatusBar1->height());
-    if (controls::ListItem* row = ListView2->SelectedItem()) {
-      setDafaultV(*picDiagramPreview);
-      ListView2_ItemClick(row);
-    }
+    // Previews are drawn for the box's new size from now on, the one shown
+    // at once.
+    setDafaultV(*picDiagramPreview);
+    if (controls::ListItem* row = ListView2->SelectedItem()) ListView2_ItemClick(row);
   });
 }
 

@@ -729,6 +729,9 @@ TEST_F(SearchWindow, TheDiagramButtonWantsAChosenDiagram) {
   EXPECT_EQ(prompts(), (QStringList{"Please select a record."}));
 }
 
+// A resize redraws the chosen diagram for the box's new size; with none
+// chosen the frames follow the box all the same, so that the next preview
+// is drawn for the size the box has then.
 TEST_F(SearchWindow, ResizingRedrawsThePreview) {
   window->cmdSearch_Click();
   const float before = diagram::PreviewFrames.previewFrameStd.endX;
@@ -742,7 +745,8 @@ TEST_F(SearchWindow, ResizingRedrawsThePreview) {
   window->cmdClearAll_Click();
   const float cleared = diagram::PreviewFrames.previewFrameStd.endX;
   window->resize(window->width() * 2 / 3, window->height() * 2 / 3);
-  EXPECT_EQ(diagram::PreviewFrames.previewFrameStd.endX, cleared) << "no chosen diagram: only the controls move";
+  EXPECT_LT(diagram::PreviewFrames.previewFrameStd.endX, cleared) << "no chosen diagram: the frames follow the box";
+  EXPECT_EQ(previewInk(), 0) << "and nothing is drawn";
 }
 
 // Tiled with other windows, the window is given a share of the frame's work
