@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -75,11 +76,14 @@ void clickButton(QAbstractButton* button) {
 }
 
 void queueClick(QAbstractButton* button) {
-  const QPointF at = QRectF(button->rect()).center();
+  QWidget* window = button->window();
+  ASSERT_TRUE(window->windowHandle()) << "a window on the screen";
+  const QPointF at = button->mapTo(window, QRectF(button->rect()).center());
   for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-    QCoreApplication::postEvent(button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton,
-                                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                        Qt::NoModifier));
+    QCoreApplication::postEvent(window->windowHandle(),
+                                new QMouseEvent(type, at, window->mapToGlobal(at), Qt::LeftButton,
+                                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                Qt::NoModifier));
 }
 
 void clickItem(QTreeWidget* view, QTreeWidgetItem* item) {

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,7 @@ bool isInput(QEvent::Type type) {
   case QEvent::MouseButtonPress:
   case QEvent::MouseButtonRelease:
   case QEvent::MouseButtonDblClick:
+  case QEvent::MouseMove:
   case QEvent::KeyPress:
   case QEvent::KeyRelease:
   case QEvent::Shortcut:
@@ -58,10 +60,10 @@ public:
     // Return) clicks it from the button's timer: left waiting, the timer
     // comes again.
     if (type == QEvent::Timer) return qobject_cast<QAbstractButton*>(receiver) && !ofShownModal(receiver);
-    if (!isInput(type) || ofShownModal(receiver)) return false;
-    // Input from the window system reaches its window here only for a
-    // window that Qt lets take it, the loops of a command leave it queued.
-    if (receiver->isWindowType()) return false;
+    // Input comes from the window system to a window, which hands it on to
+    // its widget; posted input may come to the widget itself.
+    if (!isInput(type) || ofShownModal(receiver->isWindowType() ? widgetOf(static_cast<QWindow*>(receiver)) : receiver))
+      return false;
     keep(receiver, std::unique_ptr<QEvent>(event->clone()));
     return true;
   }
@@ -73,15 +75,14 @@ public:
     bool queued = false;
     for (Kept& k : std::exchange(kept_, {})) {
       if (!k.receiver) continue;
-      auto* window = static_cast<QWidget*>(k.receiver.data());
       if (k.input) {
         QCoreApplication::postEvent(k.receiver, k.input.release());
         queued = true;
-      } else if (queued) {
-        QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
-      } else {
-        window->close();
+        continue;
       }
+      auto* window = static_cast<QWidget*>(k.receiver.data()); // a close is kept for widgets only
+      if (queued) QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
+      else window->close();
     }
   }
 
@@ -91,6 +92,12 @@ private:
       for (const Kept& k : kept_)
         if (!k.input && k.receiver == receiver) return; // already asked to close
     kept_.push_back({receiver, std::move(input)});
+  }
+
+  static QWidget* widgetOf(const QWindow* window) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->windowHandle() == window) return w;
+    return nullptr;
   }
 
   // Whether the object belongs to a modal window that the innermost command
@@ -124,7 +131,7 @@ Command::~Command() {
 
 void Command::runEvents() {
   const Command running;
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+  QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
 }
 
 } // namespace vb

@@ -7,7 +7,8 @@
 //  - a window that is deleted as it closes does not close: the close is
 //    kept and carried out once no command runs, never dropped;
 //  - no other command starts: the input for the program's windows is kept
-//    for after it (and so is the timer with which a key clicks a button).
+//    for after it (and so is the timer with which a key clicks a button),
+//    never dropped, not even by a modal window shown meanwhile.
 // Only the modal windows that the command shows take their input and close
 // as they are asked. A command started inside another (a handler calling
 // another, a command of a modal window the first one shows) joins it.
@@ -28,8 +29,8 @@ public:
   Command& operator=(const Command&) = delete;
 
   // Runs the pending events once from inside running code, as a command
-  // lets them run: the windows paint; the user's input and the timers wait
-  // (in the window system's queue) for after the command.
+  // lets them run: the windows paint; the user's input is kept for after
+  // the command, and the timers wait.
   static void runEvents();
 
 private:

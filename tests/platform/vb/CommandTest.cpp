@@ -6,8 +6,10 @@
 #include "support/TestSupport.h"
 #include "support/UserInput.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -45,6 +47,15 @@ TEST(Command, ClosesAndInputWaitForItsEndInTheOrderAsked) {
       {"a close", [](Window& w) { QMetaObject::invokeMethod(w.widget, "close", Qt::QueuedConnection); }, {},
        {"gone"}},
       {"a click", [](Window& w) { testsupport::queueClick(w.button); }, {}, {"click"}},
+      {"a click posted to the button itself",
+       [](Window& w) {
+         const QPointF at(5, 5), global = w.button->mapToGlobal(at);
+         QCoreApplication::postEvent(w.button, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                               Qt::LeftButton, Qt::NoModifier));
+         QCoreApplication::postEvent(w.button, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                               Qt::NoButton, Qt::NoModifier));
+       },
+       {}, {"click"}},
       {"a click, then a close",
        [](Window& w) {
          testsupport::queueClick(w.button);
