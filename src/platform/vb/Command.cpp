@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -44,7 +45,7 @@ bool isInput(QEvent::Type type) {
 
 // Keeps, while commands run, the closes and the input that are not for a
 // modal window shown by the innermost command; hands them back, in order,
-// once the outermost has returned.
+// as the commands that keep them return.
 class CommandKeeper : public QObject {
 public:
   bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -62,19 +63,26 @@ public:
     if (type == QEvent::Timer) return qobject_cast<QAbstractButton*>(receiver) && !ofShownModal(receiver);
     // Input comes from the window system to a window, which hands it on to
     // its widget; posted input may come to the widget itself.
-    if (!isInput(type) || ofShownModal(receiver->isWindowType() ? widgetOf(static_cast<QWindow*>(receiver)) : receiver))
-      return false;
+    if (!isInput(type) || ofShownModal(receiver)) return false;
     keep(receiver, std::unique_ptr<QEvent>(event->clone()));
     return true;
   }
 
-  // A close closes at once (the window is deleted once the code that ran
-  // the command has returned to its loop); input goes back to the event
-  // queue, and what came after it follows it there.
+  // Hands back what no command running now keeps: all, once the outermost
+  // has returned; what is for a modal window that the command now innermost
+  // shows, once a command inside it has returned. A close closes at once
+  // (the window is deleted once the code that ran the command has returned
+  // to its loop); input goes back to the event queue, and what came after
+  // it follows it there.
   void handBack() {
     bool queued = false;
+    std::vector<Kept> still;
     for (Kept& k : std::exchange(kept_, {})) {
       if (!k.receiver) continue;
+      if (innermost && !ofShownModal(k.receiver)) {
+        still.push_back(std::move(k));
+        continue;
+      }
       if (k.input) {
         QCoreApplication::postEvent(k.receiver, k.input.release());
         queued = true;
@@ -84,6 +92,7 @@ public:
       if (queued) QMetaObject::invokeMethod(window, &QWidget::close, Qt::QueuedConnection);
       else window->close();
     }
+    kept_.insert(kept_.begin(), std::make_move_iterator(still.begin()), std::make_move_iterator(still.end()));
   }
 
 private:
@@ -100,11 +109,12 @@ private:
     return nullptr;
   }
 
-  // Whether the object belongs to a modal window that the innermost command
-  // has shown (or to a pop-up of one).
+  // Whether the object (a widget, or the window of one) belongs to a modal
+  // window that the innermost command has shown (or to a pop-up of one).
   static bool ofShownModal(QObject* object) {
     QWidget* modal = shownModal();
     if (!modal || modal == innermost->modalAtStart_) return false;
+    if (object->isWindowType()) object = widgetOf(static_cast<QWindow*>(object));
     for (QObject* o = object; o; o = o->parent())
       if (o == modal) return true;
     return false;
@@ -124,8 +134,7 @@ Command::Command() : outer_(innermost), modalAtStart_(shownModal()) {
 
 Command::~Command() {
   innermost = outer_;
-  if (outer_) return;
-  if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(&keeper);
+  if (!outer_ && QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(&keeper);
   keeper.handBack();
 }
 

@@ -103,4 +103,31 @@ TEST(Command, AModalWindowItShowsTakesItsOwnInputAndCloses) {
   }
 }
 
+// Input for a modal window that the command shows, kept while a command of
+// that window runs its own loop, comes back to it once that command has
+// returned, while the window shows.
+TEST(Command, InputForItsModalWindowComesBackWhenTheModalWindowsCommandEnds) {
+  Window w;
+  const vb::Command command;
+  QDialog dialog(w.widget);
+  auto* wait = new QPushButton(QStringLiteral("Wait"), &dialog);
+  auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+  ok->move(0, 40);
+  QStringList steps;
+  QObject::connect(wait, &QPushButton::clicked, [&] {
+    const vb::Command waiting;
+    testsupport::queueClick(ok);
+    runALoopFor(100);
+    steps << QStringLiteral("waited");
+  });
+  QObject::connect(ok, &QPushButton::clicked, [&] {
+    steps << QStringLiteral("ok");
+    dialog.accept();
+  });
+  QTimer::singleShot(50, &dialog, [wait] { testsupport::queueClick(wait); });
+  QTimer::singleShot(3000, &dialog, [&dialog] { dialog.reject(); });
+  EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+  EXPECT_EQ(steps, (QStringList{"waited", "ok"}));
+}
+
 } // namespace
