@@ -1,5 +1,7 @@
 #include "shell/MenuItems.h"
 
+#include "platform/vb/Command.h"
+
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,8 +18,8 @@ QAction* addMenuItem(QMenu& menu, const MenuItem& item, const MenuTrap& trap, st
   }
   const QString procedure = item.procedure ? QString::fromLatin1(item.procedure)
                                            : QString::fromLatin1(item.name) + QStringLiteral("_Click");
-  QObject::connect(action, &QAction::triggered, action,
-                   [site = trap(procedure), command = std::move(command)] { vb::trap(site, command); });
+  vb::connectCommand(action, &QAction::triggered, action,
+                     [site = trap(procedure), command = std::move(command)] { vb::trap(site, command); });
   return action;
 }
 

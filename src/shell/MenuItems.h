@@ -1,8 +1,9 @@
 #pragma once
 // The items of every window's menus, built by one helper: each item is
-// named as its control, and its command runs inside the trap of its
-// procedure, so that a failure is shown and logged as that window reports
-// it and never reaches the event loop.
+// named as its control, and its command runs as a command
+// (platform/vb/Command.h) inside the trap of its procedure, so that a
+// failure is shown and logged as that window reports it and never reaches
+// the event loop.
 
 #include "platform/vb/Trap.h"
 

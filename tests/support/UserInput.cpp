@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace testsupport {
@@ -72,6 +73,17 @@ void clickButton(QAbstractButton* button) {
   ASSERT_TRUE(button->isEnabled()) << "disabled: " << button->text().toStdString();
   recordTouch(button->parentWidget(), button->objectName(), button->text().isEmpty() ? button->toolTip() : button->text());
   click(button, button->rect().center());
+}
+
+void queueClick(QAbstractButton* button) {
+  QWidget* window = button->window();
+  ASSERT_TRUE(window->windowHandle()) << "a window on the screen";
+  const QPointF at = button->mapTo(window, QRectF(button->rect()).center());
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    QCoreApplication::postEvent(window->windowHandle(),
+                                new QMouseEvent(type, at, window->mapToGlobal(at), Qt::LeftButton,
+                                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                Qt::NoModifier));
 }
 
 void clickItem(QTreeWidget* view, QTreeWidgetItem* item) {

@@ -36,6 +36,10 @@ QPoint pixelOf(const surface::PictureBox& box, QPointF at);
 void click(QWidget* target, QPoint at);
 // A click in the middle of a button the user can see and use.
 void clickButton(QAbstractButton* button);
+// A click in the middle of the button queued as the window system queues
+// it, for the button's window: taken when the program next reads its
+// events.
+void queueClick(QAbstractButton* button);
 // A click, and a double click, on a row of a list or a node of a tree.
 void clickItem(QTreeWidget* view, QTreeWidgetItem* item);
 void doubleClickItem(QTreeWidget* view, QTreeWidgetItem* item);

@@ -3,7 +3,7 @@
 #include "platform/db/Binding.h"
 #include "platform/db/JetLike.h"
 #include "platform/vb/Conversions.h"
-#include "platform/vb/NestedEvents.h"
+#include "platform/vb/Command.h"
 #include "platform/vb/VbError.h"
 
 #include <QByteArray>
@@ -38,19 +38,18 @@ bool commandFoundBusy = false;
 // Runs a call into the database again while another program holds it, up
 // to the wait's limit; its last result. The wait is not left to the
 // database's own busy handler, as it would keep the windows from painting:
-// between tries they paint. The user's input and the timers wait, so that
-// no other command starts inside the waiting one (a key that clicks a
-// button clicks it from a timer), and a window closed meanwhile closes
-// after the command.
+// between tries they paint. The wait is a command of its own, or part of
+// the one that runs it: no other command starts inside it, and a window
+// closed meanwhile closes after the command.
 template <class Call>
 int whileBusy(Call&& call) {
   int rc = call();
   if (rc != SQLITE_BUSY) return rc;
   QElapsedTimer waited;
   waited.start();
-  const vb::NestedEvents events;
+  const vb::Command waiting;
   while (rc == SQLITE_BUSY && waited.elapsed() < busyWaitLimit.count()) {
-    events.run(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+    vb::Command::runEvents();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
     rc = call();
   }

@@ -1,6 +1,6 @@
 #include "platform/vb/Program.h"
 
-#include "platform/vb/NestedEvents.h"
+#include "platform/vb/Command.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +10,7 @@ namespace {
 EndHandler endHandler = nullptr;
 }
 
-void DoEvents() { NestedEvents().run(QEventLoop::AllEvents); }
+void DoEvents() { Command::runEvents(); }
 
 void End() {
   if (endHandler) endHandler();

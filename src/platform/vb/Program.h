@@ -4,7 +4,8 @@
 
 namespace vb {
 
-// Lets pending window messages run (paints, clicks, timers) and returns.
+// Lets pending window messages run and returns: the windows paint; the
+// user's input and the timers wait for after the running command.
 void DoEvents();
 
 // Ends the program at once. Never returns.

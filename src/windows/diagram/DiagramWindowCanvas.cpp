@@ -9,6 +9,7 @@
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 
 #include "platform/ui/MousePointer.h"
+#include "platform/vb/Command.h"
 #include "windows/diagram/WindowTrap.h"
 
 #include <QKeyEvent>
@@ -28,6 +29,7 @@ bool MainQORGUIFrm_CD::eventFilter(QObject* watched, QEvent* event) {
   default: break;
   }
   if (event->type() == QEvent::KeyPress) {
+    const vb::Command command;
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Escape) cancelZoomBox();
     // The codes of the arrow keys as the tools know them; any other key is 0.
@@ -42,6 +44,7 @@ bool MainQORGUIFrm_CD::eventFilter(QObject* watched, QEvent* event) {
   const auto* mouse = dynamic_cast<QMouseEvent*>(event);
   if (!mouse) return false;
   const QPointF at = picCanvas->fromPixels(mouse->position());
+  const vb::Command command;
   switch (event->type()) {
   case QEvent::MouseButtonPress:
     picCanvas->setFocus();

@@ -6,6 +6,7 @@
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
+#include "platform/vb/Command.h"
 #include "shell/ChildWindows.h"
 #include "windows/diagram/DiagramLayout.h"
 #include "windows/diagram/ScreenFrames.h"
@@ -28,8 +29,10 @@ QSize MainQORGUIFrm_CD::minimumOuterSize() const {
   return {int(std::lround(kMinimumWidth / twipsX)), int(std::lround(kMinimumHeight / twipsY))};
 }
 
+// A command, as the redraw may tell of a failure.
 void MainQORGUIFrm_CD::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  const vb::Command command;
   vb::trap(windowTrap(QStringLiteral("Form_Resize")), [&] { Form_Resize(); });
 }
 

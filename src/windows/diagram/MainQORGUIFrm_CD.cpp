@@ -10,6 +10,7 @@
 #include "platform/gdi/FontSubstitution.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/vb/Command.h"
 #include "platform/vb/Strings.h"
 #include "shell/ChildWindows.h"
 #include "shell/OSVersion.h"
@@ -66,14 +67,15 @@ void MainQORGUIFrm_CD::buildControls() {
                            QString::fromLatin1(design.toolTip), design.width, design.group);
   }
   asxToolbar1->setGeometry(0, 0, 800, kToolbarHeight);
-  connect(asxToolbar1, &controls::Toolbar::ButtonClick, this,
-          [this](int index, const QString&) { asxToolbar1_ButtonClick(index); });
+  // Each handler runs as a command: what it lets run starts no other.
+  vb::connectCommand(asxToolbar1, &controls::Toolbar::ButtonClick, this,
+                     [this](int index, const QString&) { asxToolbar1_ButtonClick(index); });
 
   fileTree = new controls::TreeView(this);
   fileTree->setObjectName(QStringLiteral("fileTree"));
   fileTree->SetImageList(diagramwindow::treeImages());
   fileTree->setGeometry(0, kToolbarHeight, kTreeWidth, 400);
-  connect(fileTree, &controls::TreeView::NodeClick, this, [this](controls::TreeNode* node) {
+  vb::connectCommand(fileTree, &controls::TreeView::NodeClick, this, [this](controls::TreeNode* node) {
     vb::trap(windowTrap(QStringLiteral("fileTree_NodeClick")), [&] { fileTree_NodeClick(node); });
   });
 
@@ -97,10 +99,10 @@ void MainQORGUIFrm_CD::buildControls() {
   HScrollBar = new controls::ScrollBar(Qt::Horizontal, this);
   HScrollBar->setObjectName(QStringLiteral("HScrollBar"));
   HScrollBar->setGeometry(canvasLeft, kToolbarHeight + 380, 540, barExtent);
-  connect(HScrollBar, &controls::ScrollBar::Change, this, [this] { scrollWorldHorizontal(); });
-  connect(HScrollBar, &controls::ScrollBar::Scroll, this, [this] { scrollWorldHorizontal(); });
-  connect(VScrollBar, &controls::ScrollBar::Change, this, [this] { scrollWorldVertical(); });
-  connect(VScrollBar, &controls::ScrollBar::Scroll, this, [this] { scrollWorldVertical(); });
+  vb::connectCommand(HScrollBar, &controls::ScrollBar::Change, this, [this] { scrollWorldHorizontal(); });
+  vb::connectCommand(HScrollBar, &controls::ScrollBar::Scroll, this, [this] { scrollWorldHorizontal(); });
+  vb::connectCommand(VScrollBar, &controls::ScrollBar::Change, this, [this] { scrollWorldVertical(); });
+  vb::connectCommand(VScrollBar, &controls::ScrollBar::Scroll, this, [this] { scrollWorldVertical(); });
 
   sbStatus = new QStatusBar(this);
   sbStatus->setObjectName(QStringLiteral("sbStatus"));

@@ -5,6 +5,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/TreeView.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/vb/Command.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Trap.h"
 #include "shell/ChildWindows.h"
@@ -78,13 +79,14 @@ frmChkTORVEs_CD::frmChkTORVEs_CD(QWidget* parent) : QWidget(parent) {
   sbStatusPanel1 = new QLabel(sbStatus);
   sbStatus->addWidget(sbStatusPanel1, 1);
 
-  connect(cmdPull, &QPushButton::clicked, this, [this] { cmdPull_Click(); });
-  connect(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
-  connect(trwVolumes, &controls::TreeView::NodeClick, this,
-          [this](controls::TreeNode* node) { trwVolumes_NodeClick(node); });
-  connect(lstWFigNums, &QTreeWidget::itemDoubleClicked, this, [this] { cmdOK_Click(); });
-  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+  // Each handler runs as a command: what it lets run starts no other.
+  vb::connectCommand(cmdPull, &QPushButton::clicked, this, [this] { cmdPull_Click(); });
+  vb::connectCommand(cmdLoad, &QPushButton::clicked, this, [this] { cmdLoad_Click(); });
+  vb::connectCommand(trwVolumes, &controls::TreeView::NodeClick, this,
+                     [this](controls::TreeNode* node) { trwVolumes_NodeClick(node); });
+  vb::connectCommand(lstWFigNums, &QTreeWidget::itemDoubleClicked, this, [this] { cmdOK_Click(); });
+  vb::connectCommand(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  vb::connectCommand(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
 }
 
 frmChkTORVEs_CD* frmChkTORVEs_CD::ShowCheckWindow() {

@@ -12,6 +12,7 @@
 #include "platform/controls/ListView.h"
 #include "platform/controls/StatusBar.h"
 #include "platform/surface/PictureBox.h"
+#include "platform/vb/Command.h"
 #include "windows/search/SearchTrap.h"
 #include "shell/SearchWindowProvider.h"
 #include "shell/WaitWindow.h"
@@ -179,23 +180,26 @@ void frmSearch_CD::buildControls() {
   search::placeNamed(StatusBar1, QStringLiteral("StatusBar1"), 0, kStatusBarTop, kDesignWidth,
                      kDesignHeight - kStatusBarTop);
 
-  connect(cmbChemCompounds, &QComboBox::activated, this, [this] { cmbChemCompounds_Click(); });
-  connect(cmdPtable, &QPushButton::clicked, this, [this] { cmdPtable_Click(); });
-  connect(cmdClearAll, &QPushButton::clicked, this, [this] { cmdClearAll_Click(); });
-  connect(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
-  connect(cmdViewPDF, &QPushButton::clicked, this, [this] { cmdViewPDF_Click(); });
-  connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
-  connect(cmdDiagram, &QPushButton::clicked, this, [this] { cmdDiagram_Click(); });
-  connect(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
+  // Each handler runs as a command: what it lets run starts no other.
+  vb::connectCommand(cmbChemCompounds, &QComboBox::activated, this, [this] { cmbChemCompounds_Click(); });
+  vb::connectCommand(cmdPtable, &QPushButton::clicked, this, [this] { cmdPtable_Click(); });
+  vb::connectCommand(cmdClearAll, &QPushButton::clicked, this, [this] { cmdClearAll_Click(); });
+  vb::connectCommand(cmdSearch, &QPushButton::clicked, this, [this] { cmdSearch_Click(); });
+  vb::connectCommand(cmdViewPDF, &QPushButton::clicked, this, [this] { cmdViewPDF_Click(); });
+  vb::connectCommand(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
+  vb::connectCommand(cmdDiagram, &QPushButton::clicked, this, [this] { cmdDiagram_Click(); });
+  vb::connectCommand(cmdDone, &QPushButton::clicked, this, [this] { cmdDone_Click(); });
   // Return in a criterion runs the search, as the default button does.
   for (QLineEdit* box : {txtChemSystem, txtNotContaining, txtPubYearFrom, txtPubYearTo, txtAuthorLastName, txtFigNo})
-    connect(box, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
-  connect(ListView1, &controls::ListView::ColumnClick, this,
-          [this](const controls::ColumnHeader& column) { ListView1_ColumnClick(column); });
-  connect(ListView1, &controls::ListView::ItemClick, this, [this](controls::ListItem* row) { ListView1_ItemClick(row); });
-  connect(ListView2, &controls::ListView::ItemClick, this, [this](controls::ListItem* row) { ListView2_ItemClick(row); });
-  connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1_DblClick(); });
-  connect(ListView2, &QTreeWidget::itemDoubleClicked, this, [this] { ListView2_DblClick(); });
+    vb::connectCommand(box, &QLineEdit::returnPressed, this, [this] { cmdSearch_Click(); });
+  vb::connectCommand(ListView1, &controls::ListView::ColumnClick, this,
+                     [this](const controls::ColumnHeader& column) { ListView1_ColumnClick(column); });
+  vb::connectCommand(ListView1, &controls::ListView::ItemClick, this,
+                     [this](controls::ListItem* row) { ListView1_ItemClick(row); });
+  vb::connectCommand(ListView2, &controls::ListView::ItemClick, this,
+                     [this](controls::ListItem* row) { ListView2_ItemClick(row); });
+  vb::connectCommand(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1_DblClick(); });
+  vb::connectCommand(ListView2, &QTreeWidget::itemDoubleClicked, this, [this] { ListView2_DblClick(); });
   ListView1->installEventFilter(this);
   ListView1->viewport()->installEventFilter(this);
   ListView2->viewport()->installEventFilter(this);
@@ -288,18 +292,20 @@ QSize frmSearch_CD::minimumOuterSize() const {
   return shell::outerSizeFor(*this, {search::twipsToPixelsX(*this, kDesignWidth), height});
 }
 
+// A command, as it may redraw the chosen diagram from the database.
 void frmSearch_CD::Form_Resize() {
   if (IsLoading || !ControlPositions.allocated()) return;
+  const vb::Command command;
   vb::trap(search::windowTrap("Form_Resize"), [&] {
     // Set back to its minimum, the window is laid out by the resize that brings.
     if (shell::keepMinimumSize(this)) return;
     Module_Main_CD::ResizeControls(*this, ControlPositions, DesignWidth, DesignHeight);
     // The status bar keeps to the window's lower edge over its whole width.
     StatusBar1->setGeometry(0, height() - StatusBar1->height(), width(), StatusBar1->height());
-    if (controls::ListItem* row = ListView2->SelectedItem()) {
-      setDafaultV(*picDiagramPreview);
-      ListView2_ItemClick(row);
-    }
+    // Previews are drawn for the box's new size from now on, the one shown
+    // at once.
+    setDafaultV(*picDiagramPreview);
+    if (controls::ListItem* row = ListView2->SelectedItem()) ListView2_ItemClick(row);
   });
 }
 
@@ -314,6 +320,7 @@ void frmSearch_CD::setIndicator(const QString& text) { StatusBar1->Panels(QStrin
 
 bool frmSearch_CD::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyPress && watched == ListView1) {
+    const vb::Command command;
     auto* key = static_cast<QKeyEvent*>(event);
     int shift = 0;
     if (key->modifiers() & Qt::ShiftModifier) shift |= 1;
@@ -324,6 +331,7 @@ bool frmSearch_CD::eventFilter(QObject* watched, QEvent* event) {
     if (shift == 2 && (key->key() == Qt::Key_C || key->key() == Qt::Key_A)) return true;
   }
   if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    const vb::Command command;
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     if (watched == ListView1->viewport() && ListView1->ItemCount() > 0) {
       chooseRowUnder(ListView1, at, [this](controls::ListItem* row) { ListView1_ItemClick(row); });

@@ -6,6 +6,7 @@
 #include "platform/richtext/TXRuler.h"
 #include "platform/richtext/TXStatusBar.h"
 #include "platform/richtext/TXTextControl.h"
+#include "platform/vb/Command.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Trap.h"
 #include "shell/ChildWindows.h"
@@ -69,8 +70,8 @@ void frmCommentary_CD::buildControls() {
   for (QWidget* w : {static_cast<QWidget*>(TXButtonBar1), static_cast<QWidget*>(TXRuler1),
                      static_cast<QWidget*>(TXStatusBar1), TXTextControl1->viewport()})
     w->installEventFilter(this);
-  connect(TXTextControl1, &richtext::TXTextControl::MouseDown, this,
-          [this](int button, int, const QPoint& position) { TXTextControl1_MouseDown(button, position); });
+  vb::connectCommand(TXTextControl1, &richtext::TXTextControl::MouseDown, this,
+                     [this](int button, int, const QPoint& position) { TXTextControl1_MouseDown(button, position); });
 }
 
 void frmCommentary_CD::Show() {

@@ -10,22 +10,25 @@
 #include "shell/ChildWindows.h"
 #include "shell/Forms.h"
 #include "support/DatabaseFixture.h"
+#include "support/ModalWindows.h"
 #include "support/TestSupport.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 #include "windows/search/SearchWindow.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 using namespace commentarytest;
 
 namespace {
 
 using testsupport::prompts;
+using testsupport::queueClick;
 
 // Counts the paint events of a window while the command it watches runs,
 // asking for a paint every 20 ms (a command on the window's thread paints
@@ -48,16 +51,6 @@ private:
   QWidget& window_;
   QTimer ask_;
 };
-
-// A click of the button queued as the window system queues it, to be taken
-// when the program next reads its events.
-void queueClick(QAbstractButton* button) {
-  const QPointF at = QRectF(button->rect()).center();
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-    QCoreApplication::postEvent(button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton,
-                                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                        Qt::NoModifier));
-}
 
 // The cases of a command reach into the fixture from outside it.
 class BusyDatabase : public SearchInFrame {
@@ -160,33 +153,69 @@ TEST_F(BusyDatabase, EachCommandIsToldBusyOnceAndReadsNothingMore) {
   }
 }
 
+// Runs the program's event loop, as main() does, until the window has gone
+// (ten seconds at most).
+void runTheProgramUntilClosed(const QPointer<QWidget>& window) {
+  // As in the program, which its frame ends.
+  const bool quitOnLastWindow = QApplication::quitOnLastWindowClosed();
+  QApplication::setQuitOnLastWindowClosed(false);
+  QTimer watch;
+  QElapsedTimer waited;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!window || waited.hasExpired(10000)) QCoreApplication::exit(0);
+  });
+  watch.start(20);
+  waited.start();
+  QApplication::exec();
+  QApplication::setQuitOnLastWindowClosed(quitOnLastWindow);
+}
+
 // Search clicked for Cu-Zn while another program holds the database, and
 // the search window, or the program, closed before the program has taken
 // the click: the search waits, says once that the database is busy, and
-// the window closes once the search has ended.
+// the window closes once the search has ended, never under it. So too on a
+// user's desktop, where the message is a modal box that runs its own loop
+// until the user answers it, and in the program's event loop.
 TEST_F(BusyDatabase, AWindowClosedBehindAWaitingSearchClosesAfterIt) {
   const datatest::BusyWaitLimit shortWait(std::chrono::milliseconds(200));
-  for (const bool program : {false, true}) {
-    SCOPED_TRACE(program ? "the program closed" : "the search window closed");
+  const struct {
+    const char* what;
+    bool program;     // the program closed, else the search window
+    bool desktop;     // message boxes of the desktop, else recorded ones
+    bool application; // inside QApplication::exec(), else the test's loop
+  } cases[] = {
+      {"the search window closed", false, false, false},
+      {"the program closed", true, false, false},
+      {"the search window closed, a desktop's box", false, true, false},
+      {"the search window closed, a desktop's box, the program's loop", false, true, true},
+      {"the program closed, a desktop's box", true, true, false},
+      {"the program closed, a desktop's box, the program's loop", true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (!frame) SetUp(); // the program closed by the case before
     testsupport::messages().clear();
     testsupport::clearErrorLog();
     search->txtChemSystem->setText(QStringLiteral("Cu-Zn"));
-    if (program) frame->setAttribute(Qt::WA_DeleteOnClose); // as the program's frame
-    QPointer<QWidget> closed = program ? static_cast<QWidget*>(frame) : shell::outerWindow(search);
+    if (c.program) frame->setAttribute(Qt::WA_DeleteOnClose); // as the program's frame
+    QPointer<QWidget> closed = c.program ? static_cast<QWidget*>(frame) : shell::outerWindow(search);
+    std::optional<testsupport::DesktopMessageBoxes> desktop;
+    if (c.desktop) desktop.emplace();
     {
       datatest::DatabaseHolder holder(std::chrono::milliseconds(3000));
       ASSERT_TRUE(holder.held());
       const datatest::LetGoWhenTold letGo(holder);
       queueClick(search->cmdSearch);
       QMetaObject::invokeMethod(closed, "close", Qt::QueuedConnection);
-      settle();
+      if (c.application) runTheProgramUntilClosed(closed);
+      testsupport::processEventsUntil([&] { return closed.isNull(); }, 5000);
     }
     settle();
     EXPECT_TRUE(closed.isNull()) << "the window closed after the search";
-    EXPECT_EQ(prompts(), QStringList{datatest::kBusyMessage});
+    EXPECT_EQ(desktop ? desktop->prompts : prompts(), QStringList{datatest::kBusyMessage});
     EXPECT_FALSE(testsupport::errorLogText().contains(QLatin1String("transaction")))
         << testsupport::errorLogText().toStdString();
-    if (program) {
+    if (c.program) {
       frame = nullptr;
       search = nullptr;
     } else {

@@ -6,11 +6,16 @@
 // within the tolerance of the other drawings, so that a preview drawn
 // flipped, shifted or mirrored fails. scripts/record-drawings.sh records
 // the pictures; one that differs is left in the build folder
-// (tests/windows/previews-changed) beside its reference.
+// (tests/windows/previews-changed) beside its reference. In the frame, the
+// preview is drawn for the size of its box, also in a window that opens
+// maximised (screenshots search-maximised-preview-*).
 
+#include "CommentaryTesting.h"
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/surface/PictureBox.h"
+#include "shell/ChildWindows.h"
+#include "shell/SearchWindowProvider.h"
 #include "support/DatabaseFixture.h"
 #include "support/ReferencePictures.h"
 #include "support/TestSupport.h"
@@ -18,10 +23,24 @@
 #include "windows/search/SearchWindow.h"
 
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
+
+// Where the black lines of a picture (a diagram's frame) lie.
+QRect blackLines(const QImage& picture) {
+  QRect black;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if ((picture.pixel(x, y) & 0xFFFFFF) == 0) black |= QRect(x, y, 1, 1);
+  return black;
+}
 
 class RecordedPreviews : public testing::Test {
 protected:
@@ -99,10 +118,7 @@ TEST_F(RecordedPreviews, ATallBoxShowsTheWholeTriangle) {
   preview.save(QStringLiteral(VEDUZ_SCREENSHOT_DIR "/preview-02-00201-A-tall.png"));
   ASSERT_GT(preview.height(), preview.width());
   // The frame's black lines: the base is the lowest row with black in it.
-  QRect black;
-  for (int y = 0; y < preview.height(); ++y)
-    for (int x = 0; x < preview.width(); ++x)
-      if ((preview.pixel(x, y) & 0xFFFFFF) == 0) black |= QRect(x, y, 1, 1);
+  const QRect black = blackLines(preview);
   ASSERT_FALSE(black.isEmpty());
   EXPECT_GT(black.left(), 0);
   EXPECT_LT(black.right(), preview.width() - 1) << "the right corner inside the box";
@@ -110,6 +126,89 @@ TEST_F(RecordedPreviews, ATallBoxShowsTheWholeTriangle) {
   EXPECT_LT(black.bottom(), preview.height() - 1);
   EXPECT_NEAR(black.width(), black.height() / std::sin(3.14159265358979 / 3), 3) << "equilateral";
   EXPECT_NEAR(black.center().y(), preview.height() / 2.0, 3);
+  EXPECT_TRUE(testsupport::errorLogText().isEmpty()) << testsupport::errorLogText().toStdString();
+}
+
+// The search window in the frame of a large screen, opened as the user
+// opens it: beside the other windows, or maximised as they are.
+class PreviewInFrame : public commentarytest::CommentaryWindows {
+protected:
+  void SetUp() override {
+    CommentaryWindows::SetUp();
+    frame->resize(1280, 1024);
+    search::registerSearchWindow();
+  }
+  void TearDown() override {
+    shell::registerSearchWindow(nullptr);
+    CommentaryWindows::TearDown();
+  }
+  frmSearch_CD* openSearch(bool amongMaximised) {
+    for (QMdiSubWindow* sub : frame->mdiArea->subWindowList()) sub->close();
+    testsupport::settle();
+    if (amongMaximised) shell::outerWindow(openCommentary(1001, QStringLiteral("00101")))->showMaximized();
+    frame->ShowSearchWindow();
+    testsupport::settle();
+    return qobject_cast<frmSearch_CD*>(frame->ActiveForm());
+  }
+};
+
+// The preview is drawn for the size its box has, however the window came by
+// it: at its design size, opened maximised among maximised windows, or
+// maximised after it opened. Its frame lies where the preview frames put it
+// in a box of that size (W by H): the standard binary frame from W/12 to
+// 16W/18 across and from H/14 to 12H/14 down; the whole triangle with its
+// left corner at W/20, 2H/3 high from H/6 down where that fits across the
+// box, else as high as its right corner a fortieth of the width inside the
+// box lets it be (0.925 W × 0.866), halfway down.
+TEST_F(PreviewInFrame, TheFrameIsThatOfTheBoxAtTheSizeTheWindowOpensAt) {
+  const struct {
+    const char* name;
+    const char* volume;
+    const char* row;
+    std::function<QRectF(double W, double H)> frame;
+  } figures[] = {
+      {"01-00101-A", "01", "KEY_1001",
+       [](double W, double H) { return QRectF(QPointF(W / 12, H / 14), QPointF(W * 16 / 18, H * 12 / 14)); }},
+      {"02-00201-A", "02", "KEY_1101",
+       [](double W, double H) {
+         const double sin60 = std::sin(3.14159265358979 / 3), fitting = 0.925 * W * 0.866;
+         const double h = std::min(H * 2 / 3, fitting), top = H * 2 / 3 <= fitting ? H / 6 : (H - h) / 2;
+         return QRectF(W / 20, top, h / sin60, h);
+       }},
+  };
+  enum Way { DesignSize, OpenedMaximised, MaximisedAfter };
+  const char* ways[] = {"at its design size", "opened maximised", "maximised after it opened"};
+  for (const auto& f : figures) {
+    for (Way way : {DesignSize, OpenedMaximised, MaximisedAfter}) {
+      SCOPED_TRACE(std::string(f.name) + ", " + ways[way]);
+      frmSearch_CD* search = openSearch(way == OpenedMaximised);
+      ASSERT_NE(search, nullptr);
+      ASSERT_EQ(shell::outerWindow(search)->isMaximized(), way == OpenedMaximised);
+      if (way == MaximisedAfter) {
+        shell::outerWindow(search)->showMaximized();
+        testsupport::settle();
+      }
+      search->cmbVolumeNo->SetListIndex(search->cmbVolumeNo->findText(QString::fromLatin1(f.volume)));
+      testsupport::clickButton(search->cmdSearch);
+      controls::ListItem* row = search->ListView1->Item(QString::fromLatin1(f.row));
+      ASSERT_NE(row, nullptr);
+      testsupport::clickItem(search->ListView1, row);
+      testsupport::settle();
+      const QImage preview = search->picDiagramPreview->Image();
+      ASSERT_EQ(preview.size(), search->picDiagramPreview->size());
+      if (way != DesignSize) {
+        EXPECT_GT(preview.width(), 300) << "the maximised window's larger box";
+        commentarytest::saveScreenshot(*frame, QStringLiteral("search-maximised-preview-%1-%2").arg(f.name).arg(int(way)));
+      }
+      const QRectF expected = f.frame(preview.width(), preview.height());
+      const QRect black = blackLines(preview);
+      // Each edge to within the rounding of the frame and of the line to whole pixels.
+      EXPECT_NEAR(black.left(), expected.left(), 2);
+      EXPECT_NEAR(black.top(), expected.top(), 2);
+      EXPECT_NEAR(black.right(), expected.right(), 2);
+      EXPECT_NEAR(black.bottom(), expected.bottom(), 2);
+    }
+  }
   EXPECT_TRUE(testsupport::errorLogText().isEmpty()) << testsupport::errorLogText().toStdString();
 }
 

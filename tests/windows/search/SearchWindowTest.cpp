@@ -262,6 +262,50 @@ TEST_F(SearchWindow, NothingFound) {
   EXPECT_FALSE(window->mnuSearchList->menuAction()->isEnabled());
 }
 
+// A second search asked for before the first has run its events starts
+// once the first has ended, and the rows listed last are its own: the
+// second click queued behind the first, or the button's key pressed while
+// the first runs (the button shows pressed at once and clicks from its
+// timer, here while the first tells in a box of the desktop that it found
+// nothing). The steps: "start" as the button goes down, "rows" as the
+// results are listed, "box" as a message shows, "end" after the click.
+TEST_F(SearchWindow, ASecondSearchStartsAfterTheFirst) {
+  const struct {
+    const char* what;
+    const char* author;
+    std::function<void(QPushButton*)> askAgain;
+    QStringList steps;
+  } cases[] = {
+      {"a second click", "", [](QPushButton* button) { testsupport::queueClick(button); },
+       {"start", "rows", "end", "start", "rows", "end"}},
+      {"the key of the button", "Nobody",
+       [](QPushButton* button) { QMetaObject::invokeMethod(button, &QPushButton::animateClick, Qt::QueuedConnection); },
+       {"start", "start", "box", "end", "box", "end"}},
+  };
+  testsupport::DesktopMessageBoxes boxes(std::chrono::milliseconds(300));
+  QStringList steps;
+  const QObject watching;
+  boxes.showing = [&](const QString&) { steps << QStringLiteral("box"); };
+  QObject::connect(window->cmdSearch, &QPushButton::pressed, &watching, [&] { steps << QStringLiteral("start"); });
+  QObject::connect(window->cmdSearch, &QPushButton::clicked, &watching, [&] { steps << QStringLiteral("end"); });
+  QObject::connect(window->ListView1->model(), &QAbstractItemModel::rowsInserted, &watching, [&] {
+    if (steps.isEmpty() || steps.last() != QLatin1String("rows")) steps << QStringLiteral("rows");
+  });
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    window->txtChemSystem->setText(QStringLiteral("Cu-Zn"));
+    window->txtAuthorLastName->setText(QString::fromLatin1(c.author));
+    steps.clear();
+    testsupport::queueClick(window->cmdSearch);
+    c.askAgain(window->cmdSearch);
+    testsupport::processEventsUntil([&] { return steps.size() >= c.steps.size() && !window->cmdSearch->isDown(); }, 5000);
+    testsupport::settle();
+    EXPECT_EQ(steps, c.steps);
+  }
+  EXPECT_EQ(indicator(), "No Record Found");
+  EXPECT_TRUE(testsupport::errorLogText().isEmpty()) << testsupport::errorLogText().toStdString();
+}
+
 TEST_F(SearchWindow, AnUnknownComponentIsToldOnce) {
   window->txtChemSystem->setText(QStringLiteral("CaO-Xx"));
   window->chkIncludeInfo->setChecked(true);
@@ -685,6 +729,9 @@ TEST_F(SearchWindow, TheDiagramButtonWantsAChosenDiagram) {
   EXPECT_EQ(prompts(), (QStringList{"Please select a record."}));
 }
 
+// A resize redraws the chosen diagram for the box's new size; with none
+// chosen the frames follow the box all the same, so that the next preview
+// is drawn for the size the box has then.
 TEST_F(SearchWindow, ResizingRedrawsThePreview) {
   window->cmdSearch_Click();
   const float before = diagram::PreviewFrames.previewFrameStd.endX;
@@ -698,7 +745,8 @@ TEST_F(SearchWindow, ResizingRedrawsThePreview) {
   window->cmdClearAll_Click();
   const float cleared = diagram::PreviewFrames.previewFrameStd.endX;
   window->resize(window->width() * 2 / 3, window->height() * 2 / 3);
-  EXPECT_EQ(diagram::PreviewFrames.previewFrameStd.endX, cleared) << "no chosen diagram: only the controls move";
+  EXPECT_LT(diagram::PreviewFrames.previewFrameStd.endX, cleared) << "no chosen diagram: the frames follow the box";
+  EXPECT_EQ(previewInk(), 0) << "and nothing is drawn";
 }
 
 // Tiled with other windows, the window is given a share of the frame's work

@@ -1,0 +1,56 @@
+#pragma once
+// A command of the user running: an event handler from its start to its
+// return. A command may let events run inside it (DoEvents, the wait for a
+// database that another program holds, a message box or a dialog it shows),
+// and goes on afterwards with its windows. So, whatever loop runs the
+// events, while a command runs:
+//  - a window that is deleted as it closes does not close: the close is
+//    kept and carried out once no command runs, never dropped;
+//  - no other command starts: the input for the program's windows is kept
+//    for after it (and so is the timer with which a key clicks a button),
+//    never dropped, not even by a modal window shown meanwhile.
+// Only the modal windows that the command shows take their input and close
+// as they are asked. A command started inside another (a handler calling
+// another, a command of a modal window the first one shows) joins it.
+
+#include <QObject>
+#include <type_traits>
+#include <utility>
+
+class QWidget;
+
+namespace vb {
+
+class Command {
+public:
+  Command();
+  ~Command();
+  Command(const Command&) = delete;
+  Command& operator=(const Command&) = delete;
+
+  // Runs the pending events once from inside running code, as a command
+  // lets them run: the windows paint; the user's input is kept for after
+  // the command, and the timers wait.
+  static void runEvents();
+
+private:
+  friend class CommandKeeper;
+  Command* outer_;
+  QWidget* modalAtStart_; // the modal window shown as the command started
+};
+
+// Connects the event handler `handler` to the signal, as `connect` does
+// with a receiver: each call of it holds a Command from its start to its
+// return.
+template <class Sender, class Signal, class Handler>
+QMetaObject::Connection connectCommand(Sender* sender, Signal signal, const QObject* receiver, Handler handler) {
+  return QObject::connect(sender, signal, receiver,
+                          [handler = std::move(handler)]<class... Args>(Args&&... args)
+                            requires std::is_invocable_v<const Handler&, Args...>
+                          {
+                            const Command command;
+                            handler(std::forward<Args>(args)...);
+                          });
+}
+
+} // namespace vb

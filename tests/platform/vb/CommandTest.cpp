@@ -1,0 +1,133 @@
+// A command running while a loop runs events inside it: the closes and the
+// input for the program's windows wait for its end and come then in the
+// order they were asked for; a modal window the command shows takes its own.
+
+#include "platform/vb/Command.h"
+#include "support/TestSupport.h"
+#include "support/UserInput.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// A window deleted as it closes, with a button that counts its clicks.
+struct Window {
+  Window() : widget(new QWidget), button(new QPushButton(QStringLiteral("OK"), widget)) {
+    widget->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(button, &QPushButton::clicked, [this] { steps << QStringLiteral("click"); });
+    QObject::connect(widget, &QObject::destroyed, [this] { steps << QStringLiteral("gone"); });
+    widget->show();
+  }
+  QPointer<QWidget> widget;
+  QPushButton* button;
+  QStringList steps;
+};
+
+// The events run inside a command: a nested loop, as a message box runs.
+void runALoopFor(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+TEST(Command, ClosesAndInputWaitForItsEndInTheOrderAsked) {
+  const struct {
+    const char* what;
+    std::function<void(Window&)> ask; // while the command runs
+    QStringList during, after;
+  } cases[] = {
+      {"a close", [](Window& w) { QMetaObject::invokeMethod(w.widget, "close", Qt::QueuedConnection); }, {},
+       {"gone"}},
+      {"a click", [](Window& w) { testsupport::queueClick(w.button); }, {}, {"click"}},
+      {"a click posted to the button itself",
+       [](Window& w) {
+         const QPointF at(5, 5), global = w.button->mapToGlobal(at);
+         QCoreApplication::postEvent(w.button, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                               Qt::LeftButton, Qt::NoModifier));
+         QCoreApplication::postEvent(w.button, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                               Qt::NoButton, Qt::NoModifier));
+       },
+       {}, {"click"}},
+      {"a click, then a close",
+       [](Window& w) {
+         testsupport::queueClick(w.button);
+         QMetaObject::invokeMethod(w.widget, "close", Qt::QueuedConnection);
+       },
+       {}, {"click", "gone"}},
+      {"the button's key, which clicks from a timer",
+       [](Window& w) { QMetaObject::invokeMethod(w.button, &QPushButton::animateClick, Qt::QueuedConnection); }, {},
+       {"click"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Window w;
+    {
+      const vb::Command command;
+      c.ask(w);
+      runALoopFor(300);
+      EXPECT_EQ(w.steps, c.during);
+      EXPECT_TRUE(w.widget && w.widget->isVisible());
+    }
+    testsupport::processEventsUntil([&] { return w.steps.size() >= c.after.size(); }, 2000);
+    testsupport::settle();
+    EXPECT_EQ(w.steps, c.after);
+    delete w.widget.data();
+  }
+}
+
+// A modal dialog that the command shows takes its clicks and closes; so
+// does one that a command inside the first shows.
+TEST(Command, AModalWindowItShowsTakesItsOwnInputAndCloses) {
+  Window w;
+  const vb::Command command;
+  for (int depth : {1, 2}) {
+    SCOPED_TRACE(depth);
+    auto* dialog = new QDialog(w.widget);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    const QPointer<QDialog> shown(dialog);
+    QTimer::singleShot(50, dialog, [ok] { testsupport::queueClick(ok); });
+    std::unique_ptr<vb::Command> inner(depth == 2 ? new vb::Command : nullptr);
+    EXPECT_EQ(dialog->exec(), QDialog::Accepted);
+    testsupport::settle();
+    EXPECT_TRUE(shown.isNull()) << "the dialog closed and went";
+  }
+}
+
+// Input for a modal window that the command shows, kept while a command of
+// that window runs its own loop, comes back to it once that command has
+// returned, while the window shows.
+TEST(Command, InputForItsModalWindowComesBackWhenTheModalWindowsCommandEnds) {
+  Window w;
+  const vb::Command command;
+  QDialog dialog(w.widget);
+  auto* wait = new QPushButton(QStringLiteral("Wait"), &dialog);
+  auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+  ok->move(0, 40);
+  QStringList steps;
+  QObject::connect(wait, &QPushButton::clicked, [&] {
+    const vb::Command waiting;
+    testsupport::queueClick(ok);
+    runALoopFor(100);
+    steps << QStringLiteral("waited");
+  });
+  QObject::connect(ok, &QPushButton::clicked, [&] {
+    steps << QStringLiteral("ok");
+    dialog.accept();
+  });
+  QTimer::singleShot(50, &dialog, [wait] { testsupport::queueClick(wait); });
+  QTimer::singleShot(3000, &dialog, [&dialog] { dialog.reject(); });
+  EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+  EXPECT_EQ(steps, (QStringList{"waited", "ok"}));
+}
+
+} // namespace
