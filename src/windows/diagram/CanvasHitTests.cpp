@@ -1,6 +1,9 @@
 #include "windows/diagram/CanvasHitTests.h"
 
+#include "platform/surface/Surface.h"
+
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace diagramwindow {
@@ -11,13 +14,27 @@ bool hasOne(const PixelColour& pixel, float x, float y, Colours colours) {
   return std::find(colours.begin(), colours.end(), c) != colours.end();
 }
 
+float unitsPerPixel(const PixelAxis& axis) { return std::abs(axis.middle(1) - axis.middle(0)); }
+
 } // namespace
+
+PixelGrid pixelGridOf(const surface::Surface& canvas) {
+  return {{[&canvas](float x) { return canvas.pixelAt(x, 0).x(); },
+           [&canvas](int column) { return float(canvas.fromPixels(QPointF(column, 0)).x()); }},
+          {[&canvas](float y) { return canvas.pixelAt(0, y).y(); },
+           [&canvas](int row) { return float(canvas.fromPixels(QPointF(0, row)).y()); }}};
+}
 
 bool findPointCol(const PixelColour& pixel, float x, float y, int32_t colour) { return pixel(x, y) == colour; }
 
-bool foundPinArea9(const PixelColour& pixel, float& x, float& y, Colours colours) {
+bool foundPinArea9(const PixelColour& pixel, const PixelGrid& grid, float& x, float& y, Colours colours) {
   if (hasOne(pixel, x, y, colours)) return true;
-  for (float d = 5; d <= 100; d += 5) {
+  constexpr float kRingStep = 5, kReach = 100;
+  // Each ring no more than a pixel beyond the one before, across and up;
+  // the last at the reach itself.
+  const float step = std::min({kRingStep, unitsPerPixel(grid.columns), unitsPerPixel(grid.rows)});
+  for (int ring = 1;; ++ring) {
+    const float d = std::min(ring * step, kReach);
     const std::pair<float, float> around[] = {{x + d, y},     {x - d, y},     {x, y - d},     {x, y + d},
                                               {x - d, y - d}, {x - d, y + d}, {x + d, y + d}, {x + d, y - d}};
     for (const auto& [px, py] : around)
@@ -25,18 +42,15 @@ bool foundPinArea9(const PixelColour& pixel, float& x, float& y, Colours colours
         x = px, y = py;
         return true;
       }
+    if (d == kReach) return false;
   }
-  return false;
 }
 
-bool foundPinArea5(const PixelColour& pixel, float& x, float& y, int direction, Colours colours, int zoomLevel,
-                   float scaleWidth, TurnMemory& turn) {
-  float s = 3;
-  if (zoomLevel == 0) s = scaleWidth >= 8000 ? 8 : 14;
-  else if (zoomLevel == 1) s = scaleWidth >= 4580 ? 4 : 6;
-
+bool foundPinArea5(const PixelColour& pixel, const PixelGrid& grid, float& x, float& y, int direction,
+                   Colours colours, TurnMemory& turn) {
+  // A neighbouring pixel, columns to the right and rows down.
   struct Candidate {
-    float x, y;
+    int across, down;
     bool allowed;
     TurnMemory after;
   };
@@ -44,41 +58,45 @@ bool foundPinArea5(const PixelColour& pixel, float& x, float& y, int direction, 
   Candidate candidates[5];
   switch (direction) {
   case kLeft:
-    candidates[0] = {x - s, y, true, straight};
-    candidates[1] = {x - s, y + s, true, straight};
-    candidates[2] = {x - s, y - s, true, straight};
-    candidates[3] = {x, y - s, turn.y != 1, {1, -1}};
-    candidates[4] = {x, y + s, turn.y != -1, {-1, 1}};
+    candidates[0] = {-1, 0, true, straight};
+    candidates[1] = {-1, 1, true, straight};
+    candidates[2] = {-1, -1, true, straight};
+    candidates[3] = {0, -1, turn.y != 1, {1, -1}};
+    candidates[4] = {0, 1, turn.y != -1, {-1, 1}};
     break;
   case kRight:
-    candidates[0] = {x + s, y, true, straight};
-    candidates[1] = {x + s, y + s, true, straight};
-    candidates[2] = {x + s, y - s, true, straight};
-    candidates[3] = {x, y + s, turn.x != -1, {1, -1}};
-    candidates[4] = {x, y - s, turn.x != 1, {-1, 1}};
+    candidates[0] = {1, 0, true, straight};
+    candidates[1] = {1, 1, true, straight};
+    candidates[2] = {1, -1, true, straight};
+    candidates[3] = {0, 1, turn.x != -1, {1, -1}};
+    candidates[4] = {0, -1, turn.x != 1, {-1, 1}};
     break;
   case kUp:
   case kDown: {
-    const float v = direction == kUp ? -s : s;
-    candidates[0] = {x, y + v, true, straight};
-    candidates[1] = {x + s, y + v, true, straight};
-    candidates[2] = {x - s, y + v, true, straight};
-    candidates[3] = {x - s, y + v / 10, true, straight};
-    candidates[4] = {x + s, y + v / 10, true, straight};
+    const int v = direction == kUp ? -1 : 1;
+    candidates[0] = {0, v, true, straight};
+    candidates[1] = {1, v, true, straight};
+    candidates[2] = {-1, v, true, straight};
+    candidates[3] = {-1, 0, true, straight};
+    candidates[4] = {1, 0, true, straight};
     break;
   }
   default: return false;
   }
-  for (const Candidate& c : candidates)
-    if (c.allowed && hasOne(pixel, c.x, c.y, colours)) {
-      x = c.x, y = c.y;
+  const int column = grid.columns.of(x), row = grid.rows.of(y);
+  for (const Candidate& c : candidates) {
+    if (!c.allowed) continue;
+    const float cx = grid.columns.middle(column + c.across), cy = grid.rows.middle(row + c.down);
+    if (hasOne(pixel, cx, cy, colours)) {
+      x = cx, y = cy;
       turn = c.after;
       return true;
     }
+  }
   return false;
 }
 
-bool foundLinePoint(const PixelColour& pixel, const PixelColumns& columns, float startX, float& y, float& leftHit,
+bool foundLinePoint(const PixelColour& pixel, const PixelAxis& columns, float startX, float& y, float& leftHit,
                     float& rightHit, float leftLimit, float rightLimit, int direction, bool byKey, int keyCode,
                     int zoomLevel, Colours colours) {
   const float step = zoomLevel == 0 || zoomLevel == 1 ? 5 : 2;

@@ -86,7 +86,7 @@ void MainQORGUIFrm_CD::picCanvas_MouseDown(Qt::MouseButton button, QPointF at) {
   case PointerTool::CurveFollow: {
     float x = float(at.x()), y = float(at.y());
     const std::vector<int32_t> colours = curveColours();
-    if (!diagramwindow::foundPinArea9(basePixels(), x, y, colours)) return;
+    if (!diagramwindow::foundPinArea9(basePixels(), diagramwindow::pixelGridOf(*picCanvas), x, y, colours)) return;
     modes_->followPoint = {x, y};
     showCurveFollowPoint();
     break;
@@ -135,8 +135,8 @@ void MainQORGUIFrm_CD::picCanvas_KeyDown(int keyCode) {
                           : keyCode == diagramwindow::kKeyUp    ? diagramwindow::kUp
                                                                 : diagramwindow::kDown;
     const std::vector<int32_t> colours = curveColours();
-    if (diagramwindow::foundPinArea5(basePixels(), x, y, direction, colours, getZoomIndex(),
-                                     float(picCanvas->ScaleWidth()), modes_->turn)) {
+    if (diagramwindow::foundPinArea5(basePixels(), diagramwindow::pixelGridOf(*picCanvas), x, y, direction, colours,
+                                     modes_->turn)) {
       modes_->followPoint = {x, y};
       showCurveFollowPoint();
     }

@@ -12,9 +12,7 @@ constexpr int kBarColourCode = 4;
 
 InteractionModes::InteractionModes(surface::PictureBox& canvas, PixelColour searched, ZoomState& zoom,
                                    QWidget& crossIco, QWidget& barIco)
-    : lever({std::move(searched),
-             {[&canvas](float x) { return canvas.pixelAt(x, 0).x(); },
-              [&canvas](int column) { return float(canvas.fromPixels(QPointF(column, 0)).x()); }},
+    : lever({std::move(searched), pixelGridOf(canvas).columns,
              [&canvas](const LeverBar& bar) { drawLineForLR(canvas, bar.leftX, bar.y, bar.rightX, bar.y, kBarColourCode); },
              [&canvas, &barIco](std::optional<QPointF> at) { showImageCB(barIco, canvas, at); }}),
       zoomBox(canvas, zoom), savedDrawMode_(canvas.DrawMode()), canvas_(canvas), crossIco_(crossIco),

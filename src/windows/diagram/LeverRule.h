@@ -38,7 +38,7 @@ public:
   // (shown at a point, or hidden).
   struct Canvas {
     PixelColour pixel;
-    PixelColumns columns;
+    PixelAxis columns;
     std::function<void(const LeverBar&)> drawBar;
     std::function<void(std::optional<QPointF>)> marker;
   };

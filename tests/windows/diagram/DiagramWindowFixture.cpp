@@ -74,6 +74,14 @@ QRectF DiagramWindow::scaleOf(MainQORGUIFrm_CD* w) {
   return {c->ScaleLeft(), c->ScaleTop(), c->ScaleWidth(), c->ScaleHeight()};
 }
 
+void DiagramWindow::sizeCanvas(MainQORGUIFrm_CD* w, QSize size) {
+  for (int attempt = 0; attempt < 4 && w->picCanvas->size() != size; ++attempt) {
+    outer(w)->resize(outer(w)->size() + size - w->picCanvas->size());
+    settle();
+  }
+  ASSERT_EQ(w->picCanvas->size(), size);
+}
+
 QPoint DiagramWindow::pixelOf(MainQORGUIFrm_CD* w, QPointF p) { return testsupport::pixelOf(*w->picCanvas, p); }
 
 QPointF DiagramWindow::worldOfValue(MainQORGUIFrm_CD* w, double x, double t) {

@@ -47,6 +47,9 @@ protected:
                                     const QString& overlayFigure);
   static QMdiSubWindow* outer(MainQORGUIFrm_CD* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
   static QRectF scaleOf(MainQORGUIFrm_CD* w);
+  // Sizes the window so that its canvas has that size (the frame must be
+  // large enough to hold it).
+  static void sizeCanvas(MainQORGUIFrm_CD* w, QSize size);
   // The canvas pixel of a world point, and of a diagram value of a binary
   // diagram (in the standard frame, over the axes the text gives).
   static QPoint pixelOf(MainQORGUIFrm_CD* w, QPointF world);

@@ -1,12 +1,11 @@
 // The lever rule on CaO-SiO2 (01-00102-A) at the window sizes and zoom
 // levels a user has: whatever pixel a curve or the frame falls on, a click
 // between two lines gives the bar from one to the other. The expected ends
-// come from the diagram's text: its curves are drawn smoothed, as the
-// polyline through the samples of the quadratic B-spline their points
-// span, worked out below from the points by the rule of such a spline.
+// come from the diagram's text, its curves as they are drawn (DrawnCurves).
 // Screenshots of the bar are left in tests/windows.
 
 #include "DiagramWindowFixture.h"
+#include "DrawnCurves.h"
 
 #include "platform/controls/ScrollBar.h"
 #include "platform/gdi/GdiTypes.h"
@@ -27,50 +26,6 @@ using enum diagramwindow::Button;
 double compositionAt(double worldX) { return (worldX - 1250) / (6750 - 1250) * 100; }
 double temperatureAt(double worldY) { return 1000 + (7080 - worldY) / (7080 - 700) * (2700 - 1000); }
 
-// A curve of the text as it is drawn: the clamped quadratic B-spline of its
-// points, sampled at every half step of its parameter (knots 0, 0, 0, 1,
-// 2, ..., n - 1, n - 1, n - 1). At a whole step the sample is the midpoint
-// of two neighbouring points; at a half step inside it is (P[j] + 6 P[j+1]
-// + P[j+2]) / 8, and in the two end pieces P0/4 + 5 P1/8 + P2/8 (mirrored
-// at the far end); the ends are the first and last points.
-std::vector<QPointF> drawnCurve(const std::vector<QPointF>& p) {
-  const size_t n = p.size() - 1;
-  std::vector<QPointF> samples{p[0], p[0] / 4 + p[1] * 5 / 8 + p[2] / 8};
-  for (size_t j = 1; j + 1 < n; ++j) {
-    samples.push_back((p[j] + p[j + 1]) / 2);
-    if (j + 2 < n) samples.push_back((p[j] + p[j + 1] * 6 + p[j + 2]) / 8);
-  }
-  samples.push_back(p[n - 2] / 8 + p[n - 1] * 5 / 8 + p[n] / 4);
-  samples.push_back(p[n]);
-  return samples;
-}
-
-// Where a drawn curve crosses a temperature: its composition there and how
-// far it moves across per degree.
-struct Crossing {
-  double x, perDegree;
-};
-
-std::vector<Crossing> crossings(const std::vector<QPointF>& curve, double t) {
-  std::vector<Crossing> found;
-  for (size_t k = 1; k < curve.size(); ++k) {
-    const QPointF a = curve[k - 1], b = curve[k];
-    if (a.y() == b.y() || (a.y() - t) * (b.y() - t) > 0) continue;
-    const double perDegree = (b.x() - a.x()) / (b.y() - a.y());
-    found.push_back({a.x() + (t - a.y()) * perDegree, perDegree});
-  }
-  return found;
-}
-
-// The liquidus of SiO2 (the curve from (63, 1436) to (72, 1698)) and the
-// two-liquid dome above the monotectic at 1698 °C, as the text gives them.
-const std::vector<QPointF> kLiquidus =
-    drawnCurve({{63, 1436}, {64.312, 1492.375}, {66, 1560}, {67.5, 1609.75}, {69, 1650}, {70.688, 1679.625}, {72, 1698}});
-const std::vector<QPointF> kDome =
-    drawnCurve({{72, 1698}, {72.688, 1755.875}, {74, 1830}, {76.188, 1900.125}, {79, 1960}, {82.375, 1996.25},
-                {86, 2010}, {89.656, 1996.25}, {93, 1960}, {95.569, 1900.125}, {97.5, 1830}, {98.731, 1755.875},
-                {99.4, 1698}});
-
 // Where a bar's end is expected, and how near.
 struct Expected {
   double x, tolerance;
@@ -78,15 +33,6 @@ struct Expected {
 
 class LeverOnEveryCanvas : public DiagramWindow {
 protected:
-  // The window's canvas at a size, the frame made large enough to hold it.
-  static void sizeCanvas(MainQORGUIFrm_CD* w, QSize size) {
-    for (int attempt = 0; attempt < 4 && w->picCanvas->size() != size; ++attempt) {
-      outer(w)->resize(outer(w)->size() + size - w->picCanvas->size());
-      settle();
-    }
-    ASSERT_EQ(w->picCanvas->size(), size);
-  }
-
   // The wt% across and the degrees up one canvas pixel.
   static double pixelWide(MainQORGUIFrm_CD* w) {
     return compositionAt(w->picCanvas->ScaleWidth() / w->picCanvas->width()) - compositionAt(0);
@@ -99,7 +45,7 @@ protected:
   // in a pixel's height (a row holds it over that height). A bar that
   // passed over the curve ends on the next line instead, pixels further.
   static Expected onCurve(MainQORGUIFrm_CD* w, const Crossing& c) {
-    return {c.x, 1.5 * pixelWide(w) + std::abs(c.perDegree) * pixelHigh(w)};
+    return {c.x, 1.5 * pixelWide(w) + std::abs(c.perUnitUp) * pixelHigh(w)};
   }
   // On the frame's right side: on the pixel its line is drawn on.
   static Expected onFrame(MainQORGUIFrm_CD* w) { return {100, pixelWide(w)}; }
@@ -131,13 +77,13 @@ protected:
   // between two drawn lines; above 1800 °C, where no label or tick is drawn
   // over them, the dome's own sides.
   void expectBarAcrossTheDome(MainQORGUIFrm_CD* w, const QImage& picture, double row) {
-    const auto sides = crossings(kDome, row);
+    const auto sides = crossings(kCaoSio2Dome, row);
     ASSERT_EQ(sides.size(), 2u);
     const double t = clickAt(w, (sides[0].x + sides[1].x) / 2, row);
     ASSERT_TRUE(w->modes().lever.bar()) << "no bar";
     expectBarBetweenDrawnLines(w, picture);
     if (row < 1800) return;
-    const auto atRow = crossings(kDome, t);
+    const auto atRow = crossings(kCaoSio2Dome, t);
     ASSERT_EQ(atRow.size(), 2u);
     const Expected left = onCurve(w, atRow[0]), right = onCurve(w, atRow[1]);
     EXPECT_NEAR(compositionAt(w->modes().lever.bar()->leftX), left.x, left.tolerance);
@@ -153,7 +99,7 @@ protected:
     const double t = clickAt(w, 80, 1565);
     ASSERT_TRUE(w->modes().lever.bar()) << "no bar";
     const diagramwindow::LeverBar bar = *w->modes().lever.bar();
-    const auto liquidus = crossings(kLiquidus, t);
+    const auto liquidus = crossings(kCaoSio2Liquidus, t);
     ASSERT_EQ(liquidus.size(), 1u);
     const Expected left = onCurve(w, liquidus[0]), right = onFrame(w);
     EXPECT_NEAR(compositionAt(bar.leftX), left.x, left.tolerance);

@@ -16,7 +16,7 @@ namespace {
 constexpr int32_t kBlue = 0xFF0000;
 
 // A canvas unit is a pixel.
-const PixelColumns kUnitColumns{[](float x) { return qRound(x); }, [](int column) { return float(column); }};
+const PixelAxis kUnitColumns{[](float x) { return qRound(x); }, [](int column) { return float(column); }};
 
 class Lever : public testing::Test {
 protected:

@@ -4,6 +4,7 @@
 // the base draws, a triangle for a ternary diagram.
 
 #include "DiagramWindowFixture.h"
+#include "DrawnCurves.h"
 
 #include "platform/controls/ListView.h"
 #include "support/ModalWindows.h"
@@ -90,14 +91,6 @@ TEST_F(ToolsUnderAnOverlay, CurveFollowingFindsTheBaseCurveTheOverlayCovers) {
   EXPECT_GT(walked[4].toDouble(), t) << "up the liquidus";
   EXPECT_NEAR(walked[2].toDouble(), liquidusAt(walked[4].toDouble()), 0.3);
   saveScreenshot(*outer(w), "overlay-curve-following");
-}
-
-// The distance of a point from the segment a..b.
-double distanceToSegment(QPointF p, QPointF a, QPointF b) {
-  const QPointF ab = b - a;
-  const double along = std::clamp(QPointF::dotProduct(p - a, ab) / QPointF::dotProduct(ab, ab), 0.0, 1.0);
-  const QPointF d = p - (a + along * ab);
-  return std::hypot(d.x(), d.y());
 }
 
 // The red pixels of a picture inside a polygon of pixels or on its sides
