@@ -25,8 +25,6 @@ PixelGrid pixelGridOf(const surface::Surface& canvas) {
            [&canvas](int row) { return float(canvas.fromPixels(QPointF(0, row)).y()); }}};
 }
 
-bool findPointCol(const PixelColour& pixel, float x, float y, int32_t colour) { return pixel(x, y) == colour; }
-
 bool foundPinArea9(const PixelColour& pixel, const PixelGrid& grid, float& x, float& y, Colours colours) {
   if (hasOne(pixel, x, y, colours)) return true;
   constexpr float kRingStep = 5, kReach = 100;

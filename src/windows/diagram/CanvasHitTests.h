@@ -19,8 +19,6 @@ namespace diagramwindow {
 // The colour of the canvas pixel at (x, y), -1 outside it.
 using PixelColour = std::function<int32_t(float x, float y)>;
 
-bool findPointCol(const PixelColour& pixel, float x, float y, int32_t colour);
-
 // The colours a search looks for.
 using Colours = std::span<const int32_t>;
 
