@@ -1,5 +1,7 @@
 #include "platform/db/JetLike.h"
 
+#include "platform/db/ComposedText.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -52,10 +54,6 @@ bool plainText(QStringView text) {
   for (QChar c : text)
     if (c.unicode() >= 0x300) return false;
   return true;
-}
-
-QString composed(QStringView text) {
-  return plainText(text) ? text.toString() : text.toString().normalized(QString::NormalizationForm_C);
 }
 
 struct Token {
@@ -113,6 +111,10 @@ bool matchOne(const Token& t, QStringView letter) {
   return false;
 }
 
+// How much of a pattern's longest run of plain characters a text is
+// searched for before it is matched.
+constexpr qsizetype kRequiredUnits = 32;
+
 // A pattern read once and matched against many texts.
 class LikePattern {
 public:
@@ -160,15 +162,24 @@ public:
       i = end;
     }
     // The longest run of plain characters: a text without it cannot match.
-    QString run;
-    for (const Token& t : tokens_) {
-      if (t.kind == Token::Literal) {
-        run += t.text;
-        if (run.size() > required_.size()) required_ = run;
-      } else {
-        run.clear();
+    // Its first units tell nearly as well and are looked for in time that
+    // grows with the text alone; a long run looked for in a text that
+    // repeats most of it takes the product of the two lengths.
+    std::size_t runStart = 0, longestStart = 0, longestEnd = 0;
+    qsizetype runSize = 0, longestSize = 0;
+    for (std::size_t k = 0; k < tokens_.size(); ++k) {
+      if (tokens_[k].kind != Token::Literal) {
+        runStart = k + 1;
+        runSize = 0;
+        continue;
       }
+      runSize += tokens_[k].text.size();
+      if (runSize > longestSize) longestSize = runSize, longestStart = runStart, longestEnd = k + 1;
     }
+    for (std::size_t k = longestStart; k < longestEnd && required_.size() < kRequiredUnits; ++k)
+      required_ += tokens_[k].text;
+    if (required_.size() > kRequiredUnits) // not between the halves of a pair
+      required_.truncate(required_[kRequiredUnits - 1].isHighSurrogate() ? kRequiredUnits - 1 : kRequiredUnits);
     bool ascii = true;
     for (QChar c : required_) ascii = ascii && c.unicode() < 128;
     if (ascii) requiredAscii_ = required_.toLatin1();
@@ -214,8 +225,9 @@ public:
   }
 
   // Whether the text can match, told from its UTF-8 bytes without reading it
-  // as text: false when the text is plain ASCII and lacks the pattern's
-  // longest run of plain characters (an ASCII run; other texts are read).
+  // as text: false when the text is plain ASCII and lacks the start of the
+  // pattern's longest run of plain characters (an ASCII one; other texts
+  // are read).
   bool mayMatch(const char* bytes, int size) const {
     if (requiredAscii_.isEmpty() || size < requiredAscii_.size()) return requiredAscii_.isEmpty();
     const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : char(c); };
@@ -229,8 +241,8 @@ private:
   std::vector<Token> tokens_;
   bool contains_ = false;
   QString literal_;
-  QString required_;
-  QByteArray requiredAscii_; // the run when it is ASCII (it is folded: lowercase)
+  QString required_;         // the start of the longest run of plain characters
+  QByteArray requiredAscii_; // the same when it is ASCII (it is folded: lowercase)
 };
 
 QString textOf(sqlite3_value* v) {

@@ -1,4 +1,5 @@
 #include "platform/db/JetLike.h"
+#include "support/MarkRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -127,4 +128,36 @@ TEST(JetLike, ALetterIsOneLetterHoweverItIsWritten) {
   for (const auto& c : cases)
     EXPECT_EQ(db::jetLike(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), c.match)
         << c.text << " LIKE " << c.pattern;
+}
+
+// A letter followed by a run of many thousand combining marks of two
+// classes taking turns (acute, class 230; grave below, 220), as text
+// pasted from a damaged file may hold, is one letter however its marks are
+// written; two marks fewer make another letter. Both the name searched
+// for and the names searched hold such a run.
+TEST(JetLike, ALetterWithAnyNumberOfMarksIsOneLetter) {
+  constexpr int kMarks = 200000;
+  const auto alternating = [](char letter, int marks) {
+    return testsupport::letterWithMarks(QLatin1Char(letter), marks);
+  };
+  const QString typed = alternating('a', kMarks);
+  const QString inOrder = QLatin1Char('a') + QString(kMarks / 2, QChar(0x316)) + QString(kMarks / 2, QChar(0x301));
+  const QString composed = QChar(0xe1) + QString(kMarks / 2, QChar(0x316)) + QString(kMarks / 2 - 1, QChar(0x301));
+  const QString name = QStringLiteral("%[!A-z]") + typed + QStringLiteral("[!A-z]%");
+  const QString levin = QStringLiteral("%[!A-z]Levin[!A-z]%");
+  const struct { QString text, pattern; bool match; } cases[] = {
+      {QLatin1Char(' ') + typed + QLatin1Char(' '), name, true},
+      {QLatin1Char(' ') + inOrder + QLatin1Char(' '), name, true},
+      {QLatin1Char(' ') + composed + QLatin1Char(' '), name, true},
+      {QLatin1Char(' ') + alternating('a', kMarks - 2) + QLatin1Char(' '), name, false},
+      {QLatin1Char(' ') + alternating('x', 2 * kMarks) + QLatin1Char(' '), name, false}, // another letter, more marks
+      {QStringLiteral(" E.M. Levin "), name, false},
+      {QStringLiteral(" E.M. Levin, ") + typed + QLatin1Char(' '), levin, true},
+      {QLatin1Char(' ') + typed + QStringLiteral("Levin "), levin, false}, // the marks belong to a letter
+      {typed, QStringLiteral("_"), true},
+      {typed + typed, QStringLiteral("__"), true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(db::jetLike(c.text, c.pattern), c.match)
+        << c.text.size() << " units LIKE " << c.pattern.left(12).toStdString() << " (" << c.pattern.size() << " units)";
 }

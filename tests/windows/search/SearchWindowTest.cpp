@@ -17,6 +17,7 @@
 #include "shell/SearchWindowProvider.h"
 #include "support/DatabaseFixture.h"
 #include "support/LayoutFaults.h"
+#include "support/MarkRuns.h"
 #include "support/ModalWindows.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
@@ -30,8 +31,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -902,6 +905,53 @@ TEST(SearchWindowReferences, ACitationInTwoLetterCasesIsOneReference) {
     for (int i = 1; i <= window.ListView1->ItemCount(); ++i) keys << window.ListView1->Item(i)->Key();
     EXPECT_EQ(keys, (QStringList{"KEY_Info_R-1", "KEY_Info_R-2", "KEY_Info_R-3"}));
     EXPECT_EQ(window.StatusBar1->Panels(QStringLiteral("Indicator")).Text(), "Record(s): 3");
+  }
+  QStringList shown;
+  for (const auto& call : testsupport::messages().calls) shown << call.prompt;
+  EXPECT_TRUE(shown.isEmpty()) << shown.join(" | ").toStdString();
+  datatest::closeConnection();
+}
+
+// Names holding a letter with a run of many thousand combining marks of two
+// classes taking turns (acute, class 230; grave below, 220), as text
+// pasted from a damaged file may hold: a name pasted into Author's Last
+// Name finds the rows that hold the same letter, as pasted or composed,
+// and not one with two marks fewer; a row whose name holds 500,000
+// such marks is found by a name beside it, and only where the marks do not
+// join the name. The result list shows the rows.
+TEST(SearchWindowAuthors, ANameOfManyMarksIsOneLetterAsPastedAndAsStored) {
+  constexpr int kPasted = 32000; // the field takes 32,767 characters
+  const auto alternating = [](int marks) { return testsupport::letterWithMarks(QLatin1Char('a'), marks); };
+  const QString composed = QChar(0xe1) + QString(kPasted / 2, QChar(0x316)) + QString(kPasted / 2 - 1, QChar(0x301));
+  searchtest::openSearchFixture(
+      QStringLiteral("INSERT INTO Publish_Diagram_Commentary VALUES "
+                     "(40, '02', '00240', 'A', 'Cu-Ni', 'K. Doe, %1', NULL, '1999', 1, NULL, NULL), "
+                     "(41, '02', '00241', 'A', 'Cu-Ni', '%2', NULL, '1999', 1, NULL, NULL), "
+                     "(42, '02', '00242', 'A', 'Cu-Ni', '%3', NULL, '1999', 1, NULL, NULL), "
+                     "(43, '02', '00243', 'A', 'Cu-Ni', '%4 Kracek', NULL, '1999', 1, NULL, NULL), "
+                     "(44, '02', '00244', 'A', 'Cu-Ni', '%4Kracek', NULL, '1999', 1, NULL, NULL);")
+          .arg(alternating(kPasted), composed, alternating(kPasted - 2), alternating(500000)));
+  testsupport::messages().clear();
+  {
+    frmSearch_CD window;
+    window.show();
+    const auto search = [&](const QString& name) {
+      QGuiApplication::clipboard()->setText(name);
+      window.txtAuthorLastName->clear();
+      testsupport::pressKey(window.txtAuthorLastName, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_TRUE(window.txtAuthorLastName->text() == name) << "the field holds the whole name";
+      testsupport::clickButton(window.cmdSearch);
+      QStringList keys;
+      for (int i = 1; i <= window.ListView1->ItemCount(); ++i) keys << window.ListView1->Item(i)->Key();
+      return keys;
+    };
+    EXPECT_EQ(search(alternating(kPasted)), (QStringList{"KEY_40", "KEY_41"}));
+    testsupport::settle();
+    QDir().mkpath(QStringLiteral(VEDUZ_SCREENSHOT_DIR));
+    EXPECT_TRUE(window.grab().save(QStringLiteral(VEDUZ_SCREENSHOT_DIR "/search-window-many-marks.png")));
+    EXPECT_EQ(search(composed), (QStringList{"KEY_40", "KEY_41"}));
+    EXPECT_EQ(search(QStringLiteral("Kracek")), QStringList{"KEY_43"});
+    EXPECT_EQ(search(QStringLiteral("Doe")), (QStringList{"KEY_1", "KEY_2", "KEY_40"}));
   }
   QStringList shown;
   for (const auto& call : testsupport::messages().calls) shown << call.prompt;
