@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
+#include <random>
+#include <vector>
+
 TEST(JetLike, PatternRules) {
   const struct { const char* text; const char* pattern; bool match; } cases[] = {
       {"Al2O3-SiO2", "%SiO2%", true},
@@ -160,4 +165,85 @@ TEST(JetLike, ALetterWithAnyNumberOfMarksIsOneLetter) {
   for (const auto& c : cases)
     EXPECT_EQ(db::jetLike(c.text, c.pattern), c.match)
         << c.text.size() << " units LIKE " << c.pattern.left(12).toStdString() << " (" << c.pattern.size() << " units)";
+}
+
+// A name of many thousand hyphens and an x, looked for in a text of even
+// more hyphens: wherever the text could start a match, all of the name but
+// its last letter agrees. Each answer is found in one pass over the text.
+TEST(JetLike, ANameThatNearlyMatchesEverywhereIsToldInOnePass) {
+  constexpr int kName = 32000, kText = 200000;
+  const QString hyphens(kText, QLatin1Char('-'));
+  const QString name = QStringLiteral("%[!A-z]") + QString(kName, QLatin1Char('-')) + QStringLiteral("x[!A-z]%");
+  const QString anyThenX = QLatin1Char('%') + QString(kName, QLatin1Char('_')) + QStringLiteral("x%");
+  const struct { QString text, pattern; bool match; } cases[] = {
+      {QLatin1Char(' ') + hyphens + QLatin1Char(' '), name, false},
+      {QLatin1Char(' ') + hyphens + QStringLiteral("x "), name, true},
+      {QLatin1Char(' ') + hyphens + QStringLiteral("xy "), name, false}, // no boundary after the x
+      {QStringLiteral(" x") + hyphens + QStringLiteral("X "), name, true},
+      {hyphens, anyThenX, false},
+      {hyphens + QLatin1Char('x'), anyThenX, true},
+      {QString(kName - 1, QLatin1Char('-')) + QLatin1Char('x') + hyphens, anyThenX, false}, // one letter short
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(db::jetLike(c.text, c.pattern), c.match)
+        << c.text.size() << " units LIKE " << c.pattern.left(12).toStdString() << " (" << c.pattern.size() << " units)";
+}
+
+// Patterns of runs, single letters and classes over a small alphabet,
+// matched as the rules define them: a letter against each token in turn, a
+// run taking any number of letters, tried every way. Short patterns of any
+// tokens, and long ones (more than a machine word of tokens between two
+// runs) written from a piece of the text so that many match.
+TEST(JetLike, EveryWayARunCanTakeItsLettersIsTried) {
+  const auto one = [](const QString& token, QChar c) {
+    const QChar l = c.toLower();
+    if (token == QLatin1String("_")) return true;
+    if (token == QLatin1String("[ab]")) return l == QLatin1Char('a') || l == QLatin1Char('b');
+    if (token == QLatin1String("[!a]")) return l != QLatin1Char('a');
+    return token.front().toLower() == l;
+  };
+  const auto byDefinition = [&](const QString& text, const QStringList& tokens) {
+    // matched[i][j]: the first i letters against the first j tokens.
+    std::vector<std::vector<char>> matched(text.size() + 1, std::vector<char>(tokens.size() + 1, 0));
+    matched[0][0] = 1;
+    for (qsizetype i = 0; i <= text.size(); ++i)
+      for (qsizetype j = 1; j <= tokens.size(); ++j)
+        matched[i][j] = tokens[j - 1] == QLatin1String("%")
+                            ? matched[i][j - 1] || (i > 0 && matched[i - 1][j])
+                            : i > 0 && matched[i - 1][j - 1] && one(tokens[j - 1], text[i - 1]);
+    return bool(matched[text.size()][tokens.size()]);
+  };
+  const QStringList alphabet{QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("-")};
+  const QStringList tokenKinds{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("-"), QStringLiteral("%"),
+                               QStringLiteral("_"), QStringLiteral("[ab]"), QStringLiteral("[!a]")};
+  std::mt19937 random(20261214);
+  const auto below = [&](int n) { return int(random() % unsigned(n)); };
+  int matches = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    const bool longOne = trial % 4 == 0;
+    QString text;
+    for (int i = below(longOne ? 400 : 12); i > 0; --i) text += alphabet[below(int(alphabet.size()))];
+    QStringList tokens;
+    if (!longOne) {
+      for (int i = below(8); i > 0; --i) tokens += tokenKinds[below(int(tokenKinds.size()))];
+    } else {
+      if (below(2)) tokens += QStringLiteral("%");
+      const int from = below(int(text.size()) + 1), to = from + below(int(text.size()) - from + 1);
+      for (int i = from; i < to; ++i) {
+        const QChar c = text[i].toLower();
+        const int kind = below(20);
+        if (below(100) == 0) tokens += QStringLiteral("%");
+        if (kind == 1) tokens += QStringLiteral("_");
+        else if (kind == 2) tokens += c == QLatin1Char('a') ? QStringLiteral("[ab]") : QStringLiteral("[!a]");
+        else if (kind == 3) tokens += tokenKinds[below(3)]; // perhaps another letter
+        else tokens += QString(c);
+      }
+      if (below(2)) tokens += QStringLiteral("%");
+    }
+    const QString pattern = tokens.join(QString());
+    const bool expected = byDefinition(text, tokens);
+    matches += expected;
+    ASSERT_EQ(db::jetLike(text, pattern), expected) << text.toStdString() << " LIKE " << pattern.toStdString();
+  }
+  EXPECT_GT(matches, 2000) << "the cases hold matches as well as texts that do not match";
 }
