@@ -791,11 +791,13 @@ void TXTextControl::mousePressEvent(QMouseEvent* event) {
   updateBars();
 }
 
+// The selection lies in the text shown: the rest of a text being read is
+// not read for a click.
 bool TXTextControl::pressedInSelection(const QMouseEvent& event) const {
   if (event.button() != Qt::LeftButton || event.modifiers() & Qt::ShiftModifier ||
       !(item_->textInteractionFlags() & Qt::TextSelectableByMouse))
     return false;
-  const QTextCursor c = textCursor();
+  const QTextCursor c = item_->textCursor();
   const QPointF at = item_->mapFromScene(mapToScene(event.position().toPoint()));
   const int position = shownDocument()->documentLayout()->hitTest(at, Qt::FuzzyHit);
   return c.hasSelection() && position >= c.selectionStart() && position <= c.selectionEnd() &&
@@ -838,8 +840,8 @@ void TXTextControl::mouseReleaseEvent(QMouseEvent* event) {
   updateBars();
   const int field = event->button() == Qt::LeftButton ? pointerAt(event->position().toPoint()) : 0;
   // A click, not a drag across the field's text.
-  if (field != 0 && field == std::exchange(pressedField_, 0) && !textCursor().hasSelection()) {
-    const auto fields = linkFields(*document());
+  if (field != 0 && field == std::exchange(pressedField_, 0) && !item_->textCursor().hasSelection()) {
+    const auto fields = linkFields(*shownDocument());
     emit FieldLinkClicked(field, fields[field - 1].target);
   }
 }
