@@ -197,7 +197,7 @@ TXTextControl::TXTextControl(QWidget* parent)
       scene_(new TextScene(this, *item_, *history_, [this] { return createMimeDataFromSelection(); })),
       placeTimer_(new QTimer(this)), cutTimer_(new QTimer(this)),
       reading_(std::make_unique<TextReading>(*item_, TextReading::Listener{[this] { relayout(true); },
-                                                                            [this] { cutSoon(); },
+                                                                            [this] { partRead(); },
                                                                             [this] { textRead(); }})),
       cutter_(*item_->document(), *reading_) {
   setScene(scene_);
@@ -295,6 +295,7 @@ void TXTextControl::replaceDocument(const QByteArray& data, int format, bool sel
 // the user scrolled to. A text that turned out too long for one paginated
 // layout is laid out anew as in the normal view.
 void TXTextControl::textRead() {
+  keepOnTheEndlessPage();
   saveAttributes_ = reading_->page();
   bool waits = false;
   {
@@ -307,8 +308,16 @@ void TXTextControl::textRead() {
   updateBars();
 }
 
-void TXTextControl::cutSoon() {
+// What a part adds is shown a step at a time, on an endless page that
+// holds it (setEndlessPage).
+void TXTextControl::partRead() {
+  keepOnTheEndlessPage();
   if (!cutTimer_->isActive()) cutTimer_->start(0);
+}
+
+void TXTextControl::keepOnTheEndlessPage() {
+  QTextDocument& doc = *shownDocument();
+  if (!paginated_ && doc.pageSize().height() < 0) setEndlessPage(doc, doc.pageSize().width());
 }
 
 // Text held back, and long paragraphs in parts, are shown a step at a
@@ -711,7 +720,7 @@ void TXTextControl::relayout(bool caretToStart) {
     if (wrapsAtWindow()) {
       int width = contentsRect().width();
       if (scrollBars_ & txVertical) width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-      doc->setPageSize(QSizeF(std::max(1.0, width / (zoom_ / 100.0)), -1));
+      setEndlessPage(*doc, std::max(1.0, width / (zoom_ / 100.0)));
     }
   }
   paged_.reset();
