@@ -5,6 +5,7 @@
 
 #include "platform/richtext/EditHistory.h"
 #include "platform/richtext/FindDialog.h"
+#include "platform/richtext/FindInText.h"
 #include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/LinkFields.h"
 #include "platform/richtext/PagedDocument.h"
@@ -14,6 +15,7 @@
 #include "platform/richtext/TXButtonBar.h"
 #include "platform/richtext/TXRuler.h"
 #include "platform/richtext/TXStatusBar.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/vb/VbError.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -376,6 +378,7 @@ void TXTextControl::Load(const QString& fileName, qint64 offset, int format, boo
 }
 
 QByteArray TXTextControl::SaveToMemory(int format, bool selectionOnly) const {
+  const ui::BusyPointer busy;
   std::unique_ptr<QTextDocument> copy;
   if (selectionOnly) copy = selectionCopy();
   else if (hasParts(*document())) copy = joinedCopy(*document());
@@ -502,18 +505,18 @@ void TXTextControl::setParagraphAlignment(Qt::Alignment alignment) {
 }
 
 // Found in the text with the parts of each paragraph joined, as a
-// paragraph holds it; never across a paragraph break, which the text has
-// as a line break.
+// paragraph holds it (FindInText.h).
 bool TXTextControl::Find(const QString& text, bool matchCase) {
   if (text.isEmpty()) return false;
+  const ui::BusyPointer busy;
   const Qt::CaseSensitivity sensitivity = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  const QString whole = Text();
-  qsizetype at = whole.indexOf(text, textPosition(*document(), textCursor().selectionEnd()), sensitivity);
-  if (at < 0) at = whole.indexOf(text, 0, sensitivity);
-  if (at < 0) return false;
+  const QTextDocument& whole = *document();
+  std::optional<int> at = findInText(whole, text, textPosition(whole, textCursor().selectionEnd()), sensitivity);
+  if (!at) at = findInText(whole, text, 0, sensitivity);
+  if (!at) return false;
   QTextCursor found(document());
-  found.setPosition(documentPosition(*document(), int(at)));
-  found.setPosition(documentPosition(*document(), int(at + text.size())), QTextCursor::KeepAnchor);
+  found.setPosition(documentPosition(whole, *at));
+  found.setPosition(documentPosition(whole, *at + int(text.size())), QTextCursor::KeepAnchor);
   setTextCursor(found);
   followCaret();
   return true;
@@ -571,7 +574,10 @@ void TXTextControl::EditCommand(int command) {
     findDialog_->activateWindow();
     break;
   case txCopy:
-    if (textCursor().hasSelection()) QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection());
+    if (textCursor().hasSelection()) {
+      const ui::BusyPointer busy;
+      QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection());
+    }
     break;
   default: invalidValue();
   }
@@ -632,10 +638,14 @@ const PagedDocument& TXTextControl::paged() const {
   return *paged_;
 }
 
-int TXTextControl::CurrentPages() const { return paged().pageCount(); }
+int TXTextControl::CurrentPages() const {
+  const ui::BusyPointer busy; // a long text is paginated whole
+  return paged().pageCount();
+}
 
 void TXTextControl::PrintDoc(QPrinter& printer, const QString& docName, int fromPage, int toPage,
                              int copies) const {
+  const ui::BusyPointer busy;
   printer.setDocName(docName);
   printer.setFullPage(true);
   printer.setCopyCount(1);
