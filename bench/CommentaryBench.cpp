@@ -24,8 +24,10 @@
 
 #include "EventGaps.h"
 #include "SearchedWindow.h"
+#include "support/ClosingDialogs.h"
 #include "support/ShownText.h"
 
+#include "platform/controls/CommonDialog.h"
 #include "platform/db/DatabaseBuilder.h"
 #include "platform/richtext/RtfReader.h"
 #include "platform/richtext/TXTextControl.h"
@@ -34,6 +36,8 @@
 #include "windows/search/frmCommentary_CD.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -201,7 +205,74 @@ void keyWhileReading(benchmark::State& state) {
   state.counters["ratio"] = whole > 0 ? keyShown / whole : 0;
 }
 
+// When a window is first shown anew after a dialog's close, in milliseconds
+// from the close; -1 while it has not been.
+class ShownAnew : public QObject {
+public:
+  ShownAnew(QWindow* window, const QElapsedTimer& closed) : window_(window), closed_(closed) {
+    window->installEventFilter(this);
+  }
+  ~ShownAnew() override { window_->removeEventFilter(this); }
+  qint64 ms = -1;
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Expose && closed_.isValid() && ms < 0) ms = closed_.elapsed();
+    return false;
+  }
+
+private:
+  QWindow* window_;
+  const QElapsedTimer& closed_;
+};
+
+// A save after its dialog, as Save As saves a commentary: a dialog shown on
+// the screen over the window of a text of one paragraph of 2 MB, closed as
+// a native dialog closes (ClosingDialogs.h), then the text saved as PDF.
+// Timed from the dialog's close until the window under it is shown anew
+// ("repaintMs"), beside the save itself ("saveMs"). Budget: the window
+// shown anew before the save, within 250 ms. (The closed dialog once
+// stayed on the screen until the save had ended.) Needs a window system:
+//   scripts/on-x-display.sh build-bench/bench/commentary_bench --benchmark_filter=saveAfterDialog
+void saveAfterDialog(benchmark::State& state) {
+  if (QGuiApplication::platformName() == u"offscreen") return state.SkipWithError("needs a window system");
+  QWidget window;
+  window.resize(900, 700);
+  auto* text = new richtext::TXTextControl(&window);
+  text->setGeometry(window.rect());
+  QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}";
+  for (int n = 0; rtf.size() < 2 * 1024 * 1024; ++n) rtf += "Sentence " + QByteArray::number(n) + " of the commentary. ";
+  text->LoadFromMemory(rtf + "}", richtext::FormatRtf);
+  window.show();
+  for (QElapsedTimer shown; !shown.isValid() || shown.elapsed() < 2000;) {
+    if (!shown.isValid()) shown.start();
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50); // shown, the text read and laid out
+  }
+  QTemporaryDir folder;
+  testsupport::ClosingDialogs dialogs(&window, folder.path());
+  ui::CommonDialogService* previous = ui::setCommonDialogService(&dialogs);
+  double repaint = 0, save = 0;
+  for (auto _ : state) {
+    dialogs.closed.invalidate();
+    ShownAnew shownAnew(window.windowHandle(), dialogs.closed);
+    controls::CommonDialog dialog;
+    dialog.DefaultExt = QStringLiteral("pdf");
+    dialog.ShowSave();
+    QElapsedTimer clock;
+    clock.start();
+    text->Save(dialog.FileName, 0, richtext::FormatPdf);
+    save += double(clock.elapsed());
+    while (shownAnew.ms < 0 && dialogs.closed.elapsed() < 60000)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    repaint += double(shownAnew.ms);
+  }
+  ui::setCommonDialogService(previous);
+  state.counters["repaintMs"] = benchmark::Counter(repaint, benchmark::Counter::kAvgIterations);
+  state.counters["saveMs"] = benchmark::Counter(save, benchmark::Counter::kAvgIterations);
+}
+
 BENCHMARK(viewCommentary)->Arg(0)->Arg(5)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(keyWhileReading)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(saveAfterDialog)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -1,5 +1,5 @@
 // The main of the benchmark programs that need Qt's widgets: an application
-// on the offscreen platform around the benchmark runner, in a folder of the
+// on the offscreen platform (or the one asked for) around the benchmark runner, in a folder of the
 // run's own inside the temporary folder (RunFolder.h), so that what the
 // benchmarks write there goes at the end.
 
@@ -25,7 +25,8 @@ void benchmain::releaseAtEnd(std::function<void()> release) { releases().push_ba
 
 int main(int argc, char** argv) {
   const testsupport::RunFolder run(std::filesystem::path(argv[0]).filename().string());
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen unless a platform is asked for (scripts/on-x-display.sh asks for xcb).
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

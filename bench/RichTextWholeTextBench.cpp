@@ -12,10 +12,18 @@
 // over 200 ms while the text is laid out, a ratio of 2 at most. (Whatever
 // needed the whole text once laid out the rest at once: 13-18 s without an
 // answer for 128,000 formatting runs, 8.5 s for 100,000 groups, 5.6-9.6 s
-// for 30 MB.)
+// for 30 MB.) Also the growth of the peak memory in the command
+// ("commandMB"), beside that of the bare document reading the text
+// ("bareMB"): a command needs no more than the text read. (Find once
+// copied the whole text twice more.)
+//
+// A case takes as long after the others as alone. (A text of 30 MB once
+// went on being laid out for minutes, or for ever, depending on what ran
+// before it: its view passed the end of Qt's endless page.)
 
 #include "EventGaps.h"
 #include "GeneratedRtf.h"
+#include "PeakMemory.h"
 #include "ShownControl.h"
 
 #include "platform/richtext/PagedDocument.h"
@@ -50,21 +58,28 @@ bool run(richtext::TXTextControl& control, Command command) {
   return false;
 }
 
-// The bare document: the RTF read and laid out on the control's pages.
-qint64 bareLayout(const QByteArray& rtf, const richtext::PageGeometry& page, const QFont& font) {
+// The bare document: the RTF read, and laid out on the control's pages.
+// The milliseconds and the memory the text read takes.
+std::pair<qint64, double> bareLayout(const QByteArray& rtf, const richtext::PageGeometry& page, const QFont& font) {
   QElapsedTimer clock;
   clock.start();
   QTextDocument document;
   document.setDefaultFont(font);
-  richtext::readRtf(rtf, document);
+  double megabytes = 0;
+  {
+    const PeakMemory memory;
+    richtext::readRtf(rtf, document);
+    megabytes = memory.growthMB();
+  }
   richtext::applyPageGeometry(document, page, true);
   document.documentLayout()->blockBoundingRect(document.lastBlock());
-  return clock.elapsed();
+  return {clock.elapsed(), megabytes};
 }
 
 void wholeText(benchmark::State& state, QByteArray (*text)(), Command command) {
   const QByteArray rtf = generated::endingWith(text(), kWord);
   qint64 commandMs = 0, laidOutMs = 0, totalMs = 0, longest = 0, bareMs = 0;
+  double commandMB = 0, bareMB = 0;
   for (auto _ : state) {
     {
       ShownControl view(true);
@@ -73,7 +88,11 @@ void wholeText(benchmark::State& state, QByteArray (*text)(), Command command) {
       view.control.LoadFromMemory(rtf, richtext::FormatRtf);
       QElapsedTimer clock;
       clock.start();
-      if (!run(view.control, command)) state.SkipWithError("the command did not do what it is for");
+      {
+        const PeakMemory memory;
+        if (!run(view.control, command)) state.SkipWithError("the command did not do what it is for");
+        commandMB = std::max(commandMB, memory.growthMB());
+      }
       commandMs += clock.elapsed();
       EventGaps gaps;
       clock.restart();
@@ -81,7 +100,9 @@ void wholeText(benchmark::State& state, QByteArray (*text)(), Command command) {
       laidOutMs += clock.elapsed();
       totalMs += total.elapsed();
       longest = std::max(longest, gaps.longestMs());
-      bareMs += bareLayout(rtf, view.control.page(), view.control.font());
+      const auto [ms, megabytes] = bareLayout(rtf, view.control.page(), view.control.font());
+      bareMs += ms;
+      bareMB = std::max(bareMB, megabytes);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
@@ -91,6 +112,8 @@ void wholeText(benchmark::State& state, QByteArray (*text)(), Command command) {
   state.counters["longestWaitMs"] = double(longest);
   state.counters["bareMs"] = double(bareMs) / iterations;
   state.counters["ratio"] = bareMs > 0 ? double(totalMs) / double(bareMs) : 0;
+  state.counters["commandMB"] = commandMB;
+  state.counters["bareMB"] = bareMB;
 }
 
 // Each text with each command.

@@ -2,8 +2,8 @@
 // The text a rich-text control shows, as it stands: the control's
 // document() would first read the rest of a text it is reading, which the
 // view shows a step at a time. Whether the view shows the whole text, and
-// where it shows the caret. Shared by the tests and benchmarks of long
-// texts.
+// where it shows the caret or a position. Shared by the tests and
+// benchmarks of long texts.
 
 #include "platform/richtext/TXTextControl.h"
 
@@ -33,17 +33,23 @@ inline bool wholeTextLaidOut(const QTextDocument& shown) {
   return true;
 }
 
-// Where the caret shows in the control's viewport: its line, a pixel wide;
-// empty while its paragraph is not laid out.
-inline QRect caretInView(const richtext::TXTextControl& control) {
+// Where a caret at a position of the text shown shows in the control's
+// viewport: its line, a pixel wide; empty while its paragraph is not laid
+// out.
+inline QRect positionInView(const richtext::TXTextControl& control, int position) {
   const QGraphicsTextItem& item = shownTextItem(control);
-  const QTextCursor caret = item.textCursor();
-  const QTextLayout* layout = caret.block().layout();
-  if (!caret.block().isVisible() || !layout || layout->lineCount() == 0) return {};
-  const QTextLine line = layout->lineForTextPosition(caret.positionInBlock());
-  const QRectF shown(layout->position() + QPointF(line.cursorToX(caret.positionInBlock()), line.y()),
-                     QSizeF(1, line.height()));
+  const QTextBlock block = item.document()->findBlock(position);
+  const QTextLayout* layout = block.layout();
+  if (!block.isVisible() || !layout || layout->lineCount() == 0) return {};
+  const int inBlock = position - block.position();
+  const QTextLine line = layout->lineForTextPosition(inBlock);
+  const QRectF shown(layout->position() + QPointF(line.cursorToX(inBlock), line.y()), QSizeF(1, line.height()));
   return control.mapFromScene(item.mapRectToScene(shown)).boundingRect();
+}
+
+// Where the caret shows.
+inline QRect caretInView(const richtext::TXTextControl& control) {
+  return positionInView(control, shownTextItem(control).textCursor().position());
 }
 
 } // namespace testsupport

@@ -1,11 +1,17 @@
 #include "platform/controls/CommonDialog.h"
 
+#include "platform/controls/ClosedDialog.h"
 #include "platform/vb/VbError.h"
 
 namespace controls {
 namespace {
+// What follows a dialog chosen (a save, a printout) begins once the
+// dialog is gone from the screen.
 void show(ui::DialogKind kind, CommonDialog& dialog) {
-  if (!ui::showCommonDialog(kind, dialog) && dialog.CancelError) vb::Raise(vb::err::CancelError);
+  dialog.ShownOnScreen = false;
+  const bool chosen = ui::showCommonDialog(kind, dialog);
+  if (chosen && dialog.ShownOnScreen) repaintUnderClosedDialog();
+  if (!chosen && dialog.CancelError) vb::Raise(vb::err::CancelError);
 }
 } // namespace
 

@@ -17,6 +17,7 @@
 #include <QTextList>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace richtext {
@@ -26,6 +27,10 @@ namespace {
 constexpr int kMinTextWidth = 720;
 // Margin around the text in the normal view.
 constexpr int kNormalViewMargin = 144;
+// Qt's endless page ends at the largest of its numbers, 2^23 units down:
+// room for the text, its margins and what the estimate of its height
+// leaves out.
+constexpr double kEndlessPageRoom = 8'000'000;
 
 // The geometry with margins that leave room for text.
 PageGeometry usablePage(PageGeometry p) {
@@ -65,7 +70,7 @@ void applyPageGeometry(QTextDocument& document, const PageGeometry& geometry, bo
     const double m = twipsToLayout(kNormalViewMargin);
     const double lessLeft = std::floor(left - m), lessRight = std::floor(right - m);
     setFrameMargins(document, left - lessLeft, m, right - lessRight, m);
-    document.setPageSize(QSizeF(width - lessLeft - lessRight, -1));
+    setEndlessPage(document, width - lessLeft - lessRight);
   }
 }
 
@@ -86,12 +91,24 @@ bool breaksBefore(const QTextBlock& block) {
   return block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
 }
 
+// Where a paragraph is laid out, in layout units: the width of the text,
+// and the height of the text on a page and of its paper (an endless page:
+// an endless text height and no paper).
+struct TextArea {
+  double width, textHeight, paper;
+};
+
+TextArea textAreaOf(const PageGeometry& page) {
+  return {twipsToLayout(page.width - page.left - page.right), twipsToLayout(page.height - page.top - page.bottom),
+          twipsToLayout(page.height)};
+}
+
 // A generous estimate of the height a paragraph takes on pages: each
 // character of its largest font an em wide, each line twice its height (a
 // line that does not fit leaves the rest of a page empty), a whole page for
 // a line taller than the text area or a page break. Of its last `chars`
 // characters only, when given.
-double heightBound(const QTextBlock& block, const QTextDocument& document, const PageGeometry& page, int chars = -1) {
+double heightBound(const QTextBlock& block, const QTextDocument& document, const TextArea& area, int chars = -1) {
   const double defaultPoints = document.defaultFont().pointSizeF() > 0 ? document.defaultFont().pointSizeF() : 12;
   double points = 0;
   for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -108,14 +125,12 @@ double heightBound(const QTextBlock& block, const QTextDocument& document, const
   case QTextBlockFormat::LineDistanceHeight: line += std::max(0.0, format.lineHeight()); break;
   default: break;
   }
-  const double paper = twipsToLayout(page.height);
-  const double textHeight = twipsToLayout(page.height - page.top - page.bottom);
-  const double width = std::max(em, twipsToLayout(page.width - page.left - page.right) - format.leftMargin() -
-                                        format.rightMargin() - std::abs(format.textIndent()));
+  const double width =
+      std::max(em, area.width - format.leftMargin() - format.rightMargin() - std::abs(format.textIndent()));
   const double lines = std::ceil((chars < 0 ? block.length() : chars) * em / width) + 1;
-  const double perLine = line > textHeight ? line + paper : 2 * line;
+  const double perLine = line > area.textHeight ? line + area.paper : 2 * line;
   return std::max(0.0, format.topMargin()) + std::max(0.0, format.bottomMargin()) + lines * perLine +
-         (breaksBefore(block) ? paper : 0);
+         (breaksBefore(block) ? area.paper : 0);
 }
 
 // The paragraph after the last of a piece that begins with paragraph
@@ -128,7 +143,7 @@ int pieceEnd(const QTextDocument& document, const PageGeometry& page, int first,
   int lastBreak = -1, n = first;
   for (QTextBlock block = document.findBlockByNumber(first); block.isValid(); block = block.next(), ++n) {
     if (n > first && breaksBefore(block)) lastBreak = n;
-    height += heightBound(block, document, page, n == first ? block.length() - offset : -1);
+    height += heightBound(block, document, textAreaOf(page), n == first ? block.length() - offset : -1);
     if (n > first && height > budget) return lastBreak > first ? lastBreak : n;
   }
   return document.blockCount();
@@ -281,6 +296,17 @@ void drawPage(QPainter& painter, const QTextDocument& paged, int index, const QR
   painter.restore();
 }
 
+void setEndlessPage(QTextDocument& document, double width) {
+  const QTextFrameFormat frame = document.rootFrame()->frameFormat();
+  const TextArea endless{width - frame.leftMargin() - frame.rightMargin(), std::numeric_limits<double>::infinity(), 0};
+  double height = 0;
+  for (QTextBlock block = document.begin(); block.isValid() && height <= kEndlessPageRoom; block = block.next())
+    height += heightBound(block, document, endless);
+  // The text outgrows the endless page; pages of one unit hold any text.
+  const QSizeF page(width, height > kEndlessPageRoom ? 1 : -1);
+  if (document.pageSize() != page) document.setPageSize(page); // each setting lays the text out anew
+}
+
 bool paginatesInOneLayout(const QTextDocument& document, const PageGeometry& page) {
   return pieceEnd(document, usablePage(page), 0, kLayoutBudget) == document.blockCount();
 }
@@ -302,7 +328,7 @@ bool PagedDocument::paginateStep() const {
   const QTextDocument& whole = framed_ ? *framed_ : source_;
   const int first = nextBlock_, offset = nextOffset_, blocks = whole.blockCount();
   const QTextBlock opening = whole.findBlockByNumber(first);
-  const double openingBound = heightBound(opening, whole, page_, opening.length() - offset);
+  const double openingBound = heightBound(opening, whole, textAreaOf(page_), opening.length() - offset);
   const double pieceBudget = pieces_.empty() ? kFirstPieceBudget : kPieceBudget;
   // A paragraph (of a document without frames or lists) that alone would
   // outgrow a piece is taken a part at a time.

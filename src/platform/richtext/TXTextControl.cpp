@@ -5,6 +5,7 @@
 
 #include "platform/richtext/EditHistory.h"
 #include "platform/richtext/FindDialog.h"
+#include "platform/richtext/FindInText.h"
 #include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/LinkFields.h"
 #include "platform/richtext/PagedDocument.h"
@@ -14,6 +15,7 @@
 #include "platform/richtext/TXButtonBar.h"
 #include "platform/richtext/TXRuler.h"
 #include "platform/richtext/TXStatusBar.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/vb/VbError.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -197,7 +199,7 @@ TXTextControl::TXTextControl(QWidget* parent)
       scene_(new TextScene(this, *item_, *history_, [this] { return createMimeDataFromSelection(); })),
       placeTimer_(new QTimer(this)), cutTimer_(new QTimer(this)),
       reading_(std::make_unique<TextReading>(*item_, TextReading::Listener{[this] { relayout(true); },
-                                                                            [this] { cutSoon(); },
+                                                                            [this] { partRead(); },
                                                                             [this] { textRead(); }})),
       cutter_(*item_->document(), *reading_) {
   setScene(scene_);
@@ -295,6 +297,7 @@ void TXTextControl::replaceDocument(const QByteArray& data, int format, bool sel
 // the user scrolled to. A text that turned out too long for one paginated
 // layout is laid out anew as in the normal view.
 void TXTextControl::textRead() {
+  keepOnTheEndlessPage();
   saveAttributes_ = reading_->page();
   bool waits = false;
   {
@@ -307,8 +310,16 @@ void TXTextControl::textRead() {
   updateBars();
 }
 
-void TXTextControl::cutSoon() {
+// What a part adds is shown a step at a time, on an endless page that
+// holds it (setEndlessPage).
+void TXTextControl::partRead() {
+  keepOnTheEndlessPage();
   if (!cutTimer_->isActive()) cutTimer_->start(0);
+}
+
+void TXTextControl::keepOnTheEndlessPage() {
+  QTextDocument& doc = *shownDocument();
+  if (!paginated_ && doc.pageSize().height() < 0) setEndlessPage(doc, doc.pageSize().width());
 }
 
 // Text held back, and long paragraphs in parts, are shown a step at a
@@ -367,6 +378,7 @@ void TXTextControl::Load(const QString& fileName, qint64 offset, int format, boo
 }
 
 QByteArray TXTextControl::SaveToMemory(int format, bool selectionOnly) const {
+  const ui::BusyPointer busy;
   std::unique_ptr<QTextDocument> copy;
   if (selectionOnly) copy = selectionCopy();
   else if (hasParts(*document())) copy = joinedCopy(*document());
@@ -493,18 +505,18 @@ void TXTextControl::setParagraphAlignment(Qt::Alignment alignment) {
 }
 
 // Found in the text with the parts of each paragraph joined, as a
-// paragraph holds it; never across a paragraph break, which the text has
-// as a line break.
+// paragraph holds it (FindInText.h).
 bool TXTextControl::Find(const QString& text, bool matchCase) {
   if (text.isEmpty()) return false;
+  const ui::BusyPointer busy;
   const Qt::CaseSensitivity sensitivity = matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-  const QString whole = Text();
-  qsizetype at = whole.indexOf(text, textPosition(*document(), textCursor().selectionEnd()), sensitivity);
-  if (at < 0) at = whole.indexOf(text, 0, sensitivity);
-  if (at < 0) return false;
+  const QTextDocument& whole = *document();
+  std::optional<int> at = findInText(whole, text, textPosition(whole, textCursor().selectionEnd()), sensitivity);
+  if (!at) at = findInText(whole, text, 0, sensitivity);
+  if (!at) return false;
   QTextCursor found(document());
-  found.setPosition(documentPosition(*document(), int(at)));
-  found.setPosition(documentPosition(*document(), int(at + text.size())), QTextCursor::KeepAnchor);
+  found.setPosition(documentPosition(whole, *at));
+  found.setPosition(documentPosition(whole, *at + int(text.size())), QTextCursor::KeepAnchor);
   setTextCursor(found);
   followCaret();
   return true;
@@ -562,7 +574,10 @@ void TXTextControl::EditCommand(int command) {
     findDialog_->activateWindow();
     break;
   case txCopy:
-    if (textCursor().hasSelection()) QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection());
+    if (textCursor().hasSelection()) {
+      const ui::BusyPointer busy;
+      QGuiApplication::clipboard()->setMimeData(createMimeDataFromSelection());
+    }
     break;
   default: invalidValue();
   }
@@ -623,10 +638,14 @@ const PagedDocument& TXTextControl::paged() const {
   return *paged_;
 }
 
-int TXTextControl::CurrentPages() const { return paged().pageCount(); }
+int TXTextControl::CurrentPages() const {
+  const ui::BusyPointer busy; // a long text is paginated whole
+  return paged().pageCount();
+}
 
 void TXTextControl::PrintDoc(QPrinter& printer, const QString& docName, int fromPage, int toPage,
                              int copies) const {
+  const ui::BusyPointer busy;
   printer.setDocName(docName);
   printer.setFullPage(true);
   printer.setCopyCount(1);
@@ -711,7 +730,7 @@ void TXTextControl::relayout(bool caretToStart) {
     if (wrapsAtWindow()) {
       int width = contentsRect().width();
       if (scrollBars_ & txVertical) width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-      doc->setPageSize(QSizeF(std::max(1.0, width / (zoom_ / 100.0)), -1));
+      setEndlessPage(*doc, std::max(1.0, width / (zoom_ / 100.0)));
     }
   }
   paged_.reset();
@@ -791,11 +810,13 @@ void TXTextControl::mousePressEvent(QMouseEvent* event) {
   updateBars();
 }
 
+// The selection lies in the text shown: the rest of a text being read is
+// not read for a click.
 bool TXTextControl::pressedInSelection(const QMouseEvent& event) const {
   if (event.button() != Qt::LeftButton || event.modifiers() & Qt::ShiftModifier ||
       !(item_->textInteractionFlags() & Qt::TextSelectableByMouse))
     return false;
-  const QTextCursor c = textCursor();
+  const QTextCursor c = item_->textCursor();
   const QPointF at = item_->mapFromScene(mapToScene(event.position().toPoint()));
   const int position = shownDocument()->documentLayout()->hitTest(at, Qt::FuzzyHit);
   return c.hasSelection() && position >= c.selectionStart() && position <= c.selectionEnd() &&
@@ -838,8 +859,8 @@ void TXTextControl::mouseReleaseEvent(QMouseEvent* event) {
   updateBars();
   const int field = event->button() == Qt::LeftButton ? pointerAt(event->position().toPoint()) : 0;
   // A click, not a drag across the field's text.
-  if (field != 0 && field == std::exchange(pressedField_, 0) && !textCursor().hasSelection()) {
-    const auto fields = linkFields(*document());
+  if (field != 0 && field == std::exchange(pressedField_, 0) && !item_->textCursor().hasSelection()) {
+    const auto fields = linkFields(*shownDocument());
     emit FieldLinkClicked(field, fields[field - 1].target);
   }
 }

@@ -222,7 +222,8 @@ private:
   // so far (document() reads the rest first).
   QTextDocument* shownDocument() const;
   void textRead();
-  void cutSoon();
+  void partRead();
+  void keepOnTheEndlessPage();
   void cutPart();
   bool cutting() const;
   // The view goes to the caret's line, at once where it is laid out, else

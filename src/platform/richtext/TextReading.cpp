@@ -1,6 +1,7 @@
 #include "platform/richtext/TextReading.h"
 
 #include "platform/richtext/RtfReader.h"
+#include "platform/ui/MousePointer.h"
 
 #include <QGraphicsTextItem>
 #include <QTextBlock>
@@ -52,7 +53,10 @@ void TextReading::stop() {
 }
 
 QTextDocument& TextReading::whole() {
-  if (rtf_) tell(readOn(std::numeric_limits<qsizetype>::max()));
+  if (rtf_) {
+    const ui::BusyPointer busy; // megabytes may be left to read
+    tell(readOn(std::numeric_limits<qsizetype>::max()));
+  }
   return document_;
 }
 

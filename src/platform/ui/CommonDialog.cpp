@@ -116,6 +116,7 @@ QStringList qtNameFilters(const QString& filter) {
 }
 
 bool QtCommonDialogService::show(DialogKind kind, CommonDialogProperties& dialog) {
+  dialog.ShownOnScreen = true;
   return kind == DialogKind::Printer ? showPrinterDialog(dialog) : showFileDialog(kind, dialog);
 }
 

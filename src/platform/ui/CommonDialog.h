@@ -40,6 +40,9 @@ struct CommonDialogProperties {
   // proposes a file of this name (see printoutFile), never the file of
   // another printout.
   QString PrintoutName;
+  // Set by a service that showed the dialog on the screen: the windows
+  // under it have its area to paint again once it is closed.
+  bool ShownOnScreen = false;
 };
 
 enum class DialogKind { Save, Open, Printer };

@@ -46,6 +46,14 @@ void setScreenMousePointer(int pointer) {
 
 int screenMousePointer() { return pointerValue; }
 
+BusyPointer::BusyPointer() : previous_(pointerValue) {
+  if (previous_ != vbHourglass) setScreenMousePointer(vbHourglass);
+}
+
+BusyPointer::~BusyPointer() {
+  if (previous_ != vbHourglass) setScreenMousePointer(previous_);
+}
+
 MousePointerService* setMousePointerService(MousePointerService* service) {
   MousePointerService* previous = current;
   current = service ? service : &keepOnly;

@@ -26,6 +26,21 @@ int screenMousePointer();
 void setControlMousePointer(QWidget& control, int pointer);
 int controlMousePointer(const QWidget& control);
 
+// The hourglass on the screen while the object lives, around work that may
+// take longer than a moment; the pointer shown before comes back after it.
+// Where the hourglass shows already (work inside other work) it changes
+// nothing.
+class BusyPointer {
+public:
+  BusyPointer();
+  ~BusyPointer();
+  BusyPointer(const BusyPointer&) = delete;
+  BusyPointer& operator=(const BusyPointer&) = delete;
+
+private:
+  const int previous_;
+};
+
 // Installs a service; nullptr restores the default, which only keeps the
 // value. Returns the previous service.
 MousePointerService* setMousePointerService(MousePointerService* service);

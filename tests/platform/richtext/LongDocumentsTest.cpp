@@ -28,8 +28,12 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace richtext;
 using namespace richtext::testing;
@@ -186,6 +190,41 @@ TEST(LongDocuments, TheControlOpensThemWithoutWaiting) {
 
   control.setSelStart(control.document()->characterCount() - 1);
   EXPECT_EQ(view.bar.fieldText(0), QStringLiteral("Page 40000"));
+}
+
+// A view that does not paginate lays its text out on one endless page,
+// which in Qt ends some 8.4 million pixels down: a line laid out past that
+// end was laid out for ever, as happened when the view showed a text of
+// 30 MB a step at a time. 6,300 paragraphs of 20,000 twips of space below
+// reach past it. The view shows them whole, normal and wrapping at the
+// window, the last paragraph where their heights put it.
+TEST(LongDocumentsDeathTest, AViewTallerThanAnEndlessPageOfQtIsLaidOut) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  constexpr int kParagraphs = 6300;
+  const QByteArray rtf = repeated(kHead, "\\pard\\sa20000 x\\par ", kParagraphs);
+  struct Case {
+    const char* name;
+    int scrollBars;
+  };
+  for (const Case& c : {Case{"normal view", txBothScrollBars}, Case{"wrapping at the window", txVertical}}) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT(
+        {
+          alarm(30); // a layout that never ends ends the test
+          TXTextControl control;
+          control.resize(800, 600);
+          control.setScrollBars(c.scrollBars);
+          control.show();
+          control.LoadFromMemory(rtf, FormatRtf);
+          const QTextDocument& shown = shownDocument(control);
+          for (int passes = 0; !wholeTextLaidOut(shown) && passes < 100000; ++passes) QCoreApplication::processEvents();
+          const double last = shown.documentLayout()->blockBoundingRect(shown.lastBlock()).top();
+          std::fprintf(stderr, "%s, the last paragraph %s\n", wholeTextLaidOut(shown) ? "laid out" : "not laid out",
+                       last > (kParagraphs - 1) * twipsToLayout(20000) ? "below the others" : "too high");
+          std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(0), "laid out, the last paragraph below the others");
+  }
 }
 
 // A long commentary once froze the program while its page copy was made

@@ -79,3 +79,20 @@ TEST(MousePointer, HourglassIsOneOverrideCursor) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   ui::setMousePointerService(previous);
 }
+
+// Work inside other work leaves the hourglass on; the outer work gives back
+// the pointer shown before it.
+TEST(MousePointer, BusyPointerGivesBackThePointerShownBefore) {
+  ui::RecordingMousePointerService recorder;
+  ui::MousePointerService* previous = ui::setMousePointerService(&recorder);
+  ui::setScreenMousePointer(ui::vbArrow);
+  {
+    const ui::BusyPointer outer;
+    { const ui::BusyPointer inner; }
+    EXPECT_EQ(ui::screenMousePointer(), ui::vbHourglass);
+  }
+  EXPECT_EQ(ui::screenMousePointer(), ui::vbArrow);
+  EXPECT_EQ(recorder.history, (std::vector<int>{ui::vbArrow, ui::vbHourglass, ui::vbArrow}));
+  ui::setScreenMousePointer(ui::vbDefault);
+  ui::setMousePointerService(previous);
+}

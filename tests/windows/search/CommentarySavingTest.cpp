@@ -4,12 +4,15 @@
 
 #include "CommentaryTesting.h"
 
+#include "platform/richtext/FindDialog.h"
 #include "platform/richtext/TXTextControl.h"
 #include "platform/ui/MousePointer.h"
 #include "support/PdfPrinter.h"
+#include "support/ShownText.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -18,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QXmlStreamReader>
+#include <functional>
+#include <utility>
+#include <vector>
 
 using namespace commentarytest;
 using testsupport::pdfPages;
@@ -204,5 +210,80 @@ TEST_F(CommentarySaving, PrintsTheChosenRangeAndCopiesUnderTheCaption) {
   w->mnuFile_Print->trigger();
   EXPECT_EQ(pdfPages(all), pages);
   EXPECT_TRUE(wordsInOrder(w->TXTextControl1->Text(), pdfText(all)));
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+namespace {
+
+// Each pointer the screen shows, and whether the work was done by then.
+struct PointerWhileWorking : ui::MousePointerService {
+  explicit PointerWhileWorking(std::function<bool()> workDone) : done(std::move(workDone)) {
+    previous = ui::setMousePointerService(this);
+  }
+  ~PointerWhileWorking() override { ui::setMousePointerService(previous); }
+  void apply(int pointer) override { shown.push_back({pointer, done()}); }
+  std::function<bool()> done;
+  std::vector<std::pair<int, bool>> shown;
+  ui::MousePointerService* previous = nullptr;
+};
+
+} // namespace
+
+// A long save, print or find once froze the window without a sign: only
+// the save showed the hourglass. Each shows it from before the work to
+// after it, and gives the pointer back; the print also while it counts
+// the pages for the printer dialog. A commentary of 3,000 paragraphs
+// (some 600 KB), the find while the rest of it is still read.
+TEST_F(CommentarySaving, SavePrintAndFindShowTheHourglassWhileTheyWork) {
+  openLongCommentaryDatabase(3000, QStringLiteral("The last paragraph names zanzibarite."));
+  const QString saved = dir.filePath(QStringLiteral("long.rtf")), printed = dir.filePath(QStringLiteral("long.pdf"));
+  using Shown = std::vector<std::pair<int, bool>>;
+  constexpr int kBusy = ui::vbHourglass, kDefault = ui::vbDefault;
+  struct Case {
+    const char* name;
+    std::function<void(frmCommentary_CD&)> command;
+    std::function<bool(frmCommentary_CD&)> done;
+    Shown shown;
+  };
+  const Case cases[] = {
+      {"save",
+       [&](frmCommentary_CD& w) { saveAs(&w, saved); },
+       [&](frmCommentary_CD&) { return QFile::exists(saved); },
+       {{kBusy, false}, {kDefault, true}}},
+      {"print",
+       [&](frmCommentary_CD& w) {
+         printIntoPdf(printed);
+         dialogs.answers.push_back(ui::RecordingCommonDialogService::Answer{});
+         w.mnuFile_Print->trigger();
+       },
+       [&](frmCommentary_CD&) { return QFile::exists(printed); },
+       {{kBusy, false}, {kDefault, false}, {kBusy, false}, {kDefault, true}}},
+      {"find",
+       [](frmCommentary_CD& w) {
+         w.mnuEdit_Find->trigger();
+         auto* find = w.TXTextControl1->findChild<richtext::FindDialog*>();
+         find->findWhat()->setText(QStringLiteral("zanzibarite"));
+         find->findNext();
+         find->hide();
+       },
+       [](frmCommentary_CD& w) {
+         return testsupport::shownTextItem(*w.TXTextControl1).textCursor().selectedText() == u"zanzibarite";
+       },
+       {{kBusy, false}, {kDefault, true}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    frmCommentary_CD* w = openCommentary(kLongCommentaryId, QStringLiteral("00999"));
+    ASSERT_FALSE(testsupport::wholeTextLaidOut(testsupport::shownDocument(*w->TXTextControl1))) << "read at once";
+    {
+      PointerWhileWorking pointer([&] { return c.done(*w); });
+      c.command(*w);
+      EXPECT_EQ(pointer.shown, c.shown);
+    }
+    EXPECT_EQ(ui::screenMousePointer(), ui::vbDefault);
+    EXPECT_TRUE(c.done(*w));
+    w->close();
+    settle();
+  }
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }

@@ -1,6 +1,7 @@
 // A commentary of megabytes in the window while its text is still read:
 // the word Find finds and the end Ctrl+End reaches are where the view
-// shows them once their pages are laid out.
+// shows them once their pages are laid out; a click places the caret
+// without waiting for the rest.
 
 #include "CommentaryTesting.h"
 
@@ -8,8 +9,11 @@
 #include "platform/richtext/TXStatusBar.h"
 #include "platform/richtext/TXTextControl.h"
 #include "support/ShownText.h"
+#include "support/UserInput.h"
 
 #include <QLineEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 
 using namespace commentarytest;
 using testsupport::caretInView;
@@ -65,4 +69,18 @@ TEST_F(LongCommentary, CtrlEndWhileTheTextIsReadShowsTheEnd) {
       << "the caret at " << caret.y() << " in a viewport " << text.viewport()->height() << " high";
   EXPECT_EQ(window->TXStatusBar1->fieldText(0), QStringLiteral("Page %1").arg(text.CurrentPages()));
   saveScreenshot(*frame, QStringLiteral("commentary_ctrl_end_while_read"));
+}
+
+// A click into the first page once read and laid out the whole rest of the
+// text at once, to learn whether it landed in the selection.
+TEST_F(LongCommentary, AClickIntoTheFirstPageReadsNoMoreOfTheText) {
+  richtext::TXTextControl& text = *window->TXTextControl1;
+  const QTextDocument& shown = testsupport::shownDocument(text);
+  const int read = shown.blockCount();
+  const int position = shown.findBlockByNumber(1).position() + 5;
+  testsupport::click(text.viewport(), testsupport::positionInView(text, position).center());
+  EXPECT_EQ(shown.blockCount(), read) << "the click read the rest";
+  EXPECT_EQ(testsupport::shownTextItem(text).textCursor().position(), position);
+  waitForWholeText();
+  EXPECT_EQ(text.SelStart(), position);
 }

@@ -1,0 +1,52 @@
+#pragma once
+// A common-dialog service that shows each dialog as a native dialog shows
+// on a desktop: a red window of its own over the middle of `parent`,
+// painted on the screen and then closed, the close returning before the
+// window system has uncovered the windows under it. It answers: a file of
+// `folder` for a save ("saved" with the extension asked for), every page
+// into a PDF file there for the printer ("printed.pdf").
+
+#include "platform/ui/CommonDialog.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QPrinter>
+#include <QWindow>
+
+namespace testsupport {
+
+class ClosingDialogs : public ui::CommonDialogService {
+public:
+  ClosingDialogs(QWidget* parent, const QString& folder) : parent_(parent), folder_(folder) {}
+  bool show(ui::DialogKind kind, ui::CommonDialogProperties& dialog) override {
+    QDialog box(parent_);
+    box.setStyleSheet(QStringLiteral("background: red"));
+    box.resize(360, 240);
+    box.show();
+    QElapsedTimer clock;
+    clock.start();
+    // Shown, and a moment more for its paint and the window manager's frame.
+    while (!(box.windowHandle()->isExposed() && clock.elapsed() > 100) && clock.elapsed() < 5000)
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    area = box.frameGeometry();
+    box.hide();
+    closed.start();
+    dialog.ShownOnScreen = true;
+    if (kind == ui::DialogKind::Printer) {
+      ui::printerDevice().setOutputFormat(QPrinter::PdfFormat);
+      ui::printerDevice().setOutputFileName(folder_ + QStringLiteral("/printed.pdf"));
+    } else {
+      dialog.FileName = folder_ + QStringLiteral("/saved.") + (dialog.DefaultExt.isEmpty() ? QStringLiteral("rtf") : dialog.DefaultExt);
+    }
+    return true;
+  }
+  QRect area;           // where the last dialog showed
+  QElapsedTimer closed; // since it closed
+
+private:
+  QWidget* parent_;
+  QString folder_;
+};
+
+} // namespace testsupport
