@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTreeWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -84,6 +87,16 @@ void queueClick(QAbstractButton* button) {
                                 new QMouseEvent(type, at, window->mapToGlobal(at), Qt::LeftButton,
                                                 type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
                                                 Qt::NoModifier));
+}
+
+QPoint closeBoxOf(const QMdiSubWindow& window) {
+  QStyleOptionTitleBar bar;
+  bar.initFrom(&window);
+  bar.titleBarFlags = window.windowFlags();
+  bar.titleBarState = int(window.windowState());
+  bar.subControls = QStyle::SC_All;
+  bar.rect = QRect(0, 0, window.width(), window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &window));
+  return window.style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarCloseButton, &window).center();
 }
 
 void clickItem(QTreeWidget* view, QTreeWidgetItem* item) {

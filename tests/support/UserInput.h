@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QLineEdit;
+class QMdiSubWindow;
 class QMenu;
 class QMenuBar;
 class QTreeWidget;
@@ -40,6 +41,10 @@ void clickButton(QAbstractButton* button);
 // it, for the button's window: taken when the program next reads its
 // events.
 void queueClick(QAbstractButton* button);
+// The middle of the close box in the title bar of a child window of a
+// frame (which Qt draws, not the window manager), in the child window's
+// coordinates.
+QPoint closeBoxOf(const QMdiSubWindow& window);
 // A click, and a double click, on a row of a list or a node of a tree.
 void clickItem(QTreeWidget* view, QTreeWidgetItem* item);
 void doubleClickItem(QTreeWidget* view, QTreeWidgetItem* item);

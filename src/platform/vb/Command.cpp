@@ -1,13 +1,17 @@
 #include "platform/vb/Command.h"
 
+#include "platform/vb/KeptInput.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vb {
@@ -23,7 +27,7 @@ QWidget* shownModal() {
 // input event, for the object it was meant for.
 struct Kept {
   QPointer<QObject> receiver;
-  std::unique_ptr<QEvent> input; // none: a close
+  std::optional<KeptInput> input; // none: a close
 };
 
 bool isInput(QEvent::Type type) {
@@ -54,7 +58,7 @@ public:
       auto* window = receiver->isWidgetType() ? static_cast<QWidget*>(receiver) : nullptr;
       if (!window || !window->testAttribute(Qt::WA_DeleteOnClose) || ofShownModal(window)) return false;
       event->ignore();
-      keep(receiver, nullptr);
+      keep(receiver, std::nullopt);
       return true;
     }
     // A key that clicks a button (its shortcut, the default button's
@@ -64,7 +68,11 @@ public:
     // Input comes from the window system to a window, which hands it on to
     // its widget; posted input may come to the widget itself.
     if (!isInput(type) || ofShownModal(receiver)) return false;
-    keep(receiver, std::unique_ptr<QEvent>(event->clone()));
+    // A press comes back after the pointer has come to its place: a modal
+    // window shown meanwhile made the pointer leave the window, which finds
+    // what lies under it by its moves (a title bar's buttons do).
+    if (type == QEvent::MouseButtonPress) keep(receiver, KeptInput::moveTo(*static_cast<QMouseEvent*>(event)));
+    keep(receiver, KeptInput(*event));
     return true;
   }
 
@@ -72,8 +80,8 @@ public:
   // has returned; what is for a modal window that the command now innermost
   // shows, once a command inside it has returned. A close closes at once
   // (the window is deleted once the code that ran the command has returned
-  // to its loop); input goes back to the event queue, and what came after
-  // it follows it there.
+  // to its loop); input goes back to the event queue, made as it comes out
+  // of it, and what came after it follows it there.
   void handBack() {
     bool queued = false;
     std::vector<Kept> still;
@@ -84,7 +92,13 @@ public:
         continue;
       }
       if (k.input) {
-        QCoreApplication::postEvent(k.receiver, k.input.release());
+        QMetaObject::invokeMethod(
+            k.receiver,
+            [receiver = k.receiver.data(), input = *std::move(k.input)] {
+              const std::unique_ptr<QEvent> event = input.make();
+              QCoreApplication::sendEvent(receiver, event.get());
+            },
+            Qt::QueuedConnection);
         queued = true;
         continue;
       }
@@ -96,7 +110,7 @@ public:
   }
 
 private:
-  void keep(QObject* receiver, std::unique_ptr<QEvent> input) {
+  void keep(QObject* receiver, std::optional<KeptInput> input) {
     if (!input)
       for (const Kept& k : kept_)
         if (!k.input && k.receiver == receiver) return; // already asked to close

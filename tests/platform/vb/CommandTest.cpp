@@ -9,10 +9,14 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -81,6 +85,99 @@ TEST(Command, ClosesAndInputWaitForItsEndInTheOrderAsked) {
     EXPECT_EQ(w.steps, c.after);
     delete w.widget.data();
   }
+}
+
+// A widget inside a window that notes the mouse buttons it is given, and
+// where.
+class ButtonNotes : public QWidget {
+public:
+  explicit ButtonNotes(QWidget* window) : QWidget(window) { setGeometry(20, 20, 160, 60); }
+  QStringList notes;
+
+protected:
+  bool event(QEvent* event) override {
+    const auto note = [&](const char* what) {
+      const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+      notes << QStringLiteral("%1 %2,%3").arg(QLatin1String(what)).arg(at.x()).arg(at.y());
+    };
+    if (event->type() == QEvent::MouseButtonPress) note("press");
+    if (event->type() == QEvent::MouseButtonRelease) note("release");
+    if (event->type() == QEvent::MouseButtonDblClick) note("double click");
+    return QWidget::event(event);
+  }
+};
+
+struct NotingWindow {
+  NotingWindow() : notes(new ButtonNotes(&window)) {
+    window.resize(200, 100);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  QWidget window;
+  ButtonNotes* notes;
+};
+
+// Input that the window system makes while a command runs (here as a test
+// makes it, through QGuiApplication as the window system's own) comes to
+// its widget after the command as it would have come at once, whatever the
+// user did in between.
+TEST(Command, InputOfTheWindowSystemComesBackAsItWasMade) {
+  const QPoint at(50, 60); // in the window
+  const struct {
+    const char* what;
+    std::function<void(QWindow*)> make;
+  } cases[] = {
+      {"a click", [&](QWindow* w) { QTest::mouseClick(w, Qt::LeftButton, {}, at); }},
+      {"a double click", [&](QWindow* w) { QTest::mouseDClick(w, Qt::LeftButton, {}, at); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    NotingWindow atOnce;
+    c.make(atOnce.window.windowHandle());
+    testsupport::settle();
+    ASSERT_FALSE(atOnce.notes->notes.isEmpty());
+
+    NotingWindow afterwards;
+    NotingWindow elsewhere;
+    {
+      const vb::Command command;
+      c.make(afterwards.window.windowHandle());
+      QTest::mouseMove(elsewhere.window.windowHandle(), QPoint(150, 80)); // the user goes on meanwhile
+      runALoopFor(100);
+      EXPECT_TRUE(afterwards.notes->notes.isEmpty());
+    }
+    testsupport::processEventsUntil([&] { return afterwards.notes->notes.size() >= atOnce.notes->notes.size(); }, 2000);
+    testsupport::settle();
+    EXPECT_EQ(afterwards.notes->notes, atOnce.notes->notes);
+  }
+}
+
+// The close box of a child window in a frame, clicked while a command runs
+// that then shows a modal window: the child window closes after the
+// command, though the pointer left it for the modal window and was not
+// moved again.
+TEST(Command, AChildWindowsCloseBoxClickedBeforeAModalWindowClosesItAfterTheCommand) {
+  QMdiArea frame;
+  frame.resize(400, 300);
+  QMdiSubWindow* child = frame.addSubWindow(new QWidget);
+  child->setAttribute(Qt::WA_DeleteOnClose);
+  child->setGeometry(10, 10, 300, 200);
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  const QPointer<QMdiSubWindow> closed(child);
+  const QPoint box = child->mapTo(&frame, testsupport::closeBoxOf(*child));
+  QTest::mouseMove(frame.windowHandle(), box); // the pointer rests on the close box
+  testsupport::settle();
+  {
+    const vb::Command command;
+    QTest::mouseClick(frame.windowHandle(), Qt::LeftButton, {}, box);
+    QDialog modal(&frame);
+    QTimer::singleShot(100, &modal, &QDialog::accept);
+    modal.exec();
+    EXPECT_FALSE(closed.isNull());
+  }
+  testsupport::processEventsUntil([&] { return closed.isNull(); }, 2000);
+  EXPECT_TRUE(closed.isNull()) << "closed after the command";
 }
 
 // A modal dialog that the command shows takes its clicks and closes; so

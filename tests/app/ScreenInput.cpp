@@ -1,0 +1,29 @@
+#include "ScreenInput.h"
+
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace apptest {
+namespace {
+
+QString xdotool() { return QStandardPaths::findExecutable(QStringLiteral("xdotool")); }
+
+} // namespace
+
+bool canMakeScreenInput() { return QGuiApplication::platformName() == QLatin1String("xcb") && !xdotool().isEmpty(); }
+
+std::unique_ptr<QProcess> makeScreenInput(const QStringList& commands) {
+  auto process = std::make_unique<QProcess>();
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->start(xdotool(), commands);
+  return process;
+}
+
+QStringList moveTo(QPoint global) {
+  return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())};
+}
+
+QPoint middleOf(const QWidget& widget) { return widget.mapToGlobal(widget.rect().center()); }
+
+} // namespace apptest

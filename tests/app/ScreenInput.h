@@ -1,0 +1,31 @@
+#pragma once
+// Input made as a user makes it, through the X server (XTest, by the
+// xdotool program): the server sends it to the window under the pointer or
+// with the focus, and the program reads it from its queue with the rest of
+// what the window system sends, whatever loop then runs.
+
+#include <QPoint>
+#include <QProcess>
+#include <QStringList>
+#include <memory>
+
+class QWidget;
+
+namespace apptest {
+
+// Whether input can be made so: the program is on an X display and xdotool
+// is installed.
+bool canMakeScreenInput();
+
+// Starts xdotool with a chain of its commands ("mousemove", "click",
+// "key", "sleep" ...) and returns at once, while the program goes on
+// reading its events; the process ends once all the input is made.
+std::unique_ptr<QProcess> makeScreenInput(const QStringList& commands);
+
+// The arguments of a chain that moves the pointer to a point of the screen.
+QStringList moveTo(QPoint global);
+
+// The middle of a widget on the screen.
+QPoint middleOf(const QWidget& widget);
+
+} // namespace apptest
