@@ -5,6 +5,7 @@
 
 #include "CommentaryTesting.h"
 
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/surface/PictureBox.h"
 #include "shell/ChildWindows.h"
@@ -150,6 +151,69 @@ TEST_F(BusyDatabase, EachCommandIsToldBusyOnceAndReadsNothingMore) {
     for (frmCommentary_CD* w : windows()) shell::outerWindow(w)->close();
     for (MainQORGUIFrm_CD* w : diagramWindows()) shell::outerWindow(w)->close();
     settle();
+  }
+}
+
+// The texts of a drop-down list, as it shows them dropped down.
+QStringList droppedDown(controls::ComboBox& list) {
+  list.showPopup();
+  QStringList texts;
+  for (int i = 0; i < list.ListCount(); ++i) texts << list.List(i);
+  list.hidePopup();
+  return texts;
+}
+
+// File > New Search while another program holds the database for longer
+// than the program waits: the window opens with the first item of each
+// list, having said once that the database is busy. A list dropped down
+// while the database is still held says so once more; dropped down once it
+// is free, it lists what the database holds.
+TEST_F(BusyDatabase, NewSearchIsToldBusyOnceAndItsListsAreReadWhenDroppedDown) {
+  const datatest::BusyWaitLimit shortWait(std::chrono::milliseconds(200));
+  const struct {
+    const char* what;
+    bool desktop; // message boxes of the desktop, else recorded ones
+  } cases[] = {{"recorded boxes", false}, {"a desktop's boxes", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    shell::outerWindow(search)->close();
+    settle();
+    testsupport::messages().clear();
+    testsupport::clearErrorLog();
+    std::optional<testsupport::DesktopMessageBoxes> desktop;
+    if (c.desktop) desktop.emplace();
+    const auto told = [&] { return desktop ? desktop->prompts : prompts(); };
+    datatest::DatabaseHolder holder(std::chrono::seconds(20));
+    ASSERT_TRUE(holder.held());
+
+    frame->mnuNewSearch->trigger();
+    settle();
+    search = qobject_cast<frmSearch_CD*>(frame->ActiveForm());
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(told(), QStringList{datatest::kBusyMessage});
+    EXPECT_FALSE(testsupport::errorLogText().contains(QLatin1String("err No.: 91")))
+        << testsupport::errorLogText().toStdString();
+    for (controls::ComboBox* list : {search->cmbLanguage, search->cmbVolumeNo, search->cmbChemCompounds}) {
+      EXPECT_EQ(list->ListCount(), 1) << list->objectName().toStdString();
+      EXPECT_EQ(list->ListIndex(), 0) << list->objectName().toStdString();
+    }
+
+    EXPECT_EQ(droppedDown(*search->cmbVolumeNo), QStringList{"All Volumes"});
+    EXPECT_EQ(told(), QStringList({datatest::kBusyMessage, datatest::kBusyMessage}));
+
+    holder.release();
+    EXPECT_EQ(droppedDown(*search->cmbVolumeNo), (QStringList{"All Volumes", "01", "02", "03", "ZR", "INFO"}));
+    const QStringList languages = droppedDown(*search->cmbLanguage);
+    ASSERT_GT(languages.size(), 3);
+    EXPECT_EQ(languages.mid(0, 2), (QStringList{"All", "English"}));
+    EXPECT_EQ(search->cmbLanguage->ItemData(1), 1);
+    const QStringList components = droppedDown(*search->cmbChemCompounds);
+    ASSERT_GT(components.size(), 50);
+    EXPECT_EQ(components.mid(0, 2), (QStringList{"--Choose a Component--", "Ag"}));
+    for (controls::ComboBox* list : {search->cmbLanguage, search->cmbVolumeNo, search->cmbChemCompounds})
+      EXPECT_EQ(list->ListIndex(), 0) << list->objectName().toStdString();
+    EXPECT_EQ(told().size(), 2) << told().join(" | ").toStdString();
+    EXPECT_FALSE(testsupport::errorLogText().contains(QLatin1String("err No.: 91")));
   }
 }
 
