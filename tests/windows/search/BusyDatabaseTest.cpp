@@ -8,6 +8,7 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/surface/PictureBox.h"
+#include "platform/ui/MousePointer.h"
 #include "shell/ChildWindows.h"
 #include "shell/Forms.h"
 #include "support/DatabaseFixture.h"
@@ -19,6 +20,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -215,6 +217,36 @@ TEST_F(BusyDatabase, NewSearchIsToldBusyOnceAndItsListsAreReadWhenDroppedDown) {
     EXPECT_EQ(told().size(), 2) << told().join(" | ").toStdString();
     EXPECT_FALSE(testsupport::errorLogText().contains(QLatin1String("err No.: 91")));
   }
+}
+
+// The busy message waits for the user: over it the pointer is the normal
+// one, though the search that shows it has the hourglass on; the search
+// ends with the normal pointer.
+TEST_F(BusyDatabase, TheBusyMessageShowsTheNormalPointer) {
+  const datatest::BusyWaitLimit shortWait(std::chrono::milliseconds(200));
+  ui::QtMousePointerService pointer;
+  ui::MousePointerService* previous = ui::setMousePointerService(&pointer);
+  testsupport::DesktopMessageBoxes boxes(std::chrono::milliseconds(300));
+  std::optional<Qt::CursorShape> overTheMessage;
+  boxes.showing = [&](const QString&) {
+    testsupport::whenShown<QMessageBox>([&](QMessageBox& box) {
+      const QCursor* program = QApplication::overrideCursor();
+      overTheMessage = program ? program->shape() : box.cursor().shape();
+    });
+  };
+  search->txtChemSystem->setText(QStringLiteral("Cu-Zn"));
+  {
+    datatest::DatabaseHolder holder(std::chrono::milliseconds(3000));
+    ASSERT_TRUE(holder.held());
+    const datatest::LetGoWhenTold letGo(holder);
+    testsupport::clickButton(search->cmdSearch);
+  }
+  settle();
+  EXPECT_EQ(boxes.prompts, QStringList{datatest::kBusyMessage});
+  ASSERT_TRUE(overTheMessage.has_value());
+  EXPECT_EQ(*overTheMessage, Qt::ArrowCursor);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the search has ended";
+  ui::setMousePointerService(previous);
 }
 
 // Runs the program's event loop, as main() does, until the window has gone
