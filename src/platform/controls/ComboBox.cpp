@@ -34,6 +34,11 @@ void ComboBox::SetItemData(int index, long value) {
   setItemData(index, QVariant::fromValue<qlonglong>(value));
 }
 
+void ComboBox::showPopup() {
+  emit DropDown();
+  QComboBox::showPopup();
+}
+
 void ComboBox::checkIndex(int index) const {
   if (index < 0 || index >= count())
     vb::Raise(InvalidPropertyArrayIndex, QStringLiteral("Invalid property array index"));

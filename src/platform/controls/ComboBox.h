@@ -1,7 +1,7 @@
 #pragma once
 // A drop-down list with what the program's lookups rely on: a number kept
-// with each item (item data), the index of the item added last, and a tag
-// the list's owner reads back.
+// with each item (item data), the index of the item added last, a tag the
+// list's owner reads back, and the moment its list drops down.
 
 #include <QComboBox>
 #include <QVariant>
@@ -29,6 +29,13 @@ public:
   void SetListIndex(int index) { setCurrentIndex(index); }
 
   QVariant Tag;
+
+  // The list drops down after DropDown has been emitted: its owner may fill
+  // it then.
+  void showPopup() override;
+
+signals:
+  void DropDown();
 
 private:
   void checkIndex(int index) const;

@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 namespace ui {
 namespace {
@@ -28,6 +30,12 @@ Qt::CursorShape shapeOf(int pointer) {
 }
 
 constexpr char kPointerProperty[] = "MousePointer";
+
+int openModalWindows() {
+  int open = 0;
+  for (const QWidget* window : QApplication::topLevelWidgets()) open += window->isVisible() && window->isModal();
+  return open;
+}
 
 } // namespace
 
@@ -60,22 +68,44 @@ MousePointerService* setMousePointerService(MousePointerService* service) {
   return previous;
 }
 
+QtMousePointerService::QtMousePointerService() { QApplication::instance()->installEventFilter(this); }
+
 QtMousePointerService::~QtMousePointerService() {
   if (overriding_ && QApplication::instance()) QApplication::restoreOverrideCursor();
 }
 
 void QtMousePointerService::apply(int pointer) {
+  pointer_ = pointer;
+  modalWhenSet_ = openModalWindows();
+  showPointer();
+}
+
+// A window is visible as its show event comes, and no longer as its hide
+// event comes.
+bool QtMousePointerService::eventFilter(QObject* watched, QEvent* event) {
+  if ((event->type() == QEvent::Show || event->type() == QEvent::Hide) && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->isWindow())
+    showPointer();
+  return false;
+}
+
+void QtMousePointerService::showPointer() {
+  const int open = openModalWindows();
+  // A modal window opened since the pointer was set waits for the user; one
+  // open when it was set and closed since leaves it set among those left.
+  modalWhenSet_ = std::min(modalWhenSet_, open);
+  const int pointer = open > modalWhenSet_ ? int(vbDefault) : pointer_;
   if (pointer == vbDefault) {
     if (overriding_) QApplication::restoreOverrideCursor();
     overriding_ = false;
     return;
   }
   const QCursor cursor(shapeOf(pointer));
-  if (overriding_) {
-    QApplication::changeOverrideCursor(cursor);
-  } else {
+  if (!overriding_) {
     QApplication::setOverrideCursor(cursor);
     overriding_ = true;
+  } else if (const QCursor* shown = QApplication::overrideCursor(); shown && shown->shape() != cursor.shape()) {
+    QApplication::changeOverrideCursor(cursor);
   }
 }
 

@@ -3,6 +3,7 @@
 // hourglass calls expect. The program installs the Qt service; tests read
 // the setting back.
 
+#include <QObject>
 #include <vector>
 
 class QWidget;
@@ -46,13 +47,26 @@ private:
 MousePointerService* setMousePointerService(MousePointerService* service);
 
 // Shows the pointer as an application-wide override cursor (the hourglass is
-// Qt's wait cursor); the default pointer removes the override.
-class QtMousePointerService : public MousePointerService {
+// Qt's wait cursor); the default pointer removes the override. A window that
+// waits for the user (a modal window: a message box, a common dialog, a
+// dialog of the program) shows the normal pointer over a pointer set before
+// it opened, as the work that set it waits for the user; once it has closed,
+// that pointer shows again. A pointer set while it is open (work the window
+// started) shows over it.
+class QtMousePointerService : public QObject, public MousePointerService {
 public:
+  // Needs the QApplication, whose windows it watches open and close.
+  QtMousePointerService();
   ~QtMousePointerService() override;
   void apply(int pointer) override;
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+  void showPointer();
+  int pointer_ = vbDefault;
+  int modalWhenSet_ = 0; // how many modal windows were open when the pointer was set
   bool overriding_ = false;
 };
 

@@ -11,6 +11,7 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/controls/StatusBar.h"
+#include "platform/db/Connection.h"
 #include "platform/surface/PictureBox.h"
 #include "platform/vb/Command.h"
 #include "windows/search/SearchTrap.h"
@@ -60,6 +61,16 @@ QIcon periodicTableIcon() {
     }
   return QIcon(picture);
 }
+
+// Each lookup list of the window with the kind of lookup that fills it, in
+// the order the window reads them.
+struct LookupList {
+  controls::ComboBox* frmSearch_CD::*list;
+  Module_Main_CD::LookupKind kind;
+};
+constexpr LookupList kLookupLists[] = {{&frmSearch_CD::cmbLanguage, Module_Main_CD::LookupLanguages},
+                                       {&frmSearch_CD::cmbVolumeNo, Module_Main_CD::LookupVolumes},
+                                       {&frmSearch_CD::cmbChemCompounds, Module_Main_CD::LookupComponents}};
 
 } // namespace
 
@@ -181,6 +192,9 @@ void frmSearch_CD::buildControls() {
                      kDesignHeight - kStatusBarTop);
 
   // Each handler runs as a command: what it lets run starts no other.
+  for (const LookupList& lookup : kLookupLists)
+    vb::connectCommand(this->*lookup.list, &controls::ComboBox::DropDown, this,
+                       [this, lookup] { lookup_DropDown(*(this->*lookup.list), lookup.kind); });
   vb::connectCommand(cmbChemCompounds, &QComboBox::activated, this, [this] { cmbChemCompounds_Click(); });
   vb::connectCommand(cmdPtable, &QPushButton::clicked, this, [this] { cmdPtable_Click(); });
   vb::connectCommand(cmdClearAll, &QPushButton::clicked, this, [this] { cmdClearAll_Click(); });
@@ -233,12 +247,23 @@ void frmSearch_CD::Form_Load() {
 }
 
 void frmSearch_CD::LoadLookups() {
-  Module_Main_CD::LoadLookup_CD(*cmbLanguage, Module_Main_CD::LookupLanguages);
-  cmbLanguage->SetListIndex(0);
-  Module_Main_CD::LoadLookup_CD(*cmbVolumeNo, Module_Main_CD::LookupVolumes);
-  cmbVolumeNo->SetListIndex(0);
-  Module_Main_CD::LoadLookup_CD(*cmbChemCompounds, Module_Main_CD::LookupComponents);
-  cmbChemCompounds->SetListIndex(0);
+  const db::BusyOnce reading;
+  for (const LookupList& lookup : kLookupLists) loadLookup(*(this->*lookup.list), lookup.kind, reading);
+}
+
+// Once the database has been found busy, every list after it is refused
+// as well: each is left to be read again.
+void frmSearch_CD::loadLookup(controls::ComboBox& list, long kind, const db::BusyOnce& reading) {
+  Module_Main_CD::LoadLookup_CD(list, kind);
+  list.SetListIndex(0);
+  if (reading.found()) unreadLookups_.insert(kind);
+  else unreadLookups_.erase(kind);
+}
+
+void frmSearch_CD::lookup_DropDown(controls::ComboBox& list, long kind) {
+  if (!unreadLookups_.contains(kind)) return;
+  const db::BusyOnce reading;
+  loadLookup(list, kind, reading);
 }
 
 void frmSearch_CD::MakeColumns() {

@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <set>
 
 class QAction;
 class QCheckBox;
@@ -36,6 +37,9 @@ class ListView;
 class StatusBar;
 struct ColumnHeader;
 } // namespace controls
+namespace db {
+class BusyOnce;
+}
 namespace diagram {
 class userPen_CD;
 }
@@ -62,7 +66,9 @@ public:
   // --- Form, layout and lookups -------------------------------------------------------
   void Form_Load();
   void MakeColumns();
-  // The language, volume and component lists filled from the database.
+  // The language, volume and component lists filled from the database, read
+  // as one: a database that another program holds is waited for and told
+  // once. A list that it left unread is read when it next drops down.
   void LoadLookups();
   void cmbChemCompounds_Click();
 
@@ -198,11 +204,15 @@ private:
   QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width = 0);
   QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width, int height);
   void Form_Resize();
+  void loadLookup(controls::ComboBox& list, long kind, const db::BusyOnce& reading);
+  void lookup_DropDown(controls::ComboBox& list, long kind);
   void setIndicator(const QString& text);
   void popUp(QMenu* menu);
   void chooseRowUnder(controls::ListView* list, const QPoint& at,
                       const std::function<void(controls::ListItem*)>& choose);
   void mnuSearchListEnabled(bool enabled);
+
+  std::set<long> unreadLookups_; // the kinds of the lists the busy database left unread
 };
 
 namespace search {

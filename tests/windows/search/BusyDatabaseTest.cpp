@@ -5,8 +5,10 @@
 
 #include "CommentaryTesting.h"
 
+#include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/surface/PictureBox.h"
+#include "platform/ui/MousePointer.h"
 #include "shell/ChildWindows.h"
 #include "shell/Forms.h"
 #include "support/DatabaseFixture.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -151,6 +154,99 @@ TEST_F(BusyDatabase, EachCommandIsToldBusyOnceAndReadsNothingMore) {
     for (MainQORGUIFrm_CD* w : diagramWindows()) shell::outerWindow(w)->close();
     settle();
   }
+}
+
+// The texts of a drop-down list, as it shows them dropped down.
+QStringList droppedDown(controls::ComboBox& list) {
+  list.showPopup();
+  QStringList texts;
+  for (int i = 0; i < list.ListCount(); ++i) texts << list.List(i);
+  list.hidePopup();
+  return texts;
+}
+
+// File > New Search while another program holds the database for longer
+// than the program waits: the window opens with the first item of each
+// list, having said once that the database is busy. A list dropped down
+// while the database is still held says so once more; dropped down once it
+// is free, it lists what the database holds.
+TEST_F(BusyDatabase, NewSearchIsToldBusyOnceAndItsListsAreReadWhenDroppedDown) {
+  const datatest::BusyWaitLimit shortWait(std::chrono::milliseconds(200));
+  const struct {
+    const char* what;
+    bool desktop; // message boxes of the desktop, else recorded ones
+  } cases[] = {{"recorded boxes", false}, {"a desktop's boxes", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    shell::outerWindow(search)->close();
+    settle();
+    testsupport::messages().clear();
+    testsupport::clearErrorLog();
+    std::optional<testsupport::DesktopMessageBoxes> desktop;
+    if (c.desktop) desktop.emplace();
+    const auto told = [&] { return desktop ? desktop->prompts : prompts(); };
+    datatest::DatabaseHolder holder(std::chrono::seconds(20));
+    ASSERT_TRUE(holder.held());
+
+    frame->mnuNewSearch->trigger();
+    settle();
+    search = qobject_cast<frmSearch_CD*>(frame->ActiveForm());
+    ASSERT_NE(search, nullptr);
+    EXPECT_EQ(told(), QStringList{datatest::kBusyMessage});
+    EXPECT_FALSE(testsupport::errorLogText().contains(QLatin1String("err No.: 91")))
+        << testsupport::errorLogText().toStdString();
+    for (controls::ComboBox* list : {search->cmbLanguage, search->cmbVolumeNo, search->cmbChemCompounds}) {
+      EXPECT_EQ(list->ListCount(), 1) << list->objectName().toStdString();
+      EXPECT_EQ(list->ListIndex(), 0) << list->objectName().toStdString();
+    }
+
+    EXPECT_EQ(droppedDown(*search->cmbVolumeNo), QStringList{"All Volumes"});
+    EXPECT_EQ(told(), QStringList({datatest::kBusyMessage, datatest::kBusyMessage}));
+
+    holder.release();
+    EXPECT_EQ(droppedDown(*search->cmbVolumeNo), (QStringList{"All Volumes", "01", "02", "03", "ZR", "INFO"}));
+    const QStringList languages = droppedDown(*search->cmbLanguage);
+    ASSERT_GT(languages.size(), 3);
+    EXPECT_EQ(languages.mid(0, 2), (QStringList{"All", "English"}));
+    EXPECT_EQ(search->cmbLanguage->ItemData(1), 1);
+    const QStringList components = droppedDown(*search->cmbChemCompounds);
+    ASSERT_GT(components.size(), 50);
+    EXPECT_EQ(components.mid(0, 2), (QStringList{"--Choose a Component--", "Ag"}));
+    for (controls::ComboBox* list : {search->cmbLanguage, search->cmbVolumeNo, search->cmbChemCompounds})
+      EXPECT_EQ(list->ListIndex(), 0) << list->objectName().toStdString();
+    EXPECT_EQ(told().size(), 2) << told().join(" | ").toStdString();
+    EXPECT_FALSE(testsupport::errorLogText().contains(QLatin1String("err No.: 91")));
+  }
+}
+
+// The busy message waits for the user: over it the pointer is the normal
+// one, though the search that shows it has the hourglass on; the search
+// ends with the normal pointer.
+TEST_F(BusyDatabase, TheBusyMessageShowsTheNormalPointer) {
+  const datatest::BusyWaitLimit shortWait(std::chrono::milliseconds(200));
+  ui::QtMousePointerService pointer;
+  ui::MousePointerService* previous = ui::setMousePointerService(&pointer);
+  testsupport::DesktopMessageBoxes boxes(std::chrono::milliseconds(300));
+  std::optional<Qt::CursorShape> overTheMessage;
+  boxes.showing = [&](const QString&) {
+    testsupport::whenShown<QMessageBox>([&](QMessageBox& box) {
+      const QCursor* program = QApplication::overrideCursor();
+      overTheMessage = program ? program->shape() : box.cursor().shape();
+    });
+  };
+  search->txtChemSystem->setText(QStringLiteral("Cu-Zn"));
+  {
+    datatest::DatabaseHolder holder(std::chrono::milliseconds(3000));
+    ASSERT_TRUE(holder.held());
+    const datatest::LetGoWhenTold letGo(holder);
+    testsupport::clickButton(search->cmdSearch);
+  }
+  settle();
+  EXPECT_EQ(boxes.prompts, QStringList{datatest::kBusyMessage});
+  ASSERT_TRUE(overTheMessage.has_value());
+  EXPECT_EQ(*overTheMessage, Qt::ArrowCursor);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the search has ended";
+  ui::setMousePointerService(previous);
 }
 
 // Runs the program's event loop, as main() does, until the window has gone
