@@ -21,4 +21,8 @@ bool refuseNamingUnnamedFiles();
 // open). Whether the process now fails them.
 bool failEveryClose();
 
+// The process is killed (by SIGSYS) as it renames a file, as a kill in the
+// moment before the rename ends it. Whether the process is now so ended.
+bool endAtRename();
+
 } // namespace testsupport

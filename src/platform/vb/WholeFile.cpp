@@ -146,13 +146,13 @@ private:
       errno = EOPNOTSUPP;
     }
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
-      temporary_ = underAFreeName([&](const QByteArray& name) {
+      temporary_ = underAFreeName(folder_, name_, [&](const QByteArray& name) {
         fd_ = ::openat(folder_, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         return fd_ < 0 ? -1 : 0;
       });
     }
     if (fd_ >= 0) {
-      holdTemporaryFile(fd_);
+      claimTemporaryFile(fd_, name_);
       return;
     }
     const int error = errno;
@@ -164,20 +164,6 @@ private:
     }
     ::close(std::exchange(folder_, -1)); // no destructor runs for a writer that was not started
     fail(causeOf(error));
-  }
-
-  // Makes something under a free temporary name in the folder: `make` (0
-  // when made, else the error in errno) is tried with fresh names while the
-  // one it was given is taken. The name made, or empty with errno saying
-  // why not.
-  template <class Make>
-  QByteArray underAFreeName(Make make) const {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      const QByteArray name = temporaryName(folder_, name_);
-      if (make(name) == 0) return name;
-      if (errno != EEXIST) return QByteArray();
-    }
-    return QByteArray();
   }
 
   // Links the unnamed file as `name` in the folder: through /proc, which
@@ -211,7 +197,8 @@ private:
   // the older file's owner and attributes. What can fail or take time comes
   // before the temporary file is named, so that a writer killed meanwhile
   // leaves as little as it can; what earlier killed saves of this name left
-  // goes first. Where the folder lets the file be written but not replaced,
+  // goes first. The mark comes off once the file is in its place: a writer
+  // killed before leaves its file marked, for the next save to remove. Where the folder lets the file be written but not replaced,
   // the content is written over it instead: a sticky folder (as the
   // temporary folder is) holding another user's file, a disk too full for
   // one more name in the folder (an unnamed file is named only now), an
@@ -238,6 +225,7 @@ private:
       return;
     }
     temporary_.clear();
+    unmarkTemporaryFile(fd_);
     syncFolder();
     closeWritten();
   }
@@ -246,7 +234,7 @@ private:
   // to put in the file's place (a link cannot replace a file). Whether it
   // has a name; errno says why not.
   bool nameTemporary() {
-    temporary_ = underAFreeName([&](const QByteArray& name) { return linkTemporary(name.constData()); });
+    temporary_ = underAFreeName(folder_, name_, [&](const QByteArray& name) { return linkTemporary(name.constData()); });
     return !temporary_.isEmpty();
   }
 

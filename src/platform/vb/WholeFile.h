@@ -16,10 +16,9 @@
 // elsewhere its name begins with a dot, which folder listings hide. A
 // writer killed in the moment between naming it and putting it in place,
 // or while it had a name from the start, leaves that hidden file; the next
-// save of the same name removes it (the hidden files of that name's form,
-// regular files of the saver's, that no save under way holds). The path
-// to the temporary file may be longer than the system takes: it is reached
-// from its folder.
+// save of the same name removes it, and no other file (TemporaryNames.h
+// says how it is told from the user's). The path to the temporary file may
+// be longer than the system takes: it is reached from its folder.
 //
 // A file written over keeps its owner, group and permissions as far as the
 // system lets the writer give them (root gives all of them, a member of the
