@@ -48,6 +48,16 @@ bool refuse(int call, int argument, unsigned bits, int error) {
   return install(program);
 }
 
+// Has `action` answer ftruncate to `length` bytes (both words of it).
+bool onCuttingFilesTo(long long length, const sock_filter& action) {
+  const auto word = [&](bool high) { return unsigned(static_cast<unsigned long long>(length) >> (high ? 32 : 0)); };
+  return install({kLoadCall, BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_ftruncate, 0, 5),
+                  BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argumentWord(1, false)),
+                  BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, word(false), 0, 3),
+                  BPF_STMT(BPF_LD | BPF_W | BPF_ABS, argumentWord(1, true)),
+                  BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, word(true), 0, 1), action, kAllowed});
+}
+
 } // namespace
 
 // The kernel's bit for an unnamed file in openat's flags, without
@@ -64,5 +74,9 @@ bool endAtRename() {
                   BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat, 2, 0),
                   BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 1, 0), kAllowed, kKilled});
 }
+
+bool failCuttingFilesTo(long long length) { return onCuttingFilesTo(length, refusal(EIO)); }
+
+bool endCuttingFilesTo(long long length) { return onCuttingFilesTo(length, kKilled); }
 
 } // namespace testsupport

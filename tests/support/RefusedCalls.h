@@ -25,4 +25,13 @@ bool failEveryClose();
 // moment before the rename ends it. Whether the process is now so ended.
 bool endAtRename();
 
+// Cutting a file to `length` bytes (ftruncate) fails with "Input/output
+// error", as a disk that fails in the middle of a save answers; other
+// lengths are cut. Whether the process now fails them.
+bool failCuttingFilesTo(long long length);
+
+// The process is killed (by SIGSYS) as it cuts a file to `length` bytes,
+// as a kill in that moment ends it.
+bool endCuttingFilesTo(long long length);
+
 } // namespace testsupport
