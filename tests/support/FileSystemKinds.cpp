@@ -25,8 +25,16 @@ FileSystemKinds::FileSystemKinds() {
   kinds_ = {{"the temporary folder", temporary_.path(), temporary_.isValid(), false},
             {"tmpfs", tmpfs_.path(), tmpfs_.mounted(), false},
             {"ext4", ext4_.path(), ext4_.mounted(), false},
-            {"ext2", ext2_.path(), ext2_.mounted(), false}};
+            {"ext2", ext2_.path(), ext2_.mounted(), false},
+            {"btrfs", btrfs_.path(), btrfs_.mounted(), false}};
   for (Kind& kind : kinds_) kind.setsRoomAside = kind.there && setsRoomAside(kind.place);
+}
+
+std::vector<FileSystemKinds::Kind> FileSystemKinds::there() const {
+  std::vector<Kind> found;
+  for (const Kind& kind : kinds_)
+    if (kind.there) found.push_back(kind);
+  return found;
 }
 
 QString FileSystemKinds::missing() const {

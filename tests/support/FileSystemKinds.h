@@ -1,7 +1,7 @@
 #pragma once
 // The kinds of file system a test of saved files is tried on: the
 // temporary folder's (whatever it is where the tests run), a tmpfs, and
-// ext4 and ext2 on disk images. All but the first need the right to mount
+// ext4, ext2 and btrfs on disk images. All but the first need the right to mount
 // (see FullDisk.h); a kind that cannot be had here is listed as missing.
 
 #include "support/FullDisk.h"
@@ -26,6 +26,8 @@ public:
   FileSystemKinds& operator=(const FileSystemKinds&) = delete;
 
   const std::vector<Kind>& kinds() const { return kinds_; }
+  // The kinds that could be had here.
+  std::vector<Kind> there() const;
   // The names of the kinds not there, for the test's skip message.
   QString missing() const;
 
@@ -34,6 +36,7 @@ private:
   SmallFileSystem tmpfs_;
   DiskImageFileSystem ext4_;
   DiskImageFileSystem ext2_{DiskImageFileSystem::Format::Ext2};
+  DiskImageFileSystem btrfs_{DiskImageFileSystem::Format::Btrfs};
   std::vector<Kind> kinds_;
 };
 

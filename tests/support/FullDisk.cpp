@@ -76,9 +76,14 @@ void SmallFileSystem::fill() { fillRoom(dir_.path()); }
 DiskImageFileSystem::DiskImageFileSystem(Format format) {
   if (!dir_.isValid() || !QDir().mkpath(path())) return;
   QFile file(image());
-  const qint64 megabytes = format == Format::JournaledExt4 ? 8 : 2;
+  const qint64 megabytes = format == Format::Btrfs ? 16 : format == Format::JournaledExt4 ? 8 : 2;
   if (!file.open(QIODevice::WriteOnly) || !file.resize(megabytes * 1024 * 1024)) return;
   file.close();
+  if (format == Format::Btrfs) {
+    // Data and metadata share their room, as on a disk this small they must.
+    mounted_ = run(QStringLiteral("mkfs.btrfs"), {QStringLiteral("-q"), QStringLiteral("--mixed"), image()}) && mountImage();
+    return;
+  }
   QStringList options{QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-b"), QStringLiteral("1024")};
   if (format != Format::JournaledExt4) options << QStringLiteral("-N") << QStringLiteral("256");
   if (format == Format::Ext4) options << QStringLiteral("-O") << QStringLiteral("^has_journal");

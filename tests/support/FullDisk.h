@@ -60,10 +60,11 @@ private:
 // the names in a folder take room on it, so that a name added to a full
 // disk fails as the bytes of a file do. Ext2: the same size in the older
 // format. JournaledExt4: 8 MB with a journal, as a desktop's disk is, for
-// crash().
+// crash(). Btrfs: 16 MB (its least), copy-on-write: a byte written over
+// another takes new room, which fallocate does not set aside.
 class DiskImageFileSystem {
 public:
-  enum class Format { Ext4, Ext2, JournaledExt4 };
+  enum class Format { Ext4, Ext2, JournaledExt4, Btrfs };
   explicit DiskImageFileSystem(Format format = Format::Ext4);
   ~DiskImageFileSystem();
   DiskImageFileSystem(const DiskImageFileSystem&) = delete;

@@ -21,4 +21,17 @@ bool refuseNamingUnnamedFiles();
 // open). Whether the process now fails them.
 bool failEveryClose();
 
+// The process is killed (by SIGSYS) as it renames a file, as a kill in the
+// moment before the rename ends it. Whether the process is now so ended.
+bool endAtRename();
+
+// Cutting a file to `length` bytes (ftruncate) fails with "Input/output
+// error", as a disk that fails in the middle of a save answers; other
+// lengths are cut. Whether the process now fails them.
+bool failCuttingFilesTo(long long length);
+
+// The process is killed (by SIGSYS) as it cuts a file to `length` bytes,
+// as a kill in that moment ends it.
+bool endCuttingFilesTo(long long length);
+
 } // namespace testsupport

@@ -1,6 +1,8 @@
 #include "platform/vb/WholeFile.h"
 
 #include "platform/vb/ExtendedAttributes.h"
+#include "platform/vb/FileBytes.h"
+#include "platform/vb/OlderContentCopy.h"
 #include "platform/vb/TemporaryNames.h"
 #include "platform/vb/VbError.h"
 
@@ -8,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -30,17 +33,12 @@ QString followLinks(const QString& path) {
   return file.isSymLink() ? path : file.filePath();
 }
 
-// Writes all the bytes, a part at a time as the system takes them; the
-// error number, or 0.
-int writeAll(int fd, const char* data, qint64 length, off_t at = -1) {
-  for (qint64 done = 0; done < length;) {
-    const ssize_t written = at < 0 ? ::write(fd, data + done, size_t(length - done))
-                                   : ::pwrite(fd, data + done, size_t(length - done), at + off_t(done));
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return written < 0 ? errno : ENOSPC;
-    done += written;
-  }
-  return 0;
+// Writes the older content back over the first `changed` bytes of the
+// file open as `fd` and gives the file the older length; what was written
+// over the rest of it is as it was. The error number, or 0.
+int writeBack(int fd, const QByteArray& older, qint64 changed) {
+  if (const int error = writeAll(fd, older.constData(), std::min(changed, older.size()), 0)) return error;
+  return ::ftruncate(fd, off_t(older.size())) == 0 && ::fsync(fd) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -60,6 +58,7 @@ public:
     } else if (S_ISREG(older_.st_mode)) {
       if (::faccessat(AT_FDCWD, target_.constData(), W_OK, AT_EACCESS) != 0) fail(causeOf(errno));
       replaces_ = true;
+      giveBackWhatACutSaveLeft();
       startBeside();
     } else {
       openDevice();
@@ -146,13 +145,13 @@ private:
       errno = EOPNOTSUPP;
     }
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
-      temporary_ = underAFreeName([&](const QByteArray& name) {
+      temporary_ = underAFreeName(folder_, name_, [&](const QByteArray& name) {
         fd_ = ::openat(folder_, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         return fd_ < 0 ? -1 : 0;
       });
     }
     if (fd_ >= 0) {
-      holdTemporaryFile(fd_);
+      claimTemporaryFile(fd_, name_);
       return;
     }
     const int error = errno;
@@ -164,20 +163,6 @@ private:
     }
     ::close(std::exchange(folder_, -1)); // no destructor runs for a writer that was not started
     fail(causeOf(error));
-  }
-
-  // Makes something under a free temporary name in the folder: `make` (0
-  // when made, else the error in errno) is tried with fresh names while the
-  // one it was given is taken. The name made, or empty with errno saying
-  // why not.
-  template <class Make>
-  QByteArray underAFreeName(Make make) const {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-      const QByteArray name = temporaryName(folder_, name_);
-      if (make(name) == 0) return name;
-      if (errno != EEXIST) return QByteArray();
-    }
-    return QByteArray();
   }
 
   // Links the unnamed file as `name` in the folder: through /proc, which
@@ -211,7 +196,8 @@ private:
   // the older file's owner and attributes. What can fail or take time comes
   // before the temporary file is named, so that a writer killed meanwhile
   // leaves as little as it can; what earlier killed saves of this name left
-  // goes first. Where the folder lets the file be written but not replaced,
+  // goes first. The mark comes off once the file is in its place: a writer
+  // killed before leaves its file marked, for the next save to remove. Where the folder lets the file be written but not replaced,
   // the content is written over it instead: a sticky folder (as the
   // temporary folder is) holding another user's file, a disk too full for
   // one more name in the folder (an unnamed file is named only now), an
@@ -238,6 +224,7 @@ private:
       return;
     }
     temporary_.clear();
+    unmarkTemporaryFile(fd_);
     syncFolder();
     closeWritten();
   }
@@ -246,7 +233,7 @@ private:
   // to put in the file's place (a link cannot replace a file). Whether it
   // has a name; errno says why not.
   bool nameTemporary() {
-    temporary_ = underAFreeName([&](const QByteArray& name) { return linkTemporary(name.constData()); });
+    temporary_ = underAFreeName(folder_, name_, [&](const QByteArray& name) { return linkTemporary(name.constData()); });
     return !temporary_.isEmpty();
   }
 
@@ -265,15 +252,8 @@ private:
   // The bytes written to the temporary file.
   QByteArray readBack() const {
     QByteArray bytes;
-    char part[65536];
-    for (off_t at = 0;;) {
-      const ssize_t read = ::pread(fd_, part, sizeof part, at);
-      if (read < 0 && errno == EINTR) continue;
-      if (read < 0) fail(causeOf(errno));
-      if (read == 0) return bytes;
-      bytes.append(part, read);
-      at += read;
-    }
+    if (!vb::readAll(fd_, bytes)) fail(causeOf(errno));
+    return bytes;
   }
 
   // Until the folder is on the disk, a crash could bring the older file
@@ -287,26 +267,81 @@ private:
   }
 
   // Writes the content over the file. The room for it is set aside first,
-  // so that a full disk or a limit on file sizes refuses it before any byte
-  // of the older file is written over; a file system that cannot set room
-  // aside is not written in place at all.
+  // so that a limit on file sizes, or a full disk, refuses it before any
+  // byte of the older file is written over; a file system that cannot set
+  // room aside is not written in place at all. A copy of the older content
+  // is kept meanwhile (a file that cannot be read, or a copy that cannot be
+  // made, is not written in place): a copy-on-write file system takes new
+  // room for every byte written over another, which setting room aside
+  // does not hold, and a disk may fail or the saver be killed in the middle.
   void writeInPlace() {
-    fd_ = ::open(target_.constData(), O_WRONLY | O_CLOEXEC);
-    if (fd_ < 0) fail(causeOf(errno));
+    fd_ = ::open(target_.constData(), O_RDWR | O_CLOEXEC);
+    if (fd_ < 0 && errno != EACCES) fail(causeOf(errno));
     const qint64 size = content_.size();
     rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY && rlim_t(size) > limit.rlim_cur)
       fail(causeOf(EFBIG));
-    if (size > 0 && ::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, off_t(size)) != 0) {
+    if (fd_ >= 0 && size > 0 && ::fallocate(fd_, FALLOC_FL_KEEP_SIZE, 0, off_t(size)) != 0) {
       if (errno != EOPNOTSUPP && errno != ENOSYS) fail(causeOf(errno));
       fail(QStringLiteral("%1 (%2), and its file system cannot set aside the room to write it in its place")
                .arg(besideRefused_, inPlaceBecause_));
     }
-    const QString incomplete =
-        QStringLiteral("It was being written in its place (%1) and is incomplete now.").arg(inPlaceBecause_);
-    if (const int error = writeAll(fd_, content_.constData(), size, 0)) fail(causeOf(error), incomplete);
-    if (::ftruncate(fd_, off_t(size)) != 0 || ::fsync(fd_) != 0) fail(causeOf(errno), incomplete);
+    QByteArray older;
+    OlderContentCopy copy(target_);
+    const int notKept = fd_ < 0 ? EACCES : !vb::readAll(fd_, older) ? errno : copy.keep(older);
+    if (notKept) {
+      fail(QStringLiteral("%1 (%2), and no copy of its older content could be kept to write it in its place: %3")
+               .arg(besideRefused_, inPlaceBecause_, causeOf(notKept)));
+    }
+    qint64 written = 0;
+    int error = writeAll(fd_, content_.constData(), size, 0, &written);
+    qint64 changed = written;
+    if (!error) {
+      changed = std::max(size, qint64(older.size())); // cutting it to its new length changes the rest
+      if (::ftruncate(fd_, off_t(size)) != 0 || ::fsync(fd_) != 0) error = errno;
+    }
+    if (error) giveBackTheOlderContent(error, older, changed, copy);
+    copy.remove();
     closeWritten();
+  }
+
+  // The write over the file failed after `changed` bytes: the older content
+  // goes back over them, and the message says what the file holds; where
+  // it cannot go back, the message names its copy, which stays.
+  [[noreturn]] void giveBackTheOlderContent(int error, const QByteArray& older, qint64 changed, OlderContentCopy& copy) {
+    if (changed == 0) {
+      copy.remove();
+      fail(causeOf(error));
+    }
+    if (const int backError = writeBack(fd_, older, changed)) {
+      fail(causeOf(error), QStringLiteral("It was being written in its place (%1) and is incomplete now; its older "
+                                          "content could not be written back (%2) and is kept in \"%3\".")
+                               .arg(inPlaceBecause_, causeOf(backError), QDir::toNativeSeparators(copy.path())));
+    }
+    copy.remove();
+    fail(causeOf(error), QStringLiteral("It was being written in its place (%1) and holds its older content again.")
+                             .arg(inPlaceBecause_));
+  }
+
+  // A save of this file cut short (killed) while it wrote the file in its
+  // place left the copy of its older content: the file gets that content
+  // back before anything else, so that however this save ends, the file is
+  // whole. Where it cannot, the message names the copy, which stays.
+  void giveBackWhatACutSaveLeft() {
+    OlderContentCopy left(target_);
+    if (!left.takeLeft()) return;
+    QByteArray older, now;
+    const int fd = ::open(target_.constData(), O_RDWR | O_CLOEXEC);
+    int error = fd < 0 ? errno : 0;
+    if (!error && (!left.read(older) || !vb::readAll(fd, now))) error = errno;
+    if (!error && now != older) error = writeBack(fd, older, older.size());
+    if (fd >= 0) ::close(fd);
+    if (error) {
+      fail(causeOf(error), QStringLiteral("A save of it that was cut short while writing it in its place may have left "
+                                          "it incomplete; its older content is kept in \"%1\".")
+                               .arg(QDir::toNativeSeparators(left.path())));
+    }
+    left.remove();
   }
 
   void closeFile() {

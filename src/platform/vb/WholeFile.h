@@ -16,10 +16,9 @@
 // elsewhere its name begins with a dot, which folder listings hide. A
 // writer killed in the moment between naming it and putting it in place,
 // or while it had a name from the start, leaves that hidden file; the next
-// save of the same name removes it (the hidden files of that name's form,
-// regular files of the saver's, that no save under way holds). The path
-// to the temporary file may be longer than the system takes: it is reached
-// from its folder.
+// save of the same name removes it, and no other file (TemporaryNames.h
+// says how it is told from the user's). The path to the temporary file may
+// be longer than the system takes: it is reached from its folder.
 //
 // A file written over keeps its owner, group and permissions as far as the
 // system lets the writer give them (root gives all of them, a member of the
@@ -34,11 +33,19 @@
 // temporary folder, holding another user's file), or has no room left for
 // another name, or whose attributes cannot be given to another file (the
 // writer may write the file but not read them, or may not set one), is
-// written in its place, its content kept until the end: the room for it is
-// set aside first, so a full disk or a size limit still leaves the older
-// file as it was; only a failing disk met while the bytes go over the older
-// ones leaves it incomplete, and the error says so. A file system that
-// cannot set room aside is not written in place.
+// written in its place, its content kept until the end. The room for it is
+// set aside first, so a size limit, or a full disk where the file system
+// holds the room so set, leaves the older file as it was; a file system
+// that cannot set room aside is not written in place. A copy of the older
+// content is kept before the first byte goes over it (OlderContentCopy.h;
+// a file that cannot be read, or whose copy cannot be made, is not written
+// in place): where the bytes stop in the middle (a failing disk; a
+// copy-on-write file system, which takes new room for bytes written over
+// others, filling), the older content is written back, and the error says
+// the file holds it again, or where even that fails, that the file is
+// incomplete and where the copy is. A writer killed meanwhile leaves the
+// copy; the next save of the file writes it back first (or, where it
+// cannot, names it in its error).
 //
 // A device in the file system's place (a printer port, /dev/null) is
 // written directly, opened without waiting: it holds no file to keep. A

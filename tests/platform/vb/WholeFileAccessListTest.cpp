@@ -154,15 +154,16 @@ TEST(WholeFileAccessList, ASaveKeepsWhoMayReadAndWriteTheFileAndItsAttributes) {
     const char* name;
     const User* saver; // nullptr: root
     Attributes after;
-    bool inPlace;
+    bool written;
   } savers[] = {
-      {"root", nullptr, all, false},
+      {"root", nullptr, all, true},
       // The trusted attribute is root's to read: an ordinary user cannot see it.
-      {"the owner", &kOwnerUser, withoutTrusted, false},
+      {"the owner", &kOwnerUser, withoutTrusted, true},
       // The user attribute is read only by those who may read the file: it
-      // cannot be given to another file, and the file is written in its
-      // place, where the file system can set the room for it aside.
-      {"a user who may write it but not read it", &kWriterUser, all, true},
+      // cannot be given to another file, and the file would be written in
+      // its place; but no copy of its older content can be kept meanwhile
+      // (to give it back should the save stop in the middle), so it is not.
+      {"a user who may write it but not read it", &kWriterUser, all, false},
   };
   QStringList skipped;
   int folderNumber = 0;
@@ -185,7 +186,6 @@ TEST(WholeFileAccessList, ASaveKeepsWhoMayReadAndWriteTheFileAndItsAttributes) {
       ASSERT_EQ(ownerOf(path), owner);
       ASSERT_EQ(attributesOf(path), all);
 
-      const bool written = !s.inPlace || f.setsRoomAside;
       GTEST_FLAG_SET(death_test_style, "fast");
       EXPECT_EXIT(
           {
@@ -197,8 +197,9 @@ TEST(WholeFileAccessList, ASaveKeepsWhoMayReadAndWriteTheFileAndItsAttributes) {
                          qPrintable(vbtest::failureOf([&] { vb::writeWholeFile(QStringLiteral("doc.rtf"), kNewer); })));
             std::_Exit(0);
           },
-          testing::ExitedWithCode(0), written ? "failure: \\.\n" : "failure: .*cannot set aside the room.*\\.\n");
-      EXPECT_EQ(testsupport::readFile(path), written ? kNewer : kOlder);
+          testing::ExitedWithCode(0),
+          s.written ? "failure: \\.\n" : "failure: .*no copy of its older content could be kept.*Permission denied.*\\.\n");
+      EXPECT_EQ(testsupport::readFile(path), s.written ? kNewer : kOlder);
       EXPECT_EQ(whoMayReadAndWrite(folder, QStringLiteral("doc.rtf")), access);
       EXPECT_EQ(ownerOf(path), owner);
       EXPECT_EQ(attributesOf(path), s.after);

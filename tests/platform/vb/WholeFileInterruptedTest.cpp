@@ -12,8 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdio>
@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -50,6 +51,43 @@ void killAWriterSaving(const QString& path, bool unnamedFiles = true) {
         killedWhileSaving(path);
       },
       testing::KilledBySignal(SIGKILL), "");
+}
+
+// A writer killed as its file, written whole and named, is about to take
+// the older file's place.
+void killAWriterAsItTakesThePlace(const QString& path) {
+  GTEST_FLAG_SET(death_test_style, "fast");
+  EXPECT_EXIT(
+      {
+        if (!testsupport::endAtRename()) std::_Exit(1);
+        vb::writeWholeFile(path, kNewer);
+        std::_Exit(1);
+      },
+      testing::KilledBySignal(SIGSYS), "");
+}
+
+// The older file doc.rtf in `folder`, made for it.
+QString olderFileIn(const QString& folder) {
+  QDir().mkpath(folder);
+  const QString path = QDir(folder).filePath(QStringLiteral("doc.rtf"));
+  testsupport::writeFile(path, kOlder);
+  return path;
+}
+
+// The names in the folder that are not in `before`.
+QStringList madeSince(const QString& folder, const QStringList& before) {
+  QStringList made = folderEntries(folder);
+  for (const QString& name : before) made.removeOne(name);
+  return made;
+}
+
+// Whether files in the folder take extended attributes of the user.* kind.
+bool takesUserAttributes(const QString& folder) {
+  const QString probe = QDir(folder).filePath(QStringLiteral("attribute probe"));
+  testsupport::writeFile(probe, kOlder);
+  const bool takes = ::setxattr(QFile::encodeName(probe).constData(), "user.probe", "1", 1, 0) == 0;
+  QFile::remove(probe);
+  return takes;
 }
 
 // A save under way in another process, where no unnamed file is made: its
@@ -110,13 +148,10 @@ QStringList shownEntries(const QString& folder) {
 // else, and the next save finds the folder as it was.
 TEST(WholeFileInterrupted, AWriterKilledMidSaveLeavesNothingBehind) {
   const testsupport::FileSystemKinds fileSystems;
-  for (const auto& f : fileSystems.kinds()) {
-    if (!f.there) continue;
+  for (const auto& f : fileSystems.there()) {
     SCOPED_TRACE(f.name);
     const QString folder = QDir(f.place).filePath(QStringLiteral("files"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = QDir(folder).filePath(QStringLiteral("doc.rtf"));
-    testsupport::writeFile(path, kOlder);
+    const QString path = olderFileIn(folder);
     for (int writer = 0; writer < 3; ++writer) killAWriterSaving(path);
     EXPECT_EQ(testsupport::readFile(path), kOlder);
     EXPECT_EQ(folderEntries(folder), kOnlyTheFile);
@@ -171,30 +206,30 @@ TEST(WholeFileInterrupted, TheNextSaveRemovesWhatKilledSavesOfItsNameLeft) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("doc.rtf"));
   testsupport::writeFile(path, kOlder);
-  for (int writer = 0; writer < 3; ++writer) killAWriterSaving(path, false);
-  const QStringList killed = folderEntries(dir.path()).filter(QRegularExpression(QStringLiteral("^\\.doc\\.rtf\\.")));
-  ASSERT_EQ(killed.size(), 3) << "where no unnamed file is made, each killed save leaves its hidden file";
-
-  const auto make = [&](const char* name) {
-    const QString made = dir.filePath(QLatin1String(name));
-    testsupport::writeFile(made, kOlder);
-    return QFile::encodeName(made);
-  };
   // A save killed after naming its unnamed file, before it took the place
-  // of the older file, leaves the same.
-  make(".doc.rtf.Xy12Z9");
+  // of the older file (it removes what earlier ones left, so it comes first).
+  killAWriterAsItTakesThePlace(path);
+  for (int writer = 0; writer < 3; ++writer) killAWriterSaving(path, false);
+  const QStringList killed = madeSince(dir.path(), {QStringLiteral("doc.rtf")});
+  ASSERT_EQ(killed.size(), 4) << "each killed save leaves its hidden file";
+
+  // Names near those the killed saves left, of files that are not theirs.
+  const QString left = killed.first();
+  const auto otherEnding = [&](const QString& name, QChar last) { return name.left(name.size() - 1) + last; };
+  const QString another = otherEnding(left, left.back() == QLatin1Char('a') ? QLatin1Char('b') : QLatin1Char('a'));
   QStringList kept{QStringLiteral("doc.rtf")};
-  for (const char* name : {".doc.rtf.Xy12Z", ".doc.rtf.Xy12Z90", ".doc.rtf.Xy-2Z9", "doc.rtf.Xy12Z9", ".doc.rtf.bak.Xy12Z9",
-                           ".doc.rtx.Xy12Z9", ".Doc.rtf.Xy12Z9"}) {
-    make(name);
-    kept << QLatin1String(name);
+  for (const QString& name : {left.chopped(1), left + QLatin1Char('0'), otherEnding(left, QLatin1Char('-')), left.mid(1),
+                              QString(left).replace(QStringLiteral("doc.rtf"), QStringLiteral("doc.rtx")),
+                              QString(left).replace(QStringLiteral("doc.rtf"), QStringLiteral("Doc.rtf"))}) {
+    testsupport::writeFile(dir.filePath(name), kOlder);
+    kept << name;
   }
-  ASSERT_EQ(::symlink("doc.rtf", QFile::encodeName(dir.filePath(QStringLiteral(".doc.rtf.link01"))).constData()), 0);
-  ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral(".doc.rtf.fold01")));
-  kept << QStringLiteral(".doc.rtf.link01") << QStringLiteral(".doc.rtf.fold01");
+  ASSERT_EQ(::symlink(QFile::encodeName(left).constData(), QFile::encodeName(dir.filePath(another)).constData()), 0);
+  ASSERT_TRUE(QDir(dir.path()).mkdir(otherEnding(left, QLatin1Char('9'))));
+  kept << another << otherEnding(left, QLatin1Char('9'));
   if (::geteuid() == 0) {
-    ASSERT_EQ(::chown(make(".doc.rtf.user01").constData(), 12345, 12345), 0);
-    kept << QStringLiteral(".doc.rtf.user01");
+    ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(killed.last())).constData(), 12345, 12345), 0);
+    kept << killed.last();
   }
 
   kept.sort();
@@ -205,8 +240,7 @@ TEST(WholeFileInterrupted, TheNextSaveRemovesWhatKilledSavesOfItsNameLeft) {
   const QStringList before = folderEntries(dir.path());
   SaveUnderWay underWay(path);
   ASSERT_TRUE(underWay.started());
-  QStringList underWayFile = folderEntries(dir.path());
-  for (const QString& name : before) underWayFile.removeOne(name);
+  const QStringList underWayFile = madeSince(dir.path(), before);
   ASSERT_EQ(underWayFile.size(), 1) << "the hidden file of the save under way";
 
   EXPECT_EQ(vbtest::failureOf([&] { vb::writeWholeFile(path, kNewer); }), QString());
@@ -215,6 +249,60 @@ TEST(WholeFileInterrupted, TheNextSaveRemovesWhatKilledSavesOfItsNameLeft) {
   EXPECT_EQ(underWay.finish(), QString());
   EXPECT_EQ(sorted(folderEntries(dir.path())), kept);
   EXPECT_EQ(testsupport::readFile(path), kNewer);
+}
+
+// Files of the user's whose names look like what a killed save leaves
+// stay, beside the real leftovers the next save removes: a backup, names
+// other programs make with six random letters (mktemp, rsync), a file
+// another program is still writing (without a lock), a second name of a
+// file, a name of the very form a save gives its temporary file. On each
+// kind of file system; where one takes no mark on a file (no user.*
+// attributes), the leftovers may stay, the user's files stay all the same.
+TEST(WholeFileInterrupted, TheNextSaveRemovesOnlyWhatKilledSavesLeft) {
+  const testsupport::FileSystemKinds fileSystems;
+  for (const auto& f : fileSystems.there()) {
+    SCOPED_TRACE(f.name);
+    const QString folder = QDir(f.place).filePath(QStringLiteral("files"));
+    const QString path = olderFileIn(folder);
+    const QString notes = QDir(folder).filePath(QStringLiteral("notes.txt"));
+    testsupport::writeFile(notes, "notes");
+    const QStringList before = folderEntries(folder);
+    // (The save that reaches the rename removes what earlier ones left.)
+    killAWriterAsItTakesThePlace(path);
+    killAWriterSaving(path, false);
+    const QStringList leftovers = madeSince(folder, before);
+    ASSERT_EQ(leftovers.size(), 2) << "each killed save leaves its hidden file";
+
+    // The user's files: each holds its own name as its content.
+    QString ofTheForm = leftovers.first();
+    ofTheForm.back() = ofTheForm.back() == QLatin1Char('a') ? QLatin1Char('b') : QLatin1Char('a');
+    const QStringList users{QStringLiteral(".doc.rtf.backup"), QStringLiteral(".doc.rtf.a1B2c3"),
+                            QStringLiteral(".doc.rtf.v2copy"), ofTheForm};
+    for (const QString& name : users) testsupport::writeFile(QDir(folder).filePath(name), name.toUtf8());
+    const QString secondName = QDir(folder).filePath(QStringLiteral(".doc.rtf.Xy12Z9"));
+    ASSERT_EQ(::link(QFile::encodeName(notes).constData(), QFile::encodeName(secondName).constData()), 0);
+    QFile beingWritten(QDir(folder).filePath(QStringLiteral(".doc.rtf.openrw")));
+    ASSERT_TRUE(beingWritten.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    ASSERT_EQ(beingWritten.write("first part, "), 12);
+
+    EXPECT_EQ(vbtest::failureOf([&] { vb::writeWholeFile(path, kNewer); }), QString());
+    ASSERT_EQ(beingWritten.write("second part"), 11);
+    beingWritten.close();
+    EXPECT_EQ(testsupport::readFile(path), kNewer);
+    for (const QString& name : users) EXPECT_EQ(testsupport::readFile(QDir(folder).filePath(name)), name.toUtf8()) << name.toStdString();
+    EXPECT_EQ(testsupport::readFile(beingWritten.fileName()), "first part, second part");
+    EXPECT_EQ(testsupport::readFile(secondName), "notes");
+    EXPECT_EQ(QFileInfo(notes).size(), 5);
+    struct stat notesInfo {};
+    EXPECT_EQ(::stat(QFile::encodeName(notes).constData(), &notesInfo), 0);
+    EXPECT_EQ(notesInfo.st_nlink, 2u) << "both names of the notes stay";
+
+    QStringList kept = before + users + QStringList{QStringLiteral(".doc.rtf.Xy12Z9"), QStringLiteral(".doc.rtf.openrw")};
+    if (!takesUserAttributes(folder)) kept += leftovers;
+    kept.sort();
+    EXPECT_EQ(folderEntries(folder), kept);
+  }
+  if (!fileSystems.missing().isEmpty()) GTEST_SKIP() << "cannot be mounted here: " << fileSystems.missing().toStdString();
 }
 
 // The power fails right after the save: the disk holds the new file, not

@@ -61,9 +61,13 @@ TEST(WholeFileOwner, ASaveOverAnotherUsersFileKeepsWhatTheSystemAllows) {
     testsupport::writeFile(path, kOlder);
     give(dir.path(), c.folder);
     give(path, c.file);
+    // The saver's own cache folder, where a save in place keeps the older content.
+    QTemporaryDir cache;
+    give(cache.path(), {c.saver, kSaversGroup, 0700});
     GTEST_FLAG_SET(death_test_style, "fast");
     EXPECT_EXIT(
         {
+          ::setenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()).constData(), 1);
           if (c.saver != 0 && !testsupport::becomeUser(c.saver, kSaversGroup, {kShared})) {
             std::fprintf(stderr, "could not become the saver\n");
             std::_Exit(1);

@@ -1,0 +1,416 @@
+// Saves written over the older file in its place, as the writer does where
+// the file cannot be replaced, that do not reach their end: the disk full
+// before the first byte or filling in the middle, on a copy-on-write file
+// system (btrfs) where setting the room aside does not hold it for bytes
+// written over others; a disk that fails in the middle; the saver killed at
+// any moment. The file then holds its older content, or the message (or,
+// after a kill, the next save) names where that content is kept whole.
+
+#include "WholeFileTesting.h"
+
+#include "platform/vb/WholeFile.h"
+#include "support/FileSystemKinds.h"
+#include "support/FullDisk.h"
+#include "support/RefusedCalls.h"
+#include "support/TestSupport.h"
+#include "support/UserRights.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <memory>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using vbtest::failureOf;
+
+// Contents that show which of them each part of a file holds.
+QByteArray content(char letter, qsizetype kilobytes) {
+  QByteArray bytes(kilobytes * 1024, letter);
+  for (qsizetype at = 0; at < bytes.size(); at += 1024) bytes[at] = char('0' + (at / 1024) % 10);
+  return bytes;
+}
+
+constexpr uid_t kOwner = 12345, kSaver = 12346;
+constexpr gid_t kShared = 23456;
+
+// Two ways a file comes to be written in its place: the saver may write it,
+// but not make a file in its folder, or not replace another user's file in
+// a sticky folder (as the temporary folder is). (On a disk too full for the
+// temporary file beside it, the second never comes to be written in its
+// place.) The saver is a child process of the test, which is told how to
+// become it.
+struct InPlace {
+  const char* name;
+  bool sticky; // else a read-only folder of the saver's
+};
+const InPlace kReadOnlyFolder{"a folder that takes no new file", false};
+const InPlace kStickyFolder{"another user's file in a sticky folder", true};
+
+// The older file, `older`, in a folder of its own under `place`, set up for
+// the way it is written in its place.
+class OlderFile {
+public:
+  OlderFile(const QString& place, const InPlace& way, const QByteArray& older) : way_(way) {
+    static int number = 0;
+    folder_ = QDir(place).filePath(QStringLiteral("in-place-%1").arg(++number));
+    path_ = QDir(folder_).filePath(QStringLiteral("doc.rtf"));
+    QDir().mkpath(folder_);
+    testsupport::writeFile(path_, older);
+    const QByteArray folder = QFile::encodeName(folder_), file = QFile::encodeName(path_);
+    if (way.sticky) {
+      made_ = ::chown(file.constData(), kOwner, kShared) == 0 && ::chmod(file.constData(), 0666) == 0 &&
+              ::chmod(folder.constData(), 01777) == 0 && QDir().mkpath(cache_.path()) &&
+              ::chown(QFile::encodeName(cache_.path()).constData(), kSaver, kShared) == 0;
+    } else {
+      made_ = ::chmod(folder.constData(), 0555) == 0;
+    }
+  }
+  ~OlderFile() { ::chmod(QFile::encodeName(folder_).constData(), 0755); }
+  OlderFile(const OlderFile&) = delete;
+  OlderFile& operator=(const OlderFile&) = delete;
+
+  bool made() const { return made_; }
+  const QString& path() const { return path_; }
+  const QString& folder() const { return folder_; }
+
+  // In the child: becomes the saver, whose cache folder is its own. (The
+  // child ends without root's rights over permissions.)
+  bool becomeSaver() const {
+    if (!way_.sticky) return (new testsupport::WithoutRootRights)->held();
+    ::setenv("XDG_CACHE_HOME", QFile::encodeName(cache_.path()).constData(), 1);
+    return testsupport::becomeUser(kSaver, kShared, {kShared});
+  }
+
+  // Where the saver's copies go: this process's cache folder, or the one
+  // made for the other user.
+  QString cacheFolder() const { return way_.sticky ? cache_.path() : qEnvironmentVariable("XDG_CACHE_HOME"); }
+
+private:
+  InPlace way_;
+  QString folder_, path_;
+  QTemporaryDir cache_;
+  bool made_ = false;
+};
+
+// How a save in a child process ended: what it told (empty when it
+// succeeded), or nothing when it was killed.
+using Ended = std::optional<QString>;
+
+// Runs `save` in a child process, after `prepare` (which becomes the saver);
+// the child is killed `killAfter` after it starts to save, where given.
+Ended saveInChild(const std::function<bool()>& prepare, const std::function<void()>& save,
+                  std::optional<std::chrono::microseconds> killAfter = std::nullopt) {
+  int channel[2];
+  if (::pipe(channel) != 0) return QStringLiteral("no pipe");
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    if (!prepare()) std::_Exit(2);
+    if (::write(channel[1], "s", 1) != 1) std::_Exit(2);
+    const QByteArray failure = failureOf(save).toUtf8();
+    std::_Exit(::write(channel[1], failure.constData(), size_t(failure.size())) == failure.size() ? 0 : 2);
+  }
+  ::close(channel[1]);
+  char started = 0;
+  if (child > 0 && ::read(channel[0], &started, 1) == 1 && killAfter) {
+    std::this_thread::sleep_for(*killAfter);
+    ::kill(child, SIGKILL);
+  }
+  QByteArray told;
+  char part[512];
+  for (ssize_t read; (read = ::read(channel[0], part, sizeof part)) > 0;) told.append(part, read);
+  ::close(channel[0]);
+  int status = 0;
+  if (child > 0) ::waitpid(child, &status, 0);
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return std::nullopt;
+  if (started != 's' || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return QStringLiteral("the saver did not run");
+  return QString::fromUtf8(told);
+}
+
+// The regular files under `folder`.
+QStringList filesIn(const QString& folder) {
+  QStringList all;
+  QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (files.hasNext()) all << files.next();
+  all.sort();
+  return all;
+}
+
+// The files under `folder` (the copies a save keeps) whose bytes are `bytes`.
+QStringList filesHolding(const QString& folder, const QByteArray& bytes) {
+  QStringList found;
+  for (const QString& file : filesIn(folder))
+    if (testsupport::readFile(file) == bytes) found << file;
+  return found;
+}
+
+// The copy a message names ("... kept in "<path>""), or empty.
+QString namedCopy(const QString& failure) {
+  return QRegularExpression(QStringLiteral("kept in \"([^\"]+)\"")).match(failure).captured(1);
+}
+
+// What a failed save in place tells must be so: where it says the file is
+// as it was, or holds its older content again, it does; where it says the
+// file is incomplete, it names a copy of the older content, whole.
+void expectTheMessageTellsWhatTheFileHolds(const QString& failure, const QString& path, const QByteArray& older) {
+  const QString copy = namedCopy(failure);
+  if (failure.contains(QLatin1String("incomplete"))) {
+    ASSERT_FALSE(copy.isEmpty()) << "an incomplete file with no copy named: " << failure.toStdString();
+    EXPECT_EQ(testsupport::readFile(copy), older) << "the copy named holds the older content";
+    QFile::remove(copy); // as its user would, once it is back in its place
+  } else {
+    EXPECT_TRUE(failure.contains(QLatin1String("left as it was")) || failure.contains(QLatin1String("older content")))
+        << failure.toStdString();
+    EXPECT_EQ(testsupport::readFile(path), older) << failure.toStdString();
+  }
+}
+
+// Another program writing to the disk until it is stopped: whatever room
+// comes free, it takes.
+class DiskFiller {
+public:
+  explicit DiskFiller(const QString& folder) {
+    const QByteArray file = QFile::encodeName(QDir(folder).filePath(QStringLiteral("other program's file")));
+    filler_ = ::fork();
+    if (filler_ != 0) return;
+    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    const QByteArray block(4096, 'f');
+    for (;;) {
+      if (::write(fd, block.constData(), size_t(block.size())) <= 0) (void)::write(fd, "f", 1);
+    }
+  }
+  ~DiskFiller() {
+    if (filler_ <= 0) return;
+    ::kill(filler_, SIGKILL);
+    ::waitpid(filler_, nullptr, 0);
+  }
+  DiskFiller(const DiskFiller&) = delete;
+  DiskFiller& operator=(const DiskFiller&) = delete;
+
+private:
+  pid_t filler_ = -1;
+};
+
+// Puts what the file system at `place` holds on its disk, which gives it
+// back the room of files removed.
+void syncDisk(const QString& place) {
+  const int fd = ::open(QFile::encodeName(place).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ::syncfs(fd);
+  ::close(fd);
+}
+
+// Fills the disk at `place` but for `leave` bytes.
+void fillAllBut(const QString& place, qint64 leave) {
+  const QString spare = QDir(place).filePath(QStringLiteral("spare"));
+  if (leave > 0) testsupport::writeFile(spare, QByteArray(leave, 's'));
+  syncDisk(place);
+  QFile filler(QDir(place).filePath(QStringLiteral("filler")));
+  if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+  const QByteArray block(4096, 'f');
+  while (filler.write(block) > 0) {
+  }
+  while (filler.write("f", 1) > 0) {
+  }
+  filler.close();
+  QFile::remove(spare);
+  syncDisk(place);
+}
+
+} // namespace
+
+// On btrfs a byte written over another takes new room: with the disk full
+// before the save, nothing of the older file is written over and the
+// message says it is as it was; with room for a part of it, or another
+// program filling the disk meanwhile, the save stops in the middle, and
+// the file holds its older content again or the message names the copy of
+// it that the save kept (in the user's cache folder).
+TEST(WholeFileInPlace, ADiskThatFillsLeavesTheOlderContentOrNamesItsCopy) {
+  const QByteArray older = content('o', 600), newer = content('n', 600);
+  const struct {
+    const char* name;
+    qint64 left;
+    bool otherProgramFilling;
+  } disks[] = {
+      {"full before the save", 0, false},
+      {"256 KB left", 256 * 1024, false},
+      {"256 KB left and another program filling it", 256 * 1024, true},
+  };
+  for (const auto& d : disks) {
+    SCOPED_TRACE(d.name);
+    testsupport::DiskImageFileSystem disk(testsupport::DiskImageFileSystem::Format::Btrfs);
+    if (!disk.mounted()) GTEST_SKIP() << "a btrfs disk image cannot be mounted here (needs root, a loop device and mkfs.btrfs)";
+    OlderFile file(disk.path(), kReadOnlyFolder, older);
+    ASSERT_TRUE(file.made());
+    fillAllBut(disk.path(), d.left);
+    std::unique_ptr<DiskFiller> otherProgram;
+    if (d.otherProgramFilling) otherProgram = std::make_unique<DiskFiller>(disk.path());
+    const Ended ended = saveInChild([&] { return file.becomeSaver(); }, [&] { vb::writeWholeFile(file.path(), newer); });
+    otherProgram.reset();
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_TRUE(ended->contains(QLatin1String("No space left on device"))) << ended->toStdString();
+    expectTheMessageTellsWhatTheFileHolds(*ended, file.path(), older);
+    if (d.left == 0) {
+      EXPECT_EQ(*ended, QStringLiteral("Could not write the file \"%1\": No space left on device. Any file of that name "
+                                       "is left as it was.")
+                            .arg(file.path()));
+    }
+    EXPECT_EQ(testsupport::folderEntries(file.folder()), QStringList{QStringLiteral("doc.rtf")});
+  }
+}
+
+// A disk that fails in the middle of the save (here as the file is cut to
+// its new length, after its bytes went over the older ones): the older
+// content is written back, and the message says the file holds it.
+TEST(WholeFileInPlace, ADiskThatFailsInTheMiddleHasTheOlderContentWrittenBack) {
+  const QByteArray older = content('o', 300), newer = content('n', 200);
+  const testsupport::FileSystemKinds fileSystems;
+  for (const auto& f : fileSystems.there()) {
+    if (!f.setsRoomAside) continue;
+    SCOPED_TRACE(f.name);
+    OlderFile file(f.place, kReadOnlyFolder, older);
+    ASSERT_TRUE(file.made());
+    const QStringList before = filesIn(file.cacheFolder());
+    const Ended ended = saveInChild([&] { return file.becomeSaver() && testsupport::failCuttingFilesTo(newer.size()); },
+                                    [&] { vb::writeWholeFile(file.path(), newer); });
+    ASSERT_TRUE(ended.has_value());
+    EXPECT_TRUE(ended->contains(QLatin1String("Input/output error"))) << ended->toStdString();
+    EXPECT_FALSE(ended->contains(QLatin1String("incomplete"))) << ended->toStdString();
+    EXPECT_TRUE(ended->contains(QLatin1String("older content"))) << ended->toStdString();
+    EXPECT_EQ(testsupport::readFile(file.path()), older);
+    EXPECT_EQ(filesIn(file.cacheFolder()), before) << "no copy stays once it is written back";
+  }
+  if (!fileSystems.missing().isEmpty()) GTEST_SKIP() << "cannot be mounted here: " << fileSystems.missing().toStdString();
+}
+
+// A saver killed at random moments of saves in place, on each kind of file
+// system: after each kill the file is whole (older or newer), or the copy
+// of its older content is kept in the cache folder, and the next save of
+// it (here started and dropped) gives the file that content back first.
+TEST(WholeFileInPlace, ASaveKilledAtAnyMomentIsUndoneByTheNextSave) {
+  const QByteArray older = content('o', 300), newer = content('n', 200);
+  const testsupport::FileSystemKinds fileSystems;
+  std::random_device seeds;
+  const unsigned seed = seeds();
+  std::mt19937 random(seed);
+  SCOPED_TRACE(testing::Message() << "random moments from seed " << seed);
+  for (const auto& f : fileSystems.there()) {
+    if (!f.setsRoomAside) continue;
+    SCOPED_TRACE(f.name);
+    OlderFile file(f.place, kReadOnlyFolder, older);
+    ASSERT_TRUE(file.made());
+    const auto save = [&] { vb::writeWholeFile(file.path(), newer); };
+    const auto prepare = [&] { return file.becomeSaver(); };
+    // How long a whole save takes here, to kill the saver within it.
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(saveInChild(prepare, save), QString());
+    const QStringList before = filesIn(file.cacheFolder());
+    const qint64 whole = std::max<qint64>(clock.nsecsElapsed() / 1000, 1000);
+    int torn = 0, copies = 0;
+    for (int kill = 0; kill < 20; ++kill) {
+      testsupport::writeFile(file.path(), older);
+      const auto moment = std::chrono::microseconds(std::uniform_int_distribution<qint64>(0, whole)(random));
+      if (saveInChild(prepare, save, moment).has_value()) continue; // ended before the kill
+      const QByteArray left = testsupport::readFile(file.path());
+      const bool kept = !filesHolding(file.cacheFolder(), older).isEmpty();
+      torn += left != older && left != newer;
+      copies += kept;
+      if (left != older && left != newer) {
+        EXPECT_TRUE(kept) << "killed after " << moment.count() << " µs: torn, no copy";
+      }
+      {
+        testsupport::WithoutRootRights plainUser;
+        EXPECT_EQ(failureOf([&] { vb::WholeFile next(file.path()); }), QString());
+      }
+      const QByteArray after = testsupport::readFile(file.path());
+      EXPECT_TRUE(after == older || (after == newer && !kept)) << "killed after " << moment.count() << " µs";
+      EXPECT_EQ(filesIn(file.cacheFolder()), before) << "the next save takes the copy";
+      EXPECT_EQ(testsupport::folderEntries(file.folder()), QStringList{QStringLiteral("doc.rtf")});
+    }
+    std::printf("%s: a whole save %lld µs; of 20 kills, %d left the file torn, %d left a copy\n", f.name,
+                static_cast<long long>(whole), torn, copies);
+  }
+  if (!fileSystems.missing().isEmpty()) GTEST_SKIP() << "cannot be mounted here: " << fileSystems.missing().toStdString();
+}
+
+// A saver killed after its bytes went over the older ones: the copy of the
+// older content stays in the cache folder, or where the cache folder cannot
+// be written, in the temporary folder. The next save gives it back; where
+// it cannot (here a limit on file sizes below the older file's), its
+// message names the copy, and the save after that one takes it.
+TEST(WholeFileInPlace, AKilledSavesCopyIsGivenBackOrNamedByTheNextSave) {
+  const QByteArray older = content('o', 300), newer = content('n', 200);
+  QTemporaryDir dir;
+  const struct {
+    const char* name;
+    const InPlace& way;
+    bool cacheWritable;
+  } cases[] = {
+      {"in the cache folder", kReadOnlyFolder, true},
+      {"in the temporary folder", kReadOnlyFolder, false},
+      {"in the cache folder of another user's saver", kStickyFolder, true},
+  };
+  QStringList skipped;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.way.sticky && ::geteuid() != 0) {
+      skipped << QLatin1String(c.way.name);
+      continue;
+    }
+    OlderFile file(dir.path(), c.way, older);
+    ASSERT_TRUE(file.made());
+    QTemporaryDir readOnlyCache;
+    ASSERT_TRUE(QFile::setPermissions(readOnlyCache.path(), QFile::ReadOwner | QFile::ExeOwner));
+    std::optional<testsupport::ScopedEnvironment> cache;
+    if (!c.cacheWritable) cache.emplace("XDG_CACHE_HOME", QFile::encodeName(readOnlyCache.path()));
+    const QString copies = c.cacheWritable ? file.cacheFolder() : QDir::tempPath();
+    const QStringList before = filesIn(copies);
+
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+          if (!file.becomeSaver() || !testsupport::endCuttingFilesTo(newer.size())) std::_Exit(1);
+          vb::writeWholeFile(file.path(), newer);
+          std::_Exit(1);
+        },
+        testing::KilledBySignal(SIGSYS), "");
+    ASSERT_NE(testsupport::readFile(file.path()), older) << "the kill came after bytes went over the older ones";
+    const QStringList kept = filesHolding(copies, older);
+    ASSERT_EQ(kept.size(), 1) << "the copy of the older content";
+
+    vb::refuseWritesOverTheFileSizeLimit();
+    const Ended refused = saveInChild(
+        [&] { return file.becomeSaver(); },
+        [&] {
+          testsupport::FileSizeLimit limit(older.size() / 2);
+          vb::writeWholeFile(file.path(), newer);
+        });
+    ASSERT_TRUE(refused.has_value());
+    EXPECT_EQ(namedCopy(*refused), kept.first()) << refused->toStdString();
+    EXPECT_EQ(testsupport::readFile(kept.first()), older);
+
+    EXPECT_EQ(saveInChild([&] { return file.becomeSaver(); }, [&] { vb::writeWholeFile(file.path(), newer); }), QString());
+    EXPECT_EQ(testsupport::readFile(file.path()), newer);
+    EXPECT_EQ(filesIn(copies), before) << "the copy is gone";
+    EXPECT_EQ(testsupport::folderEntries(file.folder()), QStringList{QStringLiteral("doc.rtf")});
+  }
+  if (!skipped.isEmpty()) GTEST_SKIP() << "needs root to give the file away: " << skipped.join(QStringLiteral(", ")).toStdString();
+}
