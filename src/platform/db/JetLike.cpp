@@ -12,6 +12,7 @@ namespace db {
 namespace {
 
 using like::codePointAt;
+using like::folded;
 using like::Letters;
 using like::letterEnd;
 using like::lettersOf;
@@ -52,19 +53,26 @@ public:
           t.negate = true;
           ++j;
         }
-        // The members of the class, each a character (its marks ignored).
-        std::vector<char32_t> members;
-        for (; j < close; j = letterEnd(pattern, j)) members.push_back(codePointAt(pattern, j));
+        // The letters listed and the ranges between two characters (their
+        // marks ignored).
+        std::vector<QStringView> members;
+        for (qsizetype end = j; j < close; j = end) {
+          end = letterEnd(pattern, j);
+          members.push_back(QStringView(pattern).sliced(j, end - j));
+        }
         for (std::size_t k = 0; k < members.size();) {
-          if (k + 2 < members.size() && members[k + 1] == '-') {
-            t.ranges.push_back({members[k], members[k + 2]});
+          if (k + 2 < members.size() && members[k + 1] == u"-") {
+            t.ranges.push_back({codePointAt(members[k], 0), codePointAt(members[k + 2], 0)});
             k += 3;
           } else {
-            t.ranges.push_back({members[k], members[k]});
+            t.members.push_back(folded(members[k]));
             ++k;
           }
         }
-        tokens.push_back(t);
+        // One letter in brackets is that letter, marks and all: how a
+        // wildcard is written to stand for itself.
+        if (!t.negate && t.ranges.empty() && t.members.size() == 1) tokens.emplace_back(Token::Literal, members.front());
+        else tokens.push_back(t);
         i = close + 1;
         continue;
       } else {
