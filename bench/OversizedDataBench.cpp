@@ -50,14 +50,7 @@ struct Oversized {
 };
 
 // Built for the first benchmark; its window goes before the application.
-Oversized& data() {
-  static Oversized* d = [] {
-    auto* built = new Oversized;
-    benchmain::releaseAtEnd([built] { delete built; });
-    return built;
-  }();
-  return *d;
-}
+Oversized& data() { return benchmain::keptForRun<Oversized>(); }
 
 // The list painted with only the row of that figure in it.
 void paintList(benchmark::State& state) {

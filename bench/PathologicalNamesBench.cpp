@@ -81,21 +81,12 @@ const QString& databaseWith(const QString& odd) {
   return found->second;
 }
 
-frmSearch_CD& window() {
-  static frmSearch_CD* w = [] {
-    auto* made = new frmSearch_CD;
-    benchmain::releaseAtEnd([made] { delete made; });
-    return made;
-  }();
-  return *w;
-}
-
 // The search for an author on a database, from its plan to the listed
 // rows; the milliseconds it took.
 double searchMilliseconds(const QString& database, const QString& author, int& listed) {
   Module_Main_CD::gDBConnection = std::make_unique<db::Connection>();
   Module_Main_CD::gDBConnection->Open(QStringLiteral("Data Source=") + database);
-  frmSearch_CD& w = window();
+  auto& w = benchmain::keptForRun<frmSearch_CD>();
   w.ClearResultLists();
   search::SearchCriteria criteria;
   criteria.author = author;
@@ -153,6 +144,6 @@ BENCHMARK_CAPTURE(authorSearch, stored, Odd::Stored)
 BENCHMARK_CAPTURE(authorSearch, both, Odd::Both)
     ->Arg(10000)->Arg(30000)->Arg(80000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(authorSearch, nearly, Odd::Nearly)
-    ->Arg(10000)->Arg(30000)->Arg(80000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+    ->Arg(10000)->Arg(30000)->Arg(80000)->Arg(160000)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,4 +10,15 @@ namespace benchmain {
 // application still lives; later releases go first.
 void releaseAtEnd(std::function<void()> release);
 
+// One object of a kind, made on first use and kept for the whole run.
+template <class T>
+T& keptForRun() {
+  static T* kept = [] {
+    auto* made = new T;
+    releaseAtEnd([made] { delete made; });
+    return made;
+  }();
+  return *kept;
+}
+
 } // namespace benchmain

@@ -50,34 +50,17 @@ const Tables& tables() {
   return read;
 }
 
-// The characters of a text: a pair of surrogates is one, a lone half is
-// taken for what it is.
+// The characters of a text, each with where it starts: a pair of
+// surrogates is one, a lone half is taken for what it is.
 template <class Take>
 void forEachCharacter(QStringView text, Take take) {
   for (qsizetype i = 0; i < text.size(); ++i) {
+    const qsizetype at = i;
     char32_t c = text[i].unicode();
     if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
       c = QChar::surrogateToUcs4(char16_t(c), text[++i].unicode());
-    take(c);
+    take(c, at);
   }
-}
-
-// Composed already: no character changes and every run of marks is in
-// order. Marks that could join the letter before them count as changes.
-bool isComposed(QStringView text) {
-  const Tables& t = tables();
-  bool composed = true;
-  int lastClass = 0;
-  forEachCharacter(text, [&](char32_t c) {
-    if (c < 0x80) {
-      lastClass = 0;
-      return;
-    }
-    const int cls = QChar::combiningClass(c);
-    if ((cls != 0 && cls < lastClass) || t.changing[c]) composed = false;
-    lastClass = cls;
-  });
-  return composed;
 }
 
 struct Character {
@@ -140,17 +123,13 @@ void compose(std::vector<Character>& text) {
   text.resize(kept);
 }
 
-} // namespace
-
-QString composed(QStringView text) {
-  if (isComposed(text)) return text.toString();
-  std::vector<Character> characters;
-  characters.reserve(std::size_t(text.size()));
-  forEachCharacter(text, [&](char32_t c) { decomposeInto(c, characters); });
+// Appends a stretch of text in NFC; `characters` is room to work in.
+void appendComposed(QStringView stretch, std::vector<Character>& characters, QString& out) {
+  characters.clear();
+  characters.reserve(std::size_t(stretch.size()));
+  forEachCharacter(stretch, [&](char32_t c, qsizetype) { decomposeInto(c, characters); });
   putMarksInOrder(characters);
   compose(characters);
-  QString out;
-  out.reserve(qsizetype(characters.size()));
   for (const Character& c : characters) {
     if (!QChar::requiresSurrogates(c.code)) {
       out += QChar(char16_t(c.code));
@@ -159,6 +138,45 @@ QString composed(QStringView text) {
       out += QChar(QChar::lowSurrogate(c.code));
     }
   }
+}
+
+} // namespace
+
+// The text is read in stretches, each from a character that NFC leaves
+// alone whatever stands around it (a starter that does not change and
+// cannot join the character before it) to the next such one: nothing in
+// one stretch composes with or is reordered past anything in another. A
+// stretch that would not change (no character in it changes, its marks are
+// in order) is copied; only the others are decomposed and composed again.
+QString composed(QStringView text) {
+  const Tables& t = tables();
+  QString out; // the text up to `copied`, once some stretch has changed
+  std::vector<Character> characters;
+  qsizetype copied = 0, stretch = 0;
+  bool changes = false; // whether the stretch from `stretch` does
+  int lastClass = 0;
+  const auto close = [&](qsizetype end) {
+    if (!changes) return;
+    if (out.isNull()) out.reserve(text.size());
+    out += text.sliced(copied, stretch - copied);
+    appendComposed(text.sliced(stretch, end - stretch), characters, out);
+    copied = end;
+    changes = false;
+  };
+  forEachCharacter(text, [&](char32_t c, qsizetype at) {
+    const int cls = c < 0x300 ? 0 : QChar::combiningClass(c);
+    const bool changing = c >= 0x80 && t.changing[c];
+    if (cls == 0 && !changing) {
+      close(at);
+      stretch = at;
+    } else if (changing || cls < lastClass) {
+      changes = true;
+    }
+    lastClass = cls;
+  });
+  close(text.size());
+  if (out.isNull()) return text.toString();
+  out += text.sliced(copied);
   return out;
 }
 

@@ -4,9 +4,10 @@
 // combining marks in order by exchanging neighbours, in time that grows
 // with the square of the run (seconds for some ten thousand marks of two
 // classes), and moves the rest of the text for each letter it composes.
-// Here text that is composed already is told by one look at each
-// character and copied; other text is decomposed, each run of marks put in
-// order by a stable sort of their combining classes, and composed again.
+// Here the text is read once, a look at each character: what NFC leaves
+// as it is gets copied, and only the stretches around characters that
+// change are decomposed, each run of marks put in order by a stable sort
+// of their combining classes, and composed again.
 
 #include <QString>
 #include <QStringView>

@@ -1,12 +1,9 @@
 #include "platform/db/LikeLetters.h"
 
+#include <algorithm>
+
 namespace db::like {
 namespace {
-
-char32_t fold(char32_t c) {
-  if (c < 128) return c >= 'A' && c <= 'Z' ? c + 32 : c;
-  return QChar::toCaseFolded(c);
-}
 
 // Where a character stands between the ends of a range: a letter with
 // marks at its base letter (u with diaeresis at u, r with caron at r), as
@@ -59,6 +56,19 @@ QString folded(QStringView letter) {
   return out;
 }
 
+bool sameLetterOfMore(QStringView letter, QStringView foldedLetter) {
+  qsizetype j = 0;
+  for (qsizetype i = 0; i < letter.size();) {
+    const char32_t c = codePointAt(letter, i);
+    i += QChar::requiresSurrogates(c) ? 2 : 1;
+    if (j >= foldedLetter.size()) return false;
+    const char32_t f = codePointAt(foldedLetter, j);
+    j += QChar::requiresSurrogates(f) ? 2 : 1;
+    if (fold(c) != f) return false;
+  }
+  return j == foldedLetter.size();
+}
+
 bool plainText(QStringView text) {
   for (QChar c : text)
     if (c.unicode() >= 0x300) return false;
@@ -68,17 +78,14 @@ bool plainText(QStringView text) {
 bool matchOne(const Token& t, QStringView letter) {
   switch (t.kind) {
   case Token::AnyChar: return true;
-  case Token::Literal:
-    if (letter.size() == 1 && t.text.size() == 1) return fold(letter.front().unicode()) == t.text.front().unicode();
-    return folded(letter) == t.text;
+  case Token::Literal: return sameLetter(letter, t.text);
   case Token::Class: {
-    const char32_t c = fold(codePointAt(letter, 0));
-    bool hit = false;
-    for (const auto& [lo, hi] : t.ranges)
-      if (lo == hi ? fold(lo) == c : inRange(c, lo, hi)) {
-        hit = true;
-        break;
-      }
+    bool hit = std::any_of(t.members.begin(), t.members.end(),
+                           [&](const QString& member) { return sameLetter(letter, member); });
+    if (!hit && !t.ranges.empty()) {
+      const char32_t c = fold(codePointAt(letter, 0));
+      hit = std::any_of(t.ranges.begin(), t.ranges.end(), [&](const auto& r) { return inRange(c, r.first, r.second); });
+    }
     return hit != t.negate;
   }
   case Token::AnyRun: break;

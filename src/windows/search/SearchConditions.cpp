@@ -2,6 +2,7 @@
 
 #include "data/ChemicalSystem.h"
 #include "data/TextHelpers.h"
+#include "platform/db/LikeLetters.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Strings.h"
 #include "windows/search/SearchTrap.h"
@@ -88,11 +89,19 @@ QString figureForSearch(const QString& typed) {
 QString likeLiteral(const QString& text) {
   QString literal;
   literal.reserve(text.size());
-  for (const QChar c : text) {
-    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('['))
-      literal += QLatin1Char('[') + c + QLatin1Char(']');
-    else
+  for (qsizetype i = 0; i < text.size();) {
+    const QChar c = text[i];
+    if (c != QLatin1Char('%') && c != QLatin1Char('_') && c != QLatin1Char('[')) {
       literal += c;
+      ++i;
+      continue;
+    }
+    // The marks after the character are part of its letter: in the brackets with it.
+    const qsizetype end = db::like::letterEnd(text, i);
+    literal += QLatin1Char('[');
+    literal += QStringView(text).sliced(i, end - i);
+    literal += QLatin1Char(']');
+    i = end;
   }
   return literal;
 }

@@ -85,9 +85,13 @@ TEST_F(ConnectionTest, LikeFollowsTheJetRules) {
   auto rs = connection.OpenRecordset(QStringLiteral("SELECT count(*) FROM t WHERE name LIKE ?"), {QStringLiteral("[a-b]%")});
   EXPECT_EQ(rs->field(0).toInt(), 1);
   // One pattern over many rows, ASCII and not: the same answers as the rule itself.
-  const QStringList texts{"Fe-Ni", "fe2o3", "Ni-O", "M\u00fcller, K.", "x\u212ay", "", "Feather"};
-  for (const QString& pattern : {QStringLiteral("%fe%"), QStringLiteral("%[!A-z]K[!A-z]%"), QStringLiteral("%XKY%"),
-                                 QStringLiteral("Fe_%"), QStringLiteral("%M\u00dcller%")}) {
+  // Letters beyond ASCII that fold to ASCII ones (the Kelvin sign, the long s) are
+  // looked for in ASCII texts too.
+  const QStringList texts{"Fe-Ni", "fe2o3", "Ni-O", "M\u00fcller, K.", "x\u212ay", "", "Feather", "Kaufman", "Osborn"};
+  for (const QString& pattern :
+       {QStringLiteral("%fe%"), QStringLiteral("%[!A-z]K[!A-z]%"), QStringLiteral("%XKY%"), QStringLiteral("Fe_%"),
+        QStringLiteral("%M\u00dcller%"), QStringLiteral("\u212a%"), QStringLiteral("%\u017fb%"),
+        QStringLiteral("%\u00fc%"), QStringLiteral("%u\u0308%")}) {
     int expected = 0;
     QString values;
     for (const QString& text : texts) {

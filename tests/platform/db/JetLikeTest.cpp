@@ -135,6 +135,36 @@ TEST(JetLike, ALetterIsOneLetterHoweverItIsWritten) {
         << c.text << " LIKE " << c.pattern;
 }
 
+// A character listed in brackets is a letter with the marks typed after
+// it, compared as that letter outside brackets is; a range takes a letter
+// at its character, whatever its marks (as the original engine's sort
+// order placed a letter with marks at its base letter).
+TEST(JetLike, AListedCharacterIsALetterWithItsMarks) {
+  const struct { const char* text; const char* pattern; bool match; } cases[] = {
+      {"%", "[%]", true},
+      {"%\u0338", "[%]", false},
+      {"%\u0338", "[%\u0338]", true},
+      {"%\u0338", "%[%\u0338]", true},
+      {"x%\u0338", "x[%\u0338]", true},
+      {"%\u0301\u0316", "[%\u0316\u0301]", true},      // marks in either order
+      {"%\u0301", "[%\u0308]", false},
+      {"q\u0308", "[pq]", false},
+      {"q\u0308", "[pq\u0308]", true},
+      {"Q\u0308", "[pq\u0308]", true},
+      {"q\u0308", "[!pq]", true},
+      {"q\u0308", "[!pq\u0308]", false},
+      {"q\u0308", "[p-r]", true},
+      {"%\u0338", "[!A-z]", true},
+      {"_\u0301", "[_]", false},
+      {"_\u0301", "[_\u0301]", true},
+      {"[\u0308", "[[\u0308]", true},
+      {"[", "[[\u0308]", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(db::jetLike(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern)), c.match)
+        << c.text << " LIKE " << c.pattern;
+}
+
 // A letter followed by a run of many thousand combining marks of two
 // classes taking turns (acute, class 230; grave below, 220), as text
 // pasted from a damaged file may hold, is one letter however its marks are

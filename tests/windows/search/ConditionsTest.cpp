@@ -3,12 +3,15 @@
 // conditions find in a small database, typed wildcards included.
 
 #include "SearchTestSupport.h"
+#include "data/Database.h"
 #include "data/Queries.h"
 #include "support/DatabaseFixture.h"
 #include "support/TestSupport.h"
 #include "windows/search/SearchConditions.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace search;
 
@@ -36,6 +39,8 @@ TEST(FigureNumber, AsTheDatabaseStoresIt) {
 TEST(LikeLiteral, WildcardsAndBracketsStandForThemselves) {
   EXPECT_EQ(likeLiteral(QStringLiteral("a%b_c[d]e")), "a[%]b[_]c[[]d]e");
   EXPECT_EQ(likeLiteral(QStringLiteral("O'Brien")), "O'Brien");
+  // The marks after a wildcard are part of its letter.
+  EXPECT_EQ(likeLiteral(QStringLiteral("100%\u20dd_\u0301\u0316x")), QStringLiteral("100[%\u20dd][_\u0301\u0316]x"));
 }
 
 TEST(Fragments, OneCriterionEach) {
@@ -220,6 +225,97 @@ TEST_F(ConditionsOnDatabase, ANameIsFoundWholeInEveryAlphabet) {
     criteria.author = QString::fromUtf8(c.name);
     EXPECT_EQ(searchtest::commentaryIds(criteria), c.ids) << c.name;
   }
+}
+
+// A wildcard or a bracket typed with combining marks after it is one
+// letter with its marks, as in the fields: the name is found as typed, and
+// the same character typed without the marks (or with others) is another
+// letter.
+TEST_F(ConditionsOnDatabase, AWildcardWithMarksIsOneLetter) {
+  searchtest::openSearchFixture(QString::fromUtf8(
+      "INSERT INTO Publish_Diagram_Commentary (Commentary_ID, Sorted_Chemical_System, AuthorNames_forSearch, "
+      "FootNoteAuthorNames_forSearch) VALUES (40, 'Fe-O', 'K. %\u0301Ref', NULL), "
+      "(41, 'Fe-O', 'A_\u0301B, C. Dorn', NULL), (42, 'Fe-O', 'M. Doe', '[\u0308X'), "
+      "(43, 'Fe-O', 'Z. 100%\u20dd', NULL), (44, 'Fe-O', 'Q. %\u0338', NULL), (45, 'Fe-O', 'Q. %', NULL), "
+      "(46, 'Fe-O', 'A_B', NULL), (47, 'Fe-O', 'P. _\u0316\u0301', NULL);"));
+  const struct {
+    const char* name;
+    QStringList ids;
+  } cases[] = {
+      {"%\u0301Ref", {"40"}},  {"%\u0301REF", {"40"}},  {"A_\u0301B", {"41"}},
+      {"[\u0308X", {"42"}},    {"[\u0308x", {"42"}},    {"100%\u20dd", {"43"}},
+      {"%\u0338", {"44"}},     {"%", {"45"}},           {"100%", {}},
+      {"A_B", {"46"}},         {"[X", {}},              {"%\u0308Ref", {}},
+      {"Ref", {"40"}},         {"_\u0301\u0316", {"47"}}, // the marks in either order
+      {"_\u0301", {}},
+  };
+  for (const auto& c : cases) {
+    SearchCriteria criteria;
+    criteria.author = QString::fromUtf8(c.name);
+    EXPECT_EQ(searchtest::commentaryIds(criteria), c.ids) << c.name;
+  }
+  EXPECT_TRUE(testsupport::messages().calls.empty()) << "no query failed";
+}
+
+// The author condition by its definition, on names and fields of a few
+// letters, wildcards, brackets, blanks and combining marks: a name is found
+// where its letters (a character with the marks after it, compared composed
+// and without regard to case) stand in the field, blank-padded, between two
+// letters whose character is neither a letter nor one of the characters
+// from A to z (of these here the blank, the comma and %).
+TEST_F(ConditionsOnDatabase, ANameIsFoundWhereItsLettersStandBetweenNonLetters) {
+  const auto lettersOf = [](const QString& text) {
+    const QString composed = text.normalized(QString::NormalizationForm_C);
+    QStringList letters;
+    for (const QChar c : composed) {
+      if (c.isMark() && !letters.isEmpty()) letters.last() += c;
+      else letters << QString(c);
+    }
+    for (QString& letter : letters) letter = letter.toCaseFolded();
+    return letters;
+  };
+  const auto bounds = [](const QString& letter) {
+    const QChar c = letter.front();
+    return !c.isLetter() && (c < QLatin1Char('A') || c > QLatin1Char('z'));
+  };
+  const auto foundByDefinition = [&](const QString& name, const QString& field) {
+    const QStringList n = lettersOf(name.trimmed());
+    const QStringList f = lettersOf(QLatin1Char(' ') + field + QLatin1Char(' '));
+    for (qsizetype i = 0; i + n.size() + 1 < f.size(); ++i)
+      if (bounds(f[i]) && f.mid(i + 1, n.size()) == n && bounds(f[i + n.size() + 1])) return true;
+    return false;
+  };
+  const QStringList alphabet{QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("u"), QString(QChar(0xfc)),
+                             QStringLiteral("%"), QStringLiteral("_"), QStringLiteral("["), QStringLiteral("]"),
+                             QStringLiteral(" "), QStringLiteral(","), QString(QChar(0x301)), QString(QChar(0x308)),
+                             QString(QChar(0x316)), QString(QChar(0x20dd)), QString(QChar(0x338))};
+  std::mt19937 random(57);
+  const auto some = [&](int most) {
+    QString text;
+    for (int i = int(random() % unsigned(most + 1)); i > 0; --i) text += alphabet[int(random() % alphabet.size())];
+    return text;
+  };
+  int found = 0, tried = 0;
+  while (tried < 20000) {
+    SearchCriteria criteria;
+    criteria.author = some(4);
+    if (criteria.author.trimmed().isEmpty()) continue;
+    ++tried;
+    // Often the name, often with blanks around it.
+    const QString blank = random() % 2 ? QStringLiteral(" ") : QString();
+    const QString field = some(3) + blank + (random() % 2 ? criteria.author : some(4)) + blank + some(3);
+    const Conditions built = BuildSQLString(criteria, {});
+    ASSERT_TRUE(built);
+    const auto row = Module_Main_CD::connection().OpenRecordset(
+        QStringLiteral("SELECT count(*) FROM (SELECT ? AS AuthorNames_forSearch, NULL AS "
+                       "FootNoteAuthorNames_forSearch) AS [c] WHERE 1=1 ") + built->text,
+        QVariantList{field} + built->params);
+    const bool expected = foundByDefinition(criteria.author, field);
+    found += expected;
+    ASSERT_EQ(row->field(0).toInt(), expected ? 1 : 0)
+        << "name \"" << criteria.author.toStdString() << "\" in \"" << field.toStdString() << "\"";
+  }
+  EXPECT_GT(found, 2000) << "the names are found in many of the fields";
 }
 
 TEST_F(ConditionsOnDatabase, EqualModeFindsBothCanonicalForms) {
