@@ -92,7 +92,7 @@ bool OlderContentCopy::takeLeft() {
   for (const QString& folderPath : copyFolders()) {
     const int folder = openFolder(folderPath, false);
     if (folder < 0) continue;
-    removeLeftTemporaryFiles(folder, name_);
+    removeLeftTemporaryFiles(folder, name_, FolderOf::ProgramAlone);
     const int fd = ::openat(folder, name_.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       folder_ = folder;
@@ -108,7 +108,8 @@ bool OlderContentCopy::takeLeft() {
 
 // Written under a temporary name of the copy's, marked and held as the
 // writer's temporary files are, then linked under the copy's name, which a
-// copy already there keeps.
+// copy already there keeps. The folder is the program's own, so what a
+// kill leaves, even before the mark, is taken by the next save.
 int OlderContentCopy::keep(const QByteArray& older) {
   int error = EACCES;
   for (const QString& folderPath : copyFolders()) {
@@ -117,7 +118,7 @@ int OlderContentCopy::keep(const QByteArray& older) {
       error = errno;
       continue;
     }
-    removeLeftTemporaryFiles(folder, name_);
+    removeLeftTemporaryFiles(folder, name_, FolderOf::ProgramAlone);
     int fd = -1;
     const QByteArray temporary = underAFreeName(folder, name_, [&](const QByteArray& name) {
       fd = ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);

@@ -45,10 +45,10 @@ bool markedFor(int fd, const QByteArray& name) {
 }
 
 // Removes the file `entry` in `folder` where it is a regular file of this
-// user's, marked for `name`, that no writer holds. It is opened without
-// following a link or waiting on a device, and removed only if it is still
-// the file looked at.
-void removeIfLeft(int folder, const QByteArray& entry, const QByteArray& name) {
+// user's, marked for `name` where the folder is not the program's own, that
+// no writer holds. It is opened without following a link or waiting on a
+// device, and removed only if it is still the file looked at.
+void removeIfLeft(int folder, const QByteArray& entry, const QByteArray& name, FolderOf whose) {
   struct stat named {};
   if (::fstatat(folder, entry.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(named.st_mode) ||
       named.st_uid != ::geteuid())
@@ -57,7 +57,7 @@ void removeIfLeft(int folder, const QByteArray& entry, const QByteArray& name) {
   if (fd < 0) return;
   struct stat opened {};
   if (::fstat(fd, &opened) == 0 && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino &&
-      markedFor(fd, name) && ::flock(fd, LOCK_SH | LOCK_NB) == 0)
+      (whose == FolderOf::ProgramAlone || markedFor(fd, name)) && ::flock(fd, LOCK_SH | LOCK_NB) == 0)
     ::unlinkat(folder, entry.constData(), 0);
   ::close(fd);
 }
@@ -80,7 +80,7 @@ void claimTemporaryFile(int fd, const QByteArray& name) {
 
 void unmarkTemporaryFile(int fd) { ::fremovexattr(fd, kMark); }
 
-void removeLeftTemporaryFiles(int folder, const QByteArray& name) {
+void removeLeftTemporaryFiles(int folder, const QByteArray& name, FolderOf whose) {
   const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (listing < 0) return;
   DIR* entries = ::fdopendir(listing);
@@ -95,7 +95,7 @@ void removeLeftTemporaryFiles(int folder, const QByteArray& name) {
     if (isTemporaryName(entryName, start)) left << entryName;
   }
   ::closedir(entries);
-  for (const QByteArray& file : left) removeIfLeft(folder, file, name);
+  for (const QByteArray& file : left) removeIfLeft(folder, file, name, whose);
 }
 
 } // namespace vb

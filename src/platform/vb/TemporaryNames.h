@@ -42,10 +42,16 @@ void claimTemporaryFile(int fd, const QByteArray& name);
 // place of its file.
 void unmarkTemporaryFile(int fd);
 
+// Who makes files in a folder: anyone (a user's folder, where the mark
+// alone tells the writer's files from the user's), or the program alone (a
+// private folder of its own, where a file killed before it was marked is
+// still the program's).
+enum class FolderOf { Anyone, ProgramAlone };
+
 // Removes, from the folder open as `folder`, the temporary files of the
 // file `name` that killed saves left: regular files of this user's under a
-// name of that form, marked for `name`, held by no writer. What cannot be
-// removed stays.
-void removeLeftTemporaryFiles(int folder, const QByteArray& name);
+// name of that form, marked for `name` (unless the folder is the program's
+// own), held by no writer. What cannot be removed stays.
+void removeLeftTemporaryFiles(int folder, const QByteArray& name, FolderOf whose = FolderOf::Anyone);
 
 } // namespace vb

@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -395,6 +396,12 @@ TEST(WholeFileInPlace, AKilledSavesCopyIsGivenBackOrNamedByTheNextSave) {
     ASSERT_NE(testsupport::readFile(file.path()), older) << "the kill came after bytes went over the older ones";
     const QStringList kept = filesHolding(copies, older);
     ASSERT_EQ(kept.size(), 1) << "the copy of the older content";
+    // Beside it, a copy's temporary file that a kill left before the save
+    // could mark it: the folder is the program's own, so it goes as well.
+    const QFileInfo copy(kept.first());
+    const QString unmarked = copy.dir().filePath(QLatin1Char('.') + copy.fileName() + QStringLiteral(".QORCDRom-save-k1LLed"));
+    testsupport::writeFile(unmarked, older.left(10));
+    ASSERT_EQ(::chown(QFile::encodeName(unmarked).constData(), copy.ownerId(), copy.groupId()), 0);
 
     vb::refuseWritesOverTheFileSizeLimit();
     const Ended refused = saveInChild(
