@@ -8,7 +8,7 @@
 // zoom box is a tool of its own, which sets and gives back its pen itself.
 
 #include "platform/surface/PictureBox.h"
-#include "windows/diagram/CanvasHitTests.h"
+#include "windows/diagram/PixelSearches.h"
 #include "windows/diagram/LeverRule.h"
 #include "windows/diagram/PointerTool.h"
 #include "windows/diagram/ZoomBox.h"

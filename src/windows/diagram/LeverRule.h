@@ -10,7 +10,7 @@
 // neither the bar nor an overlay is drawn into), every column of a row, so
 // that a bar ends on a line drawn there at any window size and zoom.
 
-#include "windows/diagram/CanvasHitTests.h"
+#include "windows/diagram/PixelSearches.h"
 
 #include <QPointF>
 #include <functional>
