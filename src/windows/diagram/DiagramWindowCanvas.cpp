@@ -4,7 +4,7 @@
 // button opens the pop-up menu. A zoom box ends only with its button's
 // release: the right button, Escape, the keyboard going to another control
 // or window, and the canvas hidden (its window closed or minimised) remove
-// it.
+// it; a redraw of the canvas (a resize) gives it up with the old picture.
 
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 
