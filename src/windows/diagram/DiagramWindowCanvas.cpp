@@ -60,15 +60,15 @@ bool MainQORGUIFrm_CD::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-// Curve following finds the diagram's own curves (blue), the axes and frame
-// (dark grey) and the gaps of styled lines (near white); the lever rule
-// ends on any of them.
+// Curve following finds the diagram's own curves (blue), the frame (dark
+// grey) and the gaps of styled lines (near white); the lever rule ends on
+// any of them.
 std::vector<int32_t> MainQORGUIFrm_CD::curveColours() const {
   return {lineColours[0], lineColours[1], lineColours[2]};
 }
 
-diagramwindow::PixelColour MainQORGUIFrm_CD::basePixels() const {
-  return [this](float x, float y) { return surface::Surface::pointOf(basePicture_, picCanvas->pixelAt(x, y)); };
+diagramwindow::PixelColour MainQORGUIFrm_CD::linePixels() const {
+  return [this](float x, float y) { return surface::Surface::pointOf(linesPicture_, picCanvas->pixelAt(x, y)); };
 }
 
 diagramwindow::LeverRule::Search MainQORGUIFrm_CD::leverSearch() const {
@@ -86,7 +86,7 @@ void MainQORGUIFrm_CD::picCanvas_MouseDown(Qt::MouseButton button, QPointF at) {
   case PointerTool::CurveFollow: {
     float x = float(at.x()), y = float(at.y());
     const std::vector<int32_t> colours = curveColours();
-    if (!diagramwindow::foundPinArea9(basePixels(), diagramwindow::pixelGridOf(*picCanvas), x, y, colours)) return;
+    if (!diagramwindow::foundPinArea9(linePixels(), diagramwindow::pixelGridOf(*picCanvas), x, y, colours)) return;
     modes_->followPoint = {x, y};
     showCurveFollowPoint();
     break;
@@ -135,7 +135,7 @@ void MainQORGUIFrm_CD::picCanvas_KeyDown(int keyCode) {
                           : keyCode == diagramwindow::kKeyUp    ? diagramwindow::kUp
                                                                 : diagramwindow::kDown;
     const std::vector<int32_t> colours = curveColours();
-    if (diagramwindow::foundPinArea5(basePixels(), diagramwindow::pixelGridOf(*picCanvas), x, y, direction, colours,
+    if (diagramwindow::foundPinArea5(linePixels(), diagramwindow::pixelGridOf(*picCanvas), x, y, direction, colours,
                                      modes_->turn)) {
       modes_->followPoint = {x, y};
       showCurveFollowPoint();

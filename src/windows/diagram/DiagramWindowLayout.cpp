@@ -78,8 +78,8 @@ void MainQORGUIFrm_CD::reDrawDiagram() {
            [&] {
              // A zoom box being dragged goes with the picture its outline was drawn on.
              if (modes_->zoomBox.abandon()) ui::setControlMousePointer(*picCanvas, ui::vbDefault);
-             basePicture_ = diagramwindow::drawOnCanvas(*myPen, *picCanvas, getZoomIndex(), overlayClick(),
-                                                        !rules_->view().rotated());
+             linesPicture_ = diagramwindow::drawOnCanvas(*myPen, *picCanvas, getZoomIndex(), overlayClick(),
+                                                         !rules_->view().rotated());
              // What lies under the pointer now, in the unit the axis shows now.
              if (pointerPixel_) ShowBTXYTAtStBar(picCanvas->fromPixels(*pointerPixel_));
            });
