@@ -12,8 +12,8 @@
 // (DiagramWindowToolbar.cpp), the menus (DiagramWindowMenus.cpp) and the
 // export and printing (DiagramWindowExport.cpp). The rules behind them are
 // plain code beside them (FigureTree, DiagramLayout, ScreenFrames,
-// WorldWindow, ZoomState, ZoomBox, InteractionModes, ToolbarRules,
-// DiagramView, DiagramExport).
+// WorldWindow, ZoomState, ZoomBox, CurveFollow, LeverRule, PixelSearches,
+// InteractionModes, ToolbarRules, DiagramView, DiagramExport).
 
 #include "diagram/curves/OpeningLinks.h"
 #include "diagram/curves/userPen_CD.h"
@@ -179,7 +179,7 @@ private:
   void picCanvas_KeyDown(int keyCode);
   // Removes a zoom box being dragged.
   void cancelZoomBox();
-  void showCurveFollowPoint();
+  void showCurveFollowReadOut();
   void showLeverShares();
   std::vector<int32_t> curveColours() const;
   // The pixels of the diagram's lines as the canvas shows them, without the
