@@ -178,7 +178,7 @@ void DiagramCurves::DrawSymbChrFor256(surface::Surface* ob1, surface::Surface* o
                                       const QString& chr, float x, float y, const QString& fontName,
                                       OutputTarget dcorWMF, int16_t BorT) {
   vb::trap(curveTrap("DrawSymbChrFor256"), [&] {
-    if (!isDrawingTarget(dcorWMF)) return;
+    if (!isDrawingTarget(dcorWMF) || (dcorWMF == Screen && screenLinesOnly)) return;
     const auto p = plotPoint(copyDrawnBy(dcorWMF), BorT, x, y);
     if (!p) return;
     if (dcorWMF == Printer) {

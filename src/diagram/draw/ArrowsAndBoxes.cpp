@@ -112,7 +112,7 @@ void DiagramDrawing::drawBoxBT(surface::Surface* ob1, surface::Surface* ob2, gdi
                                int16_t numBoxTmp, float fileLeftX, float fileRightX, int16_t BorT,
                                const QString& strM, AxisCopy records) {
   vb::trap(penTrap(QStringLiteral("drawBoxBT")), [&] {
-    if (!isDrawingTarget(dcorWMF)) return;
+    if (!isDrawingTarget(dcorWMF) || (dcorWMF == Screen && screenLinesOnly)) return;
     const bool screen = dcorWMF == Screen;
     const AxisCopy copy = copyDrawnBy(dcorWMF);
     const std::optional<float> yEnd = yAxisEnd(copy, BorT);

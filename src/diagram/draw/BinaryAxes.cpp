@@ -126,6 +126,7 @@ void DiagramDrawing::WMFXYAxisBinary(surface::Surface* ob1, surface::Surface* ob
 // Two marks, from both sides inwards: one from `first` by (dx, dy), one from `second` by (-dx, -dy).
 void DiagramDrawing::drawTickMarks(surface::Surface* ob1, surface::Surface* ob2, gdi::HDC mmDC, OutputTarget mode,
                                    PlotPoint first, PlotPoint second, float dx, float dy) {
+  if (mode == Screen && screenLinesOnly) return;
   const PlotPoint marks[2][2] = {{first, {first.x + dx, first.y + dy}}, {second, {second.x - dx, second.y - dy}}};
   if (mode == Metafile) {
     const gdi::HPEN pen = gdi::CreatePen(int(gdi::PS_SOLID), kAxisPenWidth, 0);

@@ -52,6 +52,12 @@ public:
   float myStartTX = 0, myStartTY = 0, myEndTY = 0;                  // ternary: left x, base y, apex y
   float myStartSTX = 0, myEndSTX = 0, myStartSTY = 0, myEndSTY = 0; // written by the window, read by none
 
+  // A drawing on the screen of the diagram's lines alone, for the diagram
+  // window's tools to find them in: without the labels and their boxes, the
+  // tick marks of a binary frame and the glyphs at curve points, none of
+  // which is a line that a tool follows or ends on.
+  bool screenLinesOnly = false;
+
   // --- The corner numbers a drawing maps with ----------------------------------------
   // The six corner numbers of a diagram copy (left, right and top corner; for
   // a binary diagram the x and y ranges): the window of diagram values that

@@ -16,6 +16,7 @@ void DiagramLabels::writeLabelsAPI(surface::Surface* ob1, surface::Surface* ob2,
                                    const vb::VbArray<float>& YL, const vb::VbArray<float>& XR,
                                    const vb::VbArray<float>& YR, OutputTarget dcorWMF, int16_t isPrint, int16_t colorV,
                                    float fileLeftX, float fileRightX, int16_t BorT) {
+  if (dcorWMF == Screen && screenLinesOnly) return;
   vb::trap(labelTrap(QStringLiteral("writeLabelsAPI")), [&] {
     // Each pass starts from the same state, so every paint of a diagram looks alike.
     symbolMode = false;

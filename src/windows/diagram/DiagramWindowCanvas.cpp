@@ -4,7 +4,7 @@
 // button opens the pop-up menu. A zoom box ends only with its button's
 // release: the right button, Escape, the keyboard going to another control
 // or window, and the canvas hidden (its window closed or minimised) remove
-// it.
+// it; a redraw of the canvas (a resize) gives it up with the old picture.
 
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 
@@ -60,15 +60,15 @@ bool MainQORGUIFrm_CD::eventFilter(QObject* watched, QEvent* event) {
   }
 }
 
-// Curve following finds the diagram's own curves (blue), the axes and frame
-// (dark grey) and the gaps of styled lines (near white); the lever rule
-// ends on any of them.
+// Curve following finds the diagram's own curves (blue), the frame (dark
+// grey) and the gaps of styled lines (near white); the lever rule ends on
+// any of them.
 std::vector<int32_t> MainQORGUIFrm_CD::curveColours() const {
   return {lineColours[0], lineColours[1], lineColours[2]};
 }
 
-diagramwindow::PixelColour MainQORGUIFrm_CD::basePixels() const {
-  return [this](float x, float y) { return surface::Surface::pointOf(basePicture_, picCanvas->pixelAt(x, y)); };
+diagramwindow::PixelColour MainQORGUIFrm_CD::linePixels() const {
+  return [this](float x, float y) { return surface::Surface::pointOf(linesPicture_, picCanvas->pixelAt(x, y)); };
 }
 
 diagramwindow::LeverRule::Search MainQORGUIFrm_CD::leverSearch() const {
@@ -83,14 +83,9 @@ void MainQORGUIFrm_CD::picCanvas_MouseDown(Qt::MouseButton button, QPointF at) {
   }
   if (!modes_->toolOn()) return;
   switch (*modes_->toolOn()) {
-  case PointerTool::CurveFollow: {
-    float x = float(at.x()), y = float(at.y());
-    const std::vector<int32_t> colours = curveColours();
-    if (!diagramwindow::foundPinArea9(basePixels(), diagramwindow::pixelGridOf(*picCanvas), x, y, colours)) return;
-    modes_->followPoint = {x, y};
-    showCurveFollowPoint();
+  case PointerTool::CurveFollow:
+    if (modes_->follow.click(at, curveColours())) showCurveFollowReadOut();
     break;
-  }
   case PointerTool::LeverRule:
     // The shares of a new bar show after the first arrow key, never those of the bar before.
     modes_->lever.click(at, leverSearch(), getZoomIndex());
@@ -128,18 +123,8 @@ void MainQORGUIFrm_CD::cancelZoomBox() {
 // bar (Left, Right) or its bar to another row (Up, Down); another key
 // removes a bar. Keys do nothing for the other tools.
 void MainQORGUIFrm_CD::picCanvas_KeyDown(int keyCode) {
-  if (modes_->toolOn() == PointerTool::CurveFollow && keyCode != 0) {
-    float x = float(modes_->followPoint.x()), y = float(modes_->followPoint.y());
-    const int direction = keyCode == diagramwindow::kKeyLeft    ? diagramwindow::kLeft
-                          : keyCode == diagramwindow::kKeyRight ? diagramwindow::kRight
-                          : keyCode == diagramwindow::kKeyUp    ? diagramwindow::kUp
-                                                                : diagramwindow::kDown;
-    const std::vector<int32_t> colours = curveColours();
-    if (diagramwindow::foundPinArea5(basePixels(), diagramwindow::pixelGridOf(*picCanvas), x, y, direction, colours,
-                                     modes_->turn)) {
-      modes_->followPoint = {x, y};
-      showCurveFollowPoint();
-    }
+  if (modes_->toolOn() == PointerTool::CurveFollow) {
+    if (modes_->follow.key(keyCode, curveColours())) showCurveFollowReadOut();
   } else if (modes_->toolOn() == PointerTool::LeverRule) {
     if (modes_->lever.key(keyCode, leverSearch(), getZoomIndex())) showLeverShares();
     // The shares of a bar that went describe nothing any more.
@@ -147,11 +132,9 @@ void MainQORGUIFrm_CD::picCanvas_KeyDown(int keyCode) {
   }
 }
 
-void MainQORGUIFrm_CD::showCurveFollowPoint() {
-  diagramwindow::InteractionModes::showImageCB(*crossIco, *picCanvas, modes_->followPoint);
-  ShowMAtTextBox(diagramwindow::curveFollowReadOut(*myPen, float(modes_->followPoint.x()),
-                                                    float(modes_->followPoint.y())),
-                 1);
+void MainQORGUIFrm_CD::showCurveFollowReadOut() {
+  const QPointF p = modes_->follow.point();
+  ShowMAtTextBox(diagramwindow::curveFollowReadOut(*myPen, float(p.x()), float(p.y())), 1);
 }
 
 void MainQORGUIFrm_CD::showLeverShares() {

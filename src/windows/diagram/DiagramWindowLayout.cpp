@@ -6,6 +6,7 @@
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
+#include "platform/ui/MousePointer.h"
 #include "platform/vb/Command.h"
 #include "shell/ChildWindows.h"
 #include "windows/diagram/DiagramLayout.h"
@@ -75,8 +76,10 @@ void MainQORGUIFrm_CD::setSizeForALL() {
 void MainQORGUIFrm_CD::reDrawDiagram() {
   vb::trap(vb::TrapSite::member(QStringLiteral("MainQORGUIFrm_CD"), QStringLiteral("reDrawDiagra")).shortForm(),
            [&] {
-             basePicture_ = diagramwindow::drawOnCanvas(*myPen, *picCanvas, getZoomIndex(), overlayClick(),
-                                                        !rules_->view().rotated());
+             // A zoom box being dragged goes with the picture its outline was drawn on.
+             if (modes_->zoomBox.abandon()) ui::setControlMousePointer(*picCanvas, ui::vbDefault);
+             linesPicture_ = diagramwindow::drawOnCanvas(*myPen, *picCanvas, getZoomIndex(), overlayClick(),
+                                                         !rules_->view().rotated());
              // What lies under the pointer now, in the unit the axis shows now.
              if (pointerPixel_) ShowBTXYTAtStBar(picCanvas->fromPixels(*pointerPixel_));
            });

@@ -12,11 +12,12 @@ constexpr int kBarColourCode = 4;
 
 InteractionModes::InteractionModes(surface::PictureBox& canvas, PixelColour searched, ZoomState& zoom,
                                    QWidget& crossIco, QWidget& barIco)
-    : lever({std::move(searched), pixelGridOf(canvas).columns,
+    : follow({searched, pixelGridOf(canvas),
+              [&canvas, &crossIco](std::optional<QPointF> at) { showImageCB(crossIco, canvas, at); }}),
+      lever({std::move(searched), pixelGridOf(canvas).columns,
              [&canvas](const LeverBar& bar) { drawLineForLR(canvas, bar.leftX, bar.y, bar.rightX, bar.y, kBarColourCode); },
              [&canvas, &barIco](std::optional<QPointF> at) { showImageCB(barIco, canvas, at); }}),
-      zoomBox(canvas, zoom), savedDrawMode_(canvas.DrawMode()), canvas_(canvas), crossIco_(crossIco),
-      barIco_(barIco) {}
+      zoomBox(canvas, zoom), savedDrawMode_(canvas.DrawMode()), canvas_(canvas), barIco_(barIco) {}
 
 void InteractionModes::curveFollowFF(bool on, bool reset) {
   if (on && reset) {
@@ -25,10 +26,10 @@ void InteractionModes::curveFollowFF(bool on, bool reset) {
   } else if (!on && !reset) {
     tool_.reset();
     ui::setControlMousePointer(canvas_, ui::vbDefault);
-    crossIco_.setVisible(false);
+    follow.remove();
   } else if (reset) {
     ui::setControlMousePointer(canvas_, ui::vbCrosshair);
-    crossIco_.setVisible(false);
+    follow.remove();
   }
 }
 

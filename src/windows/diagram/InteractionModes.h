@@ -8,7 +8,7 @@
 // zoom box is a tool of its own, which sets and gives back its pen itself.
 
 #include "platform/surface/PictureBox.h"
-#include "windows/diagram/CanvasHitTests.h"
+#include "windows/diagram/CurveFollow.h"
 #include "windows/diagram/LeverRule.h"
 #include "windows/diagram/PointerTool.h"
 #include "windows/diagram/ZoomBox.h"
@@ -21,9 +21,10 @@ namespace diagramwindow {
 
 class InteractionModes {
 public:
-  // The lever rule searches the pixels `searched` gives, every column of
-  // the canvas on its way, and draws its bar on the canvas; the zoom box is
-  // the zoom's.
+  // Curve following and the lever rule search the pixels `searched` gives,
+  // on the grid of the canvas's pixels, and show their markers over the
+  // canvas; the lever rule draws its bar on the canvas; the zoom box is the
+  // zoom's.
   InteractionModes(surface::PictureBox& canvas, PixelColour searched, ZoomState& zoom, QWidget& crossIco,
                    QWidget& barIco);
 
@@ -44,9 +45,8 @@ public:
   // Gives the canvas back the drawing mode it had before the lever rule's XOR pen.
   void giveBackDrawMode();
 
-  // Curve following: the point found and where its walk last turned.
-  QPointF followPoint;
-  TurnMemory turn;
+  // Curve following's point and its walk.
+  CurveFollow follow;
   // The lever rule's bar on the canvas.
   LeverRule lever;
   // The zoom's rubber band on the canvas.
@@ -57,7 +57,6 @@ private:
   // The drawing mode to give back when the lever rule's XOR pen is no longer needed.
   int savedDrawMode_;
   surface::PictureBox& canvas_;
-  QWidget& crossIco_;
   QWidget& barIco_;
 };
 

@@ -138,7 +138,7 @@ void MainQORGUIFrm_CD::buildControls() {
     marker->adjustSize();
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
-  modes_ = std::make_unique<diagramwindow::InteractionModes>(*picCanvas, basePixels(), zoom_, *crossIco, *barIco);
+  modes_ = std::make_unique<diagramwindow::InteractionModes>(*picCanvas, linePixels(), zoom_, *crossIco, *barIco);
 }
 
 void MainQORGUIFrm_CD::Form_Load() {

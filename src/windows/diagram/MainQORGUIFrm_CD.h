@@ -12,8 +12,8 @@
 // (DiagramWindowToolbar.cpp), the menus (DiagramWindowMenus.cpp) and the
 // export and printing (DiagramWindowExport.cpp). The rules behind them are
 // plain code beside them (FigureTree, DiagramLayout, ScreenFrames,
-// WorldWindow, ZoomState, ZoomBox, InteractionModes, ToolbarRules,
-// DiagramView, DiagramExport).
+// WorldWindow, ZoomState, ZoomBox, CurveFollow, LeverRule, PixelSearches,
+// InteractionModes, ToolbarRules, DiagramView, DiagramExport).
 
 #include "diagram/curves/OpeningLinks.h"
 #include "diagram/curves/userPen_CD.h"
@@ -179,20 +179,21 @@ private:
   void picCanvas_KeyDown(int keyCode);
   // Removes a zoom box being dragged.
   void cancelZoomBox();
-  void showCurveFollowPoint();
+  void showCurveFollowReadOut();
   void showLeverShares();
   std::vector<int32_t> curveColours() const;
-  // The pixels of the diagram alone as the canvas shows it, without the
-  // overlay: what curve following and the lever rule search.
-  diagramwindow::PixelColour basePixels() const;
+  // The pixels of the diagram's lines as the canvas shows them, without the
+  // overlay, the labels and the marks on the lines: what curve following and
+  // the lever rule search.
+  diagramwindow::PixelColour linePixels() const;
   diagramwindow::LeverRule::Search leverSearch() const;
 
   std::array<QLineEdit*, 16> text_{};
   // Where the pointer was last over the canvas, in its pixels: the pointer
   // read-out is made again there when the diagram is drawn anew.
   std::optional<QPointF> pointerPixel_;
-  // The picture of the diagram alone, kept at each drawing of the canvas.
-  QImage basePicture_;
+  // The picture of the diagram's lines alone, kept at each drawing of the canvas.
+  QImage linesPicture_;
   diagramwindow::ZoomState zoom_;
   std::unique_ptr<diagramwindow::InteractionModes> modes_;
   std::unique_ptr<diagramwindow::ToolbarRules> rules_;

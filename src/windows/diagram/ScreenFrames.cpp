@@ -1,6 +1,7 @@
 #include "windows/diagram/ScreenFrames.h"
 
 #include "diagram/draw/DiagramDrawing.h"
+#include "platform/vb/ScopeExit.h"
 #include "platform/vb/Trap.h"
 
 namespace diagramwindow {
@@ -59,12 +60,19 @@ QImage drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16
   if (!setScreenFrames(pen, letter)) return canvas.Image();
   // The screen is painted without a message box, the overlay too.
   const vb::ReportOnce quiet(false);
+  QImage lines;
+  {
+    pen.screenLinesOnly = true;
+    const vb::ScopeExit allBack([&pen] { pen.screenLinesOnly = false; });
+    canvas.Cls();
+    drawByTypeLetter(pen, letter, &canvas, &canvas, zoomLevel, 0, diagram::OutputTarget::Screen, ternaryBoxes);
+    lines = canvas.Image();
+  }
   canvas.Cls();
   drawByTypeLetter(pen, letter, &canvas, &canvas, zoomLevel, 0, diagram::OutputTarget::Screen, ternaryBoxes);
-  QImage alone = canvas.Image();
   if (overlay && letter == diagram::TypeLetter::T) pen.drawOverlayTTDiagram(&canvas, &canvas, zoomLevel);
   else if (overlay) pen.drawOverlayBBDiagram(&canvas, &canvas, zoomLevel);
-  return alone;
+  return lines;
 }
 
 } // namespace diagramwindow

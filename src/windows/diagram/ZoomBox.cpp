@@ -54,6 +54,12 @@ bool ZoomBox::cancel() {
   return true;
 }
 
+bool ZoomBox::abandon() {
+  if (state_ != Dragging) return false;
+  state_ = Idle;
+  return true;
+}
+
 void ZoomBox::drawOutline() {
   const int mode = canvas_.DrawMode();
   const vb::ScopeExit giveBack([this, mode] { canvas_.setDrawMode(mode); });

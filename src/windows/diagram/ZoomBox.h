@@ -5,10 +5,11 @@
 // window it spans. Anything else that ends a drag (the right button and
 // its menu, Escape, the canvas losing the keyboard, the window deactivated,
 // hidden or closed, the tool going off) cancels it: the box goes and
-// nothing zooms. The outline is drawn with the XOR pen, so that drawing it
-// a second time removes it; the tool sets that pen for each outline only
-// and gives the canvas its drawing mode back at once, so that no way a drag
-// ends leaves the canvas drawing with it.
+// nothing zooms. A canvas drawn anew takes the outline with its old
+// picture, and the box is given up with it. The outline is drawn with the
+// XOR pen, so that drawing it a second time removes it; the tool sets that
+// pen for each outline only and gives the canvas its drawing mode back at
+// once, so that no way a drag ends leaves the canvas drawing with it.
 
 #include "windows/diagram/WorldWindow.h"
 
@@ -43,6 +44,9 @@ public:
   std::optional<WorldWindow> release(QPointF at);
   // Removes a box being dragged; true when there was one.
   bool cancel();
+  // Gives up a box being dragged without drawing, as the canvas was drawn
+  // anew without its outline; true when there was one.
+  bool abandon();
 
   State state() const { return state_; }
 

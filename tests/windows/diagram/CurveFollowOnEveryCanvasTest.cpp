@@ -124,7 +124,7 @@ protected:
     sendMouse(w->picCanvas, QEvent::MouseButtonPress, click, Qt::LeftButton);
     sendMouse(w->picCanvas, QEvent::MouseButtonRelease, click, Qt::LeftButton);
     ASSERT_TRUE(w->crossIco->isVisible()) << "nothing found from " << click.x() << "," << click.y();
-    const QPointF found = w->modes().followPoint, clicked = w->picCanvas->fromPixels(QPointF(click));
+    const QPointF found = w->modes().follow.point(), clicked = w->picCanvas->fromPixels(QPointF(click));
     const QPoint foundPixel = w->picCanvas->pixelAt(found.x(), found.y());
     EXPECT_TRUE(drawnLine(w, picture, foundPixel)) << "on no drawn line";
     const QPointF pixel = pixelSize(w);
@@ -140,19 +140,22 @@ protected:
   // goes the key's way.
   void expectWalkAlongTheCurve(MainQORGUIFrm_CD* w, const QImage& picture, const Stretch& s, int presses) {
     const std::vector<QPointF> curve = curveInPixels(w, s);
-    const auto pixelOfPoint = [w] { return w->picCanvas->pixelAt(w->modes().followPoint.x(), w->modes().followPoint.y()); };
+    const auto pixelOfPoint = [w] {
+      const QPointF p = w->modes().follow.point();
+      return w->picCanvas->pixelAt(p.x(), p.y());
+    };
     const QPoint start = pixelOfPoint();
     for (int k = 1; k <= presses; ++k) {
       SCOPED_TRACE(testing::Message() << "press " << k);
-      const QPointF before = w->modes().followPoint;
+      const QPointF before = w->modes().follow.point();
       const QPoint from = pixelOfPoint();
       key(w, s.key);
-      ASSERT_NE(w->modes().followPoint, before) << "the walk stopped at " << from.x() << "," << from.y();
+      ASSERT_NE(w->modes().follow.point(), before) << "the walk stopped at " << from.x() << "," << from.y();
       const QPoint to = pixelOfPoint();
       EXPECT_LE(std::max(std::abs(to.x() - from.x()), std::abs(to.y() - from.y())), 1)
           << "from " << from.x() << "," << from.y() << " to " << to.x() << "," << to.y();
       ASSERT_TRUE(drawnLine(w, picture, to)) << "off the drawn line at " << to.x() << "," << to.y();
-      ASSERT_LE(distanceToPolyline(w->picCanvas->toPixels(w->modes().followPoint), curve), 2.0) << "off the curve";
+      ASSERT_LE(distanceToPolyline(w->picCanvas->toPixels(w->modes().follow.point()), curve), 2.0) << "off the curve";
     }
     const QPoint moved = pixelOfPoint() - start;
     const int along = s.key == Qt::Key_Up ? -moved.y() : s.key == Qt::Key_Left ? -moved.x() : moved.x();

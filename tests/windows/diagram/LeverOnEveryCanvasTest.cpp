@@ -60,29 +60,32 @@ protected:
   }
 
   // The bar on `picture` (the canvas before the bar was drawn) starts and
-  // ends on a pixel of a line the window drew and crosses none between.
+  // ends on a pixel of a line the window drew, or of a label's ink (black)
+  // written over one, and crosses no line between.
   static void expectBarBetweenDrawnLines(MainQORGUIFrm_CD* w, const QImage& picture) {
     const diagramwindow::LeverBar bar = *w->modes().lever.bar();
     const QPoint left = w->picCanvas->pixelAt(bar.leftX, bar.y), right = w->picCanvas->pixelAt(bar.rightX, bar.y);
+    const auto colourAt = [&](int x) { return int32_t(gdi::fromQRgb(picture.pixel(x, left.y()))); };
     const auto drawnLine = [&](int x) {
-      const int32_t colour = int32_t(gdi::fromQRgb(picture.pixel(x, left.y())));
-      return std::find(w->lineColours.begin(), w->lineColours.end(), colour) != w->lineColours.end();
+      return std::find(w->lineColours.begin(), w->lineColours.end(), colourAt(x)) != w->lineColours.end();
     };
-    EXPECT_TRUE(drawnLine(left.x())) << "left end at pixel " << left.x();
-    EXPECT_TRUE(drawnLine(right.x())) << "right end at pixel " << right.x();
+    const auto end = [&](int x) { return drawnLine(x) || colourAt(x) == 0; };
+    EXPECT_TRUE(end(left.x())) << "left end at pixel " << left.x();
+    EXPECT_TRUE(end(right.x())) << "right end at pixel " << right.x();
     for (int x = left.x() + 1; x < right.x(); ++x) EXPECT_FALSE(drawnLine(x)) << "a line crossed at pixel " << x;
   }
 
   // A click in the middle of the dome on the row of a temperature: a bar
-  // between two drawn lines; above 1800 °C, where no label or tick is drawn
-  // over them, the dome's own sides.
+  // between two drawn lines, the dome's own sides. Below 1800 °C the label
+  // 1698° (up to about 1790 °C at 1x) is written over the dome's right
+  // side, and the tick at 1800 °C drawn over it; neither is a line a bar
+  // ends on.
   void expectBarAcrossTheDome(MainQORGUIFrm_CD* w, const QImage& picture, double row) {
     const auto sides = crossings(kCaoSio2Dome, row);
     ASSERT_EQ(sides.size(), 2u);
     const double t = clickAt(w, (sides[0].x + sides[1].x) / 2, row);
     ASSERT_TRUE(w->modes().lever.bar()) << "no bar";
     expectBarBetweenDrawnLines(w, picture);
-    if (row < 1800) return;
     const auto atRow = crossings(kCaoSio2Dome, t);
     ASSERT_EQ(atRow.size(), 2u);
     const Expected left = onCurve(w, atRow[0]), right = onCurve(w, atRow[1]);
@@ -149,10 +152,8 @@ TEST_F(LeverOnEveryCanvas, TheBarReachesTheFrameAt2xAfterScrollSteps) {
 }
 
 // Rows across the two-liquid dome, 5 to 13 °C apart, clicked in its
-// middle: the bar runs from one drawn line to the next. Below 1800 °C the
-// label 1698° (up to about 1790 °C at 1x) and the tick at 1800 °C are
-// drawn over the dome's right side, so there the bar may end on them or on
-// the frame; above, it runs from the dome's left side to its right side.
+// middle: the bar runs from the dome's left side to its right side, past
+// the label and the tick drawn over the right side below 1800 °C.
 TEST_F(LeverOnEveryCanvas, TheBarSpansTheDomeOnEveryRowAtEverySizeAndZoom) {
   frame->resize(1920, 1300);
   const double rows[] = {1763, 1770, 1776, 1783, 1790, 1794, 1807, 1813, 1819, 1826, 1833,

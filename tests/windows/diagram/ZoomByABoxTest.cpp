@@ -8,6 +8,7 @@
 #include "DiagramWindowFixture.h"
 
 #include "support/ModalWindows.h"
+#include "support/RasterComparison.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -66,6 +67,17 @@ protected:
     mouseRelease(w, to, Qt::LeftButton);
   }
 
+  // The right button pressed at a point while the left one drags: the
+  // pop-up menu opens and takes both releases, and Escape closes it.
+  void rightClickDuringADrag(MainQORGUIFrm_CD* w, QPoint at) {
+    mousePress(w, at, Qt::RightButton);
+    EXPECT_EQ(QApplication::activePopupWidget(), w->mnuClipBoard) << "the pop-up menu is open";
+    mouseRelease(w, at, Qt::LeftButton);
+    mouseRelease(w, at, Qt::RightButton);
+    QTest::keyClick(w->mnuClipBoard, Qt::Key_Escape);
+    EXPECT_FALSE(w->mnuClipBoard->isVisible());
+  }
+
 private:
   Qt::MouseButtons held_;
 };
@@ -90,12 +102,7 @@ TEST_F(ZoomByABox, ARightClickDuringADragRemovesTheBox) {
   mouseMove(w, (from + to) / 2);
   mouseMove(w, to);
   ASSERT_NE(w->picCanvas->Image(), asOpened) << "the box is drawn while it is dragged";
-  mousePress(w, to, Qt::RightButton);
-  ASSERT_EQ(QApplication::activePopupWidget(), w->mnuClipBoard) << "the pop-up menu is open";
-  mouseRelease(w, to, Qt::LeftButton);
-  mouseRelease(w, to, Qt::RightButton);
-  QTest::keyClick(w->mnuClipBoard, Qt::Key_Escape);
-  ASSERT_FALSE(w->mnuClipBoard->isVisible());
+  rightClickDuringADrag(w, to);
   mouseMove(w, pixelOf(w, worldOfValue(w, 45, 1700)));
 
   EXPECT_EQ(w->picCanvas->Image(), asOpened) << "no box is left on the canvas";
@@ -217,6 +224,55 @@ TEST_F(ZoomByABox, ADragCutShortLeavesTheCanvasAsItWas) {
       outer(w)->close();
       settle();
     }
+  }
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+// A drag on CaO-SiO2 (01-00102-A) from (30 wt%, 2300 °C) towards (60, 1700)
+// with the window resized while the button is held: the resize draws the
+// diagram anew, and the box goes with the picture it was drawn on. The
+// mouse dragging on, then each way of giving a box up, draws nothing over
+// the new picture, and nothing zooms.
+TEST_F(ZoomByABox, AResizeDuringADragGivesTheBoxUpWithThePicture) {
+  struct Case {
+    const char* what;
+    std::function<void(MainQORGUIFrm_CD*, QPoint)> giveUp;
+  };
+  const Case cases[] = {
+      {"Escape, then the release",
+       [&](MainQORGUIFrm_CD* w, QPoint at) {
+         QTest::keyClick(frame->windowHandle(), Qt::Key_Escape);
+         mouseRelease(w, at, Qt::LeftButton);
+       }},
+      {"the right button and its menu, then the releases",
+       [&](MainQORGUIFrm_CD* w, QPoint at) { rightClickDuringADrag(w, at); }},
+      {"the release", [&](MainQORGUIFrm_CD* w, QPoint at) { mouseRelease(w, at, Qt::LeftButton); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MainQORGUIFrm_CD* w = open("01", "00102", "A,B", "A");
+    press(w, ZoomIn);
+    const QPoint from = pixelOf(w, worldOfValue(w, 30, 2300)), towards = pixelOf(w, worldOfValue(w, 60, 1700));
+    mousePress(w, from, Qt::LeftButton);
+    mouseMove(w, (from + towards) / 2);
+    const QImage dragged = w->picCanvas->Image();
+
+    outer(w)->resize(outer(w)->size() + QSize(80, 60));
+    settle();
+    const QImage redrawn = w->picCanvas->Image();
+    ASSERT_NE(redrawn.size(), dragged.size()) << "the canvas was resized";
+    mouseMove(w, towards);
+    EXPECT_EQ(w->picCanvas->Image(), redrawn) << "no box is dragged on the new picture: "
+                                              << testsupport::compareRasters(w->picCanvas->Image(), redrawn).describe();
+
+    c.giveUp(w, towards);
+    mouseMove(w, pixelOf(w, worldOfValue(w, 45, 1900)));
+    EXPECT_EQ(w->picCanvas->Image(), redrawn) << "no outline is left on the new picture: "
+                                              << testsupport::compareRasters(w->picCanvas->Image(), redrawn).describe();
+    EXPECT_EQ(w->picCanvas->DrawMode(), surface::vbCopyPen);
+    EXPECT_EQ(zoomLabel(w), "1x") << "no zoom";
+    outer(w)->close();
+    settle();
   }
   EXPECT_TRUE(testsupport::messages().calls.empty());
 }

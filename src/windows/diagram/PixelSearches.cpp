@@ -1,4 +1,4 @@
-#include "windows/diagram/CanvasHitTests.h"
+#include "windows/diagram/PixelSearches.h"
 
 #include "platform/surface/Surface.h"
 

@@ -2,7 +2,7 @@
 // pictures where a canvas unit is a pixel, and for the lever rule also on
 // pictures whose pixels are wider or narrower than a unit.
 
-#include "windows/diagram/CanvasHitTests.h"
+#include "windows/diagram/PixelSearches.h"
 
 #include "support/TestSupport.h"
 
