@@ -8,6 +8,7 @@
 #include "platform/richtext/FindInText.h"
 #include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/LinkFields.h"
+#include "platform/richtext/NormalViewPage.h"
 #include "platform/richtext/PagedDocument.h"
 #include "platform/richtext/ParagraphParts.h"
 #include "platform/richtext/SelectionData.h"
@@ -212,6 +213,7 @@ TXTextControl::TXTextControl(QWidget* parent)
   QTextDocument* doc = item_->document();
   doc->setUndoRedoEnabled(false); // the user's edits are undone from the history
   doc->setDefaultFont(font());
+  new NormalViewPage(*doc);
   // The layout proceeds in steps while the program waits for input; the
   // view follows the size laid out so far and never waits for the rest.
   connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this](const QSizeF& size) {
@@ -297,7 +299,6 @@ void TXTextControl::replaceDocument(const QByteArray& data, int format, bool sel
 // the user scrolled to. A text that turned out too long for one paginated
 // layout is laid out anew as in the normal view.
 void TXTextControl::textRead() {
-  keepOnTheEndlessPage();
   saveAttributes_ = reading_->page();
   bool waits = false;
   {
@@ -310,16 +311,9 @@ void TXTextControl::textRead() {
   updateBars();
 }
 
-// What a part adds is shown a step at a time, on an endless page that
-// holds it (setEndlessPage).
+// What a part adds is shown a step at a time.
 void TXTextControl::partRead() {
-  keepOnTheEndlessPage();
   if (!cutTimer_->isActive()) cutTimer_->start(0);
-}
-
-void TXTextControl::keepOnTheEndlessPage() {
-  QTextDocument& doc = *shownDocument();
-  if (!paginated_ && doc.pageSize().height() < 0) setEndlessPage(doc, doc.pageSize().width());
 }
 
 // Text held back, and long paragraphs in parts, are shown a step at a
@@ -730,7 +724,7 @@ void TXTextControl::relayout(bool caretToStart) {
     if (wrapsAtWindow()) {
       int width = contentsRect().width();
       if (scrollBars_ & txVertical) width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-      setEndlessPage(*doc, std::max(1.0, width / (zoom_ / 100.0)));
+      setNormalViewPage(*doc, std::max(1.0, width / (zoom_ / 100.0)));
     }
   }
   paged_.reset();
@@ -743,11 +737,12 @@ void TXTextControl::relayout(bool caretToStart) {
   updateBars();
 }
 
-// Until the layout reports a size, that of the page (or of its width).
+// Until the layout reports a size, that of a page of the page views, else
+// of the normal view's width.
 QSizeF TXTextControl::viewSize() const {
   const QSizeF page = shownDocument()->pageSize();
   if (laidOutSize_.isValid()) return laidOutSize_;
-  return QSizeF(page.width(), std::max(0.0, page.height()));
+  return QSizeF(page.width(), paginated_ ? page.height() : 0);
 }
 
 int TXTextControl::viewPages() const {

@@ -223,7 +223,6 @@ private:
   QTextDocument* shownDocument() const;
   void textRead();
   void partRead();
-  void keepOnTheEndlessPage();
   void cutPart();
   bool cutting() const;
   // The view goes to the caret's line, at once where it is laid out, else
