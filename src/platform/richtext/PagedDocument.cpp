@@ -372,6 +372,23 @@ void PagedDocument::paginatePart(const QTextDocument& whole, double restBound, d
   }
 }
 
+bool PagedDocument::keepBefore(int blockNumber, int positionInBlock) {
+  if (framed_) return false; // its own copy of the document is gone by
+  const auto beginsBefore = [&](int block, int offset) {
+    return block < blockNumber || (block == blockNumber && offset <= positionInBlock);
+  };
+  if (!paginated() && beginsBefore(nextBlock_, nextOffset_)) return true; // past the pieces made
+  std::size_t holding = 0;
+  while (holding + 1 < pieces_.size() && beginsBefore(pieces_[holding + 1].firstBlock, pieces_[holding + 1].firstOffset))
+    ++holding;
+  if (holding == 0) return false;
+  nextBlock_ = pieces_[holding].firstBlock;
+  nextOffset_ = pieces_[holding].firstOffset;
+  lastPages_ = pieces_[holding].pagesBefore - pieces_[holding - 1].pagesBefore;
+  pieces_.resize(holding);
+  return true;
+}
+
 bool PagedDocument::locates(int blockNumber, int positionInBlock) const {
   return blockNumber < nextBlock_ || (blockNumber == nextBlock_ && positionInBlock < nextOffset_) || paginated();
 }

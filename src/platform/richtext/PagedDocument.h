@@ -72,6 +72,13 @@ public:
   bool locates(int blockNumber, int positionInBlock = 0) const;
   bool paginateStep() const;
 
+  // After an edit of the document from a position on (a paragraph by its
+  // number, a position in it): keeps the pieces before the one that holds
+  // it, whose pages the edit leaves as they were; the rest is paginated
+  // anew as it is asked for. False when nothing can be kept: a copy is
+  // then made anew.
+  bool keepBefore(int blockNumber, int positionInBlock);
+
 private:
   struct Piece {
     std::unique_ptr<QTextDocument> document;

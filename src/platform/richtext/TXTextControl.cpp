@@ -227,11 +227,16 @@ TXTextControl::TXTextControl(QWidget* parent)
   });
   cutTimer_->setSingleShot(true);
   connect(cutTimer_, &QTimer::timeout, this, &TXTextControl::cutPart);
-  // The control's own edits (loading_) say when they change the pages.
+  // The control's own edits (loading_) say when they change the pages. An
+  // edit leaves the pages before it as they were; the status bar follows
+  // it once the program waits for input.
+  connect(doc, &QTextDocument::contentsChange, this, [this](int position, int, int) {
+    if (loading_ || !paged_) return;
+    const QTextBlock block = shownDocument()->findBlock(position);
+    if (pagedSource_ || !paged_->keepBefore(block.blockNumber(), position - block.position())) paged_.reset();
+  });
   connect(doc, &QTextDocument::contentsChanged, this, [this] {
-    if (loading_) return;
-    paged_.reset();
-    updateBars();
+    if (!loading_) updateBars(false);
   });
   setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
   relayout();
@@ -893,7 +898,7 @@ void TXTextControl::keyPressEvent(QKeyEvent* event) {
     if (!caret) verticalScrollBar()->setValue(place);
     if (!caret || !viewport()->rect().contains(mapFromScene(*caret).boundingRect())) followCaret();
   }
-  updateBars();
+  updateBars(false); // a key costs no pagination of its own
 }
 
 // The window that holds the control shows its own menu on the right button.
@@ -932,7 +937,7 @@ void TXTextControl::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) relayout();
 }
 
-void TXTextControl::updateBars() {
+void TXTextControl::updateBars(bool paginateNow) {
   if (reading_->reading()) return; // they follow once the text is read
   const QTextCursor c = textCursor();
   if (buttonBar_) buttonBar_->showFormat(c.charFormat(), c.blockFormat().alignment());
@@ -944,7 +949,7 @@ void TXTextControl::updateBars() {
                        layoutToTwips(block.leftMargin()), layoutToTwips(block.textIndent()),
                        layoutToTwips(block.rightMargin()));
   }
-  if (statusBar_) showPlace();
+  if (statusBar_) showPlace(paginateNow);
 }
 
 // Page, line on the page and column as printed. The page view shows the
@@ -955,7 +960,7 @@ void TXTextControl::updateBars() {
 // waits for it (the parts of a paragraph being cut change the copy at each
 // step): the bar follows once all is shown, unless the copy has the caret's
 // page already.
-void TXTextControl::showPlace() {
+void TXTextControl::showPlace(bool paginateNow) {
   const QTextCursor c = item_->textCursor();
   if (paginated_ && caretInScene(c.position())) {
     const PagePlace place = placeOnPages(c.block(), c.positionInBlock());
@@ -964,6 +969,10 @@ void TXTextControl::showPlace() {
   }
   const bool known = paged_ && !pagedSource_ && paged_->locates(c.blockNumber(), c.positionInBlock());
   if (cutting() && !known) return;
+  if (!paginateNow && !known) {
+    placeTimer_->start();
+    return;
+  }
   const PagedDocument& pages = paged();
   if (!pages.locates(c.blockNumber(), c.positionInBlock())) pages.paginateStep();
   if (!pages.locates(c.blockNumber(), c.positionInBlock())) {

@@ -193,6 +193,24 @@ TEST(LongDocuments, TheControlOpensThemWithoutWaiting) {
   EXPECT_EQ(view.bar.fieldText(0), QStringLiteral("Page 40000"));
 }
 
+// An edit makes the pages from its paragraph on anew, as they are asked
+// for, and keeps those before it: a paragraph break taken away in the
+// middle of 40,000 pages takes a page away, and the status bar follows a
+// key typed at the end to the last page.
+TEST(LongDocuments, AnEditPaginatesAnewFromItsParagraphOn) {
+  PageView view(repeated(kHead, "x\\page ", 40000));
+  TXTextControl& control = view.control;
+  ASSERT_EQ(control.CurrentPages(), 40000);
+  control.setSelStart(2 * 20000 + 1); // after the x of page 20,001
+  testsupport::pressKey(&control, Qt::Key_Delete);
+  EXPECT_EQ(control.CurrentPages(), 39999);
+
+  control.setSelStart(control.document()->characterCount() - 1);
+  testsupport::typeText(&control, QStringLiteral("y"));
+  EXPECT_TRUE(testsupport::processEventsUntil([&] { return view.bar.fieldText(2) == QStringLiteral("Col 3"); }));
+  EXPECT_EQ(view.bar.fieldText(0), QStringLiteral("Page 39999"));
+}
+
 // A view that does not paginate lays its text out on one page as tall as
 // the text. Qt's own endless page ends some 8.4 million pixels down (2^23):
 // a line laid out past that end was laid out for ever, as happened when the
