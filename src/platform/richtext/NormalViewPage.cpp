@@ -17,9 +17,12 @@ namespace {
 constexpr double kTallPage = (1 << 24) - 1;
 constexpr double kOneUnitPages = 1;
 constexpr double kEndlessPage = -1;
-// Qt's endless page ends at 2^23 units; a text's last line kept above this
-// leaves room for the frame's margins below it.
+// Qt's endless page ends at 2^23 units: a text whose last line stays above
+// the room leaves space for the frame's margins below it. A text goes there
+// only when its last line is well above, that an edit or two may not move
+// it back and forth.
 constexpr double kEndlessPageRoom = 8'000'000;
+constexpr double kEndlessPageTaken = 7'000'000;
 
 bool forcesPageBreak(const QTextBlock& block) {
   return block.blockFormat().pageBreakPolicy() &
@@ -97,9 +100,7 @@ void NormalViewPage::changing(int from, int, int added) {
 }
 
 // Once Qt has laid the whole text out (the last paragraph shows lines):
-// its height decides between the endless page and pages of one unit. A
-// text goes on the endless page only while it leaves half of it free,
-// that it may not go back and forth with each edit.
+// its height decides between the endless page and pages of one unit.
 void NormalViewPage::settle() {
   const double page = document_.pageSize().height();
   if (page != kEndlessPage && page != kOneUnitPages) return;
@@ -108,7 +109,7 @@ void NormalViewPage::settle() {
   height_ = document_.documentLayout()->blockBoundingRect(last).bottom();
   if (page == kEndlessPage) {
     if (height_ > kEndlessPageRoom) setPageHeight(kOneUnitPages);
-  } else if (height_ <= kEndlessPageRoom / 2 && everyParagraphShown(document_)) {
+  } else if (height_ <= kEndlessPageTaken && everyParagraphShown(document_)) {
     setPageHeight(needsEndlessPage(document_) ? kEndlessPage : kTallPage);
   }
 }

@@ -12,7 +12,7 @@
 // passes that page's end to a second page, whose end it can still count.
 //
 // A text with forced page breaks or frames goes on Qt's endless page once
-// its layout has shown that it leaves half of that page free, and
+// its layout has shown that it fits there with room to spare, and
 // otherwise on pages of one unit: no line fits such a page, so Qt moves
 // none to a next page and has no end, but it lays out anew every paragraph
 // after an edit there.

@@ -216,9 +216,9 @@ TEST(LongDocuments, AnEditPaginatesAnewFromItsParagraphOn) {
 // a line laid out past that end was laid out for ever, as happened when the
 // view showed a text of 30 MB a step at a time. Texts that reach past it:
 // 6,300 paragraphs of 20,000 twips of space below, alone or with a page
-// break before every hundredth (which the view does not show), or half of
-// them (less than half the endless page) with a page break and the rest
-// loaded at their end once they show;
+// break before every hundredth (which the view does not show), or 2,900 of
+// them with a page break and the rest loaded at their end once they show
+// on Qt's endless page;
 // 330 paragraphs of 10,000 tab characters, each some 27,000 pixels tall
 // (six or seven tabs to a line, a tab stop every 80 pixels). The view
 // shows them whole, normal and wrapping at the window, the last paragraph
@@ -242,7 +242,7 @@ TEST(LongDocumentsDeathTest, AViewTallerThanAnEndlessPageOfQtIsLaidOut) {
       {"space below, wrapping at the window", repeated(kHead, "\\pard\\sa20000 x\\par ", kSpaced), txVertical,
        spacedTop},
       {"space below and page breaks", kHead + "\\pard\\sa20000 " + pageBreaks + "}", txBothScrollBars, spacedTop},
-      {"half with a page break, the rest loaded at the end",
+      {"a page break, more loaded at the end",
        kHead + "\\pard\\sa20000 x\\par\\page " + QByteArray("x\\par ").repeated(2900) + "}", txBothScrollBars,
        pastTheEndlessPage, repeated(kHead + "\\pard\\sa20000 ", "x\\par ", 3500)},
       {"tab characters", repeated(kHead, QByteArray(10000, '\t') + "\\par ", 330), txBothScrollBars,
