@@ -9,19 +9,22 @@
 // "bareWorstKeyMs"); "startRatio" and "endRatio" are the control's over
 // the bare edit's. Budget: at most 4 times the bare text edit up to 20 MB,
 // under 1 s a key at 30 MB. (A text that Qt's endless page might not hold
-// was once laid out anew after the key at each key: 1.3-2 s a key at
-// 20 MB.)
+// was once laid out anew after the key at each key, 2 s a key at the start
+// of 20 MB, and a key at the end paid for the status bar's pages, 65-95 ms
+// at 10 to 30 MB.) The view shows 1 and 5 MB as pages, the longer texts as
+// the normal view does: on pages Qt lays out anew, at each key, every later
+// paragraph that a page ends in, some 5 times the bare text edit.
 
 #include "GeneratedRtf.h"
 #include "ShownControl.h"
 
 #include "platform/richtext/DocumentFormats.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTextEdit>
-#include <QAbstractTextDocumentLayout>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 

@@ -213,7 +213,7 @@ TXTextControl::TXTextControl(QWidget* parent)
   QTextDocument* doc = item_->document();
   doc->setUndoRedoEnabled(false); // the user's edits are undone from the history
   doc->setDefaultFont(font());
-  new NormalViewPage(*doc);
+  new NormalViewPage(*doc); // owned by the document; keeps the normal view on a page that holds the text
   // The layout proceeds in steps while the program waits for input; the
   // view follows the size laid out so far and never waits for the rest.
   connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this](const QSizeF& size) {
