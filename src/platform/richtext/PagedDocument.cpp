@@ -1,6 +1,7 @@
 #include "platform/richtext/PagedDocument.h"
 
 #include "platform/richtext/LayoutUnits.h"
+#include "platform/richtext/NormalViewPage.h"
 #include "platform/richtext/ParagraphParts.h"
 #include "platform/richtext/TextCopy.h"
 #include "platform/vb/VbError.h"
@@ -17,7 +18,6 @@
 #include <QTextList>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 namespace richtext {
@@ -27,10 +27,6 @@ namespace {
 constexpr int kMinTextWidth = 720;
 // Margin around the text in the normal view.
 constexpr int kNormalViewMargin = 144;
-// Qt's endless page ends at the largest of its numbers, 2^23 units down:
-// room for the text, its margins and what the estimate of its height
-// leaves out.
-constexpr double kEndlessPageRoom = 8'000'000;
 
 // The geometry with margins that leave room for text.
 PageGeometry usablePage(PageGeometry p) {
@@ -70,7 +66,7 @@ void applyPageGeometry(QTextDocument& document, const PageGeometry& geometry, bo
     const double m = twipsToLayout(kNormalViewMargin);
     const double lessLeft = std::floor(left - m), lessRight = std::floor(right - m);
     setFrameMargins(document, left - lessLeft, m, right - lessRight, m);
-    setEndlessPage(document, width - lessLeft - lessRight);
+    setNormalViewPage(document, width - lessLeft - lessRight);
   }
 }
 
@@ -92,8 +88,7 @@ bool breaksBefore(const QTextBlock& block) {
 }
 
 // Where a paragraph is laid out, in layout units: the width of the text,
-// and the height of the text on a page and of its paper (an endless page:
-// an endless text height and no paper).
+// and the height of the text on a page and of its paper.
 struct TextArea {
   double width, textHeight, paper;
 };
@@ -296,17 +291,6 @@ void drawPage(QPainter& painter, const QTextDocument& paged, int index, const QR
   painter.restore();
 }
 
-void setEndlessPage(QTextDocument& document, double width) {
-  const QTextFrameFormat frame = document.rootFrame()->frameFormat();
-  const TextArea endless{width - frame.leftMargin() - frame.rightMargin(), std::numeric_limits<double>::infinity(), 0};
-  double height = 0;
-  for (QTextBlock block = document.begin(); block.isValid() && height <= kEndlessPageRoom; block = block.next())
-    height += heightBound(block, document, endless);
-  // The text outgrows the endless page; pages of one unit hold any text.
-  const QSizeF page(width, height > kEndlessPageRoom ? 1 : -1);
-  if (document.pageSize() != page) document.setPageSize(page); // each setting lays the text out anew
-}
-
 bool paginatesInOneLayout(const QTextDocument& document, const PageGeometry& page) {
   return pieceEnd(document, usablePage(page), 0, kLayoutBudget) == document.blockCount();
 }
@@ -386,6 +370,23 @@ void PagedDocument::paginatePart(const QTextDocument& whole, double restBound, d
     pieces_.push_back(std::move(piece));
     return;
   }
+}
+
+bool PagedDocument::keepBefore(int blockNumber, int positionInBlock) {
+  if (framed_) return false; // its own copy of the document is gone by
+  const auto beginsBefore = [&](int block, int offset) {
+    return block < blockNumber || (block == blockNumber && offset <= positionInBlock);
+  };
+  if (!paginated() && beginsBefore(nextBlock_, nextOffset_)) return true; // past the pieces made
+  std::size_t holding = 0;
+  while (holding + 1 < pieces_.size() && beginsBefore(pieces_[holding + 1].firstBlock, pieces_[holding + 1].firstOffset))
+    ++holding;
+  if (holding == 0) return false;
+  nextBlock_ = pieces_[holding].firstBlock;
+  nextOffset_ = pieces_[holding].firstOffset;
+  lastPages_ = pieces_[holding].pagesBefore - pieces_[holding - 1].pagesBefore;
+  pieces_.resize(holding);
+  return true;
 }
 
 bool PagedDocument::locates(int blockNumber, int positionInBlock) const {

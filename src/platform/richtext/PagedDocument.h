@@ -27,19 +27,10 @@ class QTextDocument;
 
 namespace richtext {
 
-// Lays the document out on pages of the geometry (paginated), or as one
-// endless page of the same text width (not paginated: the normal view).
+// Lays the document out on pages of the geometry (paginated), or on one
+// page of the same text width that holds the whole text (not paginated: the
+// normal view, see NormalViewPage.h).
 void applyPageGeometry(QTextDocument& document, const PageGeometry& page, bool paginate);
-
-// Lays the document out as one endless page `width` units wide, its frame
-// margins included. Qt's endless page ends some 8.4 million units down,
-// and a line laid out past that end as a text is shown a step at a time
-// is laid out for ever (a text of 30 MB in the normal view reaches it). A
-// text that may reach that far is laid out on pages of one unit instead,
-// which no line fits: Qt then moves no line to a next page and has no end,
-// but lays out each later paragraph anew at each edit. Asked again as the
-// text grows, it changes the layout only when the text outgrows the page.
-void setEndlessPage(QTextDocument& document, double width);
 
 // Draws page `index` (from 0) of a document laid out on pages by
 // applyPageGeometry into the target rectangle, scaled to fill it.
@@ -80,6 +71,13 @@ public:
   // paginates one piece more (false once the whole document is paginated).
   bool locates(int blockNumber, int positionInBlock = 0) const;
   bool paginateStep() const;
+
+  // After an edit of the document from a position on (a paragraph by its
+  // number, a position in it): keeps the pieces before the one that holds
+  // it, whose pages the edit leaves as they were; the rest is paginated
+  // anew as it is asked for. False when nothing can be kept: a copy is
+  // then made anew.
+  bool keepBefore(int blockNumber, int positionInBlock);
 
 private:
   struct Piece {

@@ -1,12 +1,26 @@
 #include "platform/richtext/ParagraphParts.h"
 
+#include <QList>
 #include <QString>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <algorithm>
 
 namespace richtext {
+namespace {
+
+// Whether a character format of the document marks a part break. A text
+// never cut into parts has none; its formats are few where its paragraphs
+// may be many.
+bool marksParts(const QTextDocument& document) {
+  const QList<QTextFormat> formats = document.allFormats();
+  return std::any_of(formats.cbegin(), formats.cend(),
+                     [](const QTextFormat& format) { return format.hasProperty(kPartBreakProperty); });
+}
+
+} // namespace
 
 PartBreak partBreakBefore(const QTextBlock& block) {
   if (!block.isValid() || block.position() == 0) return PartBreak::None;
@@ -21,6 +35,7 @@ void setPartBreak(QTextCharFormat& format, PartBreak kind) {
 }
 
 bool hasParts(const QTextDocument& document, int from, int to) {
+  if (!marksParts(document)) return false;
   for (QTextBlock block = document.findBlock(from).next(); block.isValid() && block.position() <= to;
        block = block.next())
     if (continuesParagraph(block)) return true;
@@ -93,6 +108,7 @@ QString joinedText(const QString& text, const QTextDocument& document, int from)
 }
 
 int textPosition(const QTextDocument& document, int position) {
+  if (!marksParts(document)) return position;
   int between = 0;
   for (QTextBlock block = document.begin().next(); block.isValid() && block.position() <= position;
        block = block.next())
@@ -101,6 +117,7 @@ int textPosition(const QTextDocument& document, int position) {
 }
 
 int documentPosition(const QTextDocument& document, int textPosition) {
+  if (!marksParts(document)) return textPosition;
   int position = textPosition;
   for (QTextBlock block = document.begin().next(); block.isValid() && block.position() - 1 <= position;
        block = block.next())

@@ -8,6 +8,7 @@
 #include "platform/richtext/FindInText.h"
 #include "platform/richtext/LayoutUnits.h"
 #include "platform/richtext/LinkFields.h"
+#include "platform/richtext/NormalViewPage.h"
 #include "platform/richtext/PagedDocument.h"
 #include "platform/richtext/ParagraphParts.h"
 #include "platform/richtext/SelectionData.h"
@@ -212,6 +213,7 @@ TXTextControl::TXTextControl(QWidget* parent)
   QTextDocument* doc = item_->document();
   doc->setUndoRedoEnabled(false); // the user's edits are undone from the history
   doc->setDefaultFont(font());
+  new NormalViewPage(*doc); // owned by the document; keeps the normal view on a page that holds the text
   // The layout proceeds in steps while the program waits for input; the
   // view follows the size laid out so far and never waits for the rest.
   connect(doc->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this](const QSizeF& size) {
@@ -225,11 +227,16 @@ TXTextControl::TXTextControl(QWidget* parent)
   });
   cutTimer_->setSingleShot(true);
   connect(cutTimer_, &QTimer::timeout, this, &TXTextControl::cutPart);
-  // The control's own edits (loading_) say when they change the pages.
+  // The control's own edits (loading_) say when they change the pages. An
+  // edit leaves the pages before it as they were; the status bar follows
+  // it once the program waits for input.
+  connect(doc, &QTextDocument::contentsChange, this, [this](int position, int, int) {
+    if (loading_ || !paged_) return;
+    const QTextBlock block = shownDocument()->findBlock(position);
+    if (pagedSource_ || !paged_->keepBefore(block.blockNumber(), position - block.position())) paged_.reset();
+  });
   connect(doc, &QTextDocument::contentsChanged, this, [this] {
-    if (loading_) return;
-    paged_.reset();
-    updateBars();
+    if (!loading_) updateBars(false);
   });
   setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
   relayout();
@@ -297,7 +304,6 @@ void TXTextControl::replaceDocument(const QByteArray& data, int format, bool sel
 // the user scrolled to. A text that turned out too long for one paginated
 // layout is laid out anew as in the normal view.
 void TXTextControl::textRead() {
-  keepOnTheEndlessPage();
   saveAttributes_ = reading_->page();
   bool waits = false;
   {
@@ -310,16 +316,9 @@ void TXTextControl::textRead() {
   updateBars();
 }
 
-// What a part adds is shown a step at a time, on an endless page that
-// holds it (setEndlessPage).
+// What a part adds is shown a step at a time.
 void TXTextControl::partRead() {
-  keepOnTheEndlessPage();
   if (!cutTimer_->isActive()) cutTimer_->start(0);
-}
-
-void TXTextControl::keepOnTheEndlessPage() {
-  QTextDocument& doc = *shownDocument();
-  if (!paginated_ && doc.pageSize().height() < 0) setEndlessPage(doc, doc.pageSize().width());
 }
 
 // Text held back, and long paragraphs in parts, are shown a step at a
@@ -730,7 +729,7 @@ void TXTextControl::relayout(bool caretToStart) {
     if (wrapsAtWindow()) {
       int width = contentsRect().width();
       if (scrollBars_ & txVertical) width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-      setEndlessPage(*doc, std::max(1.0, width / (zoom_ / 100.0)));
+      setNormalViewPage(*doc, std::max(1.0, width / (zoom_ / 100.0)));
     }
   }
   paged_.reset();
@@ -743,11 +742,12 @@ void TXTextControl::relayout(bool caretToStart) {
   updateBars();
 }
 
-// Until the layout reports a size, that of the page (or of its width).
+// Until the layout reports a size, that of a page of the page views, else
+// of the normal view's width.
 QSizeF TXTextControl::viewSize() const {
   const QSizeF page = shownDocument()->pageSize();
   if (laidOutSize_.isValid()) return laidOutSize_;
-  return QSizeF(page.width(), std::max(0.0, page.height()));
+  return QSizeF(page.width(), paginated_ ? page.height() : 0);
 }
 
 int TXTextControl::viewPages() const {
@@ -898,7 +898,7 @@ void TXTextControl::keyPressEvent(QKeyEvent* event) {
     if (!caret) verticalScrollBar()->setValue(place);
     if (!caret || !viewport()->rect().contains(mapFromScene(*caret).boundingRect())) followCaret();
   }
-  updateBars();
+  updateBars(false); // a key costs no pagination of its own
 }
 
 // The window that holds the control shows its own menu on the right button.
@@ -937,7 +937,7 @@ void TXTextControl::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) relayout();
 }
 
-void TXTextControl::updateBars() {
+void TXTextControl::updateBars(bool paginateNow) {
   if (reading_->reading()) return; // they follow once the text is read
   const QTextCursor c = textCursor();
   if (buttonBar_) buttonBar_->showFormat(c.charFormat(), c.blockFormat().alignment());
@@ -949,7 +949,7 @@ void TXTextControl::updateBars() {
                        layoutToTwips(block.leftMargin()), layoutToTwips(block.textIndent()),
                        layoutToTwips(block.rightMargin()));
   }
-  if (statusBar_) showPlace();
+  if (statusBar_) showPlace(paginateNow);
 }
 
 // Page, line on the page and column as printed. The page view shows the
@@ -960,7 +960,7 @@ void TXTextControl::updateBars() {
 // waits for it (the parts of a paragraph being cut change the copy at each
 // step): the bar follows once all is shown, unless the copy has the caret's
 // page already.
-void TXTextControl::showPlace() {
+void TXTextControl::showPlace(bool paginateNow) {
   const QTextCursor c = item_->textCursor();
   if (paginated_ && caretInScene(c.position())) {
     const PagePlace place = placeOnPages(c.block(), c.positionInBlock());
@@ -969,6 +969,10 @@ void TXTextControl::showPlace() {
   }
   const bool known = paged_ && !pagedSource_ && paged_->locates(c.blockNumber(), c.positionInBlock());
   if (cutting() && !known) return;
+  if (!paginateNow && !known) {
+    placeTimer_->start();
+    return;
+  }
   const PagedDocument& pages = paged();
   if (!pages.locates(c.blockNumber(), c.positionInBlock())) pages.paginateStep();
   if (!pages.locates(c.blockNumber(), c.positionInBlock())) {

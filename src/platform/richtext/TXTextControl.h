@@ -223,7 +223,6 @@ private:
   QTextDocument* shownDocument() const;
   void textRead();
   void partRead();
-  void keepOnTheEndlessPage();
   void cutPart();
   bool cutting() const;
   // The view goes to the caret's line, at once where it is laid out, else
@@ -244,9 +243,11 @@ private:
   void updateSceneRect();
   QSizeF viewSize() const;
   int viewPages() const;
-  void updateBars();
+  // The bars follow the caret; the status bar may find its page later,
+  // between answers to the user, unless `paginateNow`.
+  void updateBars(bool paginateNow = true);
   void keepTextInSight();
-  void showPlace();
+  void showPlace(bool paginateNow = true);
   const PagedDocument& paged() const;
   int positionAt(const QPoint& viewportPosition) const;
   int pointerAt(const QPoint& viewportPosition);

@@ -176,7 +176,8 @@ TEST(LongDocuments, AParagraphOfManyPiecesPaginatesAsOneLayout) {
 TEST(LongDocuments, TheControlOpensThemWithoutWaiting) {
   PageView view(repeated(kHead, "x\\page ", 40000));
   TXTextControl& control = view.control;
-  EXPECT_LT(control.document()->pageSize().height(), 0) << "not paginated";
+  control.document(); // reads the rest of the text at once
+  EXPECT_EQ(control.sceneRect().topLeft(), QPointF(0, 0)) << "paginated: the pages have a grey band around them";
   EXPECT_EQ(control.CurrentPages(), 40000);
 
   QImage image(300, 400, QImage::Format_RGB32);
@@ -192,21 +193,62 @@ TEST(LongDocuments, TheControlOpensThemWithoutWaiting) {
   EXPECT_EQ(view.bar.fieldText(0), QStringLiteral("Page 40000"));
 }
 
-// A view that does not paginate lays its text out on one endless page,
-// which in Qt ends some 8.4 million pixels down: a line laid out past that
-// end was laid out for ever, as happened when the view showed a text of
-// 30 MB a step at a time. 6,300 paragraphs of 20,000 twips of space below
-// reach past it. The view shows them whole, normal and wrapping at the
-// window, the last paragraph where their heights put it.
+// An edit makes the pages from its paragraph on anew, as they are asked
+// for, and keeps those before it: a paragraph break taken away in the
+// middle of 40,000 pages takes a page away, and the status bar follows a
+// key typed at the end to the last page.
+TEST(LongDocuments, AnEditPaginatesAnewFromItsParagraphOn) {
+  PageView view(repeated(kHead, "x\\page ", 40000));
+  TXTextControl& control = view.control;
+  ASSERT_EQ(control.CurrentPages(), 40000);
+  control.setSelStart(2 * 20000 + 1); // after the x of page 20,001
+  testsupport::pressKey(&control, Qt::Key_Delete);
+  EXPECT_EQ(control.CurrentPages(), 39999);
+
+  control.setSelStart(control.document()->characterCount() - 1);
+  testsupport::typeText(&control, QStringLiteral("y"));
+  EXPECT_TRUE(testsupport::processEventsUntil([&] { return view.bar.fieldText(2) == QStringLiteral("Col 3"); }));
+  EXPECT_EQ(view.bar.fieldText(0), QStringLiteral("Page 39999"));
+}
+
+// A view that does not paginate lays its text out on one page as tall as
+// the text. Qt's own endless page ends some 8.4 million pixels down (2^23):
+// a line laid out past that end was laid out for ever, as happened when the
+// view showed a text of 30 MB a step at a time. Texts that reach past it:
+// 6,300 paragraphs of 20,000 twips of space below, alone or with a page
+// break before every hundredth (which the view does not show), or 2,900 of
+// them with a page break and the rest loaded at their end once they show
+// on Qt's endless page;
+// 330 paragraphs of 10,000 tab characters, each some 27,000 pixels tall
+// (six or seven tabs to a line, a tab stop every 80 pixels). The view
+// shows them whole, normal and wrapping at the window, the last paragraph
+// where the heights before it put it.
 TEST(LongDocumentsDeathTest, AViewTallerThanAnEndlessPageOfQtIsLaidOut) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  constexpr int kParagraphs = 6300;
-  const QByteArray rtf = repeated(kHead, "\\pard\\sa20000 x\\par ", kParagraphs);
+  constexpr int kSpaced = 6300;
+  const double spacedTop = (kSpaced - 1) * twipsToLayout(20000);
+  const double pastTheEndlessPage = 1 << 23;
+  QByteArray pageBreaks;
+  for (int i = 0; i < kSpaced; ++i) pageBreaks += i % 100 == 99 ? "\\page x\\par " : "x\\par ";
   struct Case {
     const char* name;
+    QByteArray rtf;
     int scrollBars;
+    double lastTop;     // the least the last paragraph's top can be
+    QByteArray atTheEnd = {}; // loaded at the end once the text shows on Qt's endless page
   };
-  for (const Case& c : {Case{"normal view", txBothScrollBars}, Case{"wrapping at the window", txVertical}}) {
+  const Case cases[] = {
+      {"space below, normal view", repeated(kHead, "\\pard\\sa20000 x\\par ", kSpaced), txBothScrollBars, spacedTop},
+      {"space below, wrapping at the window", repeated(kHead, "\\pard\\sa20000 x\\par ", kSpaced), txVertical,
+       spacedTop},
+      {"space below and page breaks", kHead + "\\pard\\sa20000 " + pageBreaks + "}", txBothScrollBars, spacedTop},
+      {"a page break, more loaded at the end",
+       kHead + "\\pard\\sa20000 x\\par\\page " + QByteArray("x\\par ").repeated(2900) + "}", txBothScrollBars,
+       pastTheEndlessPage, repeated(kHead + "\\pard\\sa20000 ", "x\\par ", 3500)},
+      {"tab characters", repeated(kHead, QByteArray(10000, '\t') + "\\par ", 330), txBothScrollBars,
+       pastTheEndlessPage},
+  };
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EXIT(
         {
@@ -215,12 +257,17 @@ TEST(LongDocumentsDeathTest, AViewTallerThanAnEndlessPageOfQtIsLaidOut) {
           control.resize(800, 600);
           control.setScrollBars(c.scrollBars);
           control.show();
-          control.LoadFromMemory(rtf, FormatRtf);
+          control.LoadFromMemory(c.rtf, FormatRtf);
           const QTextDocument& shown = shownDocument(control);
+          if (!c.atTheEnd.isEmpty()) {
+            testsupport::processEventsUntil([&] { return wholeTextLaidOut(shown) && shown.pageSize().height() < 0; });
+            control.setSelStart(shown.characterCount() - 1);
+            control.LoadFromMemory(c.atTheEnd, FormatRtf, true);
+          }
           for (int passes = 0; !wholeTextLaidOut(shown) && passes < 100000; ++passes) QCoreApplication::processEvents();
           const double last = shown.documentLayout()->blockBoundingRect(shown.lastBlock()).top();
           std::fprintf(stderr, "%s, the last paragraph %s\n", wholeTextLaidOut(shown) ? "laid out" : "not laid out",
-                       last > (kParagraphs - 1) * twipsToLayout(20000) ? "below the others" : "too high");
+                       last > c.lastTop ? "below the others" : "too high");
           std::_Exit(0);
         },
         ::testing::ExitedWithCode(0), "laid out, the last paragraph below the others");
@@ -321,7 +368,7 @@ TEST(LongDocuments, TheFirstPagesShowWhileTheRestIsRead) {
   EXPECT_TRUE(scrolled) << "the view could not be scrolled while the text was read";
   for (int passes = 0; passes < 100; ++passes) QCoreApplication::processEvents();
   EXPECT_EQ(bar->value(), place);
-  EXPECT_GT(shown.pageSize().height(), 0) << "not shown as pages";
+  EXPECT_LT(view.control.sceneRect().top(), 0) << "not shown as pages, with a grey band around them";
   EXPECT_EQ(view.control.SelStart(), 0);
   EXPECT_EQ(view.control.CurrentPages(), 6000);
 

@@ -213,6 +213,39 @@ TEST(TXTextControl, OnlyEditableTextShowsACaret) {
 
 // Without the horizontal scroll bar the normal view breaks the lines at the
 // control's width, and breaks them anew when the control is resized or zoomed.
+// The normal view shows no page break: the paragraph after one follows the
+// paragraph before it. Qt's endless page alone ignores page breaks, and a
+// key there lays out only its own paragraph: a text with page breaks is
+// laid out on it once its layout has shown that it fits, a text loaded
+// with a page break as one that gets a page break pasted at the caret.
+TEST(TXTextControl, TheNormalViewShowsNoPageBreak) {
+  const QByteArray broken =
+      kHeader + "{\\fonttbl{\\f0 Times New Roman;}}\\pard\\fs24 Before the break.\\par\\page After the break.\\par}";
+  for (const bool pasted : {false, true}) {
+    SCOPED_TRACE(pasted ? "pasted at the caret" : "loaded");
+    Control control;
+    control.show();
+    if (pasted) {
+      Control copied;
+      copied.LoadFromMemory(broken, FormatRtf);
+      copied.setSelLength(-1);
+      copied.EditCommand(txCopy);
+      control.LoadFromMemory(longDocument(), FormatRtf);
+      control.setSelStart(0);
+      testsupport::pressKey(&control, Qt::Key_V, Qt::ControlModifier);
+    } else {
+      control.LoadFromMemory(broken, FormatRtf);
+    }
+    const QTextDocument& shown = *control.document();
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return shown.pageSize().height() < 0; }))
+        << "not on Qt's endless page";
+    const QTextBlock after = shown.find(QStringLiteral("After the break")).block();
+    ASSERT_TRUE(after.isValid());
+    const QAbstractTextDocumentLayout& layout = *shown.documentLayout();
+    EXPECT_NEAR(layout.blockBoundingRect(after).top(), layout.blockBoundingRect(after.previous()).bottom(), 1);
+  }
+}
+
 TEST(TXTextControl, WithoutAHorizontalBarTheTextFitsTheWidth) {
   Control control;
   control.resize(400, 300);
