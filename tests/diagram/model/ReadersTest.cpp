@@ -2,6 +2,7 @@
 #include "platform/vb/App.h"
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 using diagram::DiagramModel;
@@ -433,4 +434,29 @@ TEST(Readers, DatabaseLabelLongerThanAnyTargetCanShowIsRefused) {
   Model m;
   EXPECT_TRUE(readText(m, text(long5000)));
   EXPECT_EQ(m.strMess(2).size(), 5000);
+}
+
+// Each demo diagram text serves both as a ".PD" file and as the database's
+// text: both readers take it whole and give the same labels and curves.
+TEST(Readers, EveryDemoDiagramReadsTheSameFromItsFileAsFromTheDatabase) {
+  const QDir demo(testsupport::sourcePath(QStringLiteral("data/demo/diagrams")));
+  const QStringList files = demo.entryList({QStringLiteral("*.PD")}, QDir::Files, QDir::Name);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& name : files) {
+    SCOPED_TRACE(name.toStdString());
+    Model fromFile, fromText;
+    EXPECT_TRUE(fromFile.ReadFileFromDrive(demo.filePath(name)));
+    // The database keeps the text with CR LF line ends.
+    const QString stored =
+        QString::fromLatin1(testsupport::readFile(demo.filePath(name))).remove(QLatin1Char('\r')).replace(
+            QLatin1Char('\n'), QStringLiteral("\r\n"));
+    ASSERT_TRUE(readText(fromText, stored));
+    EXPECT_EQ(fromFile.fileTitle, fromText.fileTitle);
+    EXPECT_EQ(fromFile.numCurves, fromText.numCurves);
+    ASSERT_EQ(fromFile.numMess, fromText.numMess);
+    for (int label = 1; label <= fromText.numMess; ++label) EXPECT_EQ(fromFile.strMess(label), fromText.strMess(label));
+    EXPECT_EQ(fromFile.strHorLb, fromText.strHorLb);
+    EXPECT_EQ(fromFile.numBox, fromText.numBox);
+  }
+  EXPECT_TRUE(testsupport::messages().calls.empty());
 }
