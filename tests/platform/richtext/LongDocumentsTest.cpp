@@ -252,7 +252,9 @@ TEST(LongDocumentsDeathTest, AViewTallerThanAnEndlessPageOfQtIsLaidOut) {
     SCOPED_TRACE(c.name);
     EXPECT_EXIT(
         {
-          alarm(30); // a layout that never ends ends the test
+          // A layout that never ends ends the test; a whole one takes seconds,
+          // tens of them on a loaded machine under the sanitizers.
+          alarm(120);
           TXTextControl control;
           control.resize(800, 600);
           control.setScrollBars(c.scrollBars);
