@@ -1,23 +1,26 @@
 #pragma once
 // A command of the user running: an event handler from its start to its
-// return. A command may let events run inside it (DoEvents, the wait for a
-// database that another program holds, a message box or a dialog it shows),
-// and goes on afterwards with its windows. So, whatever loop runs the
-// events, while a command runs:
+// return. A command may run the event loop inside it (DoEvents, the wait
+// for a database that another program holds, a message box or a dialog it
+// shows), and goes on afterwards with its windows as it left them. So,
+// whatever loop runs the events, while a command runs:
 //  - a window that is deleted as it closes does not close: the close is
 //    kept and carried out once no command runs, never dropped;
-//  - no other command starts: the input for the program's windows is kept
-//    for after it (and so is the timer with which a key clicks a button),
-//    never dropped, not even by a modal window shown meanwhile.
-// Only the modal windows that the command shows take their input and close
-// as they are asked. A command started inside another (a handler calling
-// another, a command of a modal window the first one shows) joins it.
+//  - no other command starts: every event of the user's input that may
+//    start a handler is kept for after it (and so is a widget's timer that
+//    carries on input taken before), never dropped, not even by a modal
+//    window shown meanwhile; a drag is refused (CommandRules.h).
+// Only a modal window that the command shows takes its input, and closes
+// as it is asked, with all that Qt lets take input while it is up: the
+// windows it opens and the pop-ups. A command started inside another (a
+// handler calling another, a command of a modal window the first one
+// shows) joins it.
 
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 #include <type_traits>
 #include <utility>
-
-class QWidget;
 
 namespace vb {
 
@@ -36,7 +39,9 @@ public:
 private:
   friend class CommandKeeper;
   Command* outer_;
-  QWidget* modalAtStart_; // the modal window shown as the command started
+  // The modal window up as the command started, held weakly: a window
+  // made later at the address of one gone is another window.
+  QPointer<QWindow> modalAtStart_;
 };
 
 // Connects the event handler `handler` to the signal, as `connect` does

@@ -30,6 +30,7 @@ struct Window {
     QObject::connect(widget, &QObject::destroyed, [this] { steps << QStringLiteral("gone"); });
     widget->show();
   }
+  ~Window() { delete widget.data(); }
   QPointer<QWidget> widget;
   QPushButton* button;
   QStringList steps;
@@ -83,7 +84,6 @@ TEST(Command, ClosesAndInputWaitForItsEndInTheOrderAsked) {
     testsupport::processEventsUntil([&] { return w.steps.size() >= c.after.size(); }, 2000);
     testsupport::settle();
     EXPECT_EQ(w.steps, c.after);
-    delete w.widget.data();
   }
 }
 
