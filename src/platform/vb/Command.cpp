@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QDropEvent>
 #include <QMouseEvent>
+#include <QThread>
 #include <QWidget>
 #include <iterator>
 #include <memory>
@@ -17,6 +18,9 @@ namespace vb {
 namespace {
 
 Command* innermost = nullptr;
+int runningEvents = 0; // calls of runEvents running
+
+int loopLevel() { return QThread::currentThread()->loopLevel(); }
 
 QWindow* modalWindow() {
   return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::modalWindow() : nullptr;
@@ -35,7 +39,8 @@ struct Kept {
 
 // Keeps, while commands run, the closes and the input that are not for a
 // modal window shown by the innermost command; hands them back, in order,
-// as the commands that keep them return.
+// as the commands that keep them return. Holds the work deferred for after
+// the commands.
 class CommandKeeper : public QObject {
 public:
   bool eventFilter(QObject* receiver, QEvent* event) override {
@@ -67,7 +72,8 @@ public:
   // innermost shows, once a command inside it has returned. A close closes
   // at once (the window is deleted once the code that ran the command has
   // returned to its loop); input goes back to the event queue, made as it
-  // comes out of it, and what came after it follows it there.
+  // comes out of it, and what came after it follows it there. Then the
+  // deferred work, once the outermost has returned.
   void handBack() {
     bool queued = false;
     std::vector<Kept> still;
@@ -93,7 +99,14 @@ public:
       else window->close();
     }
     kept_.insert(kept_.begin(), std::make_move_iterator(still.begin()), std::make_move_iterator(still.end()));
+    if (innermost) return;
+    for (const QPointer<DeferredWork>& work : std::exchange(deferred_, {}))
+      if (work)
+        QMetaObject::invokeMethod(
+            work, [work] { if (std::exchange(work->asked_, false)) work->ask(); }, Qt::QueuedConnection);
   }
+
+  void defer(DeferredWork* work) { deferred_.emplace_back(work); }
 
 private:
   void keep(QObject* receiver, std::optional<KeptInput> input) {
@@ -119,13 +132,14 @@ private:
   }
 
   std::vector<Kept> kept_;
+  std::vector<QPointer<DeferredWork>> deferred_;
 };
 
 namespace {
 CommandKeeper keeper;
 }
 
-Command::Command() : outer_(innermost), modalAtStart_(modalWindow()) {
+Command::Command() : outer_(innermost), loopLevelAtStart_(loopLevel()), modalAtStart_(modalWindow()) {
   innermost = this;
   if (!outer_ && QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(&keeper);
 }
@@ -136,9 +150,24 @@ Command::~Command() {
   keeper.handBack();
 }
 
-void Command::runEvents() {
+void Command::runEvents(QEventLoop::ProcessEventsFlags flags) {
   const Command running;
-  QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+  ++runningEvents;
+  QCoreApplication::processEvents(flags);
+  --runningEvents;
+}
+
+DeferredWork::DeferredWork(QObject* owner, std::function<void()> work) : QObject(owner), work_(std::move(work)) {}
+
+void DeferredWork::ask() {
+  const Command* outermost = innermost;
+  while (outermost && outermost->outer_) outermost = outermost->outer_;
+  if (outermost && (runningEvents > 0 || loopLevel() > outermost->loopLevelAtStart_)) {
+    if (!std::exchange(asked_, true)) keeper.defer(this);
+    return;
+  }
+  asked_ = false;
+  work_();
 }
 
 } // namespace vb

@@ -46,6 +46,7 @@ namespace search {
 struct SearchPlan;
 }
 namespace vb {
+class DeferredWork;
 class TrapWatch;
 }
 
@@ -113,7 +114,7 @@ public:
                       const QString& diagramFile = QString());
   void setDafaultV(surface::PictureBox& box);
   // The preview's diagram object while a preview is drawn, else nullptr.
-  diagram::userPen_CD* getQORPenObject() const { return PreviewPen.get(); }
+  diagram::userPen_CD* getQORPenObject() const { return PreviewPen; }
 
   // --- Menus, list copy and printing --------------------------------------------------
   QString GetSearchList(bool allRows);
@@ -186,7 +187,10 @@ public:
   // for (empty when none) and the match mode.
   QString SortedChemSystem;
   int ChemMatchMode = search::MatchContaining;
-  std::unique_ptr<diagram::userPen_CD> PreviewPen;
+  // The diagram object of the preview being drawn, which that call owns:
+  // a call made inside it (while it waits for the database) draws with an
+  // object of its own and leaves the outer call's alone.
+  diagram::userPen_CD* PreviewPen = nullptr;
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -198,6 +202,8 @@ private:
   QLabel* addLabel(QWidget* parent, const char* name, const QString& caption, int left, int top, int width = 0);
   QPushButton* addButton(const char* name, const QString& caption, int left, int top, int width, int height);
   void Form_Resize();
+  // A resize's layout and preview, put off while a command runs.
+  vb::DeferredWork* resized_;
   void setIndicator(const QString& text);
   void popUp(QMenu* menu);
   void chooseRowUnder(controls::ListView* list, const QPoint& at,
