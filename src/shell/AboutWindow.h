@@ -1,6 +1,8 @@
 #pragma once
 // The about window: title, version, database description, publishers and
-// contacts, and a button that starts the system-information program.
+// contacts, and a button that starts the system-information program. Shown
+// modally, it runs the event loop until it closes, inside the command that
+// shows it (platform/vb/Command.h).
 
 #include <QDialog>
 #include <cstdint>

@@ -3,7 +3,8 @@
 // with a check box "Do not show this screen again", saved to the
 // "ShowDisclaimer" value when the window closes. Its links open as documents
 // or web links through the desktop, never as programs; one that nothing
-// could open is reported.
+// could open is reported. Shown modally, it runs the event loop until it
+// closes, inside the command that shows it (platform/vb/Command.h).
 
 #include <QDialog>
 

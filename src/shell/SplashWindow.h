@@ -1,7 +1,8 @@
 #pragma once
 // The splash window: the product picture with Go and Exit. Its load opens the
 // database connection; it stays until the user presses a button: Go lets the
-// start-up continue, Exit ends the program at once.
+// start-up continue, Exit ends the program at once. Shown modally, it runs
+// the event loop until it closes.
 
 #include <QDialog>
 

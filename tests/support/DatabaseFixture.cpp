@@ -5,7 +5,9 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QWidget>
 #include <future>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 namespace datatest {
@@ -115,6 +117,22 @@ LetGoWhenTold::~LetGoWhenTold() { ui::setMessageBoxService(previous_); }
 int LetGoWhenTold::show(const QString& prompt, int style, const QString& caption) {
   holder_.release();
   return previous_->show(prompt, style, caption);
+}
+
+QSize sizeWhenResizedWhileWaiting(QWidget& window, QSize size, const QWidget& part, const std::function<void()>& command) {
+  QSize sizeThen;
+  DatabaseHolder holder(std::chrono::milliseconds(600));
+  EXPECT_TRUE(holder.held());
+  QMetaObject::invokeMethod(
+      &window,
+      [&] {
+        window.resize(size);
+        sizeThen = part.size();
+      },
+      Qt::QueuedConnection);
+  command();
+  EXPECT_EQ(window.size(), size) << "the window was resized while the command waited";
+  return sizeThen;
 }
 
 } // namespace datatest

@@ -5,12 +5,15 @@
 #include "platform/db/DatabaseBuilder.h"
 #include "platform/ui/MessageBox.h"
 
+#include <QSize>
 #include <QString>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <thread>
+
+class QWidget;
 
 namespace datatest {
 
@@ -85,5 +88,12 @@ private:
   DatabaseHolder& holder_;
   ui::MessageBoxService* previous_;
 };
+
+// A window resized while a command of it waits for the database that
+// another program holds for a moment: `command` runs while the database is
+// held, and the resize to `size` is taken while it waits, as the window
+// system's resize is. The size that `part` of the window had as the resize
+// was taken.
+QSize sizeWhenResizedWhileWaiting(QWidget& window, QSize size, const QWidget& part, const std::function<void()>& command);
 
 } // namespace datatest

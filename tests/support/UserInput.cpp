@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTreeWidget>
@@ -81,12 +82,21 @@ void clickButton(QAbstractButton* button) {
 void queueClick(QAbstractButton* button) {
   QWidget* window = button->window();
   ASSERT_TRUE(window->windowHandle()) << "a window on the screen";
+  const QPointer<QWindow> handle = window->windowHandle();
   const QPointF at = button->mapTo(window, QRectF(button->rect()).center());
+  const QPointF global = window->mapToGlobal(at);
+  // Made as it is taken, as the window system makes its events: Qt makes
+  // each mouse event share its point with the mouse, so an event made
+  // earlier would take the place of whatever event is made meanwhile.
   for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-    QCoreApplication::postEvent(window->windowHandle(),
-                                new QMouseEvent(type, at, window->mapToGlobal(at), Qt::LeftButton,
-                                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                Qt::NoModifier));
+    QMetaObject::invokeMethod(
+        handle,
+        [handle, type, at, global] {
+          QMouseEvent event(type, at, global, Qt::LeftButton,
+                            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+          QCoreApplication::sendEvent(handle, &event);
+        },
+        Qt::QueuedConnection);
 }
 
 QPoint closeBoxOf(const QMdiSubWindow& window) {

@@ -34,13 +34,12 @@ private:
 void repaintUnderClosedDialog() {
   if (!QCoreApplication::instance()) return;
   // Runs as a command: no window closes and no input is taken meanwhile.
-  const vb::Command running;
   const Uncovered uncovered;
   QTimer moment;
   moment.setSingleShot(true);
   moment.start(kMoment);
   while (moment.isActive() && !uncovered.seen())
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    vb::Command::runEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace controls

@@ -1,7 +1,9 @@
 #pragma once
 // The database connection and its recordsets over SQLite, with the shape the
 // program's queries expect: a connection string, SQL with bound values,
-// forward reading with BOF/EOF, fields by name, Null.
+// forward reading with BOF/EOF, fields by name, Null. A statement that finds
+// the database held by another program runs the event loop while it waits
+// for it, as a command (platform/vb/Command.h).
 
 #include "platform/db/SqlFragment.h"
 #include "platform/vb/Trap.h"

@@ -3,7 +3,8 @@
 // a document in a normal or a paged view at a zoom, lets the user select,
 // find and copy text, follow link fields and undo edits (Ctrl+Z, see
 // EditHistory.h), saves the document in the formats of DocumentFormats.h,
-// counts, prints and renders its pages.
+// counts, prints and renders its pages. A drag of the selection runs Qt's
+// drag loop until the drop.
 // Property and operation names are those the windows use; lengths are in
 // twips. Invalid property values raise error 380, missing files error 53,
 // files that cannot be written error 75.

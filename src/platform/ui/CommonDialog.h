@@ -2,7 +2,8 @@
 // The common dialogs: save, open and printer dialogs set up through
 // properties before showing and read back after (the control that raises
 // the cancel error is controls::CommonDialog). The program installs the Qt
-// service; tests a recorder.
+// service, whose dialog runs the event loop until the user answers it (inside
+// the command that shows it, platform/vb/Command.h); tests a recorder.
 
 #include <QString>
 #include <deque>

@@ -1,7 +1,9 @@
 #pragma once
 // Message boxes as the program shows them: a prompt, a style value that joins
-// buttons and icon, and a caption. The program installs the Qt service; tests
-// install a recorder, so no test ever waits on a dialog.
+// buttons and icon, and a caption. The program installs the Qt service, whose
+// box runs the event loop until the user answers it (inside the command that
+// shows it, platform/vb/Command.h); tests install a recorder, so no test ever
+// waits on a dialog.
 
 #include <QString>
 #include <deque>

@@ -1,14 +1,14 @@
 #include "platform/vb/Command.h"
 
+#include "platform/vb/CommandRules.h"
 #include "platform/vb/KeptInput.h"
 
-#include <QAbstractButton>
-#include <QApplication>
-#include <QEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QDropEvent>
 #include <QMouseEvent>
-#include <QPointer>
+#include <QThread>
 #include <QWidget>
-#include <QWindow>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -18,76 +18,68 @@ namespace vb {
 namespace {
 
 Command* innermost = nullptr;
+int runningEvents = 0; // calls of runEvents running
 
-QWidget* shownModal() {
-  return qobject_cast<QApplication*>(QCoreApplication::instance()) ? QApplication::activeModalWidget() : nullptr;
+int loopLevel() { return QThread::currentThread()->loopLevel(); }
+
+QWindow* modalWindow() {
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::modalWindow() : nullptr;
 }
 
 // What a command keeps for after it, in the order it came: a close or an
-// input event, for the object it was meant for.
+// input event, for the object it was meant for, and for the modal window
+// it came under when that window let it through.
 struct Kept {
   QPointer<QObject> receiver;
   std::optional<KeptInput> input; // none: a close
+  QPointer<QWindow> modal;        // none: for after the commands
 };
-
-bool isInput(QEvent::Type type) {
-  switch (type) {
-  case QEvent::MouseButtonPress:
-  case QEvent::MouseButtonRelease:
-  case QEvent::MouseButtonDblClick:
-  case QEvent::MouseMove:
-  case QEvent::KeyPress:
-  case QEvent::KeyRelease:
-  case QEvent::Shortcut:
-  case QEvent::Wheel:
-  case QEvent::ContextMenu: return true;
-  default: return false;
-  }
-}
 
 } // namespace
 
 // Keeps, while commands run, the closes and the input that are not for a
 // modal window shown by the innermost command; hands them back, in order,
-// as the commands that keep them return.
+// as the commands that keep them return. Holds the work deferred for after
+// the commands.
 class CommandKeeper : public QObject {
 public:
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Close) {
-      auto* window = receiver->isWidgetType() ? static_cast<QWidget*>(receiver) : nullptr;
-      if (!window || !window->testAttribute(Qt::WA_DeleteOnClose) || ofShownModal(window)) return false;
+    const WhileRunning rule = whileRunning(*event, *receiver);
+    if (rule == WhileRunning::Passes || takesInput(*receiver)) return false;
+    switch (rule) {
+    case WhileRunning::Refused:
+      if (auto* drop = dynamic_cast<QDropEvent*>(event)) drop->setDropAction(Qt::IgnoreAction);
+      event->ignore();
+      return true;
+    case WhileRunning::Held: return true;
+    default: break;
+    }
+    if (event->type() == QEvent::Close) {
       event->ignore();
       keep(receiver, std::nullopt);
       return true;
     }
-    // A key that clicks a button (its shortcut, the default button's
-    // Return) clicks it from the button's timer: left waiting, the timer
-    // comes again.
-    if (type == QEvent::Timer) return qobject_cast<QAbstractButton*>(receiver) && !ofShownModal(receiver);
-    // Input comes from the window system to a window, which hands it on to
-    // its widget; posted input may come to the widget itself.
-    if (!isInput(type) || ofShownModal(receiver)) return false;
     // A press comes back after the pointer has come to its place: a modal
     // window shown meanwhile made the pointer leave the window, which finds
     // what lies under it by its moves (a title bar's buttons do).
-    if (type == QEvent::MouseButtonPress) keep(receiver, KeptInput::moveTo(*static_cast<QMouseEvent*>(event)));
+    if (event->type() == QEvent::MouseButtonPress) keep(receiver, KeptInput::moveTo(*static_cast<QMouseEvent*>(event)));
     keep(receiver, KeptInput(*event));
     return true;
   }
 
   // Hands back what no command running now keeps: all, once the outermost
-  // has returned; what is for a modal window that the command now innermost
-  // shows, once a command inside it has returned. A close closes at once
-  // (the window is deleted once the code that ran the command has returned
-  // to its loop); input goes back to the event queue, made as it comes out
-  // of it, and what came after it follows it there.
+  // has returned; what came for a modal window that the command now
+  // innermost shows, once a command inside it has returned. A close closes
+  // at once (the window is deleted once the code that ran the command has
+  // returned to its loop); input goes back to the event queue, made as it
+  // comes out of it, and what came after it follows it there. Then the
+  // deferred work, once the outermost has returned.
   void handBack() {
     bool queued = false;
     std::vector<Kept> still;
     for (Kept& k : std::exchange(kept_, {})) {
       if (!k.receiver) continue;
-      if (innermost && !ofShownModal(k.receiver)) {
+      if (innermost && !(k.modal && k.modal == shownModal() && takesInput(*k.receiver))) {
         still.push_back(std::move(k));
         continue;
       }
@@ -107,41 +99,47 @@ public:
       else window->close();
     }
     kept_.insert(kept_.begin(), std::make_move_iterator(still.begin()), std::make_move_iterator(still.end()));
+    if (innermost) return;
+    for (const QPointer<DeferredWork>& work : std::exchange(deferred_, {}))
+      if (work)
+        QMetaObject::invokeMethod(
+            work, [work] { if (std::exchange(work->asked_, false)) work->ask(); }, Qt::QueuedConnection);
   }
+
+  void defer(DeferredWork* work) { deferred_.emplace_back(work); }
 
 private:
   void keep(QObject* receiver, std::optional<KeptInput> input) {
     if (!input)
       for (const Kept& k : kept_)
         if (!k.input && k.receiver == receiver) return; // already asked to close
-    kept_.push_back({receiver, std::move(input)});
+    QWindow* modal = modalWindow();
+    kept_.push_back({receiver, std::move(input), modal && letThrough(*modal, *receiver) ? modal : nullptr});
   }
 
-  static QWidget* widgetOf(const QWindow* window) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->windowHandle() == window) return w;
-    return nullptr;
+  // The modal window up that the innermost command has shown, if any.
+  static QWindow* shownModal() {
+    QWindow* modal = innermost ? modalWindow() : nullptr;
+    return modal && modal != innermost->modalAtStart_ ? modal : nullptr;
   }
 
-  // Whether the object (a widget, or the window of one) belongs to a modal
-  // window that the innermost command has shown (or to a pop-up of one).
-  static bool ofShownModal(QObject* object) {
-    QWidget* modal = shownModal();
-    if (!modal || modal == innermost->modalAtStart_) return false;
-    if (object->isWindowType()) object = widgetOf(static_cast<QWindow*>(object));
-    for (QObject* o = object; o; o = o->parent())
-      if (o == modal) return true;
-    return false;
+  // Whether the object takes the user's input now: while a modal window
+  // that the innermost command has shown is up, what Qt lets its input
+  // reach.
+  static bool takesInput(const QObject& receiver) {
+    QWindow* modal = shownModal();
+    return modal && letThrough(*modal, receiver);
   }
 
   std::vector<Kept> kept_;
+  std::vector<QPointer<DeferredWork>> deferred_;
 };
 
 namespace {
 CommandKeeper keeper;
 }
 
-Command::Command() : outer_(innermost), modalAtStart_(shownModal()) {
+Command::Command() : outer_(innermost), loopLevelAtStart_(loopLevel()), modalAtStart_(modalWindow()) {
   innermost = this;
   if (!outer_ && QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(&keeper);
 }
@@ -152,9 +150,24 @@ Command::~Command() {
   keeper.handBack();
 }
 
-void Command::runEvents() {
+void Command::runEvents(QEventLoop::ProcessEventsFlags flags) {
   const Command running;
-  QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
+  ++runningEvents;
+  QCoreApplication::processEvents(flags);
+  --runningEvents;
+}
+
+DeferredWork::DeferredWork(QObject* owner, std::function<void()> work) : QObject(owner), work_(std::move(work)) {}
+
+void DeferredWork::ask() {
+  const Command* outermost = innermost;
+  while (outermost && outermost->outer_) outermost = outermost->outer_;
+  if (outermost && (runningEvents > 0 || loopLevel() > outermost->loopLevelAtStart_)) {
+    if (!std::exchange(asked_, true)) keeper.defer(this);
+    return;
+  }
+  asked_ = false;
+  work_();
 }
 
 } // namespace vb

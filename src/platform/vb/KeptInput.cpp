@@ -1,6 +1,9 @@
 #include "platform/vb/KeptInput.h"
 
+#include <QEnterEvent>
+#include <QHoverEvent>
 #include <QMouseEvent>
+#include <QTabletEvent>
 #include <QWheelEvent>
 
 namespace vb {
@@ -41,33 +44,43 @@ KeptInput::Pointer KeptInput::pointerOf(const QSinglePointEvent& event) {
                  .buttons = event.buttons(),
                  .modifiers = event.modifiers(),
                  .device = event.pointingDevice(),
-                 .timestamp = event.timestamp()};
+                 .timestamp = event.timestamp(),
+                 .oldPosition = {}};
 }
 
 KeptInput::Kept KeptInput::keep(const QEvent& event) {
-  switch (event.type()) {
-  case QEvent::MouseButtonPress:
-  case QEvent::MouseButtonRelease:
-  case QEvent::MouseButtonDblClick:
-  case QEvent::MouseMove: {
-    const auto& mouse = static_cast<const QMouseEvent&>(event);
-    Pointer kept = pointerOf(mouse);
-    kept.madeDoubleClick = mouse.flags().testFlag(Qt::MouseEventCreatedDoubleClick);
-    kept.source = mouse.source();
+  if (const auto* mouse = dynamic_cast<const QMouseEvent*>(&event)) {
+    Pointer kept = pointerOf(*mouse);
+    kept.madeDoubleClick = mouse->flags().testFlag(Qt::MouseEventCreatedDoubleClick);
+    kept.source = mouse->source();
     return kept;
   }
-  case QEvent::Wheel: {
-    const auto& wheel = static_cast<const QWheelEvent&>(event);
-    Pointer kept = pointerOf(wheel);
-    kept.pixelDelta = wheel.pixelDelta();
-    kept.angleDelta = wheel.angleDelta();
-    kept.phase = wheel.phase();
-    kept.inverted = wheel.inverted();
-    kept.source = wheel.source();
+  if (const auto* wheel = dynamic_cast<const QWheelEvent*>(&event)) {
+    Pointer kept = pointerOf(*wheel);
+    kept.pixelDelta = wheel->pixelDelta();
+    kept.angleDelta = wheel->angleDelta();
+    kept.phase = wheel->phase();
+    kept.inverted = wheel->inverted();
+    kept.source = wheel->source();
     return kept;
   }
-  default: return std::shared_ptr<const QEvent>(event.clone());
+  if (const auto* pen = dynamic_cast<const QTabletEvent*>(&event)) {
+    Pointer kept = pointerOf(*pen);
+    kept.pressure = pen->pressure();
+    kept.rotation = pen->rotation();
+    kept.xTilt = float(pen->xTilt());
+    kept.yTilt = float(pen->yTilt());
+    kept.tangentialPressure = float(pen->tangentialPressure());
+    kept.z = float(pen->z());
+    return kept;
   }
+  if (const auto* hover = dynamic_cast<const QHoverEvent*>(&event)) {
+    Pointer kept = pointerOf(*hover);
+    kept.oldPosition = hover->oldPosF();
+    return kept;
+  }
+  if (const auto* enter = dynamic_cast<const QEnterEvent*>(&event)) return pointerOf(*enter);
+  return std::shared_ptr<const QEvent>(event.clone());
 }
 
 std::unique_ptr<QEvent> KeptInput::make() const {
@@ -75,12 +88,33 @@ std::unique_ptr<QEvent> KeptInput::make() const {
     return std::unique_ptr<QEvent>((*other)->clone());
   const Pointer& p = std::get<Pointer>(kept_);
   std::unique_ptr<QInputEvent> made;
-  if (p.type == QEvent::Wheel)
+  switch (p.type) {
+  case QEvent::Wheel:
     made = std::make_unique<QWheelEvent>(p.position, p.globalPosition, p.pixelDelta, p.angleDelta, p.buttons,
                                          p.modifiers, p.phase, p.inverted, p.source, p.device);
-  else
+    break;
+  case QEvent::TabletPress:
+  case QEvent::TabletMove:
+  case QEvent::TabletRelease:
+  case QEvent::TabletEnterProximity:
+  case QEvent::TabletLeaveProximity:
+    made = std::make_unique<QTabletEvent>(p.type, p.device, p.position, p.globalPosition, p.pressure, p.xTilt,
+                                          p.yTilt, p.tangentialPressure, p.rotation, p.z, p.modifiers, p.button,
+                                          p.buttons);
+    break;
+  case QEvent::HoverEnter:
+  case QEvent::HoverMove:
+  case QEvent::HoverLeave:
+    made = std::make_unique<QHoverEvent>(p.type, p.scenePosition, p.globalPosition, p.oldPosition, p.modifiers,
+                                         p.device);
+    break;
+  case QEvent::Enter:
+    made = std::make_unique<QEnterEvent>(p.position, p.scenePosition, p.globalPosition, p.device);
+    break;
+  default:
     made = std::make_unique<RemadeMouseEvent>(p.type, p.position, p.scenePosition, p.globalPosition, p.button,
                                               p.buttons, p.modifiers, p.source, p.device, p.madeDoubleClick);
+  }
   made->setTimestamp(p.timestamp);
   return made;
 }

@@ -1,14 +1,16 @@
 #pragma once
 // An input event kept to be delivered later as it came.
 //
-// Qt makes a mouse or wheel event share its point with the pointing
-// device, and each such event made after it writes the device's latest
-// state into that point: the place in the window and on the screen, and
-// whether a button is down. A copy kept as it came is rewritten so by
-// whatever the user does meanwhile and comes back at the wrong place (a
-// click kept past a message box was released beside the button it pressed,
-// and did nothing). So a mouse or wheel event is kept as its values and
-// made only as it is delivered, as the window system makes its events.
+// Qt makes an event of a pointing device share its points with the device,
+// and each such event made after it writes the device's latest state into
+// them: the place in the window and on the screen, and whether a button is
+// down. A copy kept as it came is rewritten so by whatever the user does
+// meanwhile and comes back at the wrong place (a click kept past a message
+// box was released beside the button it pressed, and did nothing). So an
+// event of a pointing device (the mouse, the wheel, a tablet's pen, the
+// pointer coming and hovering) is kept as its values and made only as it
+// is delivered, as the window system makes its events; any other event is
+// kept as a copy.
 
 #include <QEvent>
 #include <QPoint>
@@ -33,19 +35,27 @@ public:
   std::unique_ptr<QEvent> make() const;
 
 private:
+  // An event of one point: the mouse, the wheel, a pen, the pointer's
+  // coming and hovering.
   struct Pointer {
     QEvent::Type type;
     QPointF position, scenePosition, globalPosition;
-    QPoint pixelDelta{}, angleDelta{}; // of a wheel
     Qt::MouseButton button = Qt::NoButton;
     Qt::MouseButtons buttons;
     Qt::KeyboardModifiers modifiers;
-    Qt::ScrollPhase phase = Qt::NoScrollPhase; // of a wheel
-    bool inverted = false;                     // of a wheel
-    bool madeDoubleClick = false;              // a press that the window system followed with a double click
     Qt::MouseEventSource source = Qt::MouseEventNotSynthesized;
     const QPointingDevice* device;
     quint64 timestamp;
+    bool madeDoubleClick = false; // of a press that the window system followed with a double click
+    // Of a wheel.
+    QPoint pixelDelta{}, angleDelta{};
+    Qt::ScrollPhase phase = Qt::NoScrollPhase;
+    bool inverted = false;
+    // Of a pen.
+    qreal pressure = 0, rotation = 0;
+    float xTilt = 0, yTilt = 0, tangentialPressure = 0, z = 0;
+    // Of hovering: where the pointer was before.
+    QPointF oldPosition;
   };
   static Pointer pointerOf(const QSinglePointEvent& event);
   using Kept = std::variant<Pointer, std::shared_ptr<const QEvent>>;

@@ -1,5 +1,6 @@
 #pragma once
-// The running program: letting pending window messages run, and ending the
+// The running program: letting pending window messages run (DoEvents runs
+// the event loop once, as a command: platform/vb/Command.h), and ending the
 // program at once (no further events, no unload handlers).
 
 namespace vb {

@@ -30,9 +30,13 @@ QSize MainQORGUIFrm_CD::minimumOuterSize() const {
   return {int(std::lround(kMinimumWidth / twipsX)), int(std::lround(kMinimumHeight / twipsY))};
 }
 
-// A command, as the redraw may tell of a failure.
 void MainQORGUIFrm_CD::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  resized_->ask();
+}
+
+// A command, as the redraw may tell of a failure.
+void MainQORGUIFrm_CD::layOutForNewSize() {
   const vb::Command command;
   vb::trap(windowTrap(QStringLiteral("Form_Resize")), [&] { Form_Resize(); });
 }

@@ -18,6 +18,7 @@
 #include "diagram/curves/OpeningLinks.h"
 #include "diagram/curves/userPen_CD.h"
 #include "platform/controls/CommonDialog.h"
+#include "platform/vb/Command.h"
 #include "shell/ChildWindows.h"
 #include "windows/diagram/FigureTree.h"
 #include "windows/diagram/InteractionModes.h"
@@ -161,6 +162,11 @@ private:
   bool checkOPST98();
 
   void Form_Resize();
+  // The layout and redraw for a new size, as a command; put off while a
+  // command runs (the command reads and draws into the diagram object the
+  // redraw uses).
+  void layOutForNewSize();
+  vb::DeferredWork* resized_ = new vb::DeferredWork(this, [this] { layOutForNewSize(); });
   void setSizeForALL();
 
   void setScrollBars();

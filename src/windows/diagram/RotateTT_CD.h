@@ -3,6 +3,8 @@
 // one kept in the diagram object; OK has the window show the diagram as
 // read in that order, Cancel leaves the order as it was. One dialog serves
 // the whole run; OK stays disabled until an order is chosen in this showing.
+// Shown modally, it runs the event loop until it closes, inside the command
+// that shows it (platform/vb/Command.h).
 
 #include <QDialog>
 

@@ -4,7 +4,8 @@
 // One dialog serves the whole run; the caller sets the base diagram, shows
 // it modally and reads the choice from ReadyForOverlay and the Overlay
 // variables. Each showing starts without a choice, so a cancelled pick
-// chooses nothing.
+// chooses nothing. Shown modally, it runs the event loop until it closes,
+// inside the command that shows it (platform/vb/Command.h).
 
 #include <QDialog>
 

@@ -3,7 +3,9 @@
 // member of the diagram on a periodic-table keypad, then converts the
 // diagram between mol% and wt% with them. The window's caption says the
 // direction ("Mol% to Wt%" or "Wt% to Mol%"); one calculator serves the
-// whole run, its entry kept between showings.
+// whole run, its entry kept between showings. Shown modally, it runs the
+// event loop until it closes, inside the command that shows it
+// (platform/vb/Command.h).
 
 #include "diagram/model/TypeLetter.h"
 #include "windows/diagram/EndMemberEntry.h"

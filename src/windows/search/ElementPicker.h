@@ -2,7 +2,9 @@
 // The element picker: a modal dialog with a key for every element, laid
 // out as the periodic table, that builds the chemical system of a search.
 // One dialog serves the whole run: the caller sets PickedChemSystem, shows
-// it, and reads PickedChemSystem back once it has closed.
+// it, and reads PickedChemSystem back once it has closed. Shown modally, it
+// runs the event loop until it closes, inside the command that shows it
+// (platform/vb/Command.h).
 
 #include "data/ControlLayout.h"
 

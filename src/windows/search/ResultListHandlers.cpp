@@ -20,6 +20,8 @@
 #include "windows/search/SearchTrap.h"
 
 #include <QPushButton>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -175,16 +177,17 @@ void frmSearch_CD::ViewDiagramDetailed_CD() {
 
 void frmSearch_CD::previewDiagram(const QString& volume, const QString& figure, const QString& order,
                                   const QString& diagramFile) {
+  const auto pen = std::make_unique<diagram::userPen_CD>();
+  diagram::userPen_CD* const outer = std::exchange(PreviewPen, pen.get());
   vb::trap(search::windowTrap("previewDiagram"), [&] {
-    PreviewPen = std::make_unique<diagram::userPen_CD>();
     QString type;
     if (diagramFile.isEmpty())
-      PreviewPen->openSelectedDiagram(nullptr, nullptr, picDiagramPreview, volume, figure, order, order, 0, type);
+      pen->openSelectedDiagram(nullptr, nullptr, picDiagramPreview, volume, figure, order, order, 0, type);
     else
-      PreviewPen->openSelectedDiagram(nullptr, nullptr, picDiagramPreview, volume, figure, order, order, 0, type,
-                                      Reg_CD::GetDiagramPath() + diagramFile);
+      pen->openSelectedDiagram(nullptr, nullptr, picDiagramPreview, volume, figure, order, order, 0, type,
+                               Reg_CD::GetDiagramPath() + diagramFile);
   });
-  PreviewPen.reset();
+  PreviewPen = outer;
 }
 
 void frmSearch_CD::setDafaultV(surface::PictureBox& box) {

@@ -74,7 +74,8 @@ constexpr LookupList kLookupLists[] = {{&frmSearch_CD::cmbLanguage, Module_Main_
 
 } // namespace
 
-frmSearch_CD::frmSearch_CD(QWidget* parent) : QWidget(parent) {
+frmSearch_CD::frmSearch_CD(QWidget* parent)
+    : QWidget(parent), resized_(new vb::DeferredWork(this, [this] { Form_Resize(); })) {
   setWindowTitle(QStringLiteral("Commentaries and Diagrams Search "));
   setFont(QFont(QStringLiteral("Arial"), 8));
   buildControls();
@@ -298,7 +299,7 @@ void frmSearch_CD::MakeColumns() {
 
 void frmSearch_CD::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  Form_Resize();
+  resized_->ask();
 }
 
 // The controls scale with the window, but text boxes, drop-down lists and

@@ -50,6 +50,7 @@ namespace search {
 struct SearchPlan;
 }
 namespace vb {
+class DeferredWork;
 class TrapWatch;
 }
 
@@ -119,7 +120,7 @@ public:
                       const QString& diagramFile = QString());
   void setDafaultV(surface::PictureBox& box);
   // The preview's diagram object while a preview is drawn, else nullptr.
-  diagram::userPen_CD* getQORPenObject() const { return PreviewPen.get(); }
+  diagram::userPen_CD* getQORPenObject() const { return PreviewPen; }
 
   // --- Menus, list copy and printing --------------------------------------------------
   QString GetSearchList(bool allRows);
@@ -192,7 +193,10 @@ public:
   // for (empty when none) and the match mode.
   QString SortedChemSystem;
   int ChemMatchMode = search::MatchContaining;
-  std::unique_ptr<diagram::userPen_CD> PreviewPen;
+  // The diagram object of the preview being drawn, which that call owns:
+  // a call made inside it (while it waits for the database) draws with an
+  // object of its own and leaves the outer call's alone.
+  diagram::userPen_CD* PreviewPen = nullptr;
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -206,6 +210,8 @@ private:
   void Form_Resize();
   void loadLookup(controls::ComboBox& list, long kind, const db::BusyOnce& reading);
   void lookup_DropDown(controls::ComboBox& list, long kind);
+  // A resize's layout and preview, put off while a command runs.
+  vb::DeferredWork* resized_;
   void setIndicator(const QString& text);
   void popUp(QMenu* menu);
   void chooseRowUnder(controls::ListView* list, const QPoint& at,

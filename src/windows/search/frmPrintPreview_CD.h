@@ -2,8 +2,9 @@
 // The print preview of a text control: its pages as they print, one or two
 // side by side fitted to the window, or one at three quarters or full size
 // with scroll bars; paging, zooming by buttons and by clicks on a page, and
-// printing a page range with copies. Modal: ShowPreview returns when the
-// window has closed. The control draws each page itself at the print zoom
+// printing a page range with copies. Modal: ShowPreview runs the event loop
+// until the window has closed (inside the command that shows it,
+// platform/vb/Command.h). The control draws each page itself at the print zoom
 // that fills its picture; the zoom it had is put back when the window closes.
 // The arithmetic lives in PreviewLayout.
 

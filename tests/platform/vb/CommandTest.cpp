@@ -30,6 +30,7 @@ struct Window {
     QObject::connect(widget, &QObject::destroyed, [this] { steps << QStringLiteral("gone"); });
     widget->show();
   }
+  ~Window() { delete widget.data(); }
   QPointer<QWidget> widget;
   QPushButton* button;
   QStringList steps;
@@ -83,7 +84,6 @@ TEST(Command, ClosesAndInputWaitForItsEndInTheOrderAsked) {
     testsupport::processEventsUntil([&] { return w.steps.size() >= c.after.size(); }, 2000);
     testsupport::settle();
     EXPECT_EQ(w.steps, c.after);
-    delete w.widget.data();
   }
 }
 
@@ -225,6 +225,49 @@ TEST(Command, InputForItsModalWindowComesBackWhenTheModalWindowsCommandEnds) {
   QTimer::singleShot(3000, &dialog, [&dialog] { dialog.reject(); });
   EXPECT_EQ(dialog.exec(), QDialog::Accepted);
   EXPECT_EQ(steps, (QStringList{"waited", "ok"}));
+}
+
+// Work that a window's resize asks of it: done at once when no command
+// runs, and when the command's own code asks for it; asked while a command
+// lets events run (however often, in its loops and in those of commands it
+// joins), done once after the outermost has returned; never for a window
+// gone.
+TEST(Command, DeferredWorkIsDoneAtOnceOrOnceAfterTheCommands) {
+  QObject window;
+  int done = 0;
+  auto* work = new vb::DeferredWork(&window, [&] { ++done; });
+  const auto askFromTheEventLoop = [&] { QTimer::singleShot(0, &window, [work] { work->ask(); }); };
+  work->ask();
+  EXPECT_EQ(done, 1) << "at once";
+  {
+    const vb::Command command;
+    work->ask();
+    EXPECT_EQ(done, 2) << "the command's own";
+    askFromTheEventLoop();
+    runALoopFor(50);
+    {
+      const vb::Command inner;
+      askFromTheEventLoop();
+      runALoopFor(50);
+    }
+    askFromTheEventLoop();
+    runALoopFor(50);
+    EXPECT_EQ(done, 2) << "not while the command runs";
+  }
+  testsupport::settle();
+  EXPECT_EQ(done, 3) << "once after it";
+
+  auto* gone = new QObject;
+  int doneForGone = 0;
+  {
+    const vb::Command command;
+    auto* goneWork = new vb::DeferredWork(gone, [&] { ++doneForGone; });
+    QTimer::singleShot(0, gone, [goneWork] { goneWork->ask(); });
+    runALoopFor(50);
+    delete gone;
+  }
+  testsupport::settle();
+  EXPECT_EQ(doneForGone, 0);
 }
 
 } // namespace

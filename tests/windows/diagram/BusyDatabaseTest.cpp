@@ -19,6 +19,9 @@ namespace {
 
 using namespace windowtest;
 
+// The title of diagram B of figure 00102, which the tree's third node opens.
+const QString diagramB = QStringLiteral("B CaO-SiO2 silica-rich part (B. Phillips and A. Muan 1959)");
+
 using testsupport::prompts;
 
 // What the overlay picker showed, if it showed; it is cancelled at once.
@@ -43,7 +46,6 @@ struct BusyDiagramWindow : DiagramWindow {
 
 TEST_F(BusyDiagramWindow, EachCommandIsToldBusyOnceAndClaimsNothing) {
   const datatest::BusyWaitLimit shortWait(std::chrono::milliseconds(200));
-  const QString diagramB = QStringLiteral("B CaO-SiO2 silica-rich part (B. Phillips and A. Muan 1959)");
   using Check = std::function<void(MainQORGUIFrm_CD*)>;
   PickerSeen picker;
   const struct {
@@ -89,6 +91,28 @@ TEST_F(BusyDiagramWindow, EachCommandIsToldBusyOnceAndClaimsNothing) {
     outer(w)->close();
     settle();
   }
+}
+
+// The diagram window resized while it waits for the database that another
+// program holds for a moment to read another diagram of its figure: the
+// reading goes on undisturbed, and the window is laid out and the diagram
+// drawn for the new size once, after it. Run under AddressSanitizer
+// (scripts/sanitize.sh) as well.
+TEST_F(BusyDiagramWindow, AResizeWhileADiagramIsReadIsLaidOutAndDrawnAfterIt) {
+  MainQORGUIFrm_CD* w = open("01", "00102", "A,B", "A");
+  ASSERT_NE(w, nullptr);
+  const QSize before = w->picCanvas->size();
+  testsupport::messages().clear();
+  testsupport::clearErrorLog();
+  const QSize during = datatest::sizeWhenResizedWhileWaiting(*outer(w), outer(w)->size() + QSize(120, 90), *w->picCanvas,
+                                                             [&] { clickNode(w->fileTree, w->fileTree->Node(3)); });
+  settle();
+  EXPECT_EQ(during, before) << "the layout waited for the reading";
+  EXPECT_NE(w->picCanvas->size(), before) << "laid out for the new size after it";
+  EXPECT_EQ(w->myPen->fileTitle, diagramB);
+  EXPECT_EQ(prompts(), QStringList());
+  EXPECT_EQ(testsupport::errorLogText(), QString());
+  EXPECT_GT(testsupport::inkPixels(w->picCanvas->Image()), 1000) << "the diagram is drawn";
 }
 
 // A volume chosen in the open picker while the database is busy lists

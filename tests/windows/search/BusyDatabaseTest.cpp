@@ -249,6 +249,31 @@ TEST_F(BusyDatabase, TheBusyMessageShowsTheNormalPointer) {
   ui::setMousePointerService(previous);
 }
 
+// The search window resized while a diagram's preview waits for the
+// database that another program holds for a moment (the desktop resizes a
+// maximised child window with its frame): the preview that waits goes on
+// with the diagram object it reads into, and the window is laid out and
+// its preview drawn for the new size once, after it. Run under
+// AddressSanitizer (scripts/sanitize.sh) as well.
+TEST_F(BusyDatabase, AResizeWhileThePreviewWaitsIsLaidOutAndDrawnAfterIt) {
+  choose("KEY_1002");
+  settle();
+  ASSERT_EQ(search->ListView2->ItemCount(), 2);
+  QWidget& window = *shell::outerWindow(search);
+  const QSize before = search->picDiagramPreview->size();
+  testsupport::messages().clear();
+  testsupport::clearErrorLog();
+  const QSize during =
+      datatest::sizeWhenResizedWhileWaiting(window, window.size() + QSize(120, 90), *search->picDiagramPreview,
+                                            [&] { testsupport::clickItem(search->ListView2, search->ListView2->Item(2)); });
+  settle();
+  EXPECT_EQ(during, before) << "the layout waited for the preview";
+  EXPECT_NE(search->picDiagramPreview->size(), before) << "laid out for the new size after it";
+  EXPECT_EQ(prompts(), QStringList());
+  EXPECT_EQ(testsupport::errorLogText(), QString());
+  EXPECT_GT(previewInk(), 200) << "the chosen diagram is drawn";
+}
+
 // Runs the program's event loop, as main() does, until the window has gone
 // (ten seconds at most).
 void runTheProgramUntilClosed(const QPointer<QWidget>& window) {
