@@ -197,11 +197,12 @@ private:
   // before the temporary file is named, so that a writer killed meanwhile
   // leaves as little as it can; what earlier killed saves of this name left
   // goes first. The mark comes off once the file is in its place: a writer
-  // killed before leaves its file marked, for the next save to remove. Where the folder lets the file be written but not replaced,
-  // the content is written over it instead: a sticky folder (as the
-  // temporary folder is) holding another user's file, a disk too full for
-  // one more name in the folder (an unnamed file is named only now), an
-  // attribute the temporary file cannot be given.
+  // killed before leaves its file marked, for the next save to remove.
+  // Where the folder lets the file be written but not replaced, the content
+  // is written over it instead: a sticky folder (as the temporary folder
+  // is) holding another user's file, a disk too full for one more name in
+  // the folder (an unnamed file is named only now), an attribute the
+  // temporary file cannot be given.
   void putInPlace() {
     removeLeftTemporaryFiles(folder_, name_);
     if (replaces_) {

@@ -210,14 +210,14 @@ private:
   void Form_Resize();
   void loadLookup(controls::ComboBox& list, long kind, const db::BusyOnce& reading);
   void lookup_DropDown(controls::ComboBox& list, long kind);
-  // A resize's layout and preview, put off while a command runs.
-  vb::DeferredWork* resized_;
   void setIndicator(const QString& text);
   void popUp(QMenu* menu);
   void chooseRowUnder(controls::ListView* list, const QPoint& at,
                       const std::function<void(controls::ListItem*)>& choose);
   void mnuSearchListEnabled(bool enabled);
 
+  // A resize's layout and preview, put off while a command runs.
+  vb::DeferredWork* resized_;
   std::set<long> unreadLookups_; // the kinds of the lists the busy database left unread
 };
 
