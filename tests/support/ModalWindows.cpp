@@ -2,6 +2,7 @@
 
 #include "support/TestSupport.h"
 
+#include <QCursor>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -84,6 +85,11 @@ void expectEachClosesAfterItsCommand(const std::vector<QueuedCommand>& commands)
     EXPECT_TRUE(stayed) << "the window stayed while its command ran";
     EXPECT_TRUE(closed) << "the window closed after its command";
   }
+}
+
+Qt::CursorShape pointerOver(const QWidget& window) {
+  const QCursor* program = QApplication::overrideCursor();
+  return program ? program->shape() : window.cursor().shape();
 }
 
 } // namespace testsupport

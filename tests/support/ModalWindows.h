@@ -5,6 +5,7 @@
 // no test hangs. Deleting the returned watch cancels it.
 
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/MousePointer.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -54,6 +55,25 @@ private:
   ui::QtMessageBoxService boxes_;
   ui::MessageBoxService* previous_;
 };
+
+// While it lives, the program's pointer shows as on a user's desktop (Qt's
+// override cursor); the pointer service before it comes back as it goes,
+// however the test ends.
+class DesktopPointer {
+public:
+  DesktopPointer() : previous_(ui::setMousePointerService(&pointer_)) {}
+  ~DesktopPointer() { ui::setMousePointerService(previous_); }
+  DesktopPointer(const DesktopPointer&) = delete;
+  DesktopPointer& operator=(const DesktopPointer&) = delete;
+
+private:
+  ui::QtMousePointerService pointer_;
+  ui::MousePointerService* previous_;
+};
+
+// The pointer the user sees over a window: the program's pointer where it
+// overrides every window's own, else the window's own.
+Qt::CursorShape pointerOver(const QWidget& window);
 
 // A command of a window: `queue` queues it as the user asks for it (a
 // click, a menu item) and returns the window.

@@ -10,7 +10,6 @@
 #include "support/ModalWindows.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -20,29 +19,17 @@
 
 namespace {
 
-// The pointer the user sees over a window: the program's pointer where it
-// overrides every window's own, else the window's own.
-Qt::CursorShape pointerOver(const QWidget& window) {
-  const QCursor* program = QApplication::overrideCursor();
-  return program ? program->shape() : window.cursor().shape();
-}
+using testsupport::pointerOver;
 
 class PointerOverDialogs : public testing::Test {
 protected:
-  void SetUp() override {
-    previous_ = ui::setMousePointerService(&pointer_);
-    programWindow.show();
-  }
-  void TearDown() override {
-    ui::setScreenMousePointer(ui::vbDefault);
-    ui::setMousePointerService(previous_);
-  }
+  void SetUp() override { programWindow.show(); }
+  void TearDown() override { ui::setScreenMousePointer(ui::vbDefault); }
 
   QWidget programWindow;
 
 private:
-  ui::QtMousePointerService pointer_;
-  ui::MousePointerService* previous_ = nullptr;
+  const testsupport::DesktopPointer pointer_;
 };
 
 // Shows a window that waits for the user, answered from a timer inside its

@@ -8,7 +8,6 @@
 #include "platform/controls/ComboBox.h"
 #include "platform/controls/ListView.h"
 #include "platform/surface/PictureBox.h"
-#include "platform/ui/MousePointer.h"
 #include "shell/ChildWindows.h"
 #include "shell/Forms.h"
 #include "support/DatabaseFixture.h"
@@ -224,15 +223,11 @@ TEST_F(BusyDatabase, NewSearchIsToldBusyOnceAndItsListsAreReadWhenDroppedDown) {
 // ends with the normal pointer.
 TEST_F(BusyDatabase, TheBusyMessageShowsTheNormalPointer) {
   const datatest::BusyWaitLimit shortWait(std::chrono::milliseconds(200));
-  ui::QtMousePointerService pointer;
-  ui::MousePointerService* previous = ui::setMousePointerService(&pointer);
+  const testsupport::DesktopPointer pointer;
   testsupport::DesktopMessageBoxes boxes(std::chrono::milliseconds(300));
   std::optional<Qt::CursorShape> overTheMessage;
   boxes.showing = [&](const QString&) {
-    testsupport::whenShown<QMessageBox>([&](QMessageBox& box) {
-      const QCursor* program = QApplication::overrideCursor();
-      overTheMessage = program ? program->shape() : box.cursor().shape();
-    });
+    testsupport::whenShown<QMessageBox>([&](QMessageBox& box) { overTheMessage = testsupport::pointerOver(box); });
   };
   search->txtChemSystem->setText(QStringLiteral("Cu-Zn"));
   {
@@ -246,7 +241,6 @@ TEST_F(BusyDatabase, TheBusyMessageShowsTheNormalPointer) {
   ASSERT_TRUE(overTheMessage.has_value());
   EXPECT_EQ(*overTheMessage, Qt::ArrowCursor);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the search has ended";
-  ui::setMousePointerService(previous);
 }
 
 // The search window resized while a diagram's preview waits for the
