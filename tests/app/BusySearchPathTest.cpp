@@ -52,7 +52,6 @@ protected:
 // The user's input, as a chain of xdotool commands for the search window.
 using Chain = std::function<QStringList(frmSearch_CD&, QMdiSubWindow&)>;
 
-QStringList click(QPoint at) { return moveTo(at) + QStringList{"click", "1"}; }
 QStringList pause() { return {"sleep", "0.3"}; }
 
 TEST_F(BusySearchPath, WhatTheUserAsksForWhileTheSearchWaitsHappensAfterIt) {
@@ -65,14 +64,14 @@ TEST_F(BusySearchPath, WhatTheUserAsksForWhileTheSearchWaitsHappensAfterIt) {
   } cases[] = {
       {"the search window's close box clicked",
        [](frmSearch_CD& s, QMdiSubWindow& w) {
-         return click(middleOf(*s.cmdSearch)) + pause() + click(w.mapToGlobal(testsupport::closeBoxOf(w)));
+         return clickAt(middleOf(*s.cmdSearch)) + pause() + clickAt(w.mapToGlobal(testsupport::closeBoxOf(w)));
        },
        {},
        true,
        QStringList{"start", "end"}},
       {"the close box clicked without a move, the pointer resting on it as Return started the search",
        [](frmSearch_CD& s, QMdiSubWindow& w) {
-         return click(middleOf(*s.txtChemSystem)) + moveTo(w.mapToGlobal(testsupport::closeBoxOf(w))) + pause() +
+         return clickAt(middleOf(*s.txtChemSystem)) + moveTo(w.mapToGlobal(testsupport::closeBoxOf(w))) + pause() +
                 QStringList{"key", "Return"} + pause() + QStringList{"click", "1"};
        },
        {},
@@ -80,21 +79,21 @@ TEST_F(BusySearchPath, WhatTheUserAsksForWhileTheSearchWaitsHappensAfterIt) {
        std::nullopt},
       {"Done clicked",
        [](frmSearch_CD& s, QMdiSubWindow&) {
-         return click(middleOf(*s.cmdSearch)) + pause() + click(middleOf(*s.cmdDone));
+         return clickAt(middleOf(*s.cmdSearch)) + pause() + clickAt(middleOf(*s.cmdDone));
        },
        {},
        true,
        QStringList{"start", "end"}},
       {"Search clicked again",
        [](frmSearch_CD& s, QMdiSubWindow&) {
-         return click(middleOf(*s.cmdSearch)) + pause() + QStringList{"click", "1"};
+         return clickAt(middleOf(*s.cmdSearch)) + pause() + QStringList{"click", "1"};
        },
        {},
        false,
        QStringList{"start", "end", "start", "end"}},
       {"Search clicked while the message shows",
-       [](frmSearch_CD& s, QMdiSubWindow&) { return click(middleOf(*s.cmdSearch)); },
-       [](frmSearch_CD& s, QMdiSubWindow&) { return click(middleOf(*s.cmdSearch)) + pause(); }, false,
+       [](frmSearch_CD& s, QMdiSubWindow&) { return clickAt(middleOf(*s.cmdSearch)); },
+       [](frmSearch_CD& s, QMdiSubWindow&) { return clickAt(middleOf(*s.cmdSearch)) + pause(); }, false,
        QStringList{"start", "end"}},
   };
   start();

@@ -57,7 +57,7 @@ protected:
     testsupport::processEventsUntil([&] { return input->state() == QProcess::NotRunning; }, 15000);
     testsupport::processEventsUntil([] { return false; }, 150);
   }
-  static QStringList clickOn(const QWidget& widget) { return moveTo(middleOf(widget)) + QStringList{"click", "1"}; }
+  static QStringList clickOn(const QWidget& widget) { return clickAt(middleOf(widget)); }
   // xdotool types all that follows "type": it ends a chain.
   static QStringList typed(const QString& text) { return {"type", "--delay", "40", text}; }
   static QStringList key(const QString& name) { return {"key", name}; }
@@ -66,7 +66,7 @@ protected:
   static QStringList clickCloseBox(const QWidget& window) {
     const QRect frame = window.frameGeometry(), inner = window.geometry();
     const int titleBar = inner.top() - frame.top();
-    return moveTo(QPoint(frame.right() - titleBar / 2, frame.top() + titleBar / 2)) + QStringList{"click", "1"};
+    return clickAt(QPoint(frame.right() - titleBar / 2, frame.top() + titleBar / 2));
   }
 
   // The name typed into the dialog's name box, which gets the keyboard
@@ -265,7 +265,7 @@ TEST_F(FileDialogsPath, AComboBoxListAndAContextMenuInTheDialogTakeTheirChoice) 
                ASSERT_TRUE(testsupport::processEventsUntil([&] { return types->view()->isVisible(); }, 5000));
                QAbstractItemView* list = types->view();
                const QRect row = list->visualRect(list->model()->index(3, 0));
-               user(moveTo(list->viewport()->mapToGlobal(row.center())) + QStringList{"click", "1"});
+               user(clickAt(list->viewport()->mapToGlobal(row.center())));
                chosenType = files.selectedNameFilter();
 
                QAbstractItemView* view = nullptr;
@@ -288,11 +288,10 @@ TEST_F(FileDialogsPath, AComboBoxListAndAContextMenuInTheDialogTakeTheirChoice) 
                      step(QStringLiteral("context-menu"));
                      for (QAction* a : menu->actions())
                        if (a->text().remove(QLatin1Char('&')) == QLatin1String("New Folder"))
-                         user(moveTo(menu->mapToGlobal(menu->actionGeometry(a).center())) + QStringList{"click", "1"});
+                         user(clickAt(menu->mapToGlobal(menu->actionGeometry(a).center())));
                    },
                    "the context menu");
-               user(moveTo(view->viewport()->mapToGlobal(view->viewport()->rect().bottomRight() - QPoint(20, 20))) +
-                    QStringList{"click", "3"});
+               user(clickAt(view->viewport()->mapToGlobal(view->viewport()->rect().bottomRight() - QPoint(20, 20)), 3));
                delete choose; // when it never showed
                ASSERT_TRUE(menuShown) << "the context menu opened";
                user(key("ctrl+a") + typed(QStringLiteral("Saved")));

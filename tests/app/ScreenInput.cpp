@@ -24,6 +24,10 @@ QStringList moveTo(QPoint global) {
   return {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())};
 }
 
+QStringList clickAt(QPoint global, int button) {
+  return moveTo(global) + QStringList{QStringLiteral("click"), QString::number(button)};
+}
+
 QPoint middleOf(const QWidget& widget) { return widget.mapToGlobal(widget.rect().center()); }
 
 } // namespace apptest

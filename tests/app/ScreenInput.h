@@ -24,6 +24,8 @@ std::unique_ptr<QProcess> makeScreenInput(const QStringList& commands);
 
 // The arguments of a chain that moves the pointer to a point of the screen.
 QStringList moveTo(QPoint global);
+// The same, then a click of the button (1 the left, 3 the right).
+QStringList clickAt(QPoint global, int button = 1);
 
 // The middle of a widget on the screen.
 QPoint middleOf(const QWidget& widget);

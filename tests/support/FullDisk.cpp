@@ -46,9 +46,6 @@ SmallFileSystem::~SmallFileSystem() {
   if (mounted_) umount2(QFile::encodeName(dir_.path()).constData(), MNT_DETACH);
 }
 
-namespace {
-
-// Takes up the room left for bytes with a file in the folder.
 void fillRoom(const QString& folder) {
   QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
   if (!filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) return;
@@ -59,6 +56,8 @@ void fillRoom(const QString& folder) {
   while (filler.write("f", 1) > 0) {
   }
 }
+
+namespace {
 
 bool run(const QString& program, const QStringList& arguments) {
   QString found = QStandardPaths::findExecutable(program);

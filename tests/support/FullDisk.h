@@ -32,6 +32,10 @@ private:
 // with "No space left on device"; empty otherwise.
 QString fullDevice();
 
+// Takes up the room left for bytes on the disk of `folder`, with a file
+// "filler" in it.
+void fillRoom(const QString& folder);
+
 // A file system of a few hundred kilobytes mounted on a temporary folder
 // (a tmpfs; needs the right to mount, so it is missing where the tests run
 // without it), unmounted when it ends. fill() takes up the room left, so

@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
 #include <QThread>
+#include <QTimer>
 
 namespace testsupport {
 
@@ -58,6 +60,12 @@ bool processEventsUntil(const std::function<bool()>& done, int milliseconds) {
     QThread::msleep(1);
   }
   return true;
+}
+
+void runALoopFor(int milliseconds) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+  loop.exec();
 }
 
 ScopedEnvironment::ScopedEnvironment(const char* name, const QByteArray& value)

@@ -54,6 +54,10 @@ QString sourcePath(const QString& relative);
 // `done` holds or the time is up; whether it holds.
 bool processEventsUntil(const std::function<bool()>& done, int milliseconds = 10000);
 
+// Runs a nested event loop for the time, as a message box runs one inside
+// the code that shows it.
+void runALoopFor(int milliseconds);
+
 // An environment variable set (or, for a null value, removed) while the
 // object lives, and put back as it was afterwards.
 class ScopedEnvironment {

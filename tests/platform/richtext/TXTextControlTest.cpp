@@ -211,8 +211,6 @@ TEST(TXTextControl, OnlyEditableTextShowsACaret) {
   }
 }
 
-// Without the horizontal scroll bar the normal view breaks the lines at the
-// control's width, and breaks them anew when the control is resized or zoomed.
 // The normal view shows no page break: the paragraph after one follows the
 // paragraph before it. Qt's endless page alone ignores page breaks, and a
 // key there lays out only its own paragraph: a text with page breaks is
@@ -246,6 +244,8 @@ TEST(TXTextControl, TheNormalViewShowsNoPageBreak) {
   }
 }
 
+// Without the horizontal scroll bar the normal view breaks the lines at the
+// control's width, and breaks them anew when the control is resized or zoomed.
 TEST(TXTextControl, WithoutAHorizontalBarTheTextFitsTheWidth) {
   Control control;
   control.resize(400, 300);

@@ -10,7 +10,6 @@
 #include "support/UserInput.h"
 
 #include <QAction>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QMimeData>
@@ -18,7 +17,6 @@
 #include <QPointingDevice>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <functional>
@@ -26,11 +24,7 @@
 
 namespace {
 
-void runALoopFor(int milliseconds) {
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-  loop.exec();
-}
+using testsupport::runALoopFor;
 
 // A widget that notes each handler of the user's input that runs in it (a
 // touch comes as the mouse's input, as the widget takes no touch itself);

@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -36,12 +35,7 @@ struct Window {
   QStringList steps;
 };
 
-// The events run inside a command: a nested loop, as a message box runs.
-void runALoopFor(int milliseconds) {
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-  loop.exec();
-}
+using testsupport::runALoopFor;
 
 TEST(Command, ClosesAndInputWaitForItsEndInTheOrderAsked) {
   const struct {

@@ -223,14 +223,7 @@ void fillAllBut(const QString& place, qint64 leave) {
   const QString spare = QDir(place).filePath(QStringLiteral("spare"));
   if (leave > 0) testsupport::writeFile(spare, QByteArray(leave, 's'));
   syncDisk(place);
-  QFile filler(QDir(place).filePath(QStringLiteral("filler")));
-  if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
-  const QByteArray block(4096, 'f');
-  while (filler.write(block) > 0) {
-  }
-  while (filler.write("f", 1) > 0) {
-  }
-  filler.close();
+  testsupport::fillRoom(place);
   QFile::remove(spare);
   syncDisk(place);
 }
@@ -325,11 +318,12 @@ TEST(WholeFileInPlace, ASaveKilledAtAnyMomentIsUndoneByTheNextSave) {
     ASSERT_EQ(saveInChild(prepare, save), QString());
     const QStringList before = filesIn(file.cacheFolder());
     const qint64 whole = std::max<qint64>(clock.nsecsElapsed() / 1000, 1000);
-    int torn = 0, copies = 0;
+    int landed = 0, torn = 0, copies = 0;
     for (int kill = 0; kill < 20; ++kill) {
       testsupport::writeFile(file.path(), older);
       const auto moment = std::chrono::microseconds(std::uniform_int_distribution<qint64>(0, whole)(random));
       if (saveInChild(prepare, save, moment).has_value()) continue; // ended before the kill
+      ++landed;
       const QByteArray left = testsupport::readFile(file.path());
       const bool kept = !filesHolding(file.cacheFolder(), older).isEmpty();
       torn += left != older && left != newer;
@@ -346,8 +340,9 @@ TEST(WholeFileInPlace, ASaveKilledAtAnyMomentIsUndoneByTheNextSave) {
       EXPECT_EQ(filesIn(file.cacheFolder()), before) << "the next save takes the copy";
       EXPECT_EQ(testsupport::folderEntries(file.folder()), QStringList{QStringLiteral("doc.rtf")});
     }
-    std::printf("%s: a whole save %lld µs; of 20 kills, %d left the file torn, %d left a copy\n", f.name,
-                static_cast<long long>(whole), torn, copies);
+    EXPECT_GT(landed, 0) << "every save ended before its kill";
+    std::printf("%s: a whole save %lld µs; of 20 kills, %d came within the save, %d left the file torn, %d left a copy\n",
+                f.name, static_cast<long long>(whole), landed, torn, copies);
   }
   if (!fileSystems.missing().isEmpty()) GTEST_SKIP() << "cannot be mounted here: " << fileSystems.missing().toStdString();
 }

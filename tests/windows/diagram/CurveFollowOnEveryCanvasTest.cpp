@@ -68,11 +68,6 @@ protected:
             pen.myStartLTY + value.y() / 100 * (pen.myEndLTY - pen.myStartLTY)};
   }
 
-  // The canvas units across and up of one pixel.
-  static QPointF pixelSize(MainQORGUIFrm_CD* w) {
-    return w->picCanvas->fromPixels(QPointF(1, 1)) - w->picCanvas->fromPixels(QPointF(0, 0));
-  }
-
   // Whether the window drew a line on a pixel of its picture.
   static bool drawnLine(MainQORGUIFrm_CD* w, const QImage& picture, QPoint pixel) {
     if (!picture.rect().contains(pixel)) return false;

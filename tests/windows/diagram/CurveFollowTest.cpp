@@ -3,8 +3,6 @@
 
 #include "windows/diagram/CurveFollow.h"
 
-#include "support/TestSupport.h"
-
 #include <QHash>
 #include <gtest/gtest.h>
 

@@ -11,7 +11,6 @@
 
 #include "support/TestSupport.h"
 
-#include <QDir>
 #include <QLabel>
 #include <algorithm>
 #include <cmath>
@@ -41,11 +40,9 @@ struct Carrier {
 // Every curve of the binary demo diagrams with a glyph of a curve of marked
 // points (line-type bit 1024) within reach of it at the default size.
 std::vector<Carrier> carriers() {
-  const QDir folder(testsupport::sourcePath(QStringLiteral("data/demo/diagrams")));
   std::vector<Carrier> found;
-  for (const QString& file : folder.entryList({QStringLiteral("*.PD")}, QDir::Files, QDir::Name)) {
-    if (!testsupport::readFile(folder.filePath(file)).startsWith("B ")) continue;
-    const BinaryText text = readBinaryText(file.chopped(3));
+  for (const QString& name : binaryDemoDiagrams()) {
+    const BinaryText text = readBinaryText(name);
     const auto inPixels = [&](QPointF value) {
       const QPointF world = text.worldOf(value);
       return QPointF(world.x() * kDefaultCanvas.width() / 8000, world.y() * kDefaultCanvas.height() / 8000);
@@ -61,7 +58,7 @@ std::vector<Carrier> carriers() {
       for (const QPointF& p : drawn) pixels.push_back(inPixels(p)), world.push_back(text.worldOf(p));
       if (std::any_of(glyphs.begin(), glyphs.end(),
                       [&](QPointF g) { return distanceToPolyline(g, pixels) < kGlyphReach; }))
-        found.push_back({file.chopped(3), int(k) + 1, world});
+        found.push_back({name, int(k) + 1, world});
     }
   }
   return found;
@@ -155,7 +152,9 @@ protected:
 TEST_F(CurveWalkPastMarkers, TheKeysWalkEveryMarkedCurveFromEndToEnd) {
   QString opened;
   MainQORGUIFrm_CD* w = nullptr;
-  for (const Carrier& c : carriers()) {
+  const std::vector<Carrier> marked = carriers();
+  ASSERT_EQ(marked.size(), 9u) << "the curves that carry glyphs";
+  for (const Carrier& c : marked) {
     SCOPED_TRACE(testing::Message() << c.diagram.toStdString() << " curve " << c.curve);
     if (c.diagram != opened) {
       if (w) outer(w)->close(), settle();

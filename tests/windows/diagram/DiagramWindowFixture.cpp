@@ -84,6 +84,10 @@ void DiagramWindow::sizeCanvas(MainQORGUIFrm_CD* w, QSize size) {
 
 QPoint DiagramWindow::pixelOf(MainQORGUIFrm_CD* w, QPointF p) { return testsupport::pixelOf(*w->picCanvas, p); }
 
+QPointF DiagramWindow::pixelSize(MainQORGUIFrm_CD* w) {
+  return w->picCanvas->fromPixels(QPointF(1, 1)) - w->picCanvas->fromPixels(QPointF(0, 0));
+}
+
 QPointF DiagramWindow::worldOfValue(MainQORGUIFrm_CD* w, double x, double t) {
   return testsupport::worldOfValue(*w->myPen, x, t);
 }

@@ -53,6 +53,8 @@ protected:
   // The canvas pixel of a world point, and of a diagram value of a binary
   // diagram (in the standard frame, over the axes the text gives).
   static QPoint pixelOf(MainQORGUIFrm_CD* w, QPointF world);
+  // The canvas units across and up of one pixel.
+  static QPointF pixelSize(MainQORGUIFrm_CD* w);
   static QPointF worldOfValue(MainQORGUIFrm_CD* w, double x, double t);
   // A drag on the canvas from one world point to another, as the mouse does it.
   static void dragBox(MainQORGUIFrm_CD* w, QPointF from, QPointF to);

@@ -2,6 +2,7 @@
 
 #include "support/TestSupport.h"
 
+#include <QDir>
 #include <QStringList>
 
 #include <algorithm>
@@ -119,6 +120,14 @@ BinaryText readBinaryText(const QString& name) {
   text.firstTickY = yAxis[1], text.lastTickY = yAxis[2];
   text.tickSpacingY = yAxis[3], text.ticksPerNumberY = int(yAxis[4]);
   return text;
+}
+
+QStringList binaryDemoDiagrams() {
+  const QDir folder(testsupport::sourcePath(QStringLiteral("data/demo/diagrams")));
+  QStringList names;
+  for (const QString& file : folder.entryList({QStringLiteral("*.PD")}, QDir::Files, QDir::Name))
+    if (testsupport::readFile(folder.filePath(file)).startsWith("B ")) names << file.chopped(3);
+  return names;
 }
 
 std::vector<QPointF> drawnLine(const TextCurve& curve) {

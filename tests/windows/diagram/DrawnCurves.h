@@ -7,6 +7,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace windowtest {
@@ -67,6 +68,8 @@ struct BinaryText {
   QPointF worldOf(QPointF value) const;
 };
 BinaryText readBinaryText(const QString& name);
+// The names of the demo's binary diagrams (type letter "B"), in name order.
+QStringList binaryDemoDiagrams();
 
 // The line the window draws for a curve: straight between two points, the
 // B-spline (drawnCurve) through more; none for a single point, a hidden

@@ -31,17 +31,16 @@ struct Diagram {
 // The demo's diagrams of type letter "B" (those the lever rule measures),
 // each with its figure's orders.
 std::vector<Diagram> binaryDiagrams() {
-  const QDir folder(testsupport::sourcePath(QStringLiteral("data/demo/diagrams")));
-  const QStringList files = folder.entryList({QStringLiteral("*.PD")}, QDir::Files, QDir::Name);
+  const QStringList files = QDir(testsupport::sourcePath(QStringLiteral("data/demo/diagrams")))
+                                .entryList({QStringLiteral("*.PD")}, QDir::Files, QDir::Name);
   std::vector<Diagram> found;
-  for (const QString& file : files) {
-    if (!testsupport::readFile(folder.filePath(file)).startsWith("B ")) continue;
-    const QStringList parts = file.chopped(3).split(QLatin1Char('-'));
+  for (const QString& name : binaryDemoDiagrams()) {
+    const QStringList parts = name.split(QLatin1Char('-'));
     const QString figure = parts[0] + QLatin1Char('-') + parts[1] + QLatin1Char('-');
     QStringList orders;
     for (const QString& other : files)
       if (other.startsWith(figure)) orders << other.chopped(3).right(1);
-    found.push_back({file.chopped(3), parts[0], parts[1], orders.join(QLatin1Char(','))});
+    found.push_back({name, parts[0], parts[1], orders.join(QLatin1Char(','))});
   }
   return found;
 }
@@ -59,11 +58,6 @@ struct Line {
 
 class LeverOnTickRows : public DiagramWindow {
 protected:
-  // The canvas units across and up of a pixel.
-  static QPointF pixelSize(MainQORGUIFrm_CD* w) {
-    return w->picCanvas->fromPixels(QPointF(1, 1)) - w->picCanvas->fromPixels(QPointF(0, 0));
-  }
-
   // The lines on the row: the frame's sides, and each stretch of a curve
   // within a pixel and a half of its middle, a pixel and a half wider on
   // each side (the curve is drawn through samples rounded to pixels).
@@ -102,8 +96,10 @@ protected:
   // The bars on every tick row the canvas shows, one in each space between
   // two lines of the row, clicked in its middle clear of the ticks; with
   // `side`, only the bar whose space holds the end of that side's tick.
-  void expectBarsOnTickRows(MainQORGUIFrm_CD* w, const BinaryText& text, std::optional<double> side) {
+  // How many bars were clicked.
+  int expectBarsOnTickRows(MainQORGUIFrm_CD* w, const BinaryText& text, std::optional<double> side) {
     const QPointF pixel = pixelSize(w);
+    int bars = 0;
     for (int k = 1;; ++k) {
       const double t = text.firstTickY + k * text.tickSpacingY;
       if (t >= text.lastTickY - text.tickSpacingY / 1000) break;
@@ -130,8 +126,10 @@ protected:
             !std::all_of(right.begin(), right.end(), [&](const Line& l) { return shown(w, l); }))
           continue;
         expectBar(w, x, row, left, right);
+        ++bars;
       }
     }
+    return bars;
   }
 
   // A click at (x, row) gives a bar from one of the lines on the left to
@@ -175,7 +173,9 @@ protected:
 TEST_F(LeverOnTickRows, ABarOnATickRowEndsOnACurveOrTheFrame) {
   frame->resize(1920, 1300);
   const QSize canvases[] = {{556, 539}, {800, 650}, {1100, 850}};
-  for (const Diagram& d : binaryDiagrams()) {
+  const std::vector<Diagram> diagrams = binaryDiagrams();
+  ASSERT_FALSE(diagrams.empty());
+  for (const Diagram& d : diagrams) {
     SCOPED_TRACE(d.name.toStdString());
     const BinaryText text = readBinaryText(d.name);
     MainQORGUIFrm_CD* w = open(d.volume, d.figure, d.orders, d.name.right(1));
@@ -184,7 +184,7 @@ TEST_F(LeverOnTickRows, ABarOnATickRowEndsOnACurveOrTheFrame) {
       SCOPED_TRACE(testing::Message() << canvas.width() << "x" << canvas.height());
       sizeCanvas(w, canvas);
       leverOn(w);
-      expectBarsOnTickRows(w, text, std::nullopt);
+      EXPECT_GT(expectBarsOnTickRows(w, text, std::nullopt), 0) << "no tick row crossed";
       for (const double side : {kLeftSide, kRightSide}) {
         SCOPED_TRACE(testing::Message() << "2x about the side at " << side);
         press(w, ZoomIn);

@@ -30,7 +30,9 @@ protected:
 // points are marked have their glyphs to leave out.
 TEST_F(ToolsPicture, IsTheDiagramWithoutItsLabelsTicksAndGlyphs) {
   const QDir folder(testsupport::sourcePath(QStringLiteral("data/demo/diagrams")));
-  for (const QString& file : folder.entryList({QStringLiteral("*.PD")}, QDir::Files, QDir::Name)) {
+  const QStringList files = folder.entryList({QStringLiteral("*.PD")}, QDir::Files, QDir::Name);
+  ASSERT_FALSE(files.isEmpty());
+  for (const QString& file : files) {
     const QString name = file.chopped(3);
     SCOPED_TRACE(name.toStdString());
     const QStringList parts = name.split(QLatin1Char('-'));
