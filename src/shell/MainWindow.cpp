@@ -9,6 +9,7 @@
 #include "shell/WindowMenus.h"
 #include "shell/WindowPlacement.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <algorithm>
 #include <numeric>
@@ -295,21 +296,26 @@ void frmMain_CD::arrangeIcons(std::optional<int> rowBottom) {
   }
 }
 
+// The list is a group of entries that the menu owns, named so that the
+// next showing of the same menu finds and replaces it: the entries go with
+// the menu, and no other window keeps a word of them.
 void frmMain_CD::ListChildWindows(QMenu* menu) {
-  qDeleteAll(windowListActions_);
-  windowListActions_.clear();
+  static const QString kListName = QStringLiteral("windowList");
+  delete menu->findChild<QActionGroup*>(kListName, Qt::FindDirectChildrenOnly);
   const QList<QMdiSubWindow*> windows = mdiArea->subWindowList(QMdiArea::CreationOrder);
   if (windows.isEmpty()) return;
-  windowListActions_ << menu->addSeparator();
+  auto* list = new QActionGroup(menu);
+  list->setObjectName(kListName);
+  auto* separator = new QAction(list);
+  separator->setSeparator(true);
+  menu->addAction(separator);
   int number = 0;
   for (QMdiSubWindow* sub : windows) {
-    QAction* action = menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(sub->windowTitle()));
+    auto* action = new QAction(QStringLiteral("&%1 %2").arg(++number).arg(sub->windowTitle()), list);
     action->setCheckable(true);
     action->setChecked(sub == mdiArea->activeSubWindow());
-    connect(action, &QAction::triggered, this, [this, sub = QPointer<QMdiSubWindow>(sub)] {
-      if (sub) mdiArea->setActiveSubWindow(sub);
-    });
-    windowListActions_ << action;
+    connect(action, &QAction::triggered, sub, [area = mdiArea, sub] { area->setActiveSubWindow(sub); });
+    menu->addAction(action);
   }
 }
 

@@ -85,6 +85,5 @@ private:
   void arrangeIcons(std::optional<int> rowBottom = std::nullopt);
 
   QPointer<QWidget> searchWindow_;
-  QList<QAction*> windowListActions_;
   QList<QAction*> ownMenus_;
 };

@@ -30,8 +30,6 @@
 namespace apptest {
 namespace {
 
-QMdiSubWindow* outer(QWidget* form) { return qobject_cast<QMdiSubWindow*>(form->parentWidget()); }
-
 shell::HelpWindow* helpWindow() {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (auto* help = qobject_cast<shell::HelpWindow*>(w); help && help->isVisible()) return help;
@@ -64,11 +62,6 @@ protected:
     return false;
   }
   QList<QMdiSubWindow*> children() const { return frame()->mdiArea->subWindowList(QMdiArea::CreationOrder); }
-  void activate(QWidget* form) {
-    frame()->mdiArea->setActiveSubWindow(outer(form));
-    settle();
-    ASSERT_EQ(active(), form);
-  }
 
   // Chooses the row's item and checks what the user sees of it.
   void chooseAndCheck(const Control& row, QWidget* form) {

@@ -50,13 +50,7 @@ protected:
     testsupport::writeFile(file(QStringLiteral("Diagrams/volume-file.txt")), "a file to open");
   }
 
-  // Input through the X server; returns once all of it is made and the
-  // program has read it, the program taking its events meanwhile.
-  void user(const QStringList& chain) {
-    const std::unique_ptr<QProcess> input = makeScreenInput(chain);
-    testsupport::processEventsUntil([&] { return input->state() == QProcess::NotRunning; }, 15000);
-    testsupport::processEventsUntil([] { return false; }, 150);
-  }
+  void user(const QStringList& chain) { makeScreenInputAndReadIt(chain); }
   static QStringList clickOn(const QWidget& widget) { return clickAt(middleOf(widget)); }
   // xdotool types all that follows "type": it ends a chain.
   static QStringList typed(const QString& text) { return {"type", "--delay", "40", text}; }
@@ -150,27 +144,17 @@ protected:
   // The windows whose dialogs are tried, each opened once.
   frmCommentary_CD* commentary() {
     if (!commentary_)
-      commentary_ = qobject_cast<frmCommentary_CD*>(
-          openFigure(QStringLiteral("C-Fe"), QStringLiteral("00304"), &frmSearch_CD::cmdView));
+      commentary_ = openCommentary(QStringLiteral("C-Fe"), QStringLiteral("00304"));
     return commentary_;
   }
   MainQORGUIFrm_CD* diagram() {
     if (!diagram_)
-      diagram_ = qobject_cast<MainQORGUIFrm_CD*>(
-          openFigure(QStringLiteral("Pb-Sn"), QStringLiteral("00302"), &frmSearch_CD::cmdDiagram));
+      diagram_ = openDiagram(QStringLiteral("Pb-Sn"), QStringLiteral("00302"));
     return diagram_;
   }
   frmChkTORVEs_CD* checkWindow() {
-    if (!check_) {
-      activate(search());
-      chooseMenuItem({"&File", "Check Diagram &Files..."});
-      check_ = activeAs<frmChkTORVEs_CD>();
-    }
+    if (!check_) check_ = openCheckWindow();
     return check_;
-  }
-  void activate(QWidget* window) {
-    shell::activate(window);
-    settle();
   }
   void chooseIn(QWidget* window, const QStringList& path) {
     activate(window);

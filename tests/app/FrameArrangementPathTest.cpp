@@ -29,15 +29,8 @@ namespace {
 class FrameArrangementPath : public UserPath {
 protected:
   QMdiArea* area() const { return frame()->mdiArea; }
-  static QMdiSubWindow* outer(QWidget* form) { return qobject_cast<QMdiSubWindow*>(form->parentWidget()); }
   QList<QMdiSubWindow*> windows() const { return area()->subWindowList(QMdiArea::CreationOrder); }
 
-  MainQORGUIFrm_CD* openDiagram(const QString& system, const QString& figure) {
-    return qobject_cast<MainQORGUIFrm_CD*>(openFigure(system, figure, &frmSearch_CD::cmdDiagram));
-  }
-  frmCommentary_CD* openCommentary(const QString& system, const QString& figure) {
-    return qobject_cast<frmCommentary_CD*>(openFigure(system, figure, &frmSearch_CD::cmdView));
-  }
   // The first information reference of the volume "INFO".
   frmCommentary_CD* openInformationReference() {
     activate(search());
@@ -51,15 +44,6 @@ protected:
     testsupport::clickButton(s->cmdView);
     settle();
     return activeAs<frmCommentary_CD>();
-  }
-  frmChkTORVEs_CD* openCheckWindow() {
-    activate(search());
-    chooseMenuItem({"&File", "Check Diagram &Files..."});
-    return activeAs<frmChkTORVEs_CD>();
-  }
-  void activate(QWidget* form) {
-    area()->setActiveSubWindow(outer(form));
-    settle();
   }
   // The diagram window's smallest size, 10545 by 9210 twips.
   QSize diagramMinimum(const QWidget& window) const {

@@ -64,10 +64,6 @@ protected:
     commentary = activeAs<frmCommentary_CD>();
     ASSERT_NE(commentary, nullptr);
   }
-  void activate(QWidget* form) {
-    frame()->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(form->parentWidget()));
-    settle();
-  }
   void saveAs(const QString& path) {
     ui::RecordingCommonDialogService::Answer answer;
     answer.fileName = path;

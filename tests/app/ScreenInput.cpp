@@ -1,5 +1,7 @@
 #include "ScreenInput.h"
 
+#include "support/TestSupport.h"
+
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QWidget>
@@ -18,6 +20,12 @@ std::unique_ptr<QProcess> makeScreenInput(const QStringList& commands) {
   process->setProcessChannelMode(QProcess::ForwardedChannels);
   process->start(xdotool(), commands);
   return process;
+}
+
+void makeScreenInputAndReadIt(const QStringList& commands) {
+  const std::unique_ptr<QProcess> input = makeScreenInput(commands);
+  testsupport::processEventsUntil([&] { return input->state() == QProcess::NotRunning; }, 15000);
+  testsupport::processEventsUntil([] { return false; }, 150);
 }
 
 QStringList moveTo(QPoint global) {

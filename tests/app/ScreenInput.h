@@ -22,6 +22,10 @@ bool canMakeScreenInput();
 // reading its events; the process ends once all the input is made.
 std::unique_ptr<QProcess> makeScreenInput(const QStringList& commands);
 
+// The same, returning once all of the input is made and the program has
+// read it, the program taking its events meanwhile.
+void makeScreenInputAndReadIt(const QStringList& commands);
+
 // The arguments of a chain that moves the pointer to a point of the screen.
 QStringList moveTo(QPoint global);
 // The same, then a click of the button (1 the left, 3 the right).

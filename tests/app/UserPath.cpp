@@ -15,7 +15,10 @@
 #include "support/DatabaseFixture.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
+#include "windows/diagram/MainQORGUIFrm_CD.h"
+#include "windows/diagram/frmChkTORVEs_CD.h"
 #include "windows/search/SearchWindow.h"
+#include "windows/search/frmCommentary_CD.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -146,6 +149,28 @@ QWidget* UserPath::openFigure(const QString& system, const QString& figure, QPus
   settle();
   return active();
 }
+
+frmCommentary_CD* UserPath::openCommentary(const QString& system, const QString& figure) {
+  return qobject_cast<frmCommentary_CD*>(openFigure(system, figure, &frmSearch_CD::cmdView));
+}
+
+MainQORGUIFrm_CD* UserPath::openDiagram(const QString& system, const QString& figure) {
+  return qobject_cast<MainQORGUIFrm_CD*>(openFigure(system, figure, &frmSearch_CD::cmdDiagram));
+}
+
+frmChkTORVEs_CD* UserPath::openCheckWindow() {
+  activate(search());
+  chooseMenuItem({"&File", "Check Diagram &Files..."});
+  return activeAs<frmChkTORVEs_CD>();
+}
+
+void UserPath::activate(QWidget* form) {
+  shell::activate(form);
+  settle();
+  EXPECT_EQ(active(), form);
+}
+
+QMdiSubWindow* UserPath::outer(QWidget* form) { return qobject_cast<QMdiSubWindow*>(form->parentWidget()); }
 
 frmMain_CD* UserPath::frame() const { return frmMain_CD::instance(); }
 

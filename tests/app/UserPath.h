@@ -22,9 +22,12 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+class frmChkTORVEs_CD;
+class frmCommentary_CD;
 class frmMain_CD;
 class frmSearch_CD;
 class MainQORGUIFrm_CD;
+class QMdiSubWindow;
 class QMenuBar;
 class QPushButton;
 
@@ -50,6 +53,15 @@ protected:
   // The search window made active, a figure chosen as above and opened with
   // one of its buttons (View, Diagram); the window that opened.
   QWidget* openFigure(const QString& system, const QString& figure, QPushButton* frmSearch_CD::*button);
+  // The same with View, and with Diagram: the commentary, the diagram window.
+  frmCommentary_CD* openCommentary(const QString& system, const QString& figure);
+  MainQORGUIFrm_CD* openDiagram(const QString& system, const QString& figure);
+  // The check window, from the search window's File menu.
+  frmChkTORVEs_CD* openCheckWindow();
+  // The child window made the frame's active one.
+  void activate(QWidget* form);
+  // The frame's sub-window around a child window.
+  static QMdiSubWindow* outer(QWidget* form);
   // A picture of the screen after a step of the path.
   void step(const QString& name);
 

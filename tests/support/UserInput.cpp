@@ -151,14 +151,22 @@ void retype(QLineEdit* box, const QString& text) {
   EXPECT_EQ(box->text(), text);
 }
 
+QMenu* openMenu(QMenuBar* bar, const QString& title) {
+  QAction* action = usableAction(bar->actions(), title);
+  EXPECT_TRUE(action && action->menu());
+  if (!action || !action->menu()) return nullptr;
+  QMenu* menu = action->menu();
+  recordTouch(menu->parentWidget(), menu->objectName(), action->text());
+  click(bar, bar->actionGeometry(action).center());
+  EXPECT_TRUE(menu->isVisible()) << "the menu " << title.toStdString() << " did not open";
+  return menu->isVisible() ? menu : nullptr;
+}
+
 void chooseMenuItem(QMenuBar* bar, const QStringList& path) {
   ASSERT_FALSE(path.isEmpty());
-  QAction* title = usableAction(bar->actions(), path.first());
-  ASSERT_TRUE(title && title->menu());
-  recordTouch(title->menu()->parentWidget(), title->menu()->objectName(), title->text());
-  click(bar, bar->actionGeometry(title).center());
-  ASSERT_TRUE(title->menu()->isVisible()) << "the menu " << path.first().toStdString() << " did not open";
-  chooseFromMenu(title->menu(), path.mid(1));
+  QMenu* menu = openMenu(bar, path.first());
+  ASSERT_TRUE(menu);
+  chooseFromMenu(menu, path.mid(1));
 }
 
 void chooseFromMenu(QMenu* menu, const QStringList& path) {

@@ -56,6 +56,9 @@ void typeText(QWidget* target, const QString& text);
 // Everything in the box selected with Ctrl+A, then `text` typed over it.
 void retype(QLineEdit* box, const QString& text);
 
+// Opens the menu of the bar by a click on its title ("&Window"); the menu
+// that shows, or nullptr (the failure recorded).
+QMenu* openMenu(QMenuBar* bar, const QString& title);
 // Chooses an item by its captions as stored ("&File", "Save &As..."): the
 // menu of the bar opened by a click on its title, each submenu by a click
 // on its item, and the item clicked.

@@ -81,6 +81,27 @@ TEST(Command, ClosesAndInputWaitForItsEndInTheOrderAsked) {
   }
 }
 
+// A window deleted while a command runs (its owner deletes it, not a close):
+// the close and the input kept for it are dropped, and what was kept for
+// the windows left still comes, in order.
+TEST(Command, WhatWasKeptForAWindowDeletedMeanwhileIsDropped) {
+  Window gone, left;
+  {
+    const vb::Command command;
+    QMetaObject::invokeMethod(gone.widget, "close", Qt::QueuedConnection);
+    testsupport::queueClick(gone.button);
+    testsupport::queueClick(left.button);
+    QMetaObject::invokeMethod(left.widget, "close", Qt::QueuedConnection);
+    runALoopFor(300);
+    EXPECT_EQ(gone.steps, QStringList());
+    delete gone.widget.data();
+  }
+  testsupport::processEventsUntil([&] { return left.steps.size() >= 2; }, 2000);
+  testsupport::settle();
+  EXPECT_EQ(gone.steps, QStringList{"gone"});
+  EXPECT_EQ(left.steps, (QStringList{"click", "gone"}));
+}
+
 // A widget inside a window that notes the mouse buttons it is given, and
 // where.
 class ButtonNotes : public QWidget {
