@@ -286,4 +286,18 @@ private:
   QPointer<TXStatusBar> statusBar_;
 };
 
+// The control prints on the painter for as long as this lives: the painter
+// lives on its caller's stack, and the control keeps no word of it after,
+// however the printing ends.
+class PrintingOn {
+public:
+  PrintingOn(TXTextControl& control, QPainter& painter) : control_(control) { control.setPrintDevice(&painter); }
+  ~PrintingOn() { control_.setPrintDevice(nullptr); }
+  PrintingOn(const PrintingOn&) = delete;
+  PrintingOn& operator=(const PrintingOn&) = delete;
+
+private:
+  TXTextControl& control_;
+};
+
 } // namespace richtext

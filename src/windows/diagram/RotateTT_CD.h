@@ -4,9 +4,11 @@
 // read in that order, Cancel leaves the order as it was. One dialog serves
 // the whole run; OK stays disabled until an order is chosen in this showing.
 // Shown modally, it runs the event loop until it closes, inside the command
-// that shows it (platform/vb/Command.h).
+// that shows it (platform/vb/Command.h), which keeps the window's close for
+// after it.
 
 #include <QDialog>
+#include <QPointer>
 
 class MainQORGUIFrm_CD;
 class QGroupBox;
@@ -21,7 +23,8 @@ public:
   // Loads the dialog for the window's diagram and shows it modally.
   void ShowModal();
 
-  MainQORGUIFrm_CD* myQORMainfrm = nullptr;
+  // The window it serves; empty once that window has gone.
+  QPointer<MainQORGUIFrm_CD> myQORMainfrm;
 
   QGroupBox* RotateTTFrm;
   QRadioButton* DefaultOption;

@@ -5,13 +5,14 @@
 // direction ("Mol% to Wt%" or "Wt% to Mol%"); one calculator serves the
 // whole run, its entry kept between showings. Shown modally, it runs the
 // event loop until it closes, inside the command that shows it
-// (platform/vb/Command.h).
+// (platform/vb/Command.h), which keeps the window's close for after it.
 
 #include "diagram/model/TypeLetter.h"
 #include "windows/diagram/EndMemberEntry.h"
 #include "windows/diagram/FormulaWeights.h"
 
 #include <QDialog>
+#include <QPointer>
 
 class MainQORGUIFrm_CD;
 class QLabel;
@@ -31,7 +32,8 @@ public:
   // Loads the calculator for the window's diagram and shows it modally.
   void ShowModal();
 
-  MainQORGUIFrm_CD* myQORMainfrm = nullptr;
+  // The window it serves; empty once that window has gone.
+  QPointer<MainQORGUIFrm_CD> myQORMainfrm;
 
   diagramwindow::PeriodicKeypad* elementCom;
   QList<QPushButton*> numberCom; // 1 to 9, 0, ".", "/"

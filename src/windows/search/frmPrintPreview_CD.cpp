@@ -223,9 +223,8 @@ void frmPrintPreview_CD::paintPage(int offset, QPainter& painter) {
   if (!textControl_ || !layout_) return;
   vb::trap(site(offset == 0 ? "picPage1_Paint" : "picPage2_Paint"), [&] {
     if (!CalculatePrintZoom()) return;
-    textControl_->setPrintDevice(&painter);
+    const richtext::PrintingOn printing(*textControl_, painter);
     textControl_->PrintPage(layout_->currentPage() + offset);
-    textControl_->setPrintDevice(nullptr);
   });
 }
 
@@ -297,15 +296,16 @@ void frmPrintPreview_CD::btnPrint_Click() {
     QPainter painter;
     if (!painter.begin(&output.device())) vb::Raise(vb::err::PathFileAccessError);
     bool first = true;
-    for (int copy = 1; copy <= CommonDialog1.Copies; ++copy)
-      for (int page = from; page <= to; ++page) {
-        if (!std::exchange(first, false)) output.device().newPage();
-        textControl_->setPrintDevice(&painter);
-        textControl_->PrintPage(page);
-      }
+    {
+      const richtext::PrintingOn printing(*textControl_, painter);
+      for (int copy = 1; copy <= CommonDialog1.Copies; ++copy)
+        for (int page = from; page <= to; ++page) {
+          if (!std::exchange(first, false)) output.device().newPage();
+          textControl_->PrintPage(page);
+        }
+    }
     painter.end();
     output.finish();
   });
-  textControl_->setPrintDevice(nullptr);
   RefreshPages();
 }

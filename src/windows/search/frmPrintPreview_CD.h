@@ -4,14 +4,16 @@
 // with scroll bars; paging, zooming by buttons and by clicks on a page, and
 // printing a page range with copies. Modal: ShowPreview runs the event loop
 // until the window has closed (inside the command that shows it,
-// platform/vb/Command.h). The control draws each page itself at the print zoom
-// that fills its picture; the zoom it had is put back when the window closes.
-// The arithmetic lives in PreviewLayout.
+// platform/vb/Command.h, which keeps the commentary's close for after it).
+// The control draws each page itself at the print zoom that fills its
+// picture; the zoom it had is put back when the window closes. The
+// arithmetic lives in PreviewLayout.
 
 #include "platform/controls/CommonDialog.h"
 #include "windows/search/PreviewLayout.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 
 class QFrame;
@@ -74,7 +76,7 @@ private:
   void picPage_Click(int picture, QPointF at, Qt::KeyboardModifiers modifiers);
   void scroll_Change(bool vertical);
 
-  richtext::TXTextControl* textControl_ = nullptr;
+  QPointer<richtext::TXTextControl> textControl_; // the control shown; empty once it has gone
   int savedPrintZoom_ = 100;
   std::unique_ptr<search::PreviewLayout> layout_;
   bool showing_ = false;

@@ -6,6 +6,7 @@
 
 #include "platform/controls/ScrollBar.h"
 #include "platform/richtext/TXTextControl.h"
+#include "support/FullDisk.h"
 #include "support/ModalWindows.h"
 #include "support/PdfPrinter.h"
 #include "support/TestSupport.h"
@@ -205,4 +206,23 @@ TEST_F(PrintPreview, APrinterThatCannotBeWrittenIsToldAsFilePrintTellsIt) {
   EXPECT_EQ(shown.style, told.style);
   EXPECT_EQ(shown.caption, told.caption);
   EXPECT_FALSE(QFile::exists(unwritable));
+}
+
+// The text control draws a printout's pages on the printout's painter and
+// keeps no word of it once the printout has ended: not while a failure of
+// it is told, nor after.
+TEST_F(PrintPreview, TheControlKeepsNoPainterOnceAPrintoutHasEnded) {
+  const QString full = testsupport::fullDevice(); // takes the pages, then refuses their bytes
+  if (full.isEmpty()) GTEST_SKIP() << "no device that is always full";
+  frmCommentary_CD* w = openCommentary(1001, QStringLiteral("00101"));
+  std::vector<const QPainter*> heldWhileTold;
+  preview(w, [&](frmPrintPreview_CD& p) {
+    testsupport::DesktopMessageBoxes boxes(std::chrono::milliseconds(50));
+    boxes.showing = [&](const QString&) { heldWhileTold.push_back(w->TXTextControl1->PrintDevice()); };
+    printIntoPdf(full);
+    dialogs.answers.push_back({});
+    p.btnPrint->click();
+  });
+  EXPECT_EQ(heldWhileTold, std::vector<const QPainter*>{nullptr});
+  EXPECT_EQ(w->TXTextControl1->PrintDevice(), nullptr);
 }
