@@ -87,8 +87,7 @@ public:
         QMetaObject::invokeMethod(
             k.receiver,
             [receiver = k.receiver.data(), input = *std::move(k.input)] {
-              const std::unique_ptr<QEvent> event = input.make();
-              QCoreApplication::sendEvent(receiver, event.get());
+              if (const std::unique_ptr<QEvent> event = input.make()) QCoreApplication::sendEvent(receiver, event.get());
             },
             Qt::QueuedConnection);
         queued = true;

@@ -1,6 +1,8 @@
 #include "platform/vb/KeptInput.h"
 
 #include <QEnterEvent>
+#include <QInputDevice>
+#include <QPointingDevice>
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QTabletEvent>
@@ -80,13 +82,18 @@ KeptInput::Kept KeptInput::keep(const QEvent& event) {
     return kept;
   }
   if (const auto* enter = dynamic_cast<const QEnterEvent*>(&event)) return pointerOf(*enter);
-  return std::shared_ptr<const QEvent>(event.clone());
+  const auto* input = dynamic_cast<const QInputEvent*>(&event);
+  const QInputDevice* device = input ? input->device() : nullptr;
+  return Copy{std::shared_ptr<const QEvent>(event.clone()), device, device != nullptr};
 }
 
 std::unique_ptr<QEvent> KeptInput::make() const {
-  if (const auto* other = std::get_if<std::shared_ptr<const QEvent>>(&kept_))
-    return std::unique_ptr<QEvent>((*other)->clone());
+  if (const auto* copy = std::get_if<Copy>(&kept_)) {
+    if (copy->fromDevice && !copy->device) return nullptr;
+    return std::unique_ptr<QEvent>(copy->event->clone());
+  }
   const Pointer& p = std::get<Pointer>(kept_);
+  if (!p.device) return nullptr;
   std::unique_ptr<QInputEvent> made;
   switch (p.type) {
   case QEvent::Wheel:

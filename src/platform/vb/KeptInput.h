@@ -10,14 +10,18 @@
 // event of a pointing device (the mouse, the wheel, a tablet's pen, the
 // pointer coming and hovering) is kept as its values and made only as it
 // is delivered, as the window system makes its events; any other event is
-// kept as a copy.
+// kept as a copy. Input from a device that has gone by the time it is
+// delivered (a mouse or a keyboard unplugged meanwhile) is dropped, as the
+// window system sends nothing more of a device it has let go.
 
 #include <QEvent>
 #include <QPoint>
 #include <QPointF>
+#include <QPointer>
 #include <memory>
 #include <variant>
 
+class QInputDevice;
 class QMouseEvent;
 class QPointingDevice;
 class QSinglePointEvent;
@@ -31,7 +35,7 @@ public:
   // held before it.
   static KeptInput moveTo(const QMouseEvent& press);
 
-  // The event, made now.
+  // The event, made now; nullptr where the device it came from has gone.
   std::unique_ptr<QEvent> make() const;
 
 private:
@@ -44,7 +48,7 @@ private:
     Qt::MouseButtons buttons;
     Qt::KeyboardModifiers modifiers;
     Qt::MouseEventSource source = Qt::MouseEventNotSynthesized;
-    const QPointingDevice* device;
+    QPointer<const QPointingDevice> device;
     quint64 timestamp;
     bool madeDoubleClick = false; // of a press that the window system followed with a double click
     // Of a wheel.
@@ -57,8 +61,14 @@ private:
     // Of hovering: where the pointer was before.
     QPointF oldPosition;
   };
+  // Any other event, and the device it came from, if any.
+  struct Copy {
+    std::shared_ptr<const QEvent> event;
+    QPointer<const QInputDevice> device;
+    bool fromDevice = false;
+  };
   static Pointer pointerOf(const QSinglePointEvent& event);
-  using Kept = std::variant<Pointer, std::shared_ptr<const QEvent>>;
+  using Kept = std::variant<Pointer, Copy>;
   explicit KeptInput(Kept kept) : kept_(std::move(kept)) {}
   static Kept keep(const QEvent& event);
   Kept kept_;

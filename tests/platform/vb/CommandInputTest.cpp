@@ -11,7 +11,9 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QInputDevice>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -204,6 +206,40 @@ TEST(CommandInput, ADragIsRefusedWhileACommandRuns) {
   }
   testsupport::processEventsUntil([] { return false; }, 200);
   EXPECT_EQ(during.notes->notes, QStringList()) << "nothing dropped, then or later";
+}
+
+// A mouse and a keyboard unplugged while the command runs: what they made
+// meanwhile is dropped (the kept events would name devices that are gone);
+// what the devices left made still comes.
+TEST(CommandInput, InputFromADeviceUnpluggedMeanwhileIsDropped) {
+  NotingWindow w;
+  auto* mouse = new QPointingDevice(QStringLiteral("a mouse unplugged"), 4711, QInputDevice::DeviceType::Mouse,
+                                    QPointingDevice::PointerType::Generic, QInputDevice::Capability::Position, 1, 3);
+  auto* keyboard = new QInputDevice(QStringLiteral("a keyboard unplugged"), 4712, QInputDevice::DeviceType::Keyboard);
+  const auto click = [&](const QPointingDevice* device) {
+    for (const auto& [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                                        std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons()}}) {
+      QMouseEvent event(type, at, at, w.window.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier, device);
+      QCoreApplication::sendEvent(w.handle(), &event);
+    }
+  };
+  const auto key = [&](char letter, const QInputDevice* device) {
+    QKeyEvent event(QEvent::KeyPress, letter, Qt::NoModifier, 0, 0, 0, QString(QChar(letter)), false, 1, device);
+    QCoreApplication::sendEvent(w.handle(), &event);
+  };
+  {
+    const vb::Command command;
+    click(mouse);
+    key('u', keyboard);
+    key('k', QInputDevice::primaryKeyboard());
+    click(QPointingDevice::primaryPointingDevice());
+    runALoopFor(100);
+    delete mouse;
+    delete keyboard;
+  }
+  testsupport::processEventsUntil([&] { return w.notes->notes.size() >= 3; }, 2000);
+  testsupport::settle();
+  EXPECT_EQ(w.notes->notes, (QStringList{"key k", "press", "release"}));
 }
 
 // A scroll bar held on its arrow steps again and again from its timer; a
