@@ -7,6 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/ui/ShellLauncher.h"
+#include "platform/vb/Command.h"
 #include "platform/vb/Trap.h"
 #include "shell/ProductArt.h"
 
@@ -67,7 +68,7 @@ frmAbout_CD::frmAbout_CD(QWidget* parent) : QDialog(parent, ui::kDialogWindowFla
   cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
   cmdSysInfo->setGeometry(382, 344, 120, 30);
   connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-  connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
+  vb::connectCommand(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
 }
 
 void frmAbout_CD::ShowModal() {

@@ -7,6 +7,7 @@
 #include "platform/richtext/TXTextControl.h"
 #include "platform/ui/DialogWindow.h"
 #include "platform/vb/App.h"
+#include "platform/vb/Command.h"
 #include "platform/vb/Strings.h"
 #include "platform/vb/Trap.h"
 #include "shell/OpenLink.h"
@@ -36,9 +37,9 @@ frmTip_CD::frmTip_CD(QWidget* parent) : QDialog(parent, ui::kDialogWindowFlags) 
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setGeometry(526, 418, 100, 30);
   cmdOK->setDefault(true);
-  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
-  connect(TXTextControl1, &richtext::TXTextControl::FieldLinkClicked, this,
-          [this](int, const QString& target) { TXTextControl1_FieldLinkClicked(target); });
+  vb::connectCommand(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });
+  vb::connectCommand(TXTextControl1, &richtext::TXTextControl::FieldLinkClicked, this,
+                     [this](int, const QString& target) { TXTextControl1_FieldLinkClicked(target); });
   connect(TXTextControl1, &richtext::TXTextControl::FieldSetCursor, this,
           [this](int, int& pointer) { TXTextControl1_FieldSetCursor(pointer); });
 }

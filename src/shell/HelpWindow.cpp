@@ -1,5 +1,6 @@
 #include "shell/HelpWindow.h"
 
+#include "platform/vb/Command.h"
 #include "shell/MainWindow.h"
 #include "shell/OpenLink.h"
 #include "shell/ProductArt.h"
@@ -48,14 +49,15 @@ QString sitemapText(const ChmArchive& archive, const QString& file) {
 
 } // namespace
 
-HelpBrowser::HelpBrowser(const ChmArchive& archive, QWidget* parent) : QTextBrowser(parent), archive_(archive) {
+HelpBrowser::HelpBrowser(std::shared_ptr<const ChmArchive> archive, QWidget* parent)
+    : QTextBrowser(parent), archive_(std::move(archive)) {
   setOpenLinks(false);
   setOpenExternalLinks(false);
-  connect(this, &QTextBrowser::anchorClicked, this, &HelpBrowser::followLink);
+  vb::connectCommand(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& link) { followLink(link); });
 }
 
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
-  if (name.scheme() == kScheme) return archive_.read(name.path());
+  if (name.scheme() == kScheme) return archive_->read(name.path());
   return QTextBrowser::loadResource(type, name);
 }
 
@@ -113,7 +115,7 @@ HelpWindow::HelpWindow(std::unique_ptr<ChmArchive> archive) : QWidget(nullptr), 
   fillIndex(parseSitemap(sitemapText(*archive_, archive_->indexFile())), 0);
   tabs->addTab(indexPage, QStringLiteral("I&ndex"));
 
-  browser = new HelpBrowser(*archive_, this);
+  browser = new HelpBrowser(archive_, this);
   splitter_ = new QSplitter;
   splitter_->addWidget(tabs);
   splitter_->addWidget(browser);

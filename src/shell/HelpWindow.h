@@ -26,11 +26,13 @@ class QTreeWidgetItem;
 
 namespace shell {
 
-// The page view: reads pages and pictures from the archive ("chm:" URLs).
+// The page view: reads pages and pictures from the archive ("chm:" URLs),
+// which it shares with its window: a page read as the window's children go
+// still finds it.
 class HelpBrowser : public QTextBrowser {
   Q_OBJECT
 public:
-  HelpBrowser(const ChmArchive& archive, QWidget* parent);
+  HelpBrowser(std::shared_ptr<const ChmArchive> archive, QWidget* parent);
   QVariant loadResource(int type, const QUrl& name) override;
   // Shows a page of the archive by its path.
   void showPage(const QString& local);
@@ -39,7 +41,7 @@ public:
 
 private:
   void followLink(const QUrl& link);
-  const ChmArchive& archive_;
+  std::shared_ptr<const ChmArchive> archive_;
 };
 
 class HelpWindow : public QWidget {
@@ -75,7 +77,7 @@ private:
   void markContentsEntry(const QUrl& shown);
   void fitPanesToEntries();
 
-  std::unique_ptr<ChmArchive> archive_;
+  std::shared_ptr<const ChmArchive> archive_;
   QSplitter* splitter_;
   View view_ = View::Topic;
 };

@@ -4,6 +4,7 @@
 #include "data/ProgramKey.h"
 #include "data/RegistrySettings.h"
 #include "platform/registry/Registry.h"
+#include "platform/ui/ShowOnce.h"
 #include "platform/vb/App.h"
 #include "platform/vb/Program.h"
 #include "platform/vb/Trap.h"
@@ -12,6 +13,8 @@
 #include "shell/MainWindow.h"
 #include "shell/SplashWindow.h"
 #include "shell/WaitWindow.h"
+
+#include <QPointer>
 
 namespace {
 const QString kLoading = QStringLiteral("Please wait while loading!");
@@ -45,18 +48,21 @@ void Main() {
     vb::DoEvents();
     File_CD::StartWait(kLoading);
     vb::DoEvents();
-    auto* frame = new frmMain_CD;
+    // Held weakly: the frame deletes itself as it closes, and what follows
+    // runs the event loop (a box, the disclaimer).
+    const QPointer<frmMain_CD> frame = new frmMain_CD;
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->Show();
     EndHourglass();
     File_CD::EndWait();
 
     const QString show = Reg_CD::ReadRegistryValue(reg::HKEY_LOCAL_MACHINE, key, kShowDisclaimer).toString();
+    const auto showDisclaimer = [&] { ui::showOnce<frmTip_CD>(frame, [](frmTip_CD& tip) { tip.ShowModal(); }); };
     if (show == QLatin1String("Yes")) {
-      frmTip_CD(frame).ShowModal();
+      showDisclaimer();
     } else if (show.isEmpty()) {
       Reg_CD::WriteRegistryValue(reg::HKEY_LOCAL_MACHINE, key, kShowDisclaimer, QStringLiteral("Yes"));
-      frmTip_CD(frame).ShowModal();
+      showDisclaimer();
     }
 
     File_CD::EndWait();

@@ -1,5 +1,6 @@
 #include "shell/WindowMenus.h"
 
+#include "platform/ui/ShowOnce.h"
 #include "shell/AboutWindow.h"
 #include "shell/DisclaimerWindow.h"
 #include "shell/HtmlHelp.h"
@@ -37,13 +38,11 @@ void addHelpMenu(QMenuBar& bar, QWidget& owner, const HelpMenuTable& table, cons
   m.search = addMenuItem(*m.menu, table.search, trap, [] { File_CD::ShowHtmlHelp(3); });
   addMenuSeparator(*m.menu, table.separatorBeforeDisclaimer);
   m.disclaimer = addMenuItem(*m.menu, table.disclaimer, trap, [over = QPointer<QWidget>(&owner)] {
-    frmTip_CD disclaimer(over ? over->window() : nullptr);
-    disclaimer.ShowModal();
+    ui::showOnce<frmTip_CD>(over ? over->window() : nullptr, [](frmTip_CD& disclaimer) { disclaimer.ShowModal(); });
   });
   addMenuSeparator(*m.menu, table.separatorBeforeAbout);
   m.about = addMenuItem(*m.menu, table.about, trap, [over = QPointer<QWidget>(&owner)] {
-    frmAbout_CD about(over ? over->window() : nullptr);
-    about.ShowModal();
+    ui::showOnce<frmAbout_CD>(over ? over->window() : nullptr, [](frmAbout_CD& about) { about.ShowModal(); });
   });
 }
 

@@ -1,14 +1,17 @@
 #include "ShellTestSupport.h"
 #include "shell/MainWindow.h"
 #include "shell/SearchWindowProvider.h"
+#include "shell/WindowMenus.h"
 #include "shell/WindowPlacement.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -176,4 +179,38 @@ TEST_F(MainWindowTest, ANewChildWindowOpensWholeInsideTheFrame) {
   EXPECT_EQ(second->parentWidget()->pos(), QPoint(24, 24)) << "cascaded below the first";
   QWidget* wide = child(QStringLiteral("Wide"), area.size() - QSize(10, 40));
   EXPECT_TRUE(area.contains(wide->parentWidget()->geometry())) << "moved back inside";
+}
+
+// The disclaimer and the about window open over the window whose Help menu
+// shows them, as its children: should that window go while one shows, the
+// shown one goes with it and nothing is left to delete twice.
+TEST(HelpMenu, AWindowShownOverAWindowThatGoesGoesWithIt) {
+  constexpr shell::HelpMenuTable table{{"mnuHelp", "&Help"},  {"mnuContents", "&Contents..."},
+                                       {"mnuIndex", "&Index..."}, {"mnuhlpSearch", "&Search..."},
+                                       "mnuSeparate",           {"mnuDisclaimer", "Disclaimer"},
+                                       "mnuSplit3",             {"mnuAbout", "&About"}};
+  for (const bool disclaimer : {true, false}) {
+    SCOPED_TRACE(disclaimer ? "the disclaimer" : "the about window");
+    auto* owner = new QWidget;
+    QMenu* help = nullptr;
+    QAction *contents = nullptr, *index = nullptr, *search = nullptr, *tip = nullptr, *about = nullptr;
+    shell::addHelpMenu(*new QMenuBar(owner), *owner, table,
+                       [](const QString& procedure) { return vb::TrapSite::member(QStringLiteral("test"), procedure); },
+                       {help, contents, index, search, tip, about});
+    owner->show();
+    QPointer<QWidget> shown;
+    bool appeared = false;
+    auto watch = testsupport::whenShownImpl(
+        [] { return QApplication::activeModalWidget(); },
+        [&](QWidget* window) {
+          shown = window;
+          appeared = true;
+          QTimer::singleShot(0, owner, [owner] { delete owner; });
+        },
+        "a dialog over the window");
+    (disclaimer ? tip : about)->trigger();
+    EXPECT_TRUE(appeared);
+    EXPECT_TRUE(shown.isNull()) << "it went with its window";
+    shelltest::settle();
+  }
 }

@@ -12,6 +12,10 @@ class Surface;
 
 class SurfaceFont {
 public:
+  // Part of its surface: a copy would change a surface it does not live in.
+  SurfaceFont(const SurfaceFont&) = delete;
+  SurfaceFont& operator=(const SurfaceFont&) = delete;
+
   QString Name() const { return name_; }
   void setName(const QString& name);
   double Size() const { return size_; }

@@ -78,9 +78,12 @@ bool MainQORGUIFrm_CD::readOverlay() {
   picker.BaseDiagramType = FigType;
   picker.ShowModal();
   if (!picker.ReadyForOverlay) return false;
+  // The choice is copied out of the picker: the read runs the event loop
+  // (a busy database, its messages), and the picker is the frame's.
+  const QString volume = picker.OverlayVolumeNo, figure = picker.OverlayFigureNo, order = picker.OverlayFigOrder;
   bool overlay = true;
   QString overlayType = picker.OverlayDiagramType;
-  myPen->ReadFile_DB(picker.OverlayVolumeNo, picker.OverlayFigureNo, picker.OverlayFigOrder, overlay, overlayType);
+  myPen->ReadFile_DB(volume, figure, order, overlay, overlayType);
   return true;
 }
 

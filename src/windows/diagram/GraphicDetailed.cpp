@@ -8,6 +8,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/vb/Trap.h"
 
+#include <memory>
+
 namespace Module_Main_CD {
 namespace {
 
@@ -30,29 +32,28 @@ void GraphicDetailed(const QString& volume, const QString& figure, const QString
   const db::BusyOnce command;
   vb::trap(vb::TrapSite::module(QStringLiteral("GraphicDetailed")), [&] {
     if (MainQORGUIFrm_CD* open = openWindowOf(volume, figure)) return shell::bringForward(open);
-    auto* window = new MainQORGUIFrm_CD;
-    window->VolNum = volume;
-    window->FigNum = figure;
-    window->FigOrders = orders;
-    window->SelectedFigOrder = selected;
-    window->FigNumList = figNumList ? *figNumList : QString();
-    window->FilePaths = filePaths;
-    window->Form_Load();
+    // Owned here until the frame takes it: a window that opens nothing,
+    // or a failure on the way, leaves no hidden window behind.
+    auto loading = std::make_unique<MainQORGUIFrm_CD>();
+    loading->VolNum = volume;
+    loading->FigNum = figure;
+    loading->FigOrders = orders;
+    loading->SelectedFigOrder = selected;
+    loading->FigNumList = figNumList ? *figNumList : QString();
+    loading->FilePaths = filePaths;
+    loading->Form_Load();
     // A database that another program holds opens no empty window; the
     // message that it is busy has been shown.
-    if (command.found()) {
-      delete window;
-      return;
-    }
+    if (command.found()) return;
     // A diagram file that could not be read opens no empty window.
-    if (!window->diagramOpen && !filePaths.isEmpty()) {
-      ui::MsgBox(QStringLiteral("The diagram file ") + window->diagramPath() + QStringLiteral(" can not be read!"),
+    if (!loading->diagramOpen && !filePaths.isEmpty()) {
+      ui::MsgBox(QStringLiteral("The diagram file ") + loading->diagramPath() + QStringLiteral(" can not be read!"),
                  ui::vbInformation, QStringLiteral("Veduz CD-Rom"));
-      delete window;
       return;
     }
-    window->setWindowTitle(QStringLiteral("Diagram(s) For Fig. No. ") + figure);
-    window->ViewTORVE = view;
+    loading->setWindowTitle(QStringLiteral("Diagram(s) For Fig. No. ") + figure);
+    loading->ViewTORVE = view;
+    MainQORGUIFrm_CD* window = loading.release();
     // Shown in the frame's current state: maximised among maximised windows.
     if (frmMain_CD* frame = frmMain_CD::instance()) frame->ShowChild(window);
     else window->show();

@@ -3,6 +3,7 @@
 #include "windows/search/frmCommentary_CD.h"
 
 #include "platform/richtext/TXTextControl.h"
+#include "platform/ui/ShowOnce.h"
 #include "platform/vb/Conversions.h"
 #include "platform/vb/Trap.h"
 #include "shell/ChildWindows.h"
@@ -116,8 +117,7 @@ void frmCommentary_CD::mnuFile_SaveAs_Click() {
 }
 
 void frmCommentary_CD::mnuFile_PrintPreview_Click() {
-  frmPrintPreview_CD preview(window());
-  preview.ShowPreview(*TXTextControl1);
+  ui::showOnce<frmPrintPreview_CD>(window(), [this](frmPrintPreview_CD& preview) { preview.ShowPreview(*TXTextControl1); });
 }
 
 void frmCommentary_CD::mnuFile_Print_Click() {
