@@ -306,6 +306,7 @@ void frmMain_CD::ListChildWindows(QMenu* menu) {
   if (windows.isEmpty()) return;
   auto* list = new QActionGroup(menu);
   list->setObjectName(kListName);
+  list->setExclusionPolicy(QActionGroup::ExclusionPolicy::None); // a check mark, not a radio button
   auto* separator = new QAction(list);
   separator->setSeparator(true);
   menu->addAction(separator);

@@ -50,6 +50,12 @@ void copyFolder(const QString& from, const QString& to) {
   }
 }
 
+// The running test's name as a file name: a test of a table of cases is
+// named "Test/Case".
+QString testName() {
+  return QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()).replace(u'/', u'-');
+}
+
 QString pictureFolder() {
   const QString folder = QStringLiteral(VEDUZ_SCREENSHOT_DIR "/") + QGuiApplication::platformName();
   QDir().mkpath(folder);
@@ -66,7 +72,7 @@ void UserPath::SetUpTestSuite() {
 
 void UserPath::SetUp() {
   // The pictures of this test's last run go.
-  const QString test = QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name());
+  const QString test = testName();
   QDir pictures(pictureFolder());
   for (const QString& old : pictures.entryList({test + QStringLiteral("-*.png")})) pictures.remove(old);
   services = std::make_unique<app::ProgramServices>();
@@ -109,7 +115,7 @@ void UserPath::start(bool tickNotAgain) {
 void UserPath::step(const QString& name) {
   settle();
   const QString path = pictureFolder() + QStringLiteral("/%1-%2-%3.png")
-                                             .arg(QString::fromUtf8(testing::UnitTest::GetInstance()->current_test_info()->name()))
+                                             .arg(testName())
                                              .arg(++steps, 2, 10, QLatin1Char('0'))
                                              .arg(name);
   // On a display, what the screen shows, dialogs and menus included; offscreen

@@ -11,6 +11,8 @@
 #include "ScreenInput.h"
 #include "UserPath.h"
 
+#include "platform/controls/ListView.h"
+#include "platform/surface/PictureBox.h"
 #include "shell/MainWindow.h"
 #include "support/TestSupport.h"
 #include "windows/diagram/MainQORGUIFrm_CD.h"
@@ -27,6 +29,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 namespace apptest {
 namespace {
@@ -139,6 +142,13 @@ protected:
     }
   }
 
+  // A right click on a widget, as the user makes it.
+  void rightClick(QWidget* widget, QPoint at) {
+    if (onScreen()) makeScreenInputAndReadIt(clickAt(widget->mapToGlobal(at), 3));
+    else testsupport::sendMouse(widget, QEvent::MouseButtonPress, at, Qt::RightButton);
+    settle();
+  }
+
   QList<QPointer<QWidget>> opened;
 };
 
@@ -163,6 +173,7 @@ TEST_P(ClosingAWindow, LeavesEveryWindowMenuListingTheWindowsOpen) {
   QMenu* menu = openMenu(QStringLiteral("&Window"));
   ASSERT_TRUE(menu);
   EXPECT_EQ(listed(*menu), expectedList(form));
+  step(QStringLiteral("window-menu"));
   switch (c.way) {
   case Way::Button:
     closeMenu(menu);
@@ -242,6 +253,50 @@ TEST_F(WindowMenuPath, AWindowClosedWhileItsWindowMenuShows) {
     settle();
     useEveryWindowMenu("after a window closed under its menu");
   }
+}
+
+// A window closed while a pop-up menu of it shows (a timer closes it): the
+// search window's list and the diagram window's canvas. The pop-up goes
+// with its window; the windows left and their menus work on, and a new
+// search window's list opens its pop-up again.
+TEST_F(WindowMenuPath, AWindowClosedWhileItsPopUpMenuShows) {
+  openFourWindows();
+  frmSearch_CD* searchWindow = search();
+  const auto listRow = [this] {
+    controls::ListView* list = search()->ListView1;
+    return list->visualItemRect(list->Item(1)).center();
+  };
+  const struct {
+    const char* what;
+    int window;
+    std::function<void()> open;
+  } popUps[] = {
+      {"the diagram window's canvas", 2,
+       [&] {
+         auto* diagram = qobject_cast<MainQORGUIFrm_CD*>(opened[2].data());
+         rightClick(diagram->picCanvas, diagram->picCanvas->rect().center());
+       }},
+      {"the search window's list", 0, [&] { rightClick(searchWindow->ListView1->viewport(), listRow()); }},
+  };
+  for (const auto& popUp : popUps) {
+    SCOPED_TRACE(popUp.what);
+    activate(opened[popUp.window]);
+    popUp.open();
+    ASSERT_TRUE(qobject_cast<QMenu*>(QApplication::activePopupWidget())) << "no pop-up menu";
+    QTimer::singleShot(200, outer(opened[popUp.window]), &QWidget::close);
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return !opened[popUp.window]; }, 3000));
+    settle();
+    EXPECT_FALSE(QApplication::activePopupWidget());
+    useEveryWindowMenu(std::string("after ") + popUp.what + " closed under its pop-up");
+  }
+  activate(opened[3]); // the check window, which shows the frame's own menus
+  if (QMenu* file = openMenu(QStringLiteral("&File"))) choose(file, QStringLiteral("New &Search"));
+  ASSERT_TRUE(search());
+  chooseFigure(QStringLiteral("Pb-Sn"), QStringLiteral("00302"));
+  rightClick(search()->ListView1->viewport(), listRow());
+  QMenu* popUp = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_TRUE(popUp);
+  closeMenu(popUp);
 }
 
 } // namespace
