@@ -690,6 +690,7 @@ int TXTextControl::FieldEnd() const {
 }
 
 void TXTextControl::setButtonBar(TXButtonBar* bar) {
+  if (buttonBar_ && buttonBar_ != bar) buttonBar_->bind(nullptr); // the bar left formats this control no more
   buttonBar_ = bar;
   if (bar) bar->bind(this);
   updateBars();
