@@ -100,7 +100,8 @@ public:
   void SetSorted(bool sorted);
 
 signals:
-  void ColumnClick(const controls::ColumnHeader& column);
+  // A copy of the column: its handler may change the columns.
+  void ColumnClick(controls::ColumnHeader column);
   void ItemClick(controls::ListItem* item);
 
 protected:

@@ -25,6 +25,10 @@ TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
           [this](QTreeWidgetItem* item, int) { emit NodeClick(static_cast<TreeNode*>(item)); });
 }
 
+// The nodes' list goes before the QTreeWidget deletes its items: a change
+// of selection then must not reach showImages.
+TreeView::~TreeView() { disconnect(this, &QTreeWidget::itemSelectionChanged, this, &TreeView::showImages); }
+
 void TreeView::SetImageList(const QList<QIcon>& images) {
   images_ = images;
   showImages();

@@ -31,6 +31,7 @@ class TreeView : public QTreeWidget {
   Q_OBJECT
 public:
   explicit TreeView(QWidget* parent = nullptr);
+  ~TreeView() override;
 
   // The pictures that nodes name by index from 1.
   void SetImageList(const QList<QIcon>& images);

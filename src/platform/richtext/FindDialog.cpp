@@ -2,6 +2,7 @@
 
 #include "platform/richtext/TXTextControl.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/vb/Command.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -17,14 +18,14 @@ FindDialog::FindDialog(TXTextControl* control)
     : QDialog(control), control_(control), findWhat_(new QLineEdit), matchCase_(new QCheckBox(tr("Match &case"))) {
   setWindowTitle(tr("Find"));
   auto* buttons = new QDialogButtonBox;
-  QPushButton* next = buttons->addButton(tr("&Find Next"), QDialogButtonBox::AcceptRole);
+  findNext_ = buttons->addButton(tr("&Find Next"), QDialogButtonBox::AcceptRole);
   buttons->addButton(QDialogButtonBox::Close);
-  next->setDefault(true);
+  findNext_->setDefault(true);
   auto* layout = new QFormLayout(this);
   layout->addRow(tr("Fi&nd what:"), findWhat_);
   layout->addRow(matchCase_);
   layout->addRow(buttons);
-  connect(next, &QPushButton::clicked, this, &FindDialog::findNext);
+  vb::connectCommand(findNext_, &QPushButton::clicked, this, [this] { findNext(); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::hide);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // The text control's own find dialog: modeless, searches the control from
 // the caret on and selects what it finds, and moves off the found text
-// where it would hide it.
+// where it would hide it. Find Next is a command (platform/vb/Command.h):
+// the message box telling that nothing was found runs the event loop.
 
 #include <QDialog>
 
 class QCheckBox;
 class QLineEdit;
+class QPushButton;
 
 namespace richtext {
 
@@ -20,6 +22,7 @@ public:
 
   QLineEdit* findWhat() const { return findWhat_; }
   QCheckBox* matchCase() const { return matchCase_; }
+  QPushButton* findNextButton() const { return findNext_; }
   // Finds the next occurrence; tells the user when there is none.
   void findNext();
 
@@ -29,6 +32,7 @@ private:
   TXTextControl* control_;
   QLineEdit* findWhat_;
   QCheckBox* matchCase_;
+  QPushButton* findNext_;
 };
 
 } // namespace richtext

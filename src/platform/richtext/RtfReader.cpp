@@ -705,10 +705,12 @@ private:
 
 } // namespace
 
-// The document is emptied before the reader takes its first formats.
+// The document is emptied before the reader takes its first formats. The
+// text is a copy of its own, read on after the call that gave it returns:
+// the caller's may be bytes it lent (QByteArray::fromRawData).
 struct RtfReading::State {
   State(const QByteArray& text, QTextDocument& into)
-      : rtf(text), tokens(rtf), document(into), undo(into.isUndoRedoEnabled()) {
+      : rtf(text.constData(), text.size()), tokens(rtf), document(into), undo(into.isUndoRedoEnabled()) {
     document.setUndoRedoEnabled(false);
     document.clear();
     reader.emplace(document);

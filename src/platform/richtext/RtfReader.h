@@ -29,7 +29,8 @@ PageGeometry readRtf(QByteArrayView rtf, QTextDocument& document);
 // The same a part at a time, for a caller that answers the user between
 // the parts: the document holds what is read so far (text that waits for
 // its format may follow). It is emptied at once, and must outlive the
-// reading and change by nothing else meanwhile.
+// reading and change by nothing else meanwhile. The reading keeps a copy
+// of the text.
 class RtfReading {
 public:
   RtfReading(const QByteArray& rtf, QTextDocument& document);

@@ -3,6 +3,7 @@
 // underline and paragraph alignment. It shows the format at the caret and
 // applies a choice to the selection of the control it is bound to.
 
+#include <QPointer>
 #include <QTextCharFormat>
 #include <QWidget>
 
@@ -20,7 +21,8 @@ class TXButtonBar : public QWidget {
 public:
   explicit TXButtonBar(QWidget* parent = nullptr);
 
-  // Called by TXTextControl::setButtonBar.
+  // Called by TXTextControl::setButtonBar: the bar formats that control,
+  // none once it has gone or left the bar (nullptr).
   void bind(TXTextControl* control);
   void showFormat(const QTextCharFormat& format, Qt::Alignment alignment);
 
@@ -36,7 +38,7 @@ private:
   QToolButton* toggle(const QString& text, const QString& tip);
   void apply(const QTextCharFormat& format);
 
-  TXTextControl* control_ = nullptr;
+  QPointer<TXTextControl> control_; // a sibling, which may go first
   bool showing_ = false;
   QFontComboBox* font_;
   QComboBox* size_;

@@ -242,7 +242,15 @@ TXTextControl::TXTextControl(QWidget* parent)
   relayout();
 }
 
-TXTextControl::~TXTextControl() = default;
+// The scene, with the text item and its document, is a child: it goes
+// after the members below. What it, the document and the layout tell no
+// longer reaches them, and the reading ends while the item is there.
+TXTextControl::~TXTextControl() {
+  QTextDocument* doc = shownDocument();
+  const QObject* senders[] = {scene_, doc, doc->documentLayout()};
+  for (const QObject* sender : senders) sender->disconnect(this);
+  reading_->stop();
+}
 
 QTextDocument* TXTextControl::document() const { return &reading_->whole(); }
 
@@ -690,6 +698,7 @@ int TXTextControl::FieldEnd() const {
 }
 
 void TXTextControl::setButtonBar(TXButtonBar* bar) {
+  if (buttonBar_ && buttonBar_ != bar) buttonBar_->bind(nullptr); // the bar left formats this control no more
   buttonBar_ = bar;
   if (bar) bar->bind(this);
   updateBars();

@@ -20,8 +20,8 @@
 #include "windows/search/SearchTrap.h"
 
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <memory>
-#include <utility>
 
 namespace {
 
@@ -178,7 +178,7 @@ void frmSearch_CD::ViewDiagramDetailed_CD() {
 void frmSearch_CD::previewDiagram(const QString& volume, const QString& figure, const QString& order,
                                   const QString& diagramFile) {
   const auto pen = std::make_unique<diagram::userPen_CD>();
-  diagram::userPen_CD* const outer = std::exchange(PreviewPen, pen.get());
+  const QScopedValueRollback<diagram::userPen_CD*> drawing(PreviewPen, pen.get()); // put back before the pen goes
   vb::trap(search::windowTrap("previewDiagram"), [&] {
     QString type;
     if (diagramFile.isEmpty())
@@ -187,7 +187,6 @@ void frmSearch_CD::previewDiagram(const QString& volume, const QString& figure, 
       pen->openSelectedDiagram(nullptr, nullptr, picDiagramPreview, volume, figure, order, order, 0, type,
                                Reg_CD::GetDiagramPath() + diagramFile);
   });
-  PreviewPen = outer;
 }
 
 void frmSearch_CD::setDafaultV(surface::PictureBox& box) {

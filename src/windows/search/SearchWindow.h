@@ -193,9 +193,10 @@ public:
   // for (empty when none) and the match mode.
   QString SortedChemSystem;
   int ChemMatchMode = search::MatchContaining;
-  // The diagram object of the preview being drawn, which that call owns:
-  // a call made inside it (while it waits for the database) draws with an
-  // object of its own and leaves the outer call's alone.
+  // The diagram object of the preview being drawn, which that call owns
+  // and puts back as it was however the call ends: a call made inside it
+  // (while it waits for the database) draws with an object of its own and
+  // leaves the outer call's alone.
   diagram::userPen_CD* PreviewPen = nullptr;
 
 protected:

@@ -44,6 +44,18 @@ struct ListViewTest : testing::Test {
     const char* rows[][3] = {{"KEY_3", "02", "b-Si"}, {"KEY_1", "10", "Al-O"}, {"KEY_2", "01", "C-Fe"}};
     for (const auto& row : rows) list.AddItem(QString::fromLatin1(row[0]), QString::fromLatin1(row[1]))->SetSubItem(1, QString::fromLatin1(row[2]));
   }
+  // A click of the left button on the header of a column (from 0).
+  void clickHeader(int section) {
+    list.resize(300, 200);
+    list.show();
+    QHeaderView* header = list.header();
+    const QPointF at(header->sectionViewportPosition(section) + 5, header->height() / 2);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent click(type, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(header->viewport(), &click);
+    }
+  }
 };
 } // namespace
 
@@ -110,17 +122,23 @@ TEST_F(ListViewTest, HeaderClickReportsTheColumnAndLeavesTheOrder) {
   QStringList clicked;
   QObject::connect(&list, &controls::ListView::ColumnClick,
                    [&](const controls::ColumnHeader& header) { clicked << header.Key; });
-  list.resize(300, 200);
-  list.show();
-  QHeaderView* header = list.header();
-  const QPointF at(header->sectionViewportPosition(1) + 5, header->height() / 2);
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    QMouseEvent click(type, at, header->viewport()->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(header->viewport(), &click);
-  }
+  clickHeader(1);
   EXPECT_EQ(clicked, QStringList{"ChemSystem"});
   EXPECT_EQ(column(list, 0), before);
+}
+
+// The handler of a header click has the column clicked for as long as it
+// runs, whatever it does to the list's columns meanwhile.
+TEST_F(ListViewTest, HeaderClickKeepsTheColumnClickedThoughTheColumnsChange) {
+  QStringList seen;
+  QObject::connect(&list, &controls::ListView::ColumnClick, [&](const controls::ColumnHeader& header) {
+    list.ClearColumns();
+    list.AddColumn(QStringLiteral("Year"), QStringLiteral("Year"), 40);
+    list.AddColumn(QStringLiteral("Author"), QStringLiteral("Author"), 80);
+    seen << header.Key << header.Text << QString::number(header.Index);
+  });
+  clickHeader(1);
+  EXPECT_EQ(seen, (QStringList{"ChemSystem", "Chemical System", "2"}));
 }
 
 TEST(CommonDialogControl, CancelRaisesOnlyWithCancelError) {

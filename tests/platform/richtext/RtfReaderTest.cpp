@@ -427,3 +427,17 @@ TEST(RtfReader, ReadsTheSameInPartsAsAtOnce) {
     EXPECT_TRUE(reading.page() == page);
   }
 }
+
+// A reading in parts reads the text it was given, though the caller's bytes
+// that it was given without a copy (QByteArray::fromRawData) change or go
+// once the first part is read.
+TEST(RtfReader, ReadsInPartsTheTextGivenThoughTheCallersBytesChange) {
+  QByteArray bytes = kHeader + " First words.\\par Last words.}";
+  QTextDocument doc;
+  RtfReading reading(QByteArray::fromRawData(bytes.constData(), bytes.size()), doc);
+  reading.readOn(1);
+  bytes.fill('x');
+  while (reading.readOn(1)) {
+  }
+  EXPECT_EQ(doc.toPlainText(), QStringLiteral("First words.\nLast words."));
+}

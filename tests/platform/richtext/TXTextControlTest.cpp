@@ -624,3 +624,27 @@ TEST(TXTextControl, EachButtonOfTheBarFormatsTheSelection) {
   EXPECT_FALSE(other.fontWeight() == QFont::Bold || other.fontItalic() || other.fontUnderline()) << "beyond the selection";
   EXPECT_EQ(paragraphOf(doc, QStringLiteral("Other")).alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
 }
+
+// A bar formats the control it serves and no other: not one that has taken
+// another bar in its place, nor one that has gone.
+TEST(TXTextControl, TheButtonBarFormatsOnlyTheControlItServes) {
+  TXButtonBar left, taken;
+  auto control = std::make_unique<Control>();
+  control->setButtonBar(&left);
+  control->LoadFromMemory(kHeader + "\\pard Chosen words\\par\n}", FormatRtf);
+  control->setButtonBar(&taken);
+  control->setSelStart(0);
+  control->setSelLength(6);
+  const auto bold = [&] { return formatOf(*control->document(), QStringLiteral("Chosen")).fontWeight() == QFont::Bold; };
+  left.boldButton()->click();
+  EXPECT_FALSE(bold()) << "the bar left behind formats the control";
+  taken.boldButton()->click();
+  EXPECT_TRUE(bold());
+
+  control.reset();
+  taken.italicButton()->click();
+  QTextCharFormat italic;
+  italic.setFontItalic(true);
+  taken.showFormat(italic, Qt::AlignRight);
+  EXPECT_TRUE(taken.italicButton()->isChecked() && taken.alignButton(2)->isChecked()) << "the bar shows a format alone";
+}

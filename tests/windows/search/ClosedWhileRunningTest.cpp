@@ -2,10 +2,13 @@
 // the click) stays while the command shows a message box or a modal dialog,
 // each running its own loop as on a user's desktop, and closes once the
 // command has ended: the search window's Search telling that it found
-// nothing, the commentary window's Print Preview, the frame's About.
+// nothing, the commentary window's Print Preview, its find dialog's Find
+// Next telling that it found nothing, the frame's About.
 
 #include "CommentaryTesting.h"
 
+#include "platform/richtext/FindDialog.h"
+#include "platform/richtext/TXTextControl.h"
 #include "shell/ChildWindows.h"
 #include "support/ModalWindows.h"
 #include "windows/search/SearchWindow.h"
@@ -32,6 +35,15 @@ TEST_F(ClosedWhileRunning, AWindowClosedBehindItsCommandClosesOnceTheCommandHasE
        [this]() -> QWidget* {
          frmCommentary_CD* commentary = openCommentary(1001, QStringLiteral("00101"));
          QMetaObject::invokeMethod(commentary->mnuFile_PrintPreview, &QAction::trigger, Qt::QueuedConnection);
+         return shell::outerWindow(commentary);
+       }},
+      {"the find dialog's Find Next",
+       [this]() -> QWidget* {
+         frmCommentary_CD* commentary = openCommentary(1001, QStringLiteral("00101"));
+         commentary->mnuEdit_Find->trigger();
+         auto* find = commentary->TXTextControl1->findChild<richtext::FindDialog*>();
+         find->findWhat()->setText(QStringLiteral("zanzibarite"));
+         testsupport::queueClick(find->findNextButton());
          return shell::outerWindow(commentary);
        }},
       {"the frame's About",
