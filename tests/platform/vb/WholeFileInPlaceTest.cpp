@@ -6,6 +6,7 @@
 // any moment. The file then holds its older content, or the message (or,
 // after a kill, the next save) names where that content is kept whole.
 
+#include "InPlaceSaves.h"
 #include "WholeFileTesting.h"
 
 #include "platform/vb/WholeFile.h"
@@ -16,11 +17,9 @@
 #include "support/UserRights.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -28,145 +27,27 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <functional>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
 
+using vbtest::content;
+using vbtest::Ended;
 using vbtest::failureOf;
-
-// Contents that show which of them each part of a file holds.
-QByteArray content(char letter, qsizetype kilobytes) {
-  QByteArray bytes(kilobytes * 1024, letter);
-  for (qsizetype at = 0; at < bytes.size(); at += 1024) bytes[at] = char('0' + (at / 1024) % 10);
-  return bytes;
-}
-
-constexpr uid_t kOwner = 12345, kSaver = 12346;
-constexpr gid_t kShared = 23456;
-
-// Two ways a file comes to be written in its place: the saver may write it,
-// but not make a file in its folder, or not replace another user's file in
-// a sticky folder (as the temporary folder is). (On a disk too full for the
-// temporary file beside it, the second never comes to be written in its
-// place.) The saver is a child process of the test, which is told how to
-// become it.
-struct InPlace {
-  const char* name;
-  bool sticky; // else a read-only folder of the saver's
-};
-const InPlace kReadOnlyFolder{"a folder that takes no new file", false};
-const InPlace kStickyFolder{"another user's file in a sticky folder", true};
-
-// The older file, `older`, in a folder of its own under `place`, set up for
-// the way it is written in its place.
-class OlderFile {
-public:
-  OlderFile(const QString& place, const InPlace& way, const QByteArray& older) : way_(way) {
-    static int number = 0;
-    folder_ = QDir(place).filePath(QStringLiteral("in-place-%1").arg(++number));
-    path_ = QDir(folder_).filePath(QStringLiteral("doc.rtf"));
-    QDir().mkpath(folder_);
-    testsupport::writeFile(path_, older);
-    const QByteArray folder = QFile::encodeName(folder_), file = QFile::encodeName(path_);
-    if (way.sticky) {
-      made_ = ::chown(file.constData(), kOwner, kShared) == 0 && ::chmod(file.constData(), 0666) == 0 &&
-              ::chmod(folder.constData(), 01777) == 0 && QDir().mkpath(cache_.path()) &&
-              ::chown(QFile::encodeName(cache_.path()).constData(), kSaver, kShared) == 0;
-    } else {
-      made_ = ::chmod(folder.constData(), 0555) == 0;
-    }
-  }
-  ~OlderFile() { ::chmod(QFile::encodeName(folder_).constData(), 0755); }
-  OlderFile(const OlderFile&) = delete;
-  OlderFile& operator=(const OlderFile&) = delete;
-
-  bool made() const { return made_; }
-  const QString& path() const { return path_; }
-  const QString& folder() const { return folder_; }
-
-  // In the child: becomes the saver, whose cache folder is its own. (The
-  // child ends without root's rights over permissions.)
-  bool becomeSaver() const {
-    if (!way_.sticky) return (new testsupport::WithoutRootRights)->held();
-    ::setenv("XDG_CACHE_HOME", QFile::encodeName(cache_.path()).constData(), 1);
-    return testsupport::becomeUser(kSaver, kShared, {kShared});
-  }
-
-  // Where the saver's copies go: this process's cache folder, or the one
-  // made for the other user.
-  QString cacheFolder() const { return way_.sticky ? cache_.path() : qEnvironmentVariable("XDG_CACHE_HOME"); }
-
-private:
-  InPlace way_;
-  QString folder_, path_;
-  QTemporaryDir cache_;
-  bool made_ = false;
-};
-
-// How a save in a child process ended: what it told (empty when it
-// succeeded), or nothing when it was killed.
-using Ended = std::optional<QString>;
-
-// Runs `save` in a child process, after `prepare` (which becomes the saver);
-// the child is killed `killAfter` after it starts to save, where given.
-Ended saveInChild(const std::function<bool()>& prepare, const std::function<void()>& save,
-                  std::optional<std::chrono::microseconds> killAfter = std::nullopt) {
-  int channel[2];
-  if (::pipe(channel) != 0) return QStringLiteral("no pipe");
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(channel[0]);
-    if (!prepare()) std::_Exit(2);
-    if (::write(channel[1], "s", 1) != 1) std::_Exit(2);
-    const QByteArray failure = failureOf(save).toUtf8();
-    std::_Exit(::write(channel[1], failure.constData(), size_t(failure.size())) == failure.size() ? 0 : 2);
-  }
-  ::close(channel[1]);
-  char started = 0;
-  if (child > 0 && ::read(channel[0], &started, 1) == 1 && killAfter) {
-    std::this_thread::sleep_for(*killAfter);
-    ::kill(child, SIGKILL);
-  }
-  QByteArray told;
-  char part[512];
-  for (ssize_t read; (read = ::read(channel[0], part, sizeof part)) > 0;) told.append(part, read);
-  ::close(channel[0]);
-  int status = 0;
-  if (child > 0) ::waitpid(child, &status, 0);
-  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return std::nullopt;
-  if (started != 's' || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return QStringLiteral("the saver did not run");
-  return QString::fromUtf8(told);
-}
-
-// The regular files under `folder`.
-QStringList filesIn(const QString& folder) {
-  QStringList all;
-  QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (files.hasNext()) all << files.next();
-  all.sort();
-  return all;
-}
-
-// The files under `folder` (the copies a save keeps) whose bytes are `bytes`.
-QStringList filesHolding(const QString& folder, const QByteArray& bytes) {
-  QStringList found;
-  for (const QString& file : filesIn(folder))
-    if (testsupport::readFile(file) == bytes) found << file;
-  return found;
-}
-
-// The copy a message names ("... kept in "<path>""), or empty.
-QString namedCopy(const QString& failure) {
-  return QRegularExpression(QStringLiteral("kept in \"([^\"]+)\"")).match(failure).captured(1);
-}
+using vbtest::filesHolding;
+using vbtest::filesIn;
+using vbtest::fillAllBut;
+using vbtest::kReadOnlyFolder;
+using vbtest::kStickyFolder;
+using vbtest::namedCopy;
+using vbtest::OlderFile;
+using vbtest::saveInChild;
 
 // What a failed save in place tells must be so: where it says the file is
 // as it was, or holds its older content again, it does; where it says the
@@ -209,24 +90,6 @@ public:
 private:
   pid_t filler_ = -1;
 };
-
-// Puts what the file system at `place` holds on its disk, which gives it
-// back the room of files removed.
-void syncDisk(const QString& place) {
-  const int fd = ::open(QFile::encodeName(place).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  ::syncfs(fd);
-  ::close(fd);
-}
-
-// Fills the disk at `place` but for `leave` bytes.
-void fillAllBut(const QString& place, qint64 leave) {
-  const QString spare = QDir(place).filePath(QStringLiteral("spare"));
-  if (leave > 0) testsupport::writeFile(spare, QByteArray(leave, 's'));
-  syncDisk(place);
-  testsupport::fillRoom(place);
-  QFile::remove(spare);
-  syncDisk(place);
-}
 
 } // namespace
 
@@ -322,7 +185,7 @@ TEST(WholeFileInPlace, ASaveKilledAtAnyMomentIsUndoneByTheNextSave) {
     for (int kill = 0; kill < 20; ++kill) {
       testsupport::writeFile(file.path(), older);
       const auto moment = std::chrono::microseconds(std::uniform_int_distribution<qint64>(0, whole)(random));
-      if (saveInChild(prepare, save, moment).has_value()) continue; // ended before the kill
+      if (saveInChild(prepare, save, vbtest::killAfter(moment)).has_value()) continue; // ended before the kill
       ++landed;
       const QByteArray left = testsupport::readFile(file.path());
       const bool kept = !filesHolding(file.cacheFolder(), older).isEmpty();
@@ -357,7 +220,7 @@ TEST(WholeFileInPlace, AKilledSavesCopyIsGivenBackOrNamedByTheNextSave) {
   QTemporaryDir dir;
   const struct {
     const char* name;
-    const InPlace& way;
+    const vbtest::InPlace& way;
     bool cacheWritable;
   } cases[] = {
       {"in the cache folder", kReadOnlyFolder, true},
