@@ -135,24 +135,34 @@ TEST(WholeFileInPlace, ADiskThatFillsLeavesTheOlderContentOrNamesItsCopy) {
 
 // A disk that fails in the middle of the save (here as the file is cut to
 // its new length, after its bytes went over the older ones): the older
-// content is written back, and the message says the file holds it.
+// content is written back, and cut to its length where it is the shorter,
+// and the message says the file holds it.
 TEST(WholeFileInPlace, ADiskThatFailsInTheMiddleHasTheOlderContentWrittenBack) {
-  const QByteArray older = content('o', 300), newer = content('n', 200);
+  const struct {
+    const char* name;
+    QByteArray older, newer;
+  } contents[] = {
+      {"an older content longer than the new", content('o', 300), content('n', 200)},
+      {"an older content shorter than the new", content('o', 200), content('n', 300)},
+  };
   const testsupport::FileSystemKinds fileSystems;
   for (const auto& f : fileSystems.there()) {
     if (!f.setsRoomAside) continue;
-    SCOPED_TRACE(f.name);
-    OlderFile file(f.place, kReadOnlyFolder, older);
-    ASSERT_TRUE(file.made());
-    const QStringList before = filesIn(file.cacheFolder());
-    const Ended ended = saveInChild([&] { return file.becomeSaver() && testsupport::failCuttingFilesTo(newer.size()); },
-                                    [&] { vb::writeWholeFile(file.path(), newer); });
-    ASSERT_TRUE(ended.has_value());
-    EXPECT_TRUE(ended->contains(QLatin1String("Input/output error"))) << ended->toStdString();
-    EXPECT_FALSE(ended->contains(QLatin1String("incomplete"))) << ended->toStdString();
-    EXPECT_TRUE(ended->contains(QLatin1String("older content"))) << ended->toStdString();
-    EXPECT_EQ(testsupport::readFile(file.path()), older);
-    EXPECT_EQ(filesIn(file.cacheFolder()), before) << "no copy stays once it is written back";
+    for (const auto& c : contents) {
+      SCOPED_TRACE(testing::Message() << f.name << ", " << c.name);
+      OlderFile file(f.place, kReadOnlyFolder, c.older);
+      ASSERT_TRUE(file.made());
+      const QStringList before = filesIn(file.cacheFolder());
+      const Ended ended = saveInChild([&] { return file.becomeSaver() && testsupport::failCuttingFilesTo(c.newer.size()); },
+                                      [&] { vb::writeWholeFile(file.path(), c.newer); });
+      ASSERT_TRUE(ended.has_value());
+      EXPECT_TRUE(ended->contains(QLatin1String("Input/output error"))) << ended->toStdString();
+      EXPECT_FALSE(ended->contains(QLatin1String("incomplete"))) << ended->toStdString();
+      EXPECT_TRUE(ended->contains(QLatin1String("older content"))) << ended->toStdString();
+      EXPECT_EQ(testsupport::readFile(file.path()), c.older);
+      EXPECT_EQ(filesIn(file.cacheFolder()), before) << "no copy stays once it is written back";
+      QFile::remove(file.path()); // its room for the next
+    }
   }
   if (!fileSystems.missing().isEmpty()) GTEST_SKIP() << "cannot be mounted here: " << fileSystems.missing().toStdString();
 }
