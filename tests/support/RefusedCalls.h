@@ -34,4 +34,10 @@ bool failCuttingFilesTo(long long length);
 // as a kill in that moment ends it.
 bool endCuttingFilesTo(long long length);
 
+// The process is killed (by SIGKILL) as it removes a file (unlink) once it
+// has cut a file to `length` bytes: a kill after a file is written to its
+// length and synced, before what its save kept meanwhile is removed.
+// Whether the process is now so ended.
+bool endRemovingAfterCuttingTo(long long length);
+
 } // namespace testsupport

@@ -55,6 +55,27 @@ int openFolder(const QString& path, bool make) {
   return folder;
 }
 
+// Writes `bytes` to a new file in `folder` under a temporary name of the
+// copy `name`, marked and held as the writer's temporary files are, and
+// puts them on the disk: the open file, or -1 with errno saying why not;
+// `temporary` is its name.
+int writeTemporary(int folder, const QByteArray& name, const QByteArray& bytes, QByteArray& temporary) {
+  int fd = -1;
+  temporary = underAFreeName(folder, name, [&](const QByteArray& fresh) {
+    fd = ::openat(folder, fresh.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    return fd < 0 ? -1 : 0;
+  });
+  if (fd < 0) return -1;
+  claimTemporaryFile(fd, name);
+  int error = writeAll(fd, bytes.constData(), bytes.size(), 0);
+  if (!error && ::fsync(fd) != 0) error = errno;
+  if (!error) return fd;
+  ::unlinkat(folder, temporary.constData(), 0);
+  ::close(fd);
+  errno = error;
+  return -1;
+}
+
 // The copy's name: a digest of where the file is and which file it is (its
 // device, number and birth, so that another file that comes to have its
 // name has another copy), then the file's name, for the reader.
@@ -78,14 +99,24 @@ QByteArray copyName(const QByteArray& path) {
 
 } // namespace
 
-OlderContentCopy::OlderContentCopy(const QByteArray& path) : name_(copyName(path)) {}
+OlderContentCopy::OlderContentCopy(const QByteArray& path) : name_(copyName(path)), saving_(name_ + ".saving") {}
 
 OlderContentCopy::~OlderContentCopy() { let(); }
 
 void OlderContentCopy::let() {
-  if (fd_ >= 0) ::close(fd_);
-  if (folder_ >= 0) ::close(folder_);
-  fd_ = folder_ = -1;
+  for (const int fd : {fd_, savingFd_, folder_}) {
+    if (fd >= 0) ::close(fd);
+  }
+  fd_ = savingFd_ = folder_ = -1;
+}
+
+// What a save cut short as it removed its copy left beside it, where no
+// save under way holds it.
+void OlderContentCopy::removeLoneSaving(int folder) const {
+  const int fd = ::openat(folder, saving_.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlinkat(folder, saving_.constData(), 0);
+  ::close(fd);
 }
 
 bool OlderContentCopy::takeLeft() {
@@ -94,6 +125,7 @@ bool OlderContentCopy::takeLeft() {
     if (folder < 0) continue;
     removeLeftTemporaryFiles(folder, name_, FolderOf::ProgramAlone);
     const int fd = ::openat(folder, name_.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) removeLoneSaving(folder);
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       folder_ = folder;
       fd_ = fd;
@@ -106,11 +138,8 @@ bool OlderContentCopy::takeLeft() {
   return false;
 }
 
-// Written under a temporary name of the copy's, marked and held as the
-// writer's temporary files are, then linked under the copy's name, which a
-// copy already there keeps. The folder is the program's own, so what a
-// kill leaves, even before the mark, is taken by the next save.
-int OlderContentCopy::keep(const QByteArray& older) {
+// In each folder in turn, where it can be used.
+int OlderContentCopy::keep(const QByteArray& older, const QByteArray& newer) {
   int error = EACCES;
   for (const QString& folderPath : copyFolders()) {
     const int folder = openFolder(folderPath, true);
@@ -118,29 +147,11 @@ int OlderContentCopy::keep(const QByteArray& older) {
       error = errno;
       continue;
     }
-    removeLeftTemporaryFiles(folder, name_, FolderOf::ProgramAlone);
-    int fd = -1;
-    const QByteArray temporary = underAFreeName(folder, name_, [&](const QByteArray& name) {
-      fd = ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-      return fd < 0 ? -1 : 0;
-    });
-    if (fd >= 0) {
-      claimTemporaryFile(fd, name_);
-      error = writeAll(fd, older.constData(), older.size(), 0);
-      if (!error && (::fsync(fd) != 0 || ::linkat(folder, temporary.constData(), folder, name_.constData(), 0) != 0))
-        error = errno;
-      ::unlinkat(folder, temporary.constData(), 0);
-      if (!error) {
-        unmarkTemporaryFile(fd);
-        ::fsync(folder);
-        folder_ = folder;
-        fd_ = fd;
-        folderPath_ = folderPath;
-        return 0;
-      }
-      ::close(fd);
-    } else {
-      error = errno;
+    error = keepIn(folder, older, newer);
+    if (!error) {
+      folder_ = folder;
+      folderPath_ = folderPath;
+      return 0;
     }
     ::close(folder);
     if (error == EEXIST) return error;
@@ -148,13 +159,81 @@ int OlderContentCopy::keep(const QByteArray& older) {
   return error;
 }
 
-bool OlderContentCopy::read(QByteArray& bytes) const { return readAll(fd_, bytes); }
+// Each is written under a temporary name of the copy's, then the copy is
+// linked under its name, which a copy already there keeps, and the content
+// beside it is renamed over any that a save cut short left; both stay held
+// while the save runs. The copy comes first: a copy with nothing beside it
+// was cut short before it wrote the file. The folder is the program's own,
+// so what a kill leaves, even before the mark, is taken by the next save.
+// 0, or the error number.
+int OlderContentCopy::keepIn(int folder, const QByteArray& older, const QByteArray& newer) {
+  removeLeftTemporaryFiles(folder, name_, FolderOf::ProgramAlone);
+  QByteArray temporary;
+  const int fd = writeTemporary(folder, name_, older, temporary);
+  if (fd < 0) return errno;
+  int error = ::linkat(folder, temporary.constData(), folder, name_.constData(), 0) == 0 ? 0 : errno;
+  ::unlinkat(folder, temporary.constData(), 0);
+  if (error) {
+    ::close(fd);
+    return error;
+  }
+  const int written = writeTemporary(folder, name_, newer, temporary);
+  if (written < 0 || ::renameat(folder, temporary.constData(), folder, saving_.constData()) != 0) {
+    error = errno;
+    if (written >= 0) ::unlinkat(folder, temporary.constData(), 0);
+    ::unlinkat(folder, name_.constData(), 0);
+  }
+  if (error) {
+    if (written >= 0) ::close(written);
+    ::close(fd);
+    return error;
+  }
+  unmarkTemporaryFile(fd);
+  ::fsync(folder);
+  fd_ = fd;
+  savingFd_ = written;
+  return 0;
+}
+
+bool OlderContentCopy::read(QByteArray& older) const { return readAll(fd_, older); }
+
+bool OlderContentCopy::readNewer(QByteArray& newer) const {
+  const int fd = ::openat(folder_, saving_.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool read = readAll(fd, newer);
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return read;
+}
 
 QString OlderContentCopy::path() const { return QDir(folderPath_).filePath(QFile::decodeName(name_)); }
 
 void OlderContentCopy::remove() {
-  if (folder_ >= 0) ::unlinkat(folder_, name_.constData(), 0);
+  if (folder_ >= 0) {
+    ::unlinkat(folder_, name_.constData(), 0);
+    ::unlinkat(folder_, saving_.constData(), 0);
+    ::fsync(folder_);
+  }
   let();
+}
+
+// Its name with "-kept" and a number after the digest, so that the file's
+// own name, and its type, end it still.
+QString OlderContentCopy::setAside() {
+  const qsizetype digest = name_.indexOf('-');
+  for (int number = 1; number <= 100; ++number) {
+    const QByteArray kept = name_.left(digest) + "-kept" + QByteArray::number(number) + name_.mid(digest);
+    if (::linkat(folder_, name_.constData(), folder_, kept.constData(), 0) == 0) {
+      const QString keptPath = QDir(folderPath_).filePath(QFile::decodeName(kept));
+      remove();
+      return keptPath;
+    }
+    if (errno != EEXIST) break;
+  }
+  const QString where = path();
+  let();
+  return where;
 }
 
 } // namespace vb

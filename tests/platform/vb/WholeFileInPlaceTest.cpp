@@ -169,11 +169,13 @@ TEST(WholeFileInPlace, ADiskThatFailsInTheMiddleHasTheOlderContentWrittenBack) {
 
 // A saver killed at random moments of saves in place, on each kind of file
 // system: after each kill the file is whole (older or newer), or the copy
-// of its older content is kept in the cache folder, and the next save of
-// it (here started and dropped) gives the file that content back first.
-TEST(WholeFileInPlace, ASaveKilledAtAnyMomentIsUndoneByTheNextSave) {
-  const QByteArray older = content('o', 300), newer = content('n', 200);
+// of its older content is kept in the cache folder. The next save of it
+// (here one that fails) gives the file that content back where the kill
+// tore it, and leaves it where it is whole, and its message says which.
+TEST(WholeFileInPlace, TheNextSaveUndoesASaveKilledAtAnyMomentOnlyWhereItTore) {
+  const QByteArray older = content('o', 300), newer = content('n', 200), newest = content('w', 400);
   const testsupport::FileSystemKinds fileSystems;
+  vb::refuseWritesOverTheFileSizeLimit();
   std::random_device seeds;
   const unsigned seed = seeds();
   std::mt19937 random(seed);
@@ -199,18 +201,22 @@ TEST(WholeFileInPlace, ASaveKilledAtAnyMomentIsUndoneByTheNextSave) {
       ++landed;
       const QByteArray left = testsupport::readFile(file.path());
       const bool kept = !filesHolding(file.cacheFolder(), older).isEmpty();
-      torn += left != older && left != newer;
+      const bool leftWhole = left == older || left == newer;
+      torn += !leftWhole;
       copies += kept;
-      if (left != older && left != newer) {
+      if (!leftWhole) {
         EXPECT_TRUE(kept) << "killed after " << moment.count() << " µs: torn, no copy";
       }
+      QString told;
       {
         testsupport::WithoutRootRights plainUser;
-        EXPECT_EQ(failureOf([&] { vb::WholeFile next(file.path()); }), QString());
+        testsupport::FileSizeLimit limit(older.size() + 1);
+        told = failureOf([&] { vb::writeWholeFile(file.path(), newest); });
       }
-      const QByteArray after = testsupport::readFile(file.path());
-      EXPECT_TRUE(after == older || (after == newer && !kept)) << "killed after " << moment.count() << " µs";
-      EXPECT_EQ(filesIn(file.cacheFolder()), before) << "the next save takes the copy";
+      EXPECT_EQ(testsupport::readFile(file.path()), leftWhole ? left : older) << "killed after " << moment.count() << " µs";
+      EXPECT_TRUE(told.endsWith(leftWhole ? QLatin1String("left as it was.") : QLatin1String("holds its older content again.")))
+          << told.toStdString();
+      EXPECT_EQ(filesIn(file.cacheFolder()), before) << "the next save settles the copy";
       EXPECT_EQ(testsupport::folderEntries(file.folder()), QStringList{QStringLiteral("doc.rtf")});
     }
     EXPECT_GT(landed, 0) << "every save ended before its kill";
