@@ -147,4 +147,12 @@ bool endRemovingAfterCuttingTo(long long length) {
                   SIGKILL);
 }
 
+bool stopCuttingFilesTo(long long length) {
+  return signalAt({__NR_ftruncate}, [length](const seccomp_data& call) { return cutsTo(call, length); }, SIGSTOP);
+}
+
+bool stopAtTheFirstSync() {
+  return signalAt({__NR_fsync}, [](const seccomp_data&) { return true; }, SIGSTOP);
+}
+
 } // namespace testsupport

@@ -40,4 +40,11 @@ bool endCuttingFilesTo(long long length);
 // Whether the process is now so ended.
 bool endRemovingAfterCuttingTo(long long length);
 
+// The process stops (SIGSTOP) as it cuts a file to `length` bytes, or as it
+// first syncs a file to the disk (fsync), and makes that call once it is
+// continued (SIGCONT): a save held in its middle while another runs.
+// Whether the process now so stops.
+bool stopCuttingFilesTo(long long length);
+bool stopAtTheFirstSync();
+
 } // namespace testsupport

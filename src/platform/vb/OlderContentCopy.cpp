@@ -34,25 +34,43 @@ QStringList copyFolders() {
   return folders;
 }
 
+// Why the folder at `path` could not be opened as one: what stands in its
+// place, or the system's cause.
+QString whyNotOpened(const QByteArray& path, int error) {
+  struct stat there {};
+  if (error != ENOTDIR || ::lstat(path.constData(), &there) != 0) return causeOf(error);
+  return S_ISLNK(there.st_mode) ? QStringLiteral("it is a link, not a folder") : QStringLiteral("it is not a folder");
+}
+
 // The folder at `path`, made where asked, where it is a real folder of this
-// user's (another user's folder under that name, in the temporary folder,
-// is not used); it is made private. Open, or -1 with errno.
-int openFolder(const QString& path, bool make) {
+// user's: another user's folder under that name (in the temporary folder
+// anyone may make one) is not used, even by root, who may change any
+// folder's permissions, and a link is not followed. It is made private.
+// Open, or -1 with `why` saying why not.
+int openFolder(const QString& path, bool make, QString& why) {
   const QByteArray name = QFile::encodeName(path);
   if (make) {
     QDir().mkpath(QFileInfo(path).path());
-    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) return -1;
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+      why = causeOf(errno);
+      return -1;
+    }
   }
   const int folder = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (folder < 0) return -1;
-  struct stat info {};
-  if (::fstat(folder, &info) != 0 || info.st_uid != ::geteuid() ||
-      ((info.st_mode & 077) != 0 && ::fchmod(folder, 0700) != 0)) {
-    ::close(folder);
-    errno = EACCES;
+  if (folder < 0) {
+    why = whyNotOpened(name, errno);
     return -1;
   }
-  return folder;
+  struct stat info {};
+  if (::fstat(folder, &info) != 0 || info.st_uid != ::geteuid()) {
+    why = QStringLiteral("it is another user's folder");
+  } else if ((info.st_mode & 077) != 0 && ::fchmod(folder, 0700) != 0) {
+    why = causeOf(errno);
+  } else {
+    return folder;
+  }
+  ::close(folder);
+  return -1;
 }
 
 // Writes `bytes` to a new file in `folder` under a temporary name of the
@@ -121,7 +139,8 @@ void OlderContentCopy::removeLoneSaving(int folder) const {
 
 bool OlderContentCopy::takeLeft() {
   for (const QString& folderPath : copyFolders()) {
-    const int folder = openFolder(folderPath, false);
+    QString unused;
+    const int folder = openFolder(folderPath, false, unused);
     if (folder < 0) continue;
     removeLeftTemporaryFiles(folder, name_, FolderOf::ProgramAlone);
     const int fd = ::openat(folder, name_.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -139,24 +158,25 @@ bool OlderContentCopy::takeLeft() {
 }
 
 // In each folder in turn, where it can be used.
-int OlderContentCopy::keep(const QByteArray& older, const QByteArray& newer) {
-  int error = EACCES;
+QString OlderContentCopy::keep(const QByteArray& older, const QByteArray& newer) {
+  QStringList refused;
   for (const QString& folderPath : copyFolders()) {
-    const int folder = openFolder(folderPath, true);
-    if (folder < 0) {
-      error = errno;
-      continue;
+    QString why;
+    const int folder = openFolder(folderPath, true, why);
+    if (folder >= 0) {
+      const int error = keepIn(folder, older, newer);
+      if (!error) {
+        folder_ = folder;
+        folderPath_ = folderPath;
+        return QString();
+      }
+      ::close(folder);
+      if (error == EEXIST) return QStringLiteral("another save of it is writing it in its place and keeps one");
+      why = causeOf(error);
     }
-    error = keepIn(folder, older, newer);
-    if (!error) {
-      folder_ = folder;
-      folderPath_ = folderPath;
-      return 0;
-    }
-    ::close(folder);
-    if (error == EEXIST) return error;
+    refused << QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(folderPath), why);
   }
-  return error;
+  return refused.join(QStringLiteral("; "));
 }
 
 // Each is written under a temporary name of the copy's, then the copy is

@@ -8,7 +8,8 @@
 // killed one left of the file (CutSave.h). They are kept in the user's
 // cache folder ($XDG_CACHE_HOME, else ~/.cache, in QORCDRom/older-contents),
 // or where that cannot be used, in the temporary folder
-// (QORCDRom-older-contents-<user id>), each private to the user, under a name
+// (QORCDRom-older-contents-<user id>), each private to the user (a folder
+// of another user's or a link under that name is not used), under a name
 // made of the file's path and identity and ending in its name; the content
 // written has ".saving" after it. A save holds a lock on its copy while it
 // runs.
@@ -31,9 +32,10 @@ public:
   // making left: whether there is a copy that no save under way holds.
   bool takeLeft();
   // Keeps `older` as the copy, whole and on the disk, held, and beside it
-  // `newer`, the content the save writes: 0, or the error number (EEXIST
-  // where a save under way keeps one).
-  int keep(const QByteArray& older, const QByteArray& newer);
+  // `newer`, the content the save writes: empty, or why they could not be
+  // kept (each folder tried and why it could not be used, or that another
+  // save of the file keeps one).
+  QString keep(const QByteArray& older, const QByteArray& newer);
   // The copy's bytes; false, with errno saying why, when they cannot be read.
   bool read(QByteArray& older) const;
   // The content the save that kept the copy was writing; false, with errno

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -23,8 +22,6 @@
 
 namespace vb {
 namespace {
-
-QString causeOf(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 // The file a name stands for: a symbolic link is followed to the file it
 // names, which is written (the link stays a link).
@@ -293,10 +290,12 @@ private:
     }
     QByteArray older;
     OlderContentCopy copy(target_);
-    const int notKept = fd_ < 0 ? EACCES : !vb::readAll(fd_, older) ? errno : copy.keep(older, content_);
-    if (notKept) {
+    const QString notKept = fd_ < 0                     ? causeOf(EACCES)
+                            : !vb::readAll(fd_, older) ? causeOf(errno)
+                                                       : copy.keep(older, content_);
+    if (!notKept.isEmpty()) {
       fail(QStringLiteral("%1 (%2), and no copy of its older content could be kept to write it in its place: %3")
-               .arg(besideRefused_, inPlaceBecause_, causeOf(notKept)));
+               .arg(besideRefused_, inPlaceBecause_, notKept));
     }
     qint64 written = 0;
     int error = writeAll(fd_, content_.constData(), size, 0, &written);

@@ -39,8 +39,9 @@
 // that cannot set room aside is not written in place. A copy of the older
 // content is kept before the first byte goes over it (OlderContentCopy.h;
 // a file that cannot be read, or whose copy cannot be made, is not written
-// in place): where the bytes stop in the middle (a failing disk; a
-// copy-on-write file system, which takes new room for bytes written over
+// in place, and the error names each folder tried for the copy and why it
+// could not be used): where the bytes stop in the middle (a failing disk;
+// a copy-on-write file system, which takes new room for bytes written over
 // others, filling), the older content is written back, and the error says
 // the file holds it again, or where even that fails, that the file is
 // incomplete and where the copy is. A writer killed meanwhile, or the power

@@ -83,6 +83,18 @@ Meanwhile killAfter(std::chrono::microseconds after) {
   };
 }
 
+Meanwhile whileStopped(const std::function<void()>& action) {
+  return [action](pid_t child) {
+    int status = 0;
+    if (::waitpid(child, &status, WUNTRACED) != child || !WIFSTOPPED(status)) {
+      ADD_FAILURE() << "the saver did not stop";
+      return;
+    }
+    action();
+    ::kill(child, SIGCONT);
+  };
+}
+
 Ended saveInChild(const std::function<bool()>& prepare, const std::function<void()>& save, const Meanwhile& meanwhile) {
   int channel[2];
   if (::pipe(channel) != 0) return QStringLiteral("no pipe");

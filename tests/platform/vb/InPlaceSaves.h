@@ -1,8 +1,8 @@
 #pragma once
 // What the tests of saves written over the file in its place share: the
 // file set up so that the saver writes it in its place, the saver run in a
-// child process (killed or left to end), and the copies of the older
-// content that a save keeps meanwhile.
+// child process (killed, stopped or left to end), and the copies of the
+// older content that a save keeps meanwhile.
 
 #include <QByteArray>
 #include <QString>
@@ -71,6 +71,10 @@ using Meanwhile = std::function<void(pid_t)>;
 
 // Kills the child `after` its save started.
 Meanwhile killAfter(std::chrono::microseconds after);
+
+// Waits for the child to stop (SIGSTOP), runs `action`, and lets the child
+// go on.
+Meanwhile whileStopped(const std::function<void()>& action);
 
 // Runs `save` in a child process, after `prepare` (which becomes the saver),
 // and `meanwhile`, where given, once the child starts to save.

@@ -31,6 +31,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,9 +41,9 @@ namespace {
 using vbtest::content;
 using vbtest::Ended;
 using vbtest::failureOf;
+using vbtest::fillAllBut;
 using vbtest::filesHolding;
 using vbtest::filesIn;
-using vbtest::fillAllBut;
 using vbtest::kReadOnlyFolder;
 using vbtest::kStickyFolder;
 using vbtest::namedCopy;
@@ -294,4 +295,164 @@ TEST(WholeFileInPlace, AKilledSavesCopyIsGivenBackOrNamedByTheNextSave) {
     EXPECT_EQ(testsupport::folderEntries(file.folder()), QStringList{QStringLiteral("doc.rtf")});
   }
   if (!skipped.isEmpty()) GTEST_SKIP() << "needs root to give the file away: " << skipped.join(QStringLiteral(", ")).toStdString();
+}
+
+// Two saves of one file in its place at once, the first held as it writes
+// its copy of the older content, or later, as it cuts the file to its new
+// length. The second does not take what the first holds: while the first
+// still writes its copy (under a temporary name) the second saves, once it
+// has the copy it refuses, writing nothing and saying why. The first ends
+// as it would alone. (The copies go to the cache folder alone: the
+// temporary folder has a file where its folder for them would be.)
+TEST(WholeFileInPlace, ASaveUnderWayKeepsItsCopyFromAnotherSave) {
+  const QByteArray older = content('o', 300), newer = content('n', 200), another = content('a', 250);
+  const struct {
+    const char* name;
+    bool (*stop)(long long newerLength);
+    QByteArray meanwhile; // what the file holds as the first is held
+    bool secondRefused;
+  } moments[] = {
+      {"as it writes its copy", [](long long) { return testsupport::stopAtTheFirstSync(); }, older, false},
+      {"as it cuts the file", [](long long length) { return testsupport::stopCuttingFilesTo(length); },
+       newer + older.mid(newer.size()), true},
+  };
+  QTemporaryDir dir, temporary;
+  testsupport::writeFile(QDir(temporary.path()).filePath(QStringLiteral("QORCDRom-older-contents-%1").arg(::geteuid())),
+                         "a file");
+  const testsupport::ScopedEnvironment noCopiesThere("TMPDIR", QFile::encodeName(temporary.path()));
+  for (const auto& m : moments) {
+    SCOPED_TRACE(m.name);
+    OlderFile file(dir.path(), kReadOnlyFolder, older);
+    ASSERT_TRUE(file.made());
+    const QStringList before = filesIn(file.cacheFolder());
+    QByteArray meanwhile, afterSecond;
+    Ended second;
+    const Ended first = saveInChild([&] { return file.becomeSaver() && m.stop(newer.size()); },
+                                    [&] { vb::writeWholeFile(file.path(), newer); },
+                                    vbtest::whileStopped([&] {
+                                      meanwhile = testsupport::readFile(file.path());
+                                      second = saveInChild([&] { return file.becomeSaver(); },
+                                                           [&] { vb::writeWholeFile(file.path(), another); });
+                                      afterSecond = testsupport::readFile(file.path());
+                                    }));
+    EXPECT_EQ(first, QString());
+    EXPECT_EQ(meanwhile, m.meanwhile);
+    EXPECT_EQ(second, m.secondRefused ? QStringLiteral("Could not write the file \"%1\": Permission denied (its folder takes "
+                                                       "no new file), and no copy of its older content could be kept to "
+                                                       "write it in its place: another save of it is writing it in its "
+                                                       "place and keeps one. Any file of that name is left as it was.")
+                                            .arg(file.path())
+                                      : QString());
+    EXPECT_EQ(afterSecond, m.secondRefused ? m.meanwhile : another);
+    EXPECT_EQ(testsupport::readFile(file.path()), newer);
+    EXPECT_EQ(filesIn(file.cacheFolder()), before);
+  }
+}
+
+// Where no copy of the older content can be kept, the save in its place is
+// refused, and its message names each folder it tried and why it could not
+// be used, for the user to put right: the cache folder (here a file stands
+// where its parent folder would be), then the temporary folder's own
+// (another user's folder of its name, a link or a file in its place, a
+// full or read-only disk under it). Nothing is written into another user's
+// folder or through a link, by root with all its rights no more than by
+// another user.
+TEST(WholeFileInPlace, WhereNoCopyCanBeKeptTheMessageNamesEachFolderAndWhy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to save as root and as another user, and to mount";
+  enum class Trouble { AnotherUsersFolder, ALink, AFile, AFullDisk, AReadOnlyDisk };
+  const struct {
+    const char* name;
+    Trouble trouble;
+    const char* why;
+  } troubles[] = {
+      {"another user's folder", Trouble::AnotherUsersFolder, "it is another user's folder"},
+      {"a link to a folder of the saver's", Trouble::ALink, "it is a link, not a folder"},
+      {"a file", Trouble::AFile, "it is not a folder"},
+      {"a full disk", Trouble::AFullDisk, "No space left on device"},
+      {"a read-only disk", Trouble::AReadOnlyDisk, "Read-only file system"},
+  };
+  const QByteArray older = content('o', 20), newer = content('n', 30);
+  for (const auto& t : troubles) {
+    for (const bool byRoot : {true, false}) {
+      SCOPED_TRACE(testing::Message() << t.name << (byRoot ? ", root saving" : ", another user saving"));
+      const uid_t saver = byRoot ? 0 : vbtest::kSaver;
+      QTemporaryDir dir;
+      // Root writes a file in its place where its folder has no room for
+      // another name, another user another user's file in a sticky folder.
+      std::optional<testsupport::DiskImageFileSystem> names;
+      std::optional<OlderFile> file;
+      QString path;
+      if (byRoot) {
+        names.emplace();
+        if (!names->mounted()) GTEST_SKIP() << "a disk image cannot be mounted here";
+        const QString folder = QDir(names->path()).filePath(QStringLiteral("files"));
+        QDir().mkpath(folder);
+        path = QDir(folder).filePath(QStringLiteral("doc.rtf"));
+        testsupport::writeFile(path, older);
+      } else {
+        file.emplace(dir.path(), kStickyFolder, older);
+        ASSERT_TRUE(file->made());
+        path = file->path();
+      }
+
+      testsupport::SmallFileSystem disk;
+      const bool onDisk = t.trouble == Trouble::AFullDisk || t.trouble == Trouble::AReadOnlyDisk;
+      if (onDisk && !disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here";
+      // The temporary folder, open to all as /tmp is.
+      const QString temporary = onDisk ? disk.path() : dir.filePath(QStringLiteral("tmp"));
+      QDir().mkpath(temporary);
+      ASSERT_EQ(::chmod(QFile::encodeName(temporary).constData(), 01777), 0);
+      const QString copies = QDir(temporary).filePath(QStringLiteral("QORCDRom-older-contents-%1").arg(saver));
+      const QString elsewhere = dir.filePath(QStringLiteral("the saver's folder"));
+      QDir().mkpath(elsewhere);
+      ASSERT_EQ(::chown(QFile::encodeName(elsewhere).constData(), saver, vbtest::kShared), 0);
+      switch (t.trouble) {
+      case Trouble::AnotherUsersFolder:
+        QDir().mkpath(copies);
+        ASSERT_EQ(::chown(QFile::encodeName(copies).constData(), vbtest::kOwner, vbtest::kShared), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(copies).constData(), 0777), 0);
+        break;
+      case Trouble::ALink: ASSERT_TRUE(QFile::link(elsewhere, copies)); break;
+      case Trouble::AFile: testsupport::writeFile(copies, "a file"); break;
+      case Trouble::AFullDisk: disk.fill(); break;
+      case Trouble::AReadOnlyDisk:
+        ASSERT_EQ(::mount(nullptr, QFile::encodeName(disk.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        break;
+      }
+      const QString cacheHome = dir.filePath(QStringLiteral("cache"));
+      QDir().mkpath(cacheHome);
+      testsupport::writeFile(QDir(cacheHome).filePath(QStringLiteral("QORCDRom")), "a file");
+      const testsupport::ScopedEnvironment cacheEnvironment("XDG_CACHE_HOME", QFile::encodeName(cacheHome));
+      const testsupport::ScopedEnvironment temporaryEnvironment("TMPDIR", QFile::encodeName(temporary));
+
+      QString told;
+      if (byRoot) {
+        vb::WholeFile save(path);
+        save.device().write(newer);
+        names->fill(QFileInfo(path).path());
+        told = failureOf([&] { save.commit(); });
+      } else {
+        const Ended ended = saveInChild(
+            [&] { return file->becomeSaver() && ::setenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome).constData(), 1) == 0; },
+            [&] { vb::writeWholeFile(path, newer); });
+        ASSERT_TRUE(ended.has_value());
+        told = *ended;
+      }
+      EXPECT_EQ(testsupport::readFile(path), older);
+      const QString cacheFolder = QDir(cacheHome).filePath(QStringLiteral("QORCDRom/older-contents"));
+      EXPECT_TRUE(told.startsWith(QStringLiteral("Could not write the file \"%1\": ").arg(path))) << told.toStdString();
+      EXPECT_TRUE(told.endsWith(QStringLiteral("and no copy of its older content could be kept to write it in its place: "
+                                               "\"%1\": Not a directory; \"%2\": %3. Any file of that name is left as it was.")
+                                    .arg(cacheFolder, copies, QLatin1String(t.why))))
+          << told.toStdString();
+      EXPECT_EQ(testsupport::folderEntries(elsewhere), QStringList()) << "nothing through the link";
+      if (t.trouble == Trouble::AnotherUsersFolder) {
+        EXPECT_EQ(testsupport::folderEntries(copies), QStringList());
+        EXPECT_EQ(vbtest::ownerOf(copies), (vbtest::Owner{vbtest::kOwner, vbtest::kShared, 0777})) << "as it was";
+      }
+      if (t.trouble == Trouble::AFile) {
+        EXPECT_EQ(testsupport::readFile(copies), "a file");
+      }
+    }
+  }
 }
