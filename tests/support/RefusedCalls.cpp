@@ -1,12 +1,18 @@
 #include "support/RefusedCalls.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <fcntl.h>
+#include <functional>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace testsupport {
@@ -18,10 +24,15 @@ unsigned argumentWord(int argument, bool high) {
   return offsetof(seccomp_data, args) + argument * sizeof(__u64) + (high != highFirst ? 4 : 0);
 }
 
-bool install(std::vector<sock_filter> program) {
+// Installs the filter: -1 where it cannot be, else the descriptor of its
+// listener where `flags` asks for one (0 where not).
+int installFilter(std::vector<sock_filter> program, unsigned flags = 0) {
   sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
-  return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+  if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return -1;
+  return int(::syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, flags, &filter));
 }
+
+bool install(std::vector<sock_filter> program) { return installFilter(std::move(program)) == 0; }
 
 const sock_filter kLoadCall = BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr));
 const sock_filter kAllowed = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
@@ -58,6 +69,53 @@ bool onCuttingFilesTo(long long length, const sock_filter& action) {
                   BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, word(true), 0, 1), action, kAllowed});
 }
 
+// Which call is the moment: told each watched call in turn, it keeps what
+// it needs to know of the earlier ones.
+using Moment = std::function<bool(const seccomp_data&)>;
+
+// Passes every call of `calls` this thread makes to a thread of its own,
+// made first so that its own calls are not passed, which sends `signal` to
+// the process at the moment's call; each call is then made as it was asked.
+// The signal goes to that thread, so that it stops (or ends) with the
+// process before it lets the call go on; a call that a stop interrupts is
+// made again, and is passed again.
+bool signalAt(const std::vector<int>& calls, Moment moment, int signal) {
+  int listener[2];
+  if (::pipe(listener) != 0) return false;
+  std::thread([listener, moment = std::move(moment), signal]() mutable {
+    int fd = -1;
+    if (::read(listener[0], &fd, sizeof fd) != sizeof fd) return;
+    bool sent = false;
+    for (;;) {
+      seccomp_notif call{};
+      if (::ioctl(fd, SECCOMP_IOCTL_NOTIF_RECV, &call) != 0) {
+        if (errno == EINTR || errno == ENOENT) continue;
+        return;
+      }
+      if (!sent && moment(call.data)) {
+        sent = true;
+        ::syscall(SYS_tgkill, ::getpid(), ::gettid(), signal);
+      }
+      seccomp_notif_resp made{};
+      made.id = call.id;
+      made.flags = SECCOMP_USER_NOTIF_FLAG_CONTINUE;
+      ::ioctl(fd, SECCOMP_IOCTL_NOTIF_SEND, &made);
+    }
+  }).detach();
+  std::vector<sock_filter> program{kLoadCall};
+  for (const int call : calls) {
+    program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, unsigned(call), 0, 1));
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_USER_NOTIF));
+  }
+  program.push_back(kAllowed);
+  const int fd = installFilter(std::move(program), SECCOMP_FILTER_FLAG_NEW_LISTENER);
+  return fd >= 0 && ::write(listener[1], &fd, sizeof fd) == sizeof fd;
+}
+
+bool cutsTo(const seccomp_data& call, long long length) {
+  return call.nr == __NR_ftruncate && call.args[1] == static_cast<unsigned long long>(length);
+}
+
 } // namespace
 
 // The kernel's bit for an unnamed file in openat's flags, without
@@ -78,5 +136,23 @@ bool endAtRename() {
 bool failCuttingFilesTo(long long length) { return onCuttingFilesTo(length, refusal(EIO)); }
 
 bool endCuttingFilesTo(long long length) { return onCuttingFilesTo(length, kKilled); }
+
+bool endRemovingAfterCuttingTo(long long length) {
+  return signalAt({__NR_ftruncate, __NR_unlink, __NR_unlinkat},
+                  [length, cut = false](const seccomp_data& call) mutable {
+                    if (call.nr != __NR_ftruncate) return cut;
+                    cut = cut || cutsTo(call, length);
+                    return false;
+                  },
+                  SIGKILL);
+}
+
+bool stopCuttingFilesTo(long long length) {
+  return signalAt({__NR_ftruncate}, [length](const seccomp_data& call) { return cutsTo(call, length); }, SIGSTOP);
+}
+
+bool stopAtTheFirstSync() {
+  return signalAt({__NR_fsync}, [](const seccomp_data&) { return true; }, SIGSTOP);
+}
 
 } // namespace testsupport

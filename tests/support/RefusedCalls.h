@@ -34,4 +34,17 @@ bool failCuttingFilesTo(long long length);
 // as a kill in that moment ends it.
 bool endCuttingFilesTo(long long length);
 
+// The process is killed (by SIGKILL) as it removes a file (unlink) once it
+// has cut a file to `length` bytes: a kill after a file is written to its
+// length and synced, before what its save kept meanwhile is removed.
+// Whether the process is now so ended.
+bool endRemovingAfterCuttingTo(long long length);
+
+// The process stops (SIGSTOP) as it cuts a file to `length` bytes, or as it
+// first syncs a file to the disk (fsync), and makes that call once it is
+// continued (SIGCONT): a save held in its middle while another runs.
+// Whether the process now so stops.
+bool stopCuttingFilesTo(long long length);
+bool stopAtTheFirstSync();
+
 } // namespace testsupport

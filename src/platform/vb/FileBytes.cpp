@@ -1,6 +1,7 @@
 #include "platform/vb/FileBytes.h"
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace vb {
@@ -32,5 +33,7 @@ bool readAll(int fd, QByteArray& bytes) {
     bytes.append(part, read);
   }
 }
+
+QString causeOf(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 } // namespace vb

@@ -1,9 +1,10 @@
 #pragma once
 // Reading and writing a file's bytes through its descriptor, whole: a part
 // the system takes or gives only in part is continued, an interrupted call
-// is made again.
+// is made again. And the system's words for what went wrong.
 
 #include <QByteArray>
+#include <QString>
 #include <sys/types.h>
 
 namespace vb {
@@ -16,5 +17,9 @@ int writeAll(int fd, const char* data, qint64 length, off_t at = -1, qint64* wri
 // Every byte of the file open as `fd`, read from its start; false, with
 // errno saying why, when one cannot be read.
 bool readAll(int fd, QByteArray& bytes);
+
+// The system's cause for the error number, as its messages give it ("No
+// space left on device").
+QString causeOf(int error);
 
 } // namespace vb

@@ -34,25 +34,64 @@ QStringList copyFolders() {
   return folders;
 }
 
+// Why the folder at `path` could not be opened as one: what stands in its
+// place, or the system's cause.
+QString whyNotOpened(const QByteArray& path, int error) {
+  struct stat there {};
+  if (error != ENOTDIR || ::lstat(path.constData(), &there) != 0) return causeOf(error);
+  return S_ISLNK(there.st_mode) ? QStringLiteral("it is a link, not a folder") : QStringLiteral("it is not a folder");
+}
+
 // The folder at `path`, made where asked, where it is a real folder of this
-// user's (another user's folder under that name, in the temporary folder,
-// is not used); it is made private. Open, or -1 with errno.
-int openFolder(const QString& path, bool make) {
+// user's: another user's folder under that name (in the temporary folder
+// anyone may make one) is not used, even by root, who may change any
+// folder's permissions, and a link is not followed. It is made private.
+// Open, or -1 with `why` saying why not.
+int openFolder(const QString& path, bool make, QString& why) {
   const QByteArray name = QFile::encodeName(path);
   if (make) {
     QDir().mkpath(QFileInfo(path).path());
-    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) return -1;
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST) {
+      why = causeOf(errno);
+      return -1;
+    }
   }
   const int folder = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-  if (folder < 0) return -1;
-  struct stat info {};
-  if (::fstat(folder, &info) != 0 || info.st_uid != ::geteuid() ||
-      ((info.st_mode & 077) != 0 && ::fchmod(folder, 0700) != 0)) {
-    ::close(folder);
-    errno = EACCES;
+  if (folder < 0) {
+    why = whyNotOpened(name, errno);
     return -1;
   }
-  return folder;
+  struct stat info {};
+  if (::fstat(folder, &info) != 0 || info.st_uid != ::geteuid()) {
+    why = QStringLiteral("it is another user's folder");
+  } else if ((info.st_mode & 077) != 0 && ::fchmod(folder, 0700) != 0) {
+    why = causeOf(errno);
+  } else {
+    return folder;
+  }
+  ::close(folder);
+  return -1;
+}
+
+// Writes `bytes` to a new file in `folder` under a temporary name of the
+// copy `name`, marked and held as the writer's temporary files are, and
+// puts them on the disk: the open file, or -1 with errno saying why not;
+// `temporary` is its name.
+int writeTemporary(int folder, const QByteArray& name, const QByteArray& bytes, QByteArray& temporary) {
+  int fd = -1;
+  temporary = underAFreeName(folder, name, [&](const QByteArray& fresh) {
+    fd = ::openat(folder, fresh.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    return fd < 0 ? -1 : 0;
+  });
+  if (fd < 0) return -1;
+  claimTemporaryFile(fd, name);
+  int error = writeAll(fd, bytes.constData(), bytes.size(), 0);
+  if (!error && ::fsync(fd) != 0) error = errno;
+  if (!error) return fd;
+  ::unlinkat(folder, temporary.constData(), 0);
+  ::close(fd);
+  errno = error;
+  return -1;
 }
 
 // The copy's name: a digest of where the file is and which file it is (its
@@ -78,22 +117,34 @@ QByteArray copyName(const QByteArray& path) {
 
 } // namespace
 
-OlderContentCopy::OlderContentCopy(const QByteArray& path) : name_(copyName(path)) {}
+OlderContentCopy::OlderContentCopy(const QByteArray& path) : name_(copyName(path)), saving_(name_ + ".saving") {}
 
 OlderContentCopy::~OlderContentCopy() { let(); }
 
 void OlderContentCopy::let() {
-  if (fd_ >= 0) ::close(fd_);
-  if (folder_ >= 0) ::close(folder_);
-  fd_ = folder_ = -1;
+  for (const int fd : {fd_, savingFd_, folder_}) {
+    if (fd >= 0) ::close(fd);
+  }
+  fd_ = savingFd_ = folder_ = -1;
+}
+
+// What a save cut short as it removed its copy left beside it, where no
+// save under way holds it.
+void OlderContentCopy::removeLoneSaving(int folder) const {
+  const int fd = ::openat(folder, saving_.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) ::unlinkat(folder, saving_.constData(), 0);
+  ::close(fd);
 }
 
 bool OlderContentCopy::takeLeft() {
   for (const QString& folderPath : copyFolders()) {
-    const int folder = openFolder(folderPath, false);
+    QString unused;
+    const int folder = openFolder(folderPath, false, unused);
     if (folder < 0) continue;
     removeLeftTemporaryFiles(folder, name_, FolderOf::ProgramAlone);
     const int fd = ::openat(folder, name_.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) removeLoneSaving(folder);
     if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
       folder_ = folder;
       fd_ = fd;
@@ -106,55 +157,103 @@ bool OlderContentCopy::takeLeft() {
   return false;
 }
 
-// Written under a temporary name of the copy's, marked and held as the
-// writer's temporary files are, then linked under the copy's name, which a
-// copy already there keeps. The folder is the program's own, so what a
-// kill leaves, even before the mark, is taken by the next save.
-int OlderContentCopy::keep(const QByteArray& older) {
-  int error = EACCES;
+// In each folder in turn, where it can be used.
+QString OlderContentCopy::keep(const QByteArray& older, const QByteArray& newer) {
+  QStringList refused;
   for (const QString& folderPath : copyFolders()) {
-    const int folder = openFolder(folderPath, true);
-    if (folder < 0) {
-      error = errno;
-      continue;
-    }
-    removeLeftTemporaryFiles(folder, name_, FolderOf::ProgramAlone);
-    int fd = -1;
-    const QByteArray temporary = underAFreeName(folder, name_, [&](const QByteArray& name) {
-      fd = ::openat(folder, name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-      return fd < 0 ? -1 : 0;
-    });
-    if (fd >= 0) {
-      claimTemporaryFile(fd, name_);
-      error = writeAll(fd, older.constData(), older.size(), 0);
-      if (!error && (::fsync(fd) != 0 || ::linkat(folder, temporary.constData(), folder, name_.constData(), 0) != 0))
-        error = errno;
-      ::unlinkat(folder, temporary.constData(), 0);
+    QString why;
+    const int folder = openFolder(folderPath, true, why);
+    if (folder >= 0) {
+      const int error = keepIn(folder, older, newer);
       if (!error) {
-        unmarkTemporaryFile(fd);
-        ::fsync(folder);
         folder_ = folder;
-        fd_ = fd;
         folderPath_ = folderPath;
-        return 0;
+        return QString();
       }
-      ::close(fd);
-    } else {
-      error = errno;
+      ::close(folder);
+      if (error == EEXIST) return QStringLiteral("another save of it is writing it in its place and keeps one");
+      why = causeOf(error);
     }
-    ::close(folder);
-    if (error == EEXIST) return error;
+    refused << QStringLiteral("\"%1\": %2").arg(QDir::toNativeSeparators(folderPath), why);
   }
-  return error;
+  return refused.join(QStringLiteral("; "));
 }
 
-bool OlderContentCopy::read(QByteArray& bytes) const { return readAll(fd_, bytes); }
+// Each is written under a temporary name of the copy's, then the copy is
+// linked under its name, which a copy already there keeps, and the content
+// beside it is renamed over any that a save cut short left; both stay held
+// while the save runs. The copy comes first: a copy with nothing beside it
+// was cut short before it wrote the file. The folder is the program's own,
+// so what a kill leaves, even before the mark, is taken by the next save.
+// 0, or the error number.
+int OlderContentCopy::keepIn(int folder, const QByteArray& older, const QByteArray& newer) {
+  removeLeftTemporaryFiles(folder, name_, FolderOf::ProgramAlone);
+  QByteArray temporary;
+  const int fd = writeTemporary(folder, name_, older, temporary);
+  if (fd < 0) return errno;
+  int error = ::linkat(folder, temporary.constData(), folder, name_.constData(), 0) == 0 ? 0 : errno;
+  ::unlinkat(folder, temporary.constData(), 0);
+  if (error) {
+    ::close(fd);
+    return error;
+  }
+  const int written = writeTemporary(folder, name_, newer, temporary);
+  if (written < 0 || ::renameat(folder, temporary.constData(), folder, saving_.constData()) != 0) {
+    error = errno;
+    if (written >= 0) ::unlinkat(folder, temporary.constData(), 0);
+    ::unlinkat(folder, name_.constData(), 0);
+  }
+  if (error) {
+    if (written >= 0) ::close(written);
+    ::close(fd);
+    return error;
+  }
+  unmarkTemporaryFile(fd);
+  ::fsync(folder);
+  fd_ = fd;
+  savingFd_ = written;
+  return 0;
+}
+
+bool OlderContentCopy::read(QByteArray& older) const { return readAll(fd_, older); }
+
+bool OlderContentCopy::readNewer(QByteArray& newer) const {
+  const int fd = ::openat(folder_, saving_.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool read = readAll(fd, newer);
+  const int error = errno;
+  ::close(fd);
+  errno = error;
+  return read;
+}
 
 QString OlderContentCopy::path() const { return QDir(folderPath_).filePath(QFile::decodeName(name_)); }
 
 void OlderContentCopy::remove() {
-  if (folder_ >= 0) ::unlinkat(folder_, name_.constData(), 0);
+  if (folder_ >= 0) {
+    ::unlinkat(folder_, name_.constData(), 0);
+    ::unlinkat(folder_, saving_.constData(), 0);
+    ::fsync(folder_);
+  }
   let();
+}
+
+// Its name with "-kept" and a number after the digest, so that the file's
+// own name, and its type, end it still.
+QString OlderContentCopy::setAside() {
+  const qsizetype digest = name_.indexOf('-');
+  for (int number = 1; number <= 100; ++number) {
+    const QByteArray kept = name_.left(digest) + "-kept" + QByteArray::number(number) + name_.mid(digest);
+    if (::linkat(folder_, name_.constData(), folder_, kept.constData(), 0) == 0) {
+      const QString keptPath = QDir(folderPath_).filePath(QFile::decodeName(kept));
+      remove();
+      return keptPath;
+    }
+    if (errno != EEXIST) break;
+  }
+  const QString where = path();
+  let();
+  return where;
 }
 
 } // namespace vb

@@ -1,5 +1,6 @@
 #include "platform/vb/WholeFile.h"
 
+#include "platform/vb/CutSave.h"
 #include "platform/vb/ExtendedAttributes.h"
 #include "platform/vb/FileBytes.h"
 #include "platform/vb/OlderContentCopy.h"
@@ -13,7 +14,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -23,22 +23,12 @@
 namespace vb {
 namespace {
 
-QString causeOf(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
 // The file a name stands for: a symbolic link is followed to the file it
 // names, which is written (the link stays a link).
 QString followLinks(const QString& path) {
   QFileInfo file(path);
   for (int depth = 0; depth < 128 && file.isSymLink(); ++depth) file.setFile(file.symLinkTarget());
   return file.isSymLink() ? path : file.filePath();
-}
-
-// Writes the older content back over the first `changed` bytes of the
-// file open as `fd` and gives the file the older length; what was written
-// over the rest of it is as it was. The error number, or 0.
-int writeBack(int fd, const QByteArray& older, qint64 changed) {
-  if (const int error = writeAll(fd, older.constData(), std::min(changed, older.size()), 0)) return error;
-  return ::ftruncate(fd, off_t(older.size())) == 0 && ::fsync(fd) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -58,7 +48,6 @@ public:
     } else if (S_ISREG(older_.st_mode)) {
       if (::faccessat(AT_FDCWD, target_.constData(), W_OK, AT_EACCESS) != 0) fail(causeOf(errno));
       replaces_ = true;
-      giveBackWhatACutSaveLeft();
       startBeside();
     } else {
       openDevice();
@@ -74,7 +63,10 @@ public:
 
   bool touched() const { return touched_; }
 
+  // What a save of the file cut short left is settled first, whatever
+  // becomes of this one.
   void commit() {
+    if (replaces_) settleWhatACutSaveLeft();
     if (!cause_.isEmpty()) fail(cause_);
     switch (way_) {
     case Way::Device: closeFile(); break;
@@ -82,6 +74,7 @@ public:
     case Way::InPlace: writeInPlace(); break;
     }
     close();
+    if (!keptCopy_.isEmpty()) raiseWritten(QStringLiteral("."));
   }
 
 protected:
@@ -106,10 +99,18 @@ private:
   // InPlace: the content kept until the end, then written over the file.
   enum class Way { Device, Beside, InPlace };
 
-  [[noreturn]] void fail(const QString& cause,
-                         const QString& outcome = QStringLiteral("Any file of that name is left as it was.")) const {
+  // The message says what the file holds: by default what it held when the
+  // save was committed, and a copy of its older content kept for the user.
+  [[noreturn]] void fail(const QString& cause, const QString& outcome = QString()) const {
+    const QString holds = outcome.isEmpty() ? holds_ : outcome;
     Raise(err::PathFileAccessError, QStringLiteral("Could not write the file \"%1\": %2. %3")
-                                        .arg(QDir::toNativeSeparators(path_), cause, outcome));
+                                            .arg(QDir::toNativeSeparators(path_), cause, holds) + keptCopy_);
+  }
+
+  // The file is written and in its place; `what` is still to be told.
+  [[noreturn]] void raiseWritten(const QString& what) const {
+    Raise(err::PathFileAccessError,
+          QStringLiteral("The file \"%1\" was written%2").arg(QDir::toNativeSeparators(path_), what) + keptCopy_);
   }
 
   // A device is opened without waiting (a port waits for its line); a pipe
@@ -289,10 +290,12 @@ private:
     }
     QByteArray older;
     OlderContentCopy copy(target_);
-    const int notKept = fd_ < 0 ? EACCES : !vb::readAll(fd_, older) ? errno : copy.keep(older);
-    if (notKept) {
+    const QString notKept = fd_ < 0                     ? causeOf(EACCES)
+                            : !vb::readAll(fd_, older) ? causeOf(errno)
+                                                       : copy.keep(older, content_);
+    if (!notKept.isEmpty()) {
       fail(QStringLiteral("%1 (%2), and no copy of its older content could be kept to write it in its place: %3")
-               .arg(besideRefused_, inPlaceBecause_, causeOf(notKept)));
+               .arg(besideRefused_, inPlaceBecause_, notKept));
     }
     qint64 written = 0;
     int error = writeAll(fd_, content_.constData(), size, 0, &written);
@@ -324,25 +327,29 @@ private:
                              .arg(inPlaceBecause_));
   }
 
-  // A save of this file cut short (killed) while it wrote the file in its
-  // place left the copy of its older content: the file gets that content
-  // back before anything else, so that however this save ends, the file is
-  // whole. Where it cannot, the message names the copy, which stays.
-  void giveBackWhatACutSaveLeft() {
-    OlderContentCopy left(target_);
-    if (!left.takeLeft()) return;
-    QByteArray older, now;
-    const int fd = ::open(target_.constData(), O_RDWR | O_CLOEXEC);
-    int error = fd < 0 ? errno : 0;
-    if (!error && (!left.read(older) || !vb::readAll(fd, now))) error = errno;
-    if (!error && now != older) error = writeBack(fd, older, older.size());
-    if (fd >= 0) ::close(fd);
-    if (error) {
-      fail(causeOf(error), QStringLiteral("A save of it that was cut short while writing it in its place may have left "
-                                          "it incomplete; its older content is kept in \"%1\".")
-                               .arg(QDir::toNativeSeparators(left.path())));
+  // A save of this file cut short while it wrote the file in its place
+  // left a copy of its older content: where the file is torn, it gets that
+  // content back, and a message says it holds it; where the file was
+  // changed since, the copy is kept for the user, and every message names
+  // it; where it cannot be told, the save goes no further.
+  void settleWhatACutSaveLeft() {
+    const CutSave left = vb::settleWhatACutSaveLeft(target_);
+    switch (left.left) {
+    case CutSave::Left::Nothing:
+    case CutSave::Left::Whole: break;
+    case CutSave::Left::GivenBack:
+      holds_ = QStringLiteral("A save of it that was cut short had left it incomplete: it holds its older content again.");
+      break;
+    case CutSave::Left::SetAside:
+      keptCopy_ = QStringLiteral(" The content it had before a save of it that was cut short is kept in \"%1\", not "
+                                 "written back: the file was changed after that save.")
+                      .arg(QDir::toNativeSeparators(left.copy));
+      break;
+    case CutSave::Left::Unsettled:
+      fail(causeOf(left.error), QStringLiteral("A save of it that was cut short while writing it in its place may have "
+                                               "left it incomplete; its older content is kept in \"%1\".")
+                                    .arg(QDir::toNativeSeparators(left.copy)));
     }
-    left.remove();
   }
 
   void closeFile() {
@@ -354,8 +361,7 @@ private:
   // older file, and the message says what is so.
   void closeWritten() {
     if (::close(std::exchange(fd_, -1)) != 0)
-      Raise(err::PathFileAccessError, QStringLiteral("The file \"%1\" was written, but closing it failed: %2.")
-                                          .arg(QDir::toNativeSeparators(path_), causeOf(errno)));
+      raiseWritten(QStringLiteral(", but closing it failed: %1.").arg(causeOf(errno)));
   }
 
   QString path_;
@@ -369,6 +375,8 @@ private:
   QByteArray temporary_; // the temporary file's name in the folder while it has one
   QByteArray content_;   // written in place: the content until the end
   QString besideRefused_, inPlaceBecause_;
+  QString holds_ = QStringLiteral("Any file of that name is left as it was.");
+  QString keptCopy_; // a sentence naming the copy a cut save left, set aside
   QString cause_;
   bool touched_ = false;
 };

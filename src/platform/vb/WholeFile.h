@@ -39,13 +39,18 @@
 // that cannot set room aside is not written in place. A copy of the older
 // content is kept before the first byte goes over it (OlderContentCopy.h;
 // a file that cannot be read, or whose copy cannot be made, is not written
-// in place): where the bytes stop in the middle (a failing disk; a
-// copy-on-write file system, which takes new room for bytes written over
+// in place, and the error names each folder tried for the copy and why it
+// could not be used): where the bytes stop in the middle (a failing disk;
+// a copy-on-write file system, which takes new room for bytes written over
 // others, filling), the older content is written back, and the error says
 // the file holds it again, or where even that fails, that the file is
-// incomplete and where the copy is. A writer killed meanwhile leaves the
-// copy; the next save of the file writes it back first (or, where it
-// cannot, names it in its error).
+// incomplete and where the copy is. A writer killed meanwhile, or the power
+// failing, leaves the copy; the next save of the file settles it as it is
+// committed (CutSave.h): a file the cut save tore gets its older content
+// back (an error then says it holds it), one it wrote whole or not at all
+// is left, and one changed since is left as it is, its copy kept for the
+// user and named by that save, also where it succeeds (error 75 then
+// says that the file was written). A save dropped writes nothing.
 //
 // A device in the file system's place (a printer port, /dev/null) is
 // written directly, opened without waiting: it holds no file to keep. A

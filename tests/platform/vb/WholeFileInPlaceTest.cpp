@@ -6,6 +6,7 @@
 // any moment. The file then holds its older content, or the message (or,
 // after a kill, the next save) names where that content is kept whole.
 
+#include "InPlaceSaves.h"
 #include "WholeFileTesting.h"
 
 #include "platform/vb/WholeFile.h"
@@ -16,11 +17,9 @@
 #include "support/UserRights.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -28,145 +27,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <functional>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <random>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
 
+using vbtest::content;
+using vbtest::Ended;
 using vbtest::failureOf;
-
-// Contents that show which of them each part of a file holds.
-QByteArray content(char letter, qsizetype kilobytes) {
-  QByteArray bytes(kilobytes * 1024, letter);
-  for (qsizetype at = 0; at < bytes.size(); at += 1024) bytes[at] = char('0' + (at / 1024) % 10);
-  return bytes;
-}
-
-constexpr uid_t kOwner = 12345, kSaver = 12346;
-constexpr gid_t kShared = 23456;
-
-// Two ways a file comes to be written in its place: the saver may write it,
-// but not make a file in its folder, or not replace another user's file in
-// a sticky folder (as the temporary folder is). (On a disk too full for the
-// temporary file beside it, the second never comes to be written in its
-// place.) The saver is a child process of the test, which is told how to
-// become it.
-struct InPlace {
-  const char* name;
-  bool sticky; // else a read-only folder of the saver's
-};
-const InPlace kReadOnlyFolder{"a folder that takes no new file", false};
-const InPlace kStickyFolder{"another user's file in a sticky folder", true};
-
-// The older file, `older`, in a folder of its own under `place`, set up for
-// the way it is written in its place.
-class OlderFile {
-public:
-  OlderFile(const QString& place, const InPlace& way, const QByteArray& older) : way_(way) {
-    static int number = 0;
-    folder_ = QDir(place).filePath(QStringLiteral("in-place-%1").arg(++number));
-    path_ = QDir(folder_).filePath(QStringLiteral("doc.rtf"));
-    QDir().mkpath(folder_);
-    testsupport::writeFile(path_, older);
-    const QByteArray folder = QFile::encodeName(folder_), file = QFile::encodeName(path_);
-    if (way.sticky) {
-      made_ = ::chown(file.constData(), kOwner, kShared) == 0 && ::chmod(file.constData(), 0666) == 0 &&
-              ::chmod(folder.constData(), 01777) == 0 && QDir().mkpath(cache_.path()) &&
-              ::chown(QFile::encodeName(cache_.path()).constData(), kSaver, kShared) == 0;
-    } else {
-      made_ = ::chmod(folder.constData(), 0555) == 0;
-    }
-  }
-  ~OlderFile() { ::chmod(QFile::encodeName(folder_).constData(), 0755); }
-  OlderFile(const OlderFile&) = delete;
-  OlderFile& operator=(const OlderFile&) = delete;
-
-  bool made() const { return made_; }
-  const QString& path() const { return path_; }
-  const QString& folder() const { return folder_; }
-
-  // In the child: becomes the saver, whose cache folder is its own. (The
-  // child ends without root's rights over permissions.)
-  bool becomeSaver() const {
-    if (!way_.sticky) return (new testsupport::WithoutRootRights)->held();
-    ::setenv("XDG_CACHE_HOME", QFile::encodeName(cache_.path()).constData(), 1);
-    return testsupport::becomeUser(kSaver, kShared, {kShared});
-  }
-
-  // Where the saver's copies go: this process's cache folder, or the one
-  // made for the other user.
-  QString cacheFolder() const { return way_.sticky ? cache_.path() : qEnvironmentVariable("XDG_CACHE_HOME"); }
-
-private:
-  InPlace way_;
-  QString folder_, path_;
-  QTemporaryDir cache_;
-  bool made_ = false;
-};
-
-// How a save in a child process ended: what it told (empty when it
-// succeeded), or nothing when it was killed.
-using Ended = std::optional<QString>;
-
-// Runs `save` in a child process, after `prepare` (which becomes the saver);
-// the child is killed `killAfter` after it starts to save, where given.
-Ended saveInChild(const std::function<bool()>& prepare, const std::function<void()>& save,
-                  std::optional<std::chrono::microseconds> killAfter = std::nullopt) {
-  int channel[2];
-  if (::pipe(channel) != 0) return QStringLiteral("no pipe");
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(channel[0]);
-    if (!prepare()) std::_Exit(2);
-    if (::write(channel[1], "s", 1) != 1) std::_Exit(2);
-    const QByteArray failure = failureOf(save).toUtf8();
-    std::_Exit(::write(channel[1], failure.constData(), size_t(failure.size())) == failure.size() ? 0 : 2);
-  }
-  ::close(channel[1]);
-  char started = 0;
-  if (child > 0 && ::read(channel[0], &started, 1) == 1 && killAfter) {
-    std::this_thread::sleep_for(*killAfter);
-    ::kill(child, SIGKILL);
-  }
-  QByteArray told;
-  char part[512];
-  for (ssize_t read; (read = ::read(channel[0], part, sizeof part)) > 0;) told.append(part, read);
-  ::close(channel[0]);
-  int status = 0;
-  if (child > 0) ::waitpid(child, &status, 0);
-  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return std::nullopt;
-  if (started != 's' || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return QStringLiteral("the saver did not run");
-  return QString::fromUtf8(told);
-}
-
-// The regular files under `folder`.
-QStringList filesIn(const QString& folder) {
-  QStringList all;
-  QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-  while (files.hasNext()) all << files.next();
-  all.sort();
-  return all;
-}
-
-// The files under `folder` (the copies a save keeps) whose bytes are `bytes`.
-QStringList filesHolding(const QString& folder, const QByteArray& bytes) {
-  QStringList found;
-  for (const QString& file : filesIn(folder))
-    if (testsupport::readFile(file) == bytes) found << file;
-  return found;
-}
-
-// The copy a message names ("... kept in "<path>""), or empty.
-QString namedCopy(const QString& failure) {
-  return QRegularExpression(QStringLiteral("kept in \"([^\"]+)\"")).match(failure).captured(1);
-}
+using vbtest::fillAllBut;
+using vbtest::filesHolding;
+using vbtest::filesIn;
+using vbtest::kReadOnlyFolder;
+using vbtest::kStickyFolder;
+using vbtest::namedCopy;
+using vbtest::OlderFile;
+using vbtest::saveInChild;
 
 // What a failed save in place tells must be so: where it says the file is
 // as it was, or holds its older content again, it does; where it says the
@@ -209,24 +91,6 @@ public:
 private:
   pid_t filler_ = -1;
 };
-
-// Puts what the file system at `place` holds on its disk, which gives it
-// back the room of files removed.
-void syncDisk(const QString& place) {
-  const int fd = ::open(QFile::encodeName(place).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  ::syncfs(fd);
-  ::close(fd);
-}
-
-// Fills the disk at `place` but for `leave` bytes.
-void fillAllBut(const QString& place, qint64 leave) {
-  const QString spare = QDir(place).filePath(QStringLiteral("spare"));
-  if (leave > 0) testsupport::writeFile(spare, QByteArray(leave, 's'));
-  syncDisk(place);
-  testsupport::fillRoom(place);
-  QFile::remove(spare);
-  syncDisk(place);
-}
 
 } // namespace
 
@@ -272,35 +136,47 @@ TEST(WholeFileInPlace, ADiskThatFillsLeavesTheOlderContentOrNamesItsCopy) {
 
 // A disk that fails in the middle of the save (here as the file is cut to
 // its new length, after its bytes went over the older ones): the older
-// content is written back, and the message says the file holds it.
+// content is written back, and cut to its length where it is the shorter,
+// and the message says the file holds it.
 TEST(WholeFileInPlace, ADiskThatFailsInTheMiddleHasTheOlderContentWrittenBack) {
-  const QByteArray older = content('o', 300), newer = content('n', 200);
+  const struct {
+    const char* name;
+    QByteArray older, newer;
+  } contents[] = {
+      {"an older content longer than the new", content('o', 300), content('n', 200)},
+      {"an older content shorter than the new", content('o', 200), content('n', 300)},
+  };
   const testsupport::FileSystemKinds fileSystems;
   for (const auto& f : fileSystems.there()) {
     if (!f.setsRoomAside) continue;
-    SCOPED_TRACE(f.name);
-    OlderFile file(f.place, kReadOnlyFolder, older);
-    ASSERT_TRUE(file.made());
-    const QStringList before = filesIn(file.cacheFolder());
-    const Ended ended = saveInChild([&] { return file.becomeSaver() && testsupport::failCuttingFilesTo(newer.size()); },
-                                    [&] { vb::writeWholeFile(file.path(), newer); });
-    ASSERT_TRUE(ended.has_value());
-    EXPECT_TRUE(ended->contains(QLatin1String("Input/output error"))) << ended->toStdString();
-    EXPECT_FALSE(ended->contains(QLatin1String("incomplete"))) << ended->toStdString();
-    EXPECT_TRUE(ended->contains(QLatin1String("older content"))) << ended->toStdString();
-    EXPECT_EQ(testsupport::readFile(file.path()), older);
-    EXPECT_EQ(filesIn(file.cacheFolder()), before) << "no copy stays once it is written back";
+    for (const auto& c : contents) {
+      SCOPED_TRACE(testing::Message() << f.name << ", " << c.name);
+      OlderFile file(f.place, kReadOnlyFolder, c.older);
+      ASSERT_TRUE(file.made());
+      const QStringList before = filesIn(file.cacheFolder());
+      const Ended ended = saveInChild([&] { return file.becomeSaver() && testsupport::failCuttingFilesTo(c.newer.size()); },
+                                      [&] { vb::writeWholeFile(file.path(), c.newer); });
+      ASSERT_TRUE(ended.has_value());
+      EXPECT_TRUE(ended->contains(QLatin1String("Input/output error"))) << ended->toStdString();
+      EXPECT_FALSE(ended->contains(QLatin1String("incomplete"))) << ended->toStdString();
+      EXPECT_TRUE(ended->contains(QLatin1String("older content"))) << ended->toStdString();
+      EXPECT_EQ(testsupport::readFile(file.path()), c.older);
+      EXPECT_EQ(filesIn(file.cacheFolder()), before) << "no copy stays once it is written back";
+      QFile::remove(file.path()); // its room for the next
+    }
   }
   if (!fileSystems.missing().isEmpty()) GTEST_SKIP() << "cannot be mounted here: " << fileSystems.missing().toStdString();
 }
 
 // A saver killed at random moments of saves in place, on each kind of file
 // system: after each kill the file is whole (older or newer), or the copy
-// of its older content is kept in the cache folder, and the next save of
-// it (here started and dropped) gives the file that content back first.
-TEST(WholeFileInPlace, ASaveKilledAtAnyMomentIsUndoneByTheNextSave) {
-  const QByteArray older = content('o', 300), newer = content('n', 200);
+// of its older content is kept in the cache folder. The next save of it
+// (here one that fails) gives the file that content back where the kill
+// tore it, and leaves it where it is whole, and its message says which.
+TEST(WholeFileInPlace, TheNextSaveUndoesASaveKilledAtAnyMomentOnlyWhereItTore) {
+  const QByteArray older = content('o', 300), newer = content('n', 200), newest = content('w', 400);
   const testsupport::FileSystemKinds fileSystems;
+  vb::refuseWritesOverTheFileSizeLimit();
   std::random_device seeds;
   const unsigned seed = seeds();
   std::mt19937 random(seed);
@@ -322,22 +198,26 @@ TEST(WholeFileInPlace, ASaveKilledAtAnyMomentIsUndoneByTheNextSave) {
     for (int kill = 0; kill < 20; ++kill) {
       testsupport::writeFile(file.path(), older);
       const auto moment = std::chrono::microseconds(std::uniform_int_distribution<qint64>(0, whole)(random));
-      if (saveInChild(prepare, save, moment).has_value()) continue; // ended before the kill
+      if (saveInChild(prepare, save, vbtest::killAfter(moment)).has_value()) continue; // ended before the kill
       ++landed;
       const QByteArray left = testsupport::readFile(file.path());
       const bool kept = !filesHolding(file.cacheFolder(), older).isEmpty();
-      torn += left != older && left != newer;
+      const bool leftWhole = left == older || left == newer;
+      torn += !leftWhole;
       copies += kept;
-      if (left != older && left != newer) {
+      if (!leftWhole) {
         EXPECT_TRUE(kept) << "killed after " << moment.count() << " µs: torn, no copy";
       }
+      QString told;
       {
         testsupport::WithoutRootRights plainUser;
-        EXPECT_EQ(failureOf([&] { vb::WholeFile next(file.path()); }), QString());
+        testsupport::FileSizeLimit limit(older.size() + 1);
+        told = failureOf([&] { vb::writeWholeFile(file.path(), newest); });
       }
-      const QByteArray after = testsupport::readFile(file.path());
-      EXPECT_TRUE(after == older || (after == newer && !kept)) << "killed after " << moment.count() << " µs";
-      EXPECT_EQ(filesIn(file.cacheFolder()), before) << "the next save takes the copy";
+      EXPECT_EQ(testsupport::readFile(file.path()), leftWhole ? left : older) << "killed after " << moment.count() << " µs";
+      EXPECT_TRUE(told.endsWith(leftWhole ? QLatin1String("left as it was.") : QLatin1String("holds its older content again.")))
+          << told.toStdString();
+      EXPECT_EQ(filesIn(file.cacheFolder()), before) << "the next save settles the copy";
       EXPECT_EQ(testsupport::folderEntries(file.folder()), QStringList{QStringLiteral("doc.rtf")});
     }
     EXPECT_GT(landed, 0) << "every save ended before its kill";
@@ -357,7 +237,7 @@ TEST(WholeFileInPlace, AKilledSavesCopyIsGivenBackOrNamedByTheNextSave) {
   QTemporaryDir dir;
   const struct {
     const char* name;
-    const InPlace& way;
+    const vbtest::InPlace& way;
     bool cacheWritable;
   } cases[] = {
       {"in the cache folder", kReadOnlyFolder, true},
@@ -415,4 +295,164 @@ TEST(WholeFileInPlace, AKilledSavesCopyIsGivenBackOrNamedByTheNextSave) {
     EXPECT_EQ(testsupport::folderEntries(file.folder()), QStringList{QStringLiteral("doc.rtf")});
   }
   if (!skipped.isEmpty()) GTEST_SKIP() << "needs root to give the file away: " << skipped.join(QStringLiteral(", ")).toStdString();
+}
+
+// Two saves of one file in its place at once, the first held as it writes
+// its copy of the older content, or later, as it cuts the file to its new
+// length. The second does not take what the first holds: while the first
+// still writes its copy (under a temporary name) the second saves, once it
+// has the copy it refuses, writing nothing and saying why. The first ends
+// as it would alone. (The copies go to the cache folder alone: the
+// temporary folder has a file where its folder for them would be.)
+TEST(WholeFileInPlace, ASaveUnderWayKeepsItsCopyFromAnotherSave) {
+  const QByteArray older = content('o', 300), newer = content('n', 200), another = content('a', 250);
+  const struct {
+    const char* name;
+    bool (*stop)(long long newerLength);
+    QByteArray meanwhile; // what the file holds as the first is held
+    bool secondRefused;
+  } moments[] = {
+      {"as it writes its copy", [](long long) { return testsupport::stopAtTheFirstSync(); }, older, false},
+      {"as it cuts the file", [](long long length) { return testsupport::stopCuttingFilesTo(length); },
+       newer + older.mid(newer.size()), true},
+  };
+  QTemporaryDir dir, temporary;
+  testsupport::writeFile(QDir(temporary.path()).filePath(QStringLiteral("QORCDRom-older-contents-%1").arg(::geteuid())),
+                         "a file");
+  const testsupport::ScopedEnvironment noCopiesThere("TMPDIR", QFile::encodeName(temporary.path()));
+  for (const auto& m : moments) {
+    SCOPED_TRACE(m.name);
+    OlderFile file(dir.path(), kReadOnlyFolder, older);
+    ASSERT_TRUE(file.made());
+    const QStringList before = filesIn(file.cacheFolder());
+    QByteArray meanwhile, afterSecond;
+    Ended second;
+    const Ended first = saveInChild([&] { return file.becomeSaver() && m.stop(newer.size()); },
+                                    [&] { vb::writeWholeFile(file.path(), newer); },
+                                    vbtest::whileStopped([&] {
+                                      meanwhile = testsupport::readFile(file.path());
+                                      second = saveInChild([&] { return file.becomeSaver(); },
+                                                           [&] { vb::writeWholeFile(file.path(), another); });
+                                      afterSecond = testsupport::readFile(file.path());
+                                    }));
+    EXPECT_EQ(first, QString());
+    EXPECT_EQ(meanwhile, m.meanwhile);
+    EXPECT_EQ(second, m.secondRefused ? QStringLiteral("Could not write the file \"%1\": Permission denied (its folder takes "
+                                                       "no new file), and no copy of its older content could be kept to "
+                                                       "write it in its place: another save of it is writing it in its "
+                                                       "place and keeps one. Any file of that name is left as it was.")
+                                            .arg(file.path())
+                                      : QString());
+    EXPECT_EQ(afterSecond, m.secondRefused ? m.meanwhile : another);
+    EXPECT_EQ(testsupport::readFile(file.path()), newer);
+    EXPECT_EQ(filesIn(file.cacheFolder()), before);
+  }
+}
+
+// Where no copy of the older content can be kept, the save in its place is
+// refused, and its message names each folder it tried and why it could not
+// be used, for the user to put right: the cache folder (here a file stands
+// where its parent folder would be), then the temporary folder's own
+// (another user's folder of its name, a link or a file in its place, a
+// full or read-only disk under it). Nothing is written into another user's
+// folder or through a link, by root with all its rights no more than by
+// another user.
+TEST(WholeFileInPlace, WhereNoCopyCanBeKeptTheMessageNamesEachFolderAndWhy) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to save as root and as another user, and to mount";
+  enum class Trouble { AnotherUsersFolder, ALink, AFile, AFullDisk, AReadOnlyDisk };
+  const struct {
+    const char* name;
+    Trouble trouble;
+    const char* why;
+  } troubles[] = {
+      {"another user's folder", Trouble::AnotherUsersFolder, "it is another user's folder"},
+      {"a link to a folder of the saver's", Trouble::ALink, "it is a link, not a folder"},
+      {"a file", Trouble::AFile, "it is not a folder"},
+      {"a full disk", Trouble::AFullDisk, "No space left on device"},
+      {"a read-only disk", Trouble::AReadOnlyDisk, "Read-only file system"},
+  };
+  const QByteArray older = content('o', 20), newer = content('n', 30);
+  for (const auto& t : troubles) {
+    for (const bool byRoot : {true, false}) {
+      SCOPED_TRACE(testing::Message() << t.name << (byRoot ? ", root saving" : ", another user saving"));
+      const uid_t saver = byRoot ? 0 : vbtest::kSaver;
+      QTemporaryDir dir;
+      // Root writes a file in its place where its folder has no room for
+      // another name, another user another user's file in a sticky folder.
+      std::optional<testsupport::DiskImageFileSystem> names;
+      std::optional<OlderFile> file;
+      QString path;
+      if (byRoot) {
+        names.emplace();
+        if (!names->mounted()) GTEST_SKIP() << "a disk image cannot be mounted here";
+        const QString folder = QDir(names->path()).filePath(QStringLiteral("files"));
+        QDir().mkpath(folder);
+        path = QDir(folder).filePath(QStringLiteral("doc.rtf"));
+        testsupport::writeFile(path, older);
+      } else {
+        file.emplace(dir.path(), kStickyFolder, older);
+        ASSERT_TRUE(file->made());
+        path = file->path();
+      }
+
+      testsupport::SmallFileSystem disk;
+      const bool onDisk = t.trouble == Trouble::AFullDisk || t.trouble == Trouble::AReadOnlyDisk;
+      if (onDisk && !disk.mounted()) GTEST_SKIP() << "a tmpfs cannot be mounted here";
+      // The temporary folder, open to all as /tmp is.
+      const QString temporary = onDisk ? disk.path() : dir.filePath(QStringLiteral("tmp"));
+      QDir().mkpath(temporary);
+      ASSERT_EQ(::chmod(QFile::encodeName(temporary).constData(), 01777), 0);
+      const QString copies = QDir(temporary).filePath(QStringLiteral("QORCDRom-older-contents-%1").arg(saver));
+      const QString elsewhere = dir.filePath(QStringLiteral("the saver's folder"));
+      QDir().mkpath(elsewhere);
+      ASSERT_EQ(::chown(QFile::encodeName(elsewhere).constData(), saver, vbtest::kShared), 0);
+      switch (t.trouble) {
+      case Trouble::AnotherUsersFolder:
+        QDir().mkpath(copies);
+        ASSERT_EQ(::chown(QFile::encodeName(copies).constData(), vbtest::kOwner, vbtest::kShared), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(copies).constData(), 0777), 0);
+        break;
+      case Trouble::ALink: ASSERT_TRUE(QFile::link(elsewhere, copies)); break;
+      case Trouble::AFile: testsupport::writeFile(copies, "a file"); break;
+      case Trouble::AFullDisk: disk.fill(); break;
+      case Trouble::AReadOnlyDisk:
+        ASSERT_EQ(::mount(nullptr, QFile::encodeName(disk.path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+        break;
+      }
+      const QString cacheHome = dir.filePath(QStringLiteral("cache"));
+      QDir().mkpath(cacheHome);
+      testsupport::writeFile(QDir(cacheHome).filePath(QStringLiteral("QORCDRom")), "a file");
+      const testsupport::ScopedEnvironment cacheEnvironment("XDG_CACHE_HOME", QFile::encodeName(cacheHome));
+      const testsupport::ScopedEnvironment temporaryEnvironment("TMPDIR", QFile::encodeName(temporary));
+
+      QString told;
+      if (byRoot) {
+        vb::WholeFile save(path);
+        save.device().write(newer);
+        names->fill(QFileInfo(path).path());
+        told = failureOf([&] { save.commit(); });
+      } else {
+        const Ended ended = saveInChild(
+            [&] { return file->becomeSaver() && ::setenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome).constData(), 1) == 0; },
+            [&] { vb::writeWholeFile(path, newer); });
+        ASSERT_TRUE(ended.has_value());
+        told = *ended;
+      }
+      EXPECT_EQ(testsupport::readFile(path), older);
+      const QString cacheFolder = QDir(cacheHome).filePath(QStringLiteral("QORCDRom/older-contents"));
+      EXPECT_TRUE(told.startsWith(QStringLiteral("Could not write the file \"%1\": ").arg(path))) << told.toStdString();
+      EXPECT_TRUE(told.endsWith(QStringLiteral("and no copy of its older content could be kept to write it in its place: "
+                                               "\"%1\": Not a directory; \"%2\": %3. Any file of that name is left as it was.")
+                                    .arg(cacheFolder, copies, QLatin1String(t.why))))
+          << told.toStdString();
+      EXPECT_EQ(testsupport::folderEntries(elsewhere), QStringList()) << "nothing through the link";
+      if (t.trouble == Trouble::AnotherUsersFolder) {
+        EXPECT_EQ(testsupport::folderEntries(copies), QStringList());
+        EXPECT_EQ(vbtest::ownerOf(copies), (vbtest::Owner{vbtest::kOwner, vbtest::kShared, 0777})) << "as it was";
+      }
+      if (t.trouble == Trouble::AFile) {
+        EXPECT_EQ(testsupport::readFile(copies), "a file");
+      }
+    }
+  }
 }

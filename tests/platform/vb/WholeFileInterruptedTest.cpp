@@ -225,8 +225,9 @@ TEST(WholeFileInterrupted, TheNextSaveRemovesWhatKilledSavesOfItsNameLeft) {
     kept << name;
   }
   ASSERT_EQ(::symlink(QFile::encodeName(left).constData(), QFile::encodeName(dir.filePath(another)).constData()), 0);
-  ASSERT_TRUE(QDir(dir.path()).mkdir(otherEnding(left, QLatin1Char('9'))));
-  kept << another << otherEnding(left, QLatin1Char('9'));
+  const QString folder = otherEnding(left, left.back() == QLatin1Char('9') ? QLatin1Char('8') : QLatin1Char('9'));
+  ASSERT_TRUE(QDir(dir.path()).mkdir(folder));
+  kept << another << folder;
   if (::geteuid() == 0) {
     ASSERT_EQ(::chown(QFile::encodeName(dir.filePath(killed.last())).constData(), 12345, 12345), 0);
     kept << killed.last();

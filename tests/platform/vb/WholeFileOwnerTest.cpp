@@ -23,11 +23,13 @@ namespace {
 
 using vbtest::kNewer;
 using vbtest::kOlder;
+using vbtest::kOwner;
+using vbtest::kSaver;
+using vbtest::kShared;
 using vbtest::Owner;
 using vbtest::ownerOf;
 
-constexpr uid_t kOwner = 12345, kSaver = 12346;
-constexpr gid_t kShared = 23456, kSaversGroup = 34567;
+constexpr gid_t kSaversGroup = 34567;
 
 void give(const QString& path, const Owner& owner) {
   const QByteArray name = QFile::encodeName(path);

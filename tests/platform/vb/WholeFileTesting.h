@@ -1,7 +1,7 @@
 #pragma once
 // What the writer's tests share: the older file's bytes and the newer ones
-// saved over them, the owner of a file, and the writer's refusal as the
-// tests read it.
+// saved over them, other users, the owner of a file, and the writer's
+// refusal as the tests read it.
 
 #include "platform/vb/VbError.h"
 
@@ -16,6 +16,10 @@ namespace vbtest {
 
 inline const QByteArray kOlder = "older";
 inline const QByteArray kNewer(64 * 1024, 'n');
+
+// Users and a group the tests give files to, where they run as root.
+constexpr uid_t kOwner = 12345, kSaver = 12346;
+constexpr gid_t kShared = 23456;
 
 // The description of the error a call raises (which must be error 75),
 // empty when it raises none.
