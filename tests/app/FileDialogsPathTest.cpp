@@ -56,8 +56,11 @@ protected:
   static QStringList typed(const QString& text) { return {"type", "--delay", "40", text}; }
   static QStringList key(const QString& name) { return {"key", name}; }
 
-  // The close box of a window's frame, which the window manager draws.
+  // The close box of a window's frame, which the window manager draws: its
+  // place is known once the manager has told the window its frame, which may
+  // come after the window shows.
   static QStringList clickCloseBox(const QWidget& window) {
+    testsupport::processEventsUntil([&] { return window.frameGeometry().top() < window.geometry().top(); }, 5000);
     const QRect frame = window.frameGeometry(), inner = window.geometry();
     const int titleBar = inner.top() - frame.top();
     return clickAt(QPoint(frame.right() - titleBar / 2, frame.top() + titleBar / 2));

@@ -246,9 +246,10 @@ TEST_F(WindowMenuPath, AWindowClosedWhileItsWindowMenuShows) {
   openFourWindows();
   for (int i : {2, 1}) { // the diagram window, then the commentary
     activate(opened[i]);
-    QTimer::singleShot(300, outer(opened[i]), &QWidget::close);
     QMenu* menu = openMenu(QStringLiteral("&Window"));
     ASSERT_TRUE(menu);
+    ASSERT_TRUE(menu->isVisible());
+    QTimer::singleShot(200, outer(opened[i]), &QWidget::close); // while the menu shows
     EXPECT_TRUE(testsupport::processEventsUntil([&] { return !opened[i]; }, 3000)) << "the timer did not close it";
     settle();
     useEveryWindowMenu("after a window closed under its menu");
