@@ -300,4 +300,36 @@ TEST(Command, DeferredWorkIsDoneAtOnceOrOnceAfterTheCommands) {
   EXPECT_EQ(doneForGone, 0);
 }
 
+// A command of a modal window that a command shows (its button's handler)
+// asks for the work in its own code: it is that command's work, done at
+// once, as its code goes on with what the work sets up; the outer command
+// waits in the modal window's loop meanwhile. Asked by an event in the
+// inner command's own loop, it waits for the commands.
+TEST(Command, DeferredWorkAskedByACommandOfAModalWindowItShowsIsDoneAtOnce) {
+  Window w;
+  int done = 0;
+  auto* work = new vb::DeferredWork(w.widget, [&] { ++done; });
+  int doneAsAsked = -1, doneAfterItsLoop = -1;
+  {
+    const vb::Command command;
+    QDialog dialog(w.widget);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    vb::connectCommand(ok, &QPushButton::clicked, &dialog, [&] {
+      work->ask();
+      doneAsAsked = done;
+      QTimer::singleShot(0, work, &vb::DeferredWork::ask);
+      runALoopFor(50);
+      doneAfterItsLoop = done;
+      dialog.accept();
+    });
+    QTimer::singleShot(50, &dialog, [ok] { testsupport::queueClick(ok); });
+    QTimer::singleShot(3000, &dialog, &QDialog::reject);
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+  }
+  EXPECT_EQ(doneAsAsked, 1) << "at once";
+  EXPECT_EQ(doneAfterItsLoop, 1) << "not in its loop";
+  testsupport::processEventsUntil([&] { return done == 2; }, 2000);
+  EXPECT_EQ(done, 2) << "once after the commands";
+}
+
 } // namespace
