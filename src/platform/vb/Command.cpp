@@ -20,7 +20,9 @@ namespace {
 Command* innermost = nullptr;
 int runningEvents = 0; // calls of runEvents running
 
-int loopLevel() { return QThread::currentThread()->loopLevel(); }
+// How deep in loops that run events the code now running is: the event
+// loops running, and the calls of runEvents.
+int eventDepth() { return QThread::currentThread()->loopLevel() + runningEvents; }
 
 QWindow* modalWindow() {
   return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) ? QGuiApplication::modalWindow() : nullptr;
@@ -138,7 +140,7 @@ namespace {
 CommandKeeper keeper;
 }
 
-Command::Command() : outer_(innermost), loopLevelAtStart_(loopLevel()), modalAtStart_(modalWindow()) {
+Command::Command() : outer_(innermost), eventDepthAtStart_(eventDepth()), modalAtStart_(modalWindow()) {
   innermost = this;
   if (!outer_ && QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(&keeper);
 }
@@ -158,10 +160,10 @@ void Command::runEvents(QEventLoop::ProcessEventsFlags flags) {
 
 DeferredWork::DeferredWork(QObject* owner, std::function<void()> work) : QObject(owner), work_(std::move(work)) {}
 
+// Asked from deeper than the innermost command started, it is asked by an
+// event that a loop inside the command runs, not by the command's code.
 void DeferredWork::ask() {
-  const Command* outermost = innermost;
-  while (outermost && outermost->outer_) outermost = outermost->outer_;
-  if (outermost && (runningEvents > 0 || loopLevel() > outermost->loopLevelAtStart_)) {
+  if (innermost && eventDepth() > innermost->eventDepthAtStart_) {
     if (!std::exchange(asked_, true)) keeper.defer(this);
     return;
   }

@@ -45,7 +45,7 @@ private:
   friend class CommandKeeper;
   friend class DeferredWork;
   Command* outer_;
-  int loopLevelAtStart_; // of the event loops running as it started
+  int eventDepthAtStart_; // of the loops running events as it started
   // The modal window up as the command started, held weakly: a window
   // made later at the address of one gone is another window.
   QPointer<QWindow> modalAtStart_;
@@ -56,9 +56,11 @@ private:
 // lets events run (its wait, DoEvents, a message box or a dialog it
 // shows), once after the commands have returned, however often it was
 // asked meanwhile: the command goes on afterwards reading and drawing into
-// what it had set up, and the work would redo that under it. Asked by the
-// command's own code, it is the command's work, done at once. It goes with
-// its owner.
+// what it had set up, and the work would redo that under it. Asked by a
+// command's own code, it is that command's work, done at once, as the code
+// goes on with what the work sets up: so too for a command that runs inside
+// another's loop (a button's handler in a dialog the other shows). It goes
+// with its owner.
 class DeferredWork : public QObject {
 public:
   DeferredWork(QObject* owner, std::function<void()> work);

@@ -25,7 +25,10 @@ const QWindow* windowOf(const QObject* object) {
 // box stepping while held, a list scrolling after the pointer. One due at
 // once is work the widget has put off to the loop's next turn (an item
 // view's layout): it starts no handler, and, held, it would come again at
-// once and keep the loop from ever waiting.
+// once and keep the loop from ever waiting. Looked up at each event: Qt
+// tells of no timer's end and gives a freed id to the next timer at once,
+// so no record of a timer can be trusted beyond its event, and the lookup
+// costs under a microsecond at 50 timers (bench/CommandTimerBench.cpp).
 bool carriesOnInput(const QTimerEvent& timer, const QObject& receiver) {
   if (!receiver.isWidgetType()) return false;
   auto& object = const_cast<QObject&>(receiver);

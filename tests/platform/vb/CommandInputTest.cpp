@@ -3,24 +3,30 @@
 // the order it was made, as it would have come at once. A drag is refused:
 // its source waits for the answer of each move and of the drop. A widget's
 // timer that carries on input taken before the command (a scroll bar held
-// on its arrow) waits for the command as well.
+// on its arrow) waits for the command as well; one due at once (work a
+// widget put off to the loop's next turn) does not.
 
 #include "platform/vb/Command.h"
 #include "support/TestSupport.h"
 #include "support/UserInput.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QInputDevice>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <ctime>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -194,6 +200,71 @@ TEST(CommandInput, EachKindOfInputComesAfterTheCommandAsItWouldHaveComeAtOnce) {
   }
 }
 
+// A line edit holding text, its cursor at the start, in a window; whether it
+// ever had text selected, if only for a moment (which on X fills the
+// primary selection).
+struct TextBox {
+  TextBox() : edit(new QLineEdit(QStringLiteral("Cu-Zn Cu-Sn Cu-Al Cu-Ni"), &window)) {
+    window.resize(300, 60);
+    edit->setGeometry(10, 10, 280, 30);
+    QObject::connect(edit, &QLineEdit::selectionChanged, [this] { selected = selected || edit->hasSelectedText(); });
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    edit->home(false);
+  }
+  QWidget window;
+  QLineEdit* edit;
+  bool selected = false;
+};
+
+// A click kept for a line edit: the pointer comes back to the click's
+// place with no button down, so the box sees no drag before the press. It
+// selects nothing, not even for a moment, and puts its cursor where
+// clicked, as the click taken at once does; whether the window system made
+// the click for the window or it was posted to the box itself.
+TEST(CommandInput, AClickKeptForALineEditSelectsNothingAndPutsTheCursorThere) {
+  const QPoint at(50, 15); // in the box, in its text
+  const struct {
+    const char* what;
+    std::function<void(TextBox&)> click;
+  } routes[] = {
+      {"made for the window",
+       [&](TextBox& b) {
+         QTest::mouseClick(b.window.windowHandle(), Qt::LeftButton, {}, b.edit->mapTo(&b.window, at));
+       }},
+      {"posted to the box",
+       [&](TextBox& b) {
+         const QPointF global = b.edit->mapToGlobal(QPointF(at));
+         QCoreApplication::postEvent(b.edit, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                              Qt::LeftButton, Qt::NoModifier));
+         QCoreApplication::postEvent(b.edit, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                              Qt::NoButton, Qt::NoModifier));
+       }},
+  };
+  for (const auto& route : routes) {
+    SCOPED_TRACE(route.what);
+    TextBox atOnce;
+    route.click(atOnce);
+    testsupport::settle();
+    ASSERT_GT(atOnce.edit->cursorPosition(), 0) << "the click moved the cursor";
+    ASSERT_FALSE(atOnce.selected);
+
+    TextBox afterwards;
+    {
+      const vb::Command command;
+      route.click(afterwards);
+      runALoopFor(100);
+      EXPECT_EQ(afterwards.edit->cursorPosition(), 0) << "not during the command";
+    }
+    testsupport::processEventsUntil(
+        [&] { return afterwards.edit->cursorPosition() == atOnce.edit->cursorPosition(); }, 2000);
+    testsupport::settle();
+    EXPECT_EQ(afterwards.edit->cursorPosition(), atOnce.edit->cursorPosition()) << "where clicked";
+    EXPECT_FALSE(afterwards.selected) << "text selected on the way";
+    EXPECT_FALSE(afterwards.edit->hasSelectedText());
+  }
+}
+
 TEST(CommandInput, ADragIsRefusedWhileACommandRuns) {
   NotingWindow atOnce;
   EXPECT_TRUE(dragAndDrop(atOnce.handle()));
@@ -270,6 +341,37 @@ TEST(CommandInput, AScrollBarHeldOnItsArrowStepsAgainOnlyAfterTheCommand) {
   QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, arrow);
   EXPECT_FALSE(nested);
   EXPECT_GT(steps.size(), 1) << "held after the command, the arrow repeats";
+}
+
+// The processor time this process has used, in milliseconds.
+double processorMs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// A list view lays out its rows from a timer due at once, work it puts off
+// to the loop's next turn. That timer starts no handler and passes while a
+// command runs: held, it would come again at once, and the command's loop
+// would spin through its wait instead of waiting. The loop waits: it uses
+// the processor for a small part of the wait (a busy machine gives it less,
+// never more).
+TEST(CommandInput, AWidgetsWorkPutOffToTheLoopsNextTurnLetsACommandsLoopWait) {
+  constexpr int kWaitMs = 600; // a message box's, say
+  QListView view;
+  QStringListModel rows({QStringLiteral("Cu-Zn"), QStringLiteral("Fe-C"), QStringLiteral("Al-Si")});
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  testsupport::settle();
+  const vb::Command command;
+  view.setModel(&rows); // the view puts off its layout
+  QElapsedTimer wall;
+  wall.start();
+  const double before = processorMs();
+  runALoopFor(kWaitMs);
+  const double used = processorMs() - before;
+  EXPECT_LT(used, 0.5 * double(wall.elapsed()))
+      << used << " ms of processor time in a wait of " << wall.elapsed() << " ms";
 }
 
 } // namespace

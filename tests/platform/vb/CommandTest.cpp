@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -15,21 +16,35 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
 
-// A window deleted as it closes, with a button that counts its clicks.
-struct Window {
+// A window deleted as it closes, with a button that counts its clicks. The
+// user's clicks, keys and wheel reach none of its widgets while it is
+// hidden, as the window system sends none: it is noted if one does. (Qt's
+// own pointer crossings, made as a window hides, are no input of the
+// user's.)
+struct Window : QObject {
   Window() : widget(new QWidget), button(new QPushButton(QStringLiteral("OK"), widget)) {
     widget->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(button, &QPushButton::clicked, [this] { steps << QStringLiteral("click"); });
     QObject::connect(widget, &QObject::destroyed, [this] { steps << QStringLiteral("gone"); });
     widget->show();
+    QCoreApplication::instance()->installEventFilter(this);
   }
-  ~Window() { delete widget.data(); }
+  ~Window() override { delete widget.data(); }
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    const bool users = dynamic_cast<QMouseEvent*>(event) || dynamic_cast<QKeyEvent*>(event) ||
+                       dynamic_cast<QWheelEvent*>(event);
+    auto* target = qobject_cast<QWidget*>(receiver);
+    if (users && target && widget && (target == widget || widget->isAncestorOf(target)) && !target->isVisible())
+      steps << QStringLiteral("input while hidden");
+    return false;
+  }
   QPointer<QWidget> widget;
   QPushButton* button;
   QStringList steps;
@@ -55,7 +70,7 @@ TEST(Command, ClosesAndInputWaitForItsEndInTheOrderAsked) {
                                                                Qt::NoButton, Qt::NoModifier));
        },
        {}, {"click"}},
-      {"a click, then a close",
+      {"a click, then a close: the click reaches the button while it shows",
        [](Window& w) {
          testsupport::queueClick(w.button);
          QMetaObject::invokeMethod(w.widget, "close", Qt::QueuedConnection);
@@ -283,6 +298,38 @@ TEST(Command, DeferredWorkIsDoneAtOnceOrOnceAfterTheCommands) {
   }
   testsupport::settle();
   EXPECT_EQ(doneForGone, 0);
+}
+
+// A command of a modal window that a command shows (its button's handler)
+// asks for the work in its own code: it is that command's work, done at
+// once, as its code goes on with what the work sets up; the outer command
+// waits in the modal window's loop meanwhile. Asked by an event in the
+// inner command's own loop, it waits for the commands.
+TEST(Command, DeferredWorkAskedByACommandOfAModalWindowItShowsIsDoneAtOnce) {
+  Window w;
+  int done = 0;
+  auto* work = new vb::DeferredWork(w.widget, [&] { ++done; });
+  int doneAsAsked = -1, doneAfterItsLoop = -1;
+  {
+    const vb::Command command;
+    QDialog dialog(w.widget);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    vb::connectCommand(ok, &QPushButton::clicked, &dialog, [&] {
+      work->ask();
+      doneAsAsked = done;
+      QTimer::singleShot(0, work, &vb::DeferredWork::ask);
+      runALoopFor(50);
+      doneAfterItsLoop = done;
+      dialog.accept();
+    });
+    QTimer::singleShot(50, &dialog, [ok] { testsupport::queueClick(ok); });
+    QTimer::singleShot(3000, &dialog, &QDialog::reject);
+    EXPECT_EQ(dialog.exec(), QDialog::Accepted);
+  }
+  EXPECT_EQ(doneAsAsked, 1) << "at once";
+  EXPECT_EQ(doneAfterItsLoop, 1) << "not in its loop";
+  testsupport::processEventsUntil([&] { return done == 2; }, 2000);
+  EXPECT_EQ(done, 2) << "once after the commands";
 }
 
 } // namespace
