@@ -18,6 +18,7 @@
 #include "windows/search/SearchWindow.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -49,51 +50,53 @@ protected:
   std::vector<std::unique_ptr<QProcess>> made;
 };
 
-// The user's input, as a chain of xdotool commands for the search window.
+// The user's input, as a chain of xdotool commands for the search window;
+// in parts, the first made at once and each further one once the search
+// shows that it waits (its wait window is on the screen).
 using Chain = std::function<QStringList(frmSearch_CD&, QMdiSubWindow&)>;
-
-QStringList pause() { return {"sleep", "0.3"}; }
+using Parts = std::function<std::vector<QStringList>(frmSearch_CD&, QMdiSubWindow&)>;
 
 TEST_F(BusySearchPath, WhatTheUserAsksForWhileTheSearchWaitsHappensAfterIt) {
   const struct {
     const char* what;
-    Chain whileWaiting;                  // the search started, and what the user does while it waits
+    Parts whileWaiting;                  // the search started, and what the user does while it waits
     Chain atTheMessage;                  // what the user does once the busy message shows
     bool closes;                         // the search window closes after the search
     std::optional<QStringList> searches; // the steps of the Search button (start, end)
   } cases[] = {
       {"the search window's close box clicked",
        [](frmSearch_CD& s, QMdiSubWindow& w) {
-         return clickAt(middleOf(*s.cmdSearch)) + pause() + clickAt(w.mapToGlobal(testsupport::closeBoxOf(w)));
+         return std::vector{clickAt(middleOf(*s.cmdSearch)), clickAt(w.mapToGlobal(testsupport::closeBoxOf(w)))};
        },
        {},
        true,
        QStringList{"start", "end"}},
       {"the close box clicked without a move, the pointer resting on it as Return started the search",
        [](frmSearch_CD& s, QMdiSubWindow& w) {
-         return clickAt(middleOf(*s.txtChemSystem)) + moveTo(w.mapToGlobal(testsupport::closeBoxOf(w))) + pause() +
-                QStringList{"key", "Return"} + pause() + QStringList{"click", "1"};
+         return std::vector{clickAt(middleOf(*s.txtChemSystem)) + moveTo(w.mapToGlobal(testsupport::closeBoxOf(w))) +
+                                QStringList{"key", "Return"},
+                            QStringList{"click", "1"}};
        },
        {},
        true,
        std::nullopt},
       {"Done clicked",
        [](frmSearch_CD& s, QMdiSubWindow&) {
-         return clickAt(middleOf(*s.cmdSearch)) + pause() + clickAt(middleOf(*s.cmdDone));
+         return std::vector{clickAt(middleOf(*s.cmdSearch)), clickAt(middleOf(*s.cmdDone))};
        },
        {},
        true,
        QStringList{"start", "end"}},
       {"Search clicked again",
        [](frmSearch_CD& s, QMdiSubWindow&) {
-         return clickAt(middleOf(*s.cmdSearch)) + pause() + QStringList{"click", "1"};
+         return std::vector{clickAt(middleOf(*s.cmdSearch)), QStringList{"click", "1"}};
        },
        {},
        false,
        QStringList{"start", "end", "start", "end"}},
       {"Search clicked while the message shows",
-       [](frmSearch_CD& s, QMdiSubWindow&) { return clickAt(middleOf(*s.cmdSearch)); },
-       [](frmSearch_CD& s, QMdiSubWindow&) { return clickAt(middleOf(*s.cmdSearch)) + pause(); }, false,
+       [](frmSearch_CD& s, QMdiSubWindow&) { return std::vector{clickAt(middleOf(*s.cmdSearch))}; },
+       [](frmSearch_CD& s, QMdiSubWindow&) { return clickAt(middleOf(*s.cmdSearch)); }, false,
        QStringList{"start", "end"}},
   };
   start();
@@ -136,13 +139,16 @@ TEST_F(BusySearchPath, WhatTheUserAsksForWhileTheSearchWaitsHappensAfterIt) {
       make(first + QStringList{"key", "Return"});
     });
     user.start(20);
-    make(c.whileWaiting(*s, *window));
+    made.push_back(makeScreenInputInParts(c.whileWaiting(*s, *window), QStringLiteral("Please Wait")));
     const auto done = [&] {
       if (!allMade() || QApplication::activeModalWidget()) return false;
       return c.closes ? window.isNull() : steps.size() >= (c.searches ? c.searches->size() : 0);
     };
     EXPECT_TRUE(testsupport::processEventsUntil(done, 20000));
-    testsupport::processEventsUntil([] { return false; }, 1000); // nothing more comes
+    // Nothing more comes: the server has sent all the input made, and the
+    // program has taken it.
+    QGuiApplication::sync();
+    settle();
     user.stop();
     step(QStringLiteral("%1-after-the-message").arg(number));
 

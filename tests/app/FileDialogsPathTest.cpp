@@ -10,6 +10,7 @@
 
 #include "ScreenInput.h"
 #include "UserPath.h"
+#include "WindowManagerFrames.h"
 
 #include "platform/surface/PrinterChoice.h"
 #include "shell/ChildWindows.h"
@@ -56,15 +57,8 @@ protected:
   static QStringList typed(const QString& text) { return {"type", "--delay", "40", text}; }
   static QStringList key(const QString& name) { return {"key", name}; }
 
-  // The close box of a window's frame, which the window manager draws: its
-  // place is known once the manager has told the window its frame, which may
-  // come after the window shows.
-  static QStringList clickCloseBox(const QWidget& window) {
-    testsupport::processEventsUntil([&] { return window.frameGeometry().top() < window.geometry().top(); }, 5000);
-    const QRect frame = window.frameGeometry(), inner = window.geometry();
-    const int titleBar = inner.top() - frame.top();
-    return clickAt(QPoint(frame.right() - titleBar / 2, frame.top() + titleBar / 2));
-  }
+  // The close box of a window's frame, which the window manager draws.
+  static QStringList clickCloseBox(const QWidget& window) { return clickAt(closeBoxOn(titleBarOf(window))); }
 
   // The name typed into the dialog's name box, which gets the keyboard
   // with a click, after what it held.

@@ -1,31 +1,68 @@
 #include "ScreenInput.h"
 
 #include "support/TestSupport.h"
+#include "support/UserInput.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace apptest {
 namespace {
 
 QString xdotool() { return QStandardPaths::findExecutable(QStringLiteral("xdotool")); }
 
+// A word of a shell's command line, taken as it stands.
+QString quoted(QString word) { return u'\'' + word.replace(u'\'', QStringLiteral("'\\''")) + u'\''; }
+
+QString commandLine(const QStringList& words) {
+  QStringList line;
+  for (const QString& word : words) line << quoted(word);
+  return line.join(u' ');
+}
+
 } // namespace
 
 bool canMakeScreenInput() { return QGuiApplication::platformName() == QLatin1String("xcb") && !xdotool().isEmpty(); }
 
 std::unique_ptr<QProcess> makeScreenInput(const QStringList& commands) {
+  // The server first does all the program has asked of it: a pop-up that
+  // has closed lets the pointer go, a window shown is mapped, before the
+  // input comes.
+  QGuiApplication::sync();
   auto process = std::make_unique<QProcess>();
   process->setProcessChannelMode(QProcess::ForwardedChannels);
   process->start(xdotool(), commands);
   return process;
 }
 
+std::unique_ptr<QProcess> makeScreenInputInParts(const std::vector<QStringList>& parts, const QString& title) {
+  QStringList script;
+  const QStringList waitForTheWindow{xdotool(), QStringLiteral("search"), QStringLiteral("--sync"),
+                                     QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                     QStringLiteral("^%1$").arg(QRegularExpression::escape(title))};
+  for (const QStringList& part : parts) {
+    if (!script.isEmpty()) script << commandLine(waitForTheWindow) + QStringLiteral(" >/dev/null");
+    script << commandLine(QStringList{xdotool()} + part);
+  }
+  QGuiApplication::sync(); // as makeScreenInput
+  auto process = std::make_unique<QProcess>();
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  process->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script.join(QStringLiteral(" && "))});
+  return process;
+}
+
 void makeScreenInputAndReadIt(const QStringList& commands) {
   const std::unique_ptr<QProcess> input = makeScreenInput(commands);
-  testsupport::processEventsUntil([&] { return input->state() == QProcess::NotRunning; }, 15000);
-  testsupport::processEventsUntil([] { return false; }, 150);
+  EXPECT_TRUE(testsupport::processEventsUntil([&] { return input->state() == QProcess::NotRunning; }, 30000))
+      << "xdotool " << commands.join(u' ').toStdString() << " did not end";
+  // xdotool ends once the server has made all its input; a round trip to
+  // the server then brings every event that input sent the program, which
+  // the program takes.
+  QGuiApplication::sync();
+  testsupport::settle();
 }
 
 QStringList moveTo(QPoint global) {

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -25,6 +26,11 @@ std::unique_ptr<QProcess> makeScreenInput(const QStringList& commands);
 // The same, returning once all of the input is made and the program has
 // read it, the program taking its events meanwhile.
 void makeScreenInputAndReadIt(const QStringList& commands);
+
+// Input in parts, started as makeScreenInput starts it: each part after the
+// first is made once a window titled `title` shows on the screen, as the X
+// server tells it, whatever the program is doing meanwhile.
+std::unique_ptr<QProcess> makeScreenInputInParts(const std::vector<QStringList>& parts, const QString& title);
 
 // The arguments of a chain that moves the pointer to a point of the screen.
 QStringList moveTo(QPoint global);

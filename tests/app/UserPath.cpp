@@ -125,7 +125,9 @@ void UserPath::step(const QString& name) {
     // The display shows a window once the server has mapped and exposed it.
     QWidget* top = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : frame();
     if (top && top->windowHandle()) testsupport::processEventsUntil([top] { return top->windowHandle()->isExposed(); }, 2000);
-    testsupport::processEventsUntil([] { return false; }, 150);
+    // What the program has painted is on the screen once the server has
+    // done all that the program sent it.
+    QGuiApplication::sync();
     // The part of the screen under the program's windows.
     QRect area = top ? top->frameGeometry() : QRect();
     if (frame()) area |= frame()->frameGeometry();

@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QPrinter>
 #include <QWindow>
 
@@ -24,12 +25,17 @@ public:
     box.setStyleSheet(QStringLiteral("background: red"));
     box.resize(360, 240);
     box.show();
+    // Shown once the server has exposed it and the window manager has
+    // framed it (Qt reads the frame from the manager's property, where a
+    // widget keeps the first frame it was told of); painted once the server
+    // has done what the program sent it.
     QElapsedTimer clock;
     clock.start();
-    // Shown, and a moment more for its paint and the window manager's frame.
-    while (!(box.windowHandle()->isExposed() && clock.elapsed() > 100) && clock.elapsed() < 5000)
+    QWindow& window = *box.windowHandle();
+    while (!(window.isExposed() && window.frameMargins().top() > 0) && clock.elapsed() < 5000)
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
-    area = box.frameGeometry();
+    QGuiApplication::sync();
+    area = window.frameGeometry();
     box.hide();
     closed.start();
     dialog.ShownOnScreen = true;
