@@ -30,8 +30,9 @@ bool drawByTypeLetter(diagram::userPen_CD& pen, diagram::TypeLetter letter, surf
 // its box records when `ternaryBoxes` is false (a rotated triangle).
 // Returns the picture of the diagram's lines alone, what the tools search:
 // drawn first the same way, but without the overlay, the labels and their
-// boxes, and the marks set on the lines (a binary frame's tick marks, the
-// glyphs at curve points), which are not lines to end a bar or a walk on.
+// boxes, the leaders pointing from labels, and the marks set on the lines (a
+// binary frame's tick marks, the glyphs at curve points), which are not
+// lines to end a bar or a walk on.
 // A diagram of no known type leaves the canvas as it is, and returns its
 // picture.
 QImage drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay,
