@@ -14,11 +14,16 @@
 // (which takes the curves' positions and pixels from the last drawing), the
 // first drawing of a newly read diagram, a resize (the canvas alternates
 // between two sizes) and a zoom change (alternating 1x and 4x), each beside
-// the bare drawing of the very pictures it drew.
+// the bare drawing of the very pictures it drew. The diagram window's
+// drawing of its canvas is timed in the same four cases at 2,000 and 8,000
+// points beside one drawing of the diagram object (one_ms, per_one) and the
+// bare drawing (bare_ms, ratio): a window whose tools search nothing pays
+// for one drawing.
 //
 // Budgets on a quiet machine: every screen case within 1.5 times the bare
 // drawing at 500 points and within twice from 2,000 on, the 8,000-point
-// diagram's first drawing and its redraw under 60 ms at 1x, the printed page
+// diagram's first drawing and its redraw under 60 ms at 1x, the window's
+// drawing within 1.5 times the bare drawing, the printed page
 // within twice its bare page (both written by Qt's PDF writer as it writes
 // every page); the metafile's time grows with the diagram's size.
 
@@ -28,6 +33,7 @@
 #include "platform/gdi/PainterDC.h"
 #include "platform/surface/PictureBox.h"
 #include "platform/surface/PrinterObject.h"
+#include "windows/diagram/ScreenFrames.h"
 
 #include <QFile>
 #include <QImage>
@@ -37,6 +43,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <functional>
 #include <map>
 
 namespace {
@@ -123,30 +130,44 @@ bool antialiased(surface::Surface& target) {
   return static_cast<gdi::PainterDC*>(gdi::DeviceContext::find(target.hDC()))->antialiased();
 }
 
-// Times the program's drawing and the bare one in turn; the program's is the
-// benchmark's time. What `prepare` does before each turn is timed in neither.
-template <class Program, class Bare, class Prepare>
-void timeBoth(benchmark::State& state, Program program, Bare bare, Prepare prepare) {
+// A drawing timed beside the program's, and the counters it reports: its
+// mean time and the program's time over it.
+struct Beside {
+  const char* msCounter;
+  const char* ratioCounter;
+  std::function<void()> draw;
+};
+
+// Times the program's drawing and each drawing beside it in turn; the
+// program's is the benchmark's time. What `prepare` does before each of
+// them is timed in none.
+void timeBeside(benchmark::State& state, const std::function<void()>& program, const std::vector<Beside>& beside,
+                const std::function<void()>& prepare) {
   using Clock = std::chrono::steady_clock;
-  double programSeconds = 0, bareSeconds = 0;
-  for (auto _ : state) {
+  const auto timed = [&](const std::function<void()>& draw) {
     prepare();
-    const auto t0 = Clock::now();
-    program();
-    const auto t1 = Clock::now();
-    bare();
-    const auto t2 = Clock::now();
-    programSeconds += std::chrono::duration<double>(t1 - t0).count();
-    bareSeconds += std::chrono::duration<double>(t2 - t1).count();
-    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    const auto start = Clock::now();
+    draw();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+  };
+  double programSeconds = 0;
+  std::vector<double> besideSeconds(beside.size());
+  for (auto _ : state) {
+    const double turn = timed(program);
+    for (size_t k = 0; k < beside.size(); ++k) besideSeconds[k] += timed(beside[k].draw);
+    programSeconds += turn;
+    state.SetIterationTime(turn);
   }
-  state.counters["bare_ms"] = bareSeconds * 1e3 / double(state.iterations());
-  state.counters["ratio"] = programSeconds / bareSeconds;
+  for (size_t k = 0; k < beside.size(); ++k) {
+    state.counters[beside[k].msCounter] = besideSeconds[k] * 1e3 / double(state.iterations());
+    state.counters[beside[k].ratioCounter] = programSeconds / besideSeconds[k];
+  }
 }
 
-template <class Program, class Bare>
-void timeBoth(benchmark::State& state, Program program, Bare bare) {
-  timeBoth(state, program, bare, [] {});
+// The program's drawing beside the bare one (bare_ms, ratio).
+void timeBoth(benchmark::State& state, const std::function<void()>& program, const std::function<void()>& bare,
+              const std::function<void()>& prepare = [] {}) {
+  timeBeside(state, program, {{"bare_ms", "ratio", bare}}, prepare);
 }
 
 // One picture on the screen: the canvas's size, the world it shows and the
@@ -177,6 +198,9 @@ public:
     box_->Cls();
     pen.drawBBDiagram(box_.get(), box_.get(), view_.zoom, 0, diagram::OutputTarget::Screen, 0);
   }
+  // As the diagram window draws its canvas: what a redraw, a zoom, a resize
+  // and a diagram's first drawing run.
+  void drawAsWindow(Pen& pen) { diagramwindow::drawOnCanvas(pen, *box_, view_.zoom, false); }
   void paintBare() {
     image_.fill(QColor(0xF5, 0xF5, 0xF5));
     QPainter p(&image_);
@@ -192,7 +216,54 @@ private:
   QImage image_;
 };
 
+// Whether every picture, drawn once more by `draw`, is the very picture its
+// bare drawing makes.
+bool sameAsBare(const std::vector<std::unique_ptr<ScreenPicture>>& pictures,
+                const std::function<void(ScreenPicture&)>& draw) {
+  bool same = true;
+  for (const auto& picture : pictures) {
+    draw(*picture);
+    picture->paintBare();
+    same = same && picture->same();
+  }
+  return same;
+}
+
 enum class ScreenCase { Redraw, FirstDrawing, Resize, ZoomChange };
+
+// The views a case draws in turn: a resize or a zoom change finds the view
+// before it on the canvas, never its own.
+std::vector<View> viewsOf(ScreenCase kind, int16_t zoom) {
+  std::vector<View> views{zoom == 0 ? kWhole : kZoomed};
+  if (kind == ScreenCase::Resize) views.push_back(kResized);
+  if (kind == ScreenCase::ZoomChange) views.push_back(kZoomed);
+  return views;
+}
+
+const char* caseName(ScreenCase kind, int16_t zoom) {
+  return kind == ScreenCase::FirstDrawing ? "first drawing"
+         : kind == ScreenCase::Resize     ? "resize"
+         : kind == ScreenCase::ZoomChange ? "zoom change 1x-4x"
+         : zoom == 0                      ? "redraw 1x"
+                                          : "redraw 4x";
+}
+
+// The diagram of that many points per curve as a first drawing finds it:
+// read anew, untimed, before each drawing.
+class FreshDiagram {
+public:
+  explicit FreshDiagram(int points) : points_(points) {}
+  Pen& read() {
+    pen_.reset();
+    pen_ = std::make_unique<Pen>();
+    readDiagram(*pen_, points_);
+    return *pen_;
+  }
+
+private:
+  int points_;
+  std::unique_ptr<Pen> pen_;
+};
 
 // The points per curve, the case, and for a redraw its zoom level (0 the
 // whole view, 2 four times) and its part: 1 the curves (with the axes)
@@ -206,41 +277,21 @@ void screen(benchmark::State& state) {
   const int16_t labels = pen->numMessTmp, curves = pen->numCurvesTmp;
   if (part == 1) pen->numMessTmp = 0;
   if (part == 2) pen->numCurvesTmp = 0;
-  // The pictures a turn draws in turn: a resize or a zoom change finds the
-  // view before it on the canvas, never its own.
-  std::vector<View> views{zoom == 0 ? kWhole : kZoomed};
-  if (kind == ScreenCase::Resize) views.push_back(kResized);
-  if (kind == ScreenCase::ZoomChange) views.push_back(kZoomed);
   std::vector<std::unique_ptr<ScreenPicture>> pictures;
-  for (const View& view : views) pictures.push_back(std::make_unique<ScreenPicture>(view, *pen));
-  // A first drawing is of a diagram read anew, untimed, before each turn.
-  std::unique_ptr<Pen> read;
+  for (const View& view : viewsOf(kind, zoom)) pictures.push_back(std::make_unique<ScreenPicture>(view, *pen));
+  FreshDiagram fresh(points);
   const auto prepare = [&] {
-    if (kind != ScreenCase::FirstDrawing) return;
-    read.reset();
-    read = std::make_unique<Pen>();
-    readDiagram(*read, points);
-    pen = read.get();
+    if (kind == ScreenCase::FirstDrawing) pen = &fresh.read();
   };
   std::size_t turn = 0;
   timeBoth(state, [&] { pictures[turn % pictures.size()]->draw(*pen); },
            [&] { pictures[turn++ % pictures.size()]->paintBare(); }, prepare);
-  bool same = true;
-  for (const auto& picture : pictures) {
-    picture->draw(*pen);
-    picture->paintBare();
-    same = same && picture->same();
-  }
-  state.counters["same"] = same;
+  state.counters["same"] = sameAsBare(pictures, [&](ScreenPicture& picture) { picture.draw(*pen); });
   state.counters["lines"] = pictures.front()->bare().lines();
   state.counters["texts"] = pictures.front()->bare().texts();
   Pen& opened = openedDiagram(points);
   opened.numMessTmp = labels, opened.numCurvesTmp = curves;
-  const char* what = kind == ScreenCase::FirstDrawing ? "first drawing"
-                     : kind == ScreenCase::Resize     ? "resize"
-                     : kind == ScreenCase::ZoomChange ? "zoom change 1x-4x"
-                     : zoom == 0                      ? "redraw 1x"
-                                                      : "redraw 4x";
+  const char* what = caseName(kind, zoom);
   const char* partName = part == 1 ? " curves" : part == 2 ? " labels" : "";
   // The budgets hold for the whole drawing; the parts show where a redraw's time goes.
   const bool whole8000 = points == 8000 && zoom == 0 && (kind == ScreenCase::Redraw || kind == ScreenCase::FirstDrawing);
@@ -249,6 +300,38 @@ void screen(benchmark::State& state) {
                          : whole8000     ? QStringLiteral(", budget 2x and 60 ms")
                                          : QStringLiteral(", budget 2x");
   state.SetLabel(QStringLiteral("%1 points, %2%3%4").arg(points).arg(what).arg(partName).arg(budget).toStdString());
+}
+
+// The diagram window's drawing of its canvas at 1x beside one drawing of
+// the diagram object on the same canvas (one_ms, per_one) and the bare
+// drawing of the picture (bare_ms, ratio), all three at the same view of a
+// turn. Before each drawing of a first drawing the diagram is read anew,
+// and before each of a resize or a zoom change the other view is drawn,
+// so that every drawing finds what a user's does; all untimed.
+void windowScreen(benchmark::State& state) {
+  const int points = int(state.range(0));
+  const auto kind = ScreenCase(state.range(1));
+  Pen* pen = &openedDiagram(points);
+  std::vector<std::unique_ptr<ScreenPicture>> pictures;
+  for (const View& view : viewsOf(kind, 0)) pictures.push_back(std::make_unique<ScreenPicture>(view, *pen));
+  std::size_t turn = 0;
+  const auto shown = [&] { return pictures[turn % pictures.size()].get(); };
+  FreshDiagram fresh(points);
+  const auto prepare = [&] {
+    if (kind == ScreenCase::FirstDrawing) pen = &fresh.read();
+    if (pictures.size() > 1) pictures[(turn + 1) % pictures.size()]->draw(*pen);
+  };
+  timeBeside(state, [&] { shown()->drawAsWindow(*pen); },
+             {{"one_ms", "per_one", [&] { shown()->draw(*pen); }},
+              {"bare_ms", "ratio",
+               [&] {
+                 shown()->paintBare();
+                 ++turn;
+               }}},
+             prepare);
+  state.counters["same"] = sameAsBare(pictures, [&](ScreenPicture& picture) { picture.drawAsWindow(*pen); });
+  state.SetLabel(
+      QStringLiteral("%1 points, window's %2, budget 1.5x bare").arg(points).arg(caseName(kind, 0)).toStdString());
 }
 
 // The first record at which two metafiles differ, counted from the header (0);
@@ -386,6 +469,9 @@ BENCHMARK(screen)
     ->ArgsProduct({{500, 2000, 8000, 16000, 20000, 32000}, {kRedraw}, {0, 2}, {0}})
     ->ArgsProduct({{500, 2000, 8000, 16000, 20000, 32000}, {kFirst, kResize, kZoomChange}, {0}, {0}})
     ->Args({500, kRedraw, 0, 1})->Args({500, kRedraw, 0, 2})->Args({8000, kRedraw, 0, 1})->Args({8000, kRedraw, 0, 2})
+    ->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(windowScreen)
+    ->ArgsProduct({{2000, 8000}, {kRedraw, kZoomChange, kResize, kFirst}})
     ->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(metafile)->Arg(500)->Arg(2000)->Arg(8000)->Arg(16000)->Arg(20000)->Arg(32000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(printedPage)->Arg(500)->Arg(2000)->UseManualTime()->Unit(benchmark::kMillisecond);

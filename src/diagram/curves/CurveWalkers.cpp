@@ -77,6 +77,10 @@ void DiagramCurves::walkCurve(Walk& w, int j) {
   const CurveSet& s = w.curves;
   const int n = s.numPoints(j);
   checkLineType(s.CurveType(j), w.BorT);
+  // A leader (a curve with an arrow) points from a label to what it names:
+  // the drawing of the lines alone leaves it out, head and all, as it does
+  // the label.
+  if (hasArrow && w.onScreen() && screenLinesOnly) return;
   CurveLook& look = w.look;
   look = CurveLook{};
   look.solid = isSolidLine;

@@ -54,8 +54,9 @@ public:
 
   // A drawing on the screen of the diagram's lines alone, for the diagram
   // window's tools to find them in: without the labels and their boxes, the
-  // tick marks of a binary frame and the glyphs at curve points, none of
-  // which is a line that a tool follows or ends on.
+  // leaders (curves with an arrow) and their heads, the tick marks of a
+  // binary frame and the glyphs at curve points, none of which is a line
+  // that a tool follows or ends on.
   bool screenLinesOnly = false;
 
   // --- The corner numbers a drawing maps with ----------------------------------------

@@ -24,9 +24,9 @@ void BitmapDC::painted() {
   if (repaint_) repaint_();
 }
 
-void BitmapDC::resize(QSize size, COLORREF background) {
+bool BitmapDC::resize(QSize size, COLORREF background) {
   size = size.expandedTo(QSize(1, 1));
-  if (size == image_.size()) return;
+  if (size == image_.size()) return false;
   flushLines();
   if (painter_.isActive()) painter_.end();
   QImage next(size, QImage::Format_RGB32);
@@ -37,6 +37,7 @@ void BitmapDC::resize(QSize size, COLORREF background) {
   }
   image_ = next;
   painted();
+  return true;
 }
 
 void BitmapDC::fill(COLORREF color) {

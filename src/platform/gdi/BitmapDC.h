@@ -23,8 +23,9 @@ public:
   }
   QImage copyImage() { return image().copy(); }
 
-  // A new size keeps what was drawn at the top left and fills the rest.
-  void resize(QSize size, COLORREF background);
+  // A new size keeps what was drawn at the top left and fills the rest;
+  // false, and nothing done, when the size is the same.
+  bool resize(QSize size, COLORREF background);
   void fill(COLORREF color);
 
   void setRepaintHandler(std::function<void()> handler) { repaint_ = std::move(handler); }

@@ -16,7 +16,9 @@ gdi::BitmapDC& PictureBox::bitmap() { return static_cast<gdi::BitmapDC&>(dc()); 
 
 QSize PictureBox::devicePixels() const { return size(); }
 
-void PictureBox::prepareOutput() { bitmap().resize(size(), gdi::COLORREF(backColor_)); }
+void PictureBox::prepareOutput() {
+  if (bitmap().resize(size(), gdi::COLORREF(backColor_))) ++pictureNumber_;
+}
 
 void PictureBox::setBackColor(int32_t color) {
   backColor_ = color & 0xFFFFFF;
@@ -27,6 +29,7 @@ void PictureBox::Cls() {
   log(QStringLiteral("Cls"), {});
   prepareOutput();
   bitmap().fill(gdi::COLORREF(backColor_));
+  ++pictureNumber_;
   setPositionPixels({0, 0});
 }
 
@@ -38,6 +41,11 @@ int32_t PictureBox::Point(double x, double y) {
 QImage PictureBox::Image() {
   prepareOutput();
   return bitmap().copyImage();
+}
+
+uint64_t PictureBox::pictureNumber() {
+  prepareOutput();
+  return pictureNumber_;
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {

@@ -28,6 +28,10 @@ public:
   int32_t Point(double x, double y);
   // A copy of the persistent picture (bitmap export, clipboard).
   QImage Image();
+  // Which picture the box holds: a new number each time it is cleared or
+  // takes another size, so that what was made from a picture can tell
+  // whether the box still holds it. Drawing on the picture keeps it.
+  uint64_t pictureNumber();
 
 protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,6 +44,7 @@ private:
   gdi::BitmapDC& bitmap();
 
   int32_t backColor_ = 0xFFFFFF;
+  uint64_t pictureNumber_ = 0;
 };
 
 } // namespace surface

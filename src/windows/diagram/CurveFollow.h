@@ -3,9 +3,9 @@
 // marker on it; the arrow keys walk the point along the line from pixel to
 // pixel, the marker with it; the tool going off hides the marker. The
 // searches read the pixels of the diagram's lines alone (the window's
-// picture of them, without the overlay, the labels and the marks set on
-// the lines), so that a walk goes on past a data point's glyph or a label
-// drawn on a curve. A click that finds a line starts a new walk, which
+// picture of them, without the overlay, the labels and their leaders and
+// the marks set on the lines), so that a walk goes on past a data point's
+// glyph, or a label or a leader drawn on a curve. A click that finds a line starts a new walk, which
 // knows nothing of where the walk before it turned.
 
 #include "windows/diagram/PixelSearches.h"

@@ -67,8 +67,10 @@ std::vector<int32_t> MainQORGUIFrm_CD::curveColours() const {
   return {lineColours[0], lineColours[1], lineColours[2]};
 }
 
-diagramwindow::PixelColour MainQORGUIFrm_CD::linePixels() const {
-  return [this](float x, float y) { return surface::Surface::pointOf(linesPicture_, picCanvas->pixelAt(x, y)); };
+diagramwindow::PixelColour MainQORGUIFrm_CD::linePixels() {
+  return [this](float x, float y) {
+    return surface::Surface::pointOf(toolsPicture_->picture(), picCanvas->pixelAt(x, y));
+  };
 }
 
 diagramwindow::LeverRule::Search MainQORGUIFrm_CD::leverSearch() const {

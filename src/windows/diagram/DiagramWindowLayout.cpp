@@ -82,8 +82,8 @@ void MainQORGUIFrm_CD::reDrawDiagram() {
            [&] {
              // A zoom box being dragged goes with the picture its outline was drawn on.
              if (modes_->zoomBox.abandon()) ui::setControlMousePointer(*picCanvas, ui::vbDefault);
-             linesPicture_ = diagramwindow::drawOnCanvas(*myPen, *picCanvas, getZoomIndex(), overlayClick(),
-                                                         !rules_->view().rotated());
+             diagramwindow::drawOnCanvas(*myPen, *picCanvas, getZoomIndex(), overlayClick(),
+                                         !rules_->view().rotated());
              // What lies under the pointer now, in the unit the axis shows now.
              if (pointerPixel_) ShowBTXYTAtStBar(picCanvas->fromPixels(*pointerPixel_));
            });

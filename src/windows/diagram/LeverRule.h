@@ -7,9 +7,10 @@
 // removes it; one record says which bar is on the canvas, and a click or
 // Up and Down remove it before they look for the next. The searches read
 // the pixels of the diagram's lines alone (the window's picture of them,
-// which neither the bar, an overlay, the labels nor the tick marks and
-// glyphs set on the lines are drawn into), every column of a row, so that
-// a bar ends on a line drawn there at any window size and zoom.
+// which neither the bar, an overlay, the labels and their leaders nor the
+// tick marks and glyphs set on the lines are drawn into), every column of a
+// row, so that a bar ends on a line drawn there at any window size and
+// zoom.
 
 #include "windows/diagram/PixelSearches.h"
 

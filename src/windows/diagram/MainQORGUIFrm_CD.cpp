@@ -16,6 +16,7 @@
 #include "shell/OSVersion.h"
 #include "windows/diagram/DiagramPictures.h"
 #include "windows/diagram/FigureTree.h"
+#include "windows/diagram/ScreenFrames.h"
 #include "windows/diagram/WindowTrap.h"
 
 #include <QDir>
@@ -138,6 +139,10 @@ void MainQORGUIFrm_CD::buildControls() {
     marker->adjustSize();
     marker->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
+  const auto drawLines = [this](surface::PictureBox& canvas) {
+    return diagramwindow::drawLinesAlone(*myPen, canvas, getZoomIndex(), !rules_->view().rotated());
+  };
+  toolsPicture_ = std::make_unique<diagramwindow::ToolsPicture>(*this, *picCanvas, drawLines);
   modes_ = std::make_unique<diagramwindow::InteractionModes>(*picCanvas, linePixels(), zoom_, *crossIco, *barIco);
 }
 

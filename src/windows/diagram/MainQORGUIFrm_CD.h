@@ -13,7 +13,7 @@
 // export and printing (DiagramWindowExport.cpp). The rules behind them are
 // plain code beside them (FigureTree, DiagramLayout, ScreenFrames,
 // WorldWindow, ZoomState, ZoomBox, CurveFollow, LeverRule, PixelSearches,
-// InteractionModes, ToolbarRules, DiagramView, DiagramExport).
+// ToolsPicture, InteractionModes, ToolbarRules, DiagramView, DiagramExport).
 
 #include "diagram/curves/OpeningLinks.h"
 #include "diagram/curves/userPen_CD.h"
@@ -24,6 +24,7 @@
 #include "windows/diagram/InteractionModes.h"
 #include "windows/diagram/ReadOuts.h"
 #include "windows/diagram/ToolbarRules.h"
+#include "windows/diagram/ToolsPicture.h"
 #include "windows/diagram/WorldWindow.h"
 #include "windows/diagram/ZoomState.h"
 
@@ -189,17 +190,18 @@ private:
   void showLeverShares();
   std::vector<int32_t> curveColours() const;
   // The pixels of the diagram's lines as the canvas shows them, without the
-  // overlay, the labels and the marks on the lines: what curve following and
-  // the lever rule search.
-  diagramwindow::PixelColour linePixels() const;
+  // overlay, the labels and their leaders and the marks on the lines: what
+  // curve following and the lever rule search.
+  diagramwindow::PixelColour linePixels();
   diagramwindow::LeverRule::Search leverSearch() const;
 
   std::array<QLineEdit*, 16> text_{};
   // Where the pointer was last over the canvas, in its pixels: the pointer
   // read-out is made again there when the diagram is drawn anew.
   std::optional<QPointF> pointerPixel_;
-  // The picture of the diagram's lines alone, kept at each drawing of the canvas.
-  QImage linesPicture_;
+  // The picture of the diagram's lines alone, drawn for the canvas's picture
+  // when a tool first searches it.
+  std::unique_ptr<diagramwindow::ToolsPicture> toolsPicture_;
   diagramwindow::ZoomState zoom_;
   std::unique_ptr<diagramwindow::InteractionModes> modes_;
   std::unique_ptr<diagramwindow::ToolbarRules> rules_;

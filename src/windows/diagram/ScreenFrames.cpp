@@ -54,25 +54,27 @@ bool drawByTypeLetter(diagram::userPen_CD& pen, diagram::TypeLetter letter, surf
   return false;
 }
 
-QImage drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay,
-                    bool ternaryBoxes) {
+void drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay,
+                  bool ternaryBoxes) {
   const diagram::TypeLetter letter = diagram::typeLetterOf(pen.fileTitle);
-  if (!setScreenFrames(pen, letter)) return canvas.Image();
+  if (!setScreenFrames(pen, letter)) return;
   // The screen is painted without a message box, the overlay too.
   const vb::ReportOnce quiet(false);
-  QImage lines;
-  {
-    pen.screenLinesOnly = true;
-    const vb::ScopeExit allBack([&pen] { pen.screenLinesOnly = false; });
-    canvas.Cls();
-    drawByTypeLetter(pen, letter, &canvas, &canvas, zoomLevel, 0, diagram::OutputTarget::Screen, ternaryBoxes);
-    lines = canvas.Image();
-  }
   canvas.Cls();
   drawByTypeLetter(pen, letter, &canvas, &canvas, zoomLevel, 0, diagram::OutputTarget::Screen, ternaryBoxes);
   if (overlay && letter == diagram::TypeLetter::T) pen.drawOverlayTTDiagram(&canvas, &canvas, zoomLevel);
   else if (overlay) pen.drawOverlayBBDiagram(&canvas, &canvas, zoomLevel);
-  return lines;
+}
+
+QImage drawLinesAlone(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool ternaryBoxes) {
+  canvas.Cls();
+  const diagram::TypeLetter letter = diagram::typeLetterOf(pen.fileTitle);
+  if (!setScreenFrames(pen, letter)) return canvas.Image();
+  const vb::ReportOnce quiet(false);
+  pen.screenLinesOnly = true;
+  const vb::ScopeExit allBack([&pen] { pen.screenLinesOnly = false; });
+  drawByTypeLetter(pen, letter, &canvas, &canvas, zoomLevel, 0, diagram::OutputTarget::Screen, ternaryBoxes);
+  return canvas.Image();
 }
 
 } // namespace diagramwindow

@@ -27,14 +27,18 @@ bool drawByTypeLetter(diagram::userPen_CD& pen, diagram::TypeLetter letter, surf
 
 // Sets the frames, clears the canvas and draws the working copy at the zoom
 // level, then the overlay over it when `overlay`; a ternary diagram without
-// its box records when `ternaryBoxes` is false (a rotated triangle).
-// Returns the picture of the diagram's lines alone, what the tools search:
-// drawn first the same way, but without the overlay, the labels and their
-// boxes, and the marks set on the lines (a binary frame's tick marks, the
-// glyphs at curve points), which are not lines to end a bar or a walk on.
-// A diagram of no known type leaves the canvas as it is, and returns its
-// picture.
-QImage drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay,
-                    bool ternaryBoxes = true);
+// its box records when `ternaryBoxes` is false (a rotated triangle). A
+// diagram of no known type leaves the canvas as it is.
+void drawOnCanvas(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel, bool overlay,
+                  bool ternaryBoxes = true);
+
+// The picture the tools search, on a canvas of the shown one's size and
+// scale: the working copy drawn as drawOnCanvas draws it, but without the
+// overlay, the labels and their boxes, the leaders pointing from labels,
+// and the marks set on the lines (a binary frame's tick marks, the glyphs
+// at curve points), which are not lines to end a bar or a walk on. A
+// diagram of no known type leaves the canvas cleared.
+QImage drawLinesAlone(diagram::userPen_CD& pen, surface::PictureBox& canvas, int16_t zoomLevel,
+                      bool ternaryBoxes = true);
 
 } // namespace diagramwindow

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QSet>
+#include <functional>
 
 using namespace surface;
 using testsupport::errorOf;
@@ -129,6 +130,30 @@ TEST_F(Box, XorDrawingTwiceRestoresThePicture) {
   box.setDrawMode(vbXorPen);
   box.Line(6000, 6000, 2000, 2000, 0x00FF00, LineShape::Box);
   EXPECT_EQ(box.Image(), during);
+}
+
+// What was made from a picture asks the box whether it still holds that
+// picture: a clear or another size makes a new one; drawing, in either
+// mode, and a resize to the same size keep it.
+TEST_F(Box, ClearingOrResizingStartsAnotherPicture) {
+  const struct {
+    const char* what;
+    std::function<void()> step;
+    bool another;
+  } steps[] = {
+      {"a line", [&] { box.Line(0, 0, 8000, 8000, 0xFF0000); }, false},
+      {"an XOR line", [&] { box.setDrawMode(vbXorPen), box.Line(0, 4000, 8000, 4000, 0xFF); }, false},
+      {"a point", [&] { box.PSet(100, 100, 0); }, false},
+      {"Cls", [&] { box.Cls(); }, true},
+      {"a wider box", [&] { box.resize(700, 400); }, true},
+      {"the same size", [&] { box.resize(700, 400); }, false},
+      {"a new back colour", [&] { box.setBackColor(0xF5F5F5); }, true},
+  };
+  for (const auto& s : steps) {
+    const uint64_t before = box.pictureNumber();
+    s.step();
+    EXPECT_EQ(box.pictureNumber() != before, s.another) << s.what;
+  }
 }
 
 TEST_F(Box, DrawingThroughTheDeviceContextLandsOnTheSamePicture) {

@@ -23,7 +23,7 @@ protected:
 
 // Every demo diagram (named by its source file, volume-figure-order) drawn
 // on a canvas of the window's default size: the canvas shows it whole, and
-// the picture handed back differs from it only where the canvas has a
+// the tools' picture of it differs from it only where the canvas has a
 // label's ink (black), a tick mark (the frame's grey) or a glyph (the
 // curves' blue, at a data point or in a label). Every diagram has labels;
 // the binary ones have ticks on the screen, and the six figures whose data
@@ -41,11 +41,14 @@ TEST_F(ToolsPicture, IsTheDiagramWithoutItsLabelsTicksAndGlyphs) {
     bool overlay = false;
     ASSERT_TRUE(pen.ReadFile_DB(parts[0], parts[1], parts[2], overlay, type));
     pen.setOrgAraToTemAra();
-    surface::PictureBox canvas;
-    canvas.resize(556, 539);
-    canvas.Scale(0, 0, 8000, 8000);
-    const QImage lines = diagramwindow::drawOnCanvas(pen, canvas, 0, false);
+    surface::PictureBox canvas, toolsCanvas;
+    for (surface::PictureBox* box : {&canvas, &toolsCanvas}) {
+      box->resize(556, 539);
+      box->Scale(0, 0, 8000, 8000);
+    }
+    diagramwindow::drawOnCanvas(pen, canvas, 0, false);
     const QImage shown = canvas.Image();
+    const QImage lines = diagramwindow::drawLinesAlone(pen, toolsCanvas, 0);
     ASSERT_EQ(lines.size(), shown.size());
     int labels = 0, ticks = 0, glyphs = 0, other = 0;
     for (int y = 0; y < shown.height(); ++y)
