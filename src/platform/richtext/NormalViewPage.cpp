@@ -72,9 +72,8 @@ bool everyParagraphShown(const QTextDocument& document) {
 
 } // namespace
 
-void setNormalViewPage(QTextDocument& document, double width) {
-  const QSizeF page(width, needsEndlessPage(document) ? kOneUnitPages : kTallPage);
-  if (document.pageSize() != page) document.setPageSize(page); // each setting lays the text out anew
+QSizeF normalViewPage(const QTextDocument& document, double width) {
+  return QSizeF(width, needsEndlessPage(document) ? kOneUnitPages : kTallPage);
 }
 
 NormalViewPage::NormalViewPage(QTextDocument& document)

@@ -733,13 +733,17 @@ void TXTextControl::relayout(bool caretToStart) {
     if (waitsToBeCut) waitsToBeCut = cutter_.cutOn() != ParagraphCutter::Step::Done;
     if (caretToStart) item_->setTextCursor(QTextCursor(doc));
     paginated_ = viewMode_ != ViewNormal && paginatesInOneLayout(*doc, page_);
-    laidOutSize_ = QSizeF();
-    applyPageGeometry(*doc, page_, paginated_);
+    const QSizeF reported = std::exchange(laidOutSize_, QSizeF());
+    QSizeF pageSize = pageFrame(*doc, page_, paginated_);
     if (wrapsAtWindow()) {
       int width = contentsRect().width();
       if (scrollBars_ & txVertical) width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-      setNormalViewPage(*doc, std::max(1.0, width / (zoom_ / 100.0)));
+      pageSize = normalViewPage(*doc, std::max(1.0, width / (zoom_ / 100.0)));
     }
+    // One layout, at the view's width.
+    doc->setPageSize(pageSize);
+    // Qt reports the size of its layout only where it differs from the last.
+    if (!laidOutSize_.isValid()) laidOutSize_ = reported;
   }
   paged_.reset();
   setAlignment(viewMode_ == ViewCenteredPage ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop));
