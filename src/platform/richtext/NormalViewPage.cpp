@@ -76,6 +76,11 @@ QSizeF normalViewPage(const QTextDocument& document, double width) {
   return QSizeF(width, needsEndlessPage(document) ? kOneUnitPages : kTallPage);
 }
 
+bool onNormalViewPage(const QTextDocument& document) {
+  const double height = document.pageSize().height();
+  return document.pageSize().width() > 0 && (height == kTallPage || height == kOneUnitPages || height == kEndlessPage);
+}
+
 NormalViewPage::NormalViewPage(QTextDocument& document)
     : QObject(&document), document_(document), settle_(new QTimer(this)) {
   settle_->setSingleShot(true);

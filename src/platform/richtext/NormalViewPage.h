@@ -29,6 +29,8 @@ namespace richtext {
 // its frame margins included: the tall page, or for a text with forced
 // page breaks or frames, whose height is not known yet, pages of one unit.
 QSizeF normalViewPage(const QTextDocument& document, double width);
+// Whether the document is laid out on such a page.
+bool onNormalViewPage(const QTextDocument& document);
 
 // Moves a document shown in the normal view between Qt's endless page and
 // pages of one unit as its layout shows the room it needs, and off the
