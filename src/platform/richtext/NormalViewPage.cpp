@@ -72,9 +72,13 @@ bool everyParagraphShown(const QTextDocument& document) {
 
 } // namespace
 
-void setNormalViewPage(QTextDocument& document, double width) {
-  const QSizeF page(width, needsEndlessPage(document) ? kOneUnitPages : kTallPage);
-  if (document.pageSize() != page) document.setPageSize(page); // each setting lays the text out anew
+QSizeF normalViewPage(const QTextDocument& document, double width) {
+  return QSizeF(width, needsEndlessPage(document) ? kOneUnitPages : kTallPage);
+}
+
+bool onNormalViewPage(const QTextDocument& document) {
+  const double height = document.pageSize().height();
+  return document.pageSize().width() > 0 && (height == kTallPage || height == kOneUnitPages || height == kEndlessPage);
 }
 
 NormalViewPage::NormalViewPage(QTextDocument& document)

@@ -18,16 +18,19 @@
 // after an edit there.
 
 #include <QObject>
+#include <QSizeF>
 
 class QTextDocument;
 class QTimer;
 
 namespace richtext {
 
-// Lays the document out on the normal view's page, `width` units wide, its
-// frame margins included: the tall page, or for a text with forced page
-// breaks or frames, whose height is not known yet, pages of one unit.
-void setNormalViewPage(QTextDocument& document, double width);
+// The page the normal view lays the document out on, `width` units wide,
+// its frame margins included: the tall page, or for a text with forced
+// page breaks or frames, whose height is not known yet, pages of one unit.
+QSizeF normalViewPage(const QTextDocument& document, double width);
+// Whether the document is laid out on such a page.
+bool onNormalViewPage(const QTextDocument& document);
 
 // Moves a document shown in the normal view between Qt's endless page and
 // pages of one unit as its layout shows the room it needs, and off the

@@ -48,26 +48,29 @@ void setFrameMargins(QTextDocument& document, double left, double top, double ri
 
 } // namespace
 
-void applyPageGeometry(QTextDocument& document, const PageGeometry& geometry, bool paginate) {
+// A null page size holds the layout back while the frame changes; the page
+// size set last starts one layout, which runs in steps.
+QSizeF pageFrame(QTextDocument& document, const PageGeometry& geometry, bool paginate) {
   const PageGeometry page = usablePage(geometry);
-  // A null page size holds the layout back while the frame changes; the
-  // page size set last starts one layout, which runs in steps.
   document.setPageSize(QSizeF(0, 0));
   document.setUseDesignMetrics(true); // line breaks must not depend on the device's hinting
   document.setDocumentMargin(0);
   const double width = twipsToLayout(page.width), left = twipsToLayout(page.left), right = twipsToLayout(page.right);
   if (paginate) {
     setFrameMargins(document, left, twipsToLayout(page.top), right, twipsToLayout(page.bottom));
-    document.setPageSize(QSizeF(width, twipsToLayout(page.height)));
-  } else {
-    // The page's side margins less whole layout units, down to the normal
-    // view's: Qt rounds a frame to whole units, and its lines then break
-    // as on the page.
-    const double m = twipsToLayout(kNormalViewMargin);
-    const double lessLeft = std::floor(left - m), lessRight = std::floor(right - m);
-    setFrameMargins(document, left - lessLeft, m, right - lessRight, m);
-    setNormalViewPage(document, width - lessLeft - lessRight);
+    return QSizeF(width, twipsToLayout(page.height));
   }
+  // The page's side margins less whole layout units, down to the normal
+  // view's: Qt rounds a frame to whole units, and its lines then break as
+  // on the page.
+  const double m = twipsToLayout(kNormalViewMargin);
+  const double lessLeft = std::floor(left - m), lessRight = std::floor(right - m);
+  setFrameMargins(document, left - lessLeft, m, right - lessRight, m);
+  return normalViewPage(document, width - lessLeft - lessRight);
+}
+
+void applyPageGeometry(QTextDocument& document, const PageGeometry& geometry, bool paginate) {
+  document.setPageSize(pageFrame(document, geometry, paginate));
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "platform/richtext/PageGeometry.h"
 
 #include <QRectF>
+#include <QSizeF>
 #include <QTextBlock>
 #include <memory>
 #include <vector>
@@ -31,6 +32,11 @@ namespace richtext {
 // page of the same text width that holds the whole text (not paginated: the
 // normal view, see NormalViewPage.h).
 void applyPageGeometry(QTextDocument& document, const PageGeometry& page, bool paginate);
+// The same in two steps, for a caller that prepares the text for the page
+// before Qt lays out a line on it: sets the frame of the document and the
+// page size to none, holding the layout back, and returns the page size
+// that lays the document out.
+QSizeF pageFrame(QTextDocument& document, const PageGeometry& page, bool paginate);
 
 // Draws page `index` (from 0) of a document laid out on pages by
 // applyPageGeometry into the target rectangle, scaled to fill it.

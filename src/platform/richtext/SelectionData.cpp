@@ -1,5 +1,6 @@
 #include "platform/richtext/SelectionData.h"
 
+#include "platform/richtext/ClampedSpacing.h"
 #include "platform/richtext/ParagraphParts.h"
 
 #include <QTextDocument>
@@ -21,7 +22,9 @@ QVariant SelectionData::retrieveData(const QString& mimeType, QMetaType type) co
 
 void SelectionData::make() const {
   if (selection_.isEmpty()) return;
-  const QTextDocumentFragment joined(joinedCopy(selection_, font_).get());
+  const std::unique_ptr<QTextDocument> copy = joinedCopy(selection_, font_);
+  restoreOwnSpacing(*copy);
+  const QTextDocumentFragment joined(copy.get());
   selection_ = QTextDocumentFragment();
   auto* self = const_cast<SelectionData*>(this);
   self->setText(joined.toPlainText());

@@ -3,6 +3,7 @@
 #include "platform/gdi/PageOutput.h"
 #include "platform/vb/WholeFile.h"
 
+#include "platform/richtext/ClampedSpacing.h"
 #include "platform/richtext/EditHistory.h"
 #include "platform/richtext/FindDialog.h"
 #include "platform/richtext/FindInText.h"
@@ -202,7 +203,7 @@ TXTextControl::TXTextControl(QWidget* parent)
       reading_(std::make_unique<TextReading>(*item_, TextReading::Listener{[this] { relayout(true); },
                                                                             [this] { partRead(); },
                                                                             [this] { textRead(); }})),
-      cutter_(*item_->document(), *reading_) {
+      cutter_(*item_->document(), *reading_), range_(*item_->document()) {
   setScene(scene_);
   scene_->addItem(item_);
   reading_->setInteraction(interactionOf(editMode_));
@@ -285,8 +286,11 @@ void TXTextControl::replaceDocument(const QByteArray& data, int format, bool sel
     loaded.setDefaultFont(shownDocument()->defaultFont());
     const std::optional<PageGeometry> page = decodeDocument(data, format, loaded);
     QTextCursor c = textCursor();
-    const auto input = history_->input(c.selectionStart(), c.selectionEnd());
-    c.insertFragment(QTextDocumentFragment(&loaded));
+    {
+      // The user's edit, not what the view does with it after.
+      const auto input = history_->input(c.selectionStart(), c.selectionEnd());
+      c.insertFragment(QTextDocumentFragment(&loaded));
+    }
     item_->setTextCursor(c);
     if (page) saveAttributes_ = *page;
     relayout();
@@ -316,6 +320,7 @@ void TXTextControl::textRead() {
   bool waits = false;
   {
     const QScopedValueRollback<bool> loading(loading_, true);
+    range_.keepInRange(); // before the last paragraph is laid out
     waits = cutter_.lastParagraphRead();
   }
   paged_.reset();
@@ -335,11 +340,13 @@ void TXTextControl::partRead() {
 void TXTextControl::cutPart() {
   const int reshapes = cutter_.reshapes();
   ParagraphCutter::Step step;
+  bool clamped = false;
   {
     const QScopedValueRollback<bool> loading(loading_, true);
+    clamped = range_.keepInRange(); // before more of the text is laid out
     step = cutter_.cutOn();
   }
-  if (cutter_.reshapes() != reshapes) paged_.reset();
+  if (cutter_.reshapes() != reshapes || clamped) paged_.reset();
   if (step == ParagraphCutter::Step::Done) cutTimer_->stop();
   else cutTimer_->start(step == ParagraphCutter::Step::Waiting ? kLayoutStepInterval : 0);
   const bool following = followsCaret_;
@@ -388,7 +395,11 @@ QByteArray TXTextControl::SaveToMemory(int format, bool selectionOnly) const {
   const ui::BusyPointer busy;
   std::unique_ptr<QTextDocument> copy;
   if (selectionOnly) copy = selectionCopy();
-  else if (hasParts(*document())) copy = joinedCopy(*document());
+  else if (hasParts(*document()) || (format != FormatPdf && mayHoldClampedSpacing(*document())))
+    copy = joinedCopy(*document());
+  // The text is handed on with its own spacing; the PDF has the pages as
+  // printed, which are those the view shows.
+  if (copy && format != FormatPdf) restoreOwnSpacing(*copy);
   const QTextDocument& source = copy ? *copy : *document();
   return encodeDocument(source, format, format == FormatOwn || format == FormatPdf ? page_ : saveAttributes_);
 }
@@ -714,7 +725,10 @@ void TXTextControl::setStatusBar(TXStatusBar* bar) {
   updateBars();
 }
 
-void TXTextControl::suspendLayout() { shownDocument()->setPageSize(QSizeF(0, 0)); }
+void TXTextControl::suspendLayout() {
+  shownDocument()->setPageSize(QSizeF(0, 0));
+  range_.pageTakenAway();
+}
 
 // A document too long for one paginated layout is shown as in the normal
 // view; its pages are still counted, printed and previewed.
@@ -733,13 +747,18 @@ void TXTextControl::relayout(bool caretToStart) {
     if (waitsToBeCut) waitsToBeCut = cutter_.cutOn() != ParagraphCutter::Step::Done;
     if (caretToStart) item_->setTextCursor(QTextCursor(doc));
     paginated_ = viewMode_ != ViewNormal && paginatesInOneLayout(*doc, page_);
-    laidOutSize_ = QSizeF();
-    applyPageGeometry(*doc, page_, paginated_);
+    const QSizeF reported = std::exchange(laidOutSize_, QSizeF());
+    QSizeF pageSize = pageFrame(*doc, page_, paginated_);
     if (wrapsAtWindow()) {
       int width = contentsRect().width();
       if (scrollBars_ & txVertical) width -= style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-      setNormalViewPage(*doc, std::max(1.0, width / (zoom_ / 100.0)));
+      pageSize = normalViewPage(*doc, std::max(1.0, width / (zoom_ / 100.0)));
     }
+    // Qt lays out the first paragraph as the page is set, however tall.
+    range_.keepInRange(pageSize.width());
+    doc->setPageSize(pageSize);
+    // Qt reports the size of its layout only where it differs from the last.
+    if (!laidOutSize_.isValid()) laidOutSize_ = reported;
   }
   paged_.reset();
   setAlignment(viewMode_ == ViewCenteredPage ? (Qt::AlignHCenter | Qt::AlignTop) : (Qt::AlignLeft | Qt::AlignTop));

@@ -4,12 +4,14 @@
 // find and copy text, follow link fields and undo edits (Ctrl+Z, see
 // EditHistory.h), saves the document in the formats of DocumentFormats.h,
 // counts, prints and renders its pages. A drag of the selection runs Qt's
-// drag loop until the drop.
+// drag loop until the drop. A text taller than Qt's layout can count is
+// shown with its tallest spacing clamped (LayoutRange.h).
 // Property and operation names are those the windows use; lengths are in
 // twips. Invalid property values raise error 380, missing files error 53,
 // files that cannot be written error 75.
 
 #include "platform/richtext/DocumentFormats.h"
+#include "platform/richtext/LayoutRange.h"
 #include "platform/richtext/PageGeometry.h"
 #include "platform/richtext/ParagraphCutter.h"
 
@@ -262,6 +264,7 @@ private:
   QTimer* cutTimer_;   // shows the next part of the text held back, or of a long paragraph
   const std::unique_ptr<TextReading> reading_;
   ParagraphCutter cutter_;
+  LayoutRange range_; // keeps the view's layout within the numbers Qt counts
   bool followsCaret_ = false; // to where it is not shown yet
   PageGeometry page_;
   PageGeometry saveAttributes_;
