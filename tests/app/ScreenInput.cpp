@@ -1,5 +1,7 @@
 #include "ScreenInput.h"
 
+#include "WindowManagerFrames.h"
+
 #include "support/TestSupport.h"
 #include "support/UserInput.h"
 
@@ -23,15 +25,20 @@ QString commandLine(const QStringList& words) {
   return line.join(u' ');
 }
 
+// The server first does all the program has asked of it (a pop-up that has
+// closed lets the pointer go, a window shown is mapped) and the windows are
+// where the program maps its widgets to, before the input comes.
+void readyForInput() {
+  QGuiApplication::sync();
+  waitForTheWindowsInPlace();
+}
+
 } // namespace
 
 bool canMakeScreenInput() { return QGuiApplication::platformName() == QLatin1String("xcb") && !xdotool().isEmpty(); }
 
 std::unique_ptr<QProcess> makeScreenInput(const QStringList& commands) {
-  // The server first does all the program has asked of it: a pop-up that
-  // has closed lets the pointer go, a window shown is mapped, before the
-  // input comes.
-  QGuiApplication::sync();
+  readyForInput();
   auto process = std::make_unique<QProcess>();
   process->setProcessChannelMode(QProcess::ForwardedChannels);
   process->start(xdotool(), commands);
@@ -47,7 +54,7 @@ std::unique_ptr<QProcess> makeScreenInputInParts(const std::vector<QStringList>&
     if (!script.isEmpty()) script << commandLine(waitForTheWindow) + QStringLiteral(" >/dev/null");
     script << commandLine(QStringList{xdotool()} + part);
   }
-  QGuiApplication::sync(); // as makeScreenInput
+  readyForInput();
   auto process = std::make_unique<QProcess>();
   process->setProcessChannelMode(QProcess::ForwardedChannels);
   process->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script.join(QStringLiteral(" && "))});

@@ -2,7 +2,9 @@
 
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QMargins>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -99,7 +101,28 @@ std::optional<QRect> framedTitleBar(xcb_connection_t* c, xcb_window_t window) {
   return bar;
 }
 
+// Whether the server has the window framed, when a manager frames it, and
+// at the place that Qt maps the window's corner to.
+bool inPlace(xcb_connection_t* c, const QWidget& window) {
+  const xcb_window_t id = xcb_window_t(window.winId());
+  const auto attributes = reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, id), nullptr));
+  if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE) return false;
+  if (!attributes->override_redirect && (topLevelOf(c, id) == id || !frameExtents(c, id))) return false;
+  return placeOnScreen(c, id) == window.mapToGlobal(QPoint(0, 0));
+}
+
 } // namespace
+
+void waitForTheWindowsInPlace() {
+  xcb_connection_t* c = connection();
+  if (!c) return;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() || !window->windowHandle()) continue;
+    const QPointer<QWidget> shown = window;
+    EXPECT_TRUE(testsupport::processEventsUntil([&] { return !shown || !shown->isVisible() || inPlace(c, *shown); }, 10000))
+        << "the window " << window->objectName().toStdString() << " came to rest where the program has it";
+  }
+}
 
 QRect titleBarOf(const QWidget& window) {
   xcb_connection_t* c = connection();

@@ -23,4 +23,12 @@ QRect titleBarOf(const QWidget& window);
 // The middle of the close box at the right end of a title bar.
 QPoint closeBoxOn(QRect titleBar);
 
+// Waits, the program taking its events meanwhile, until each window of the
+// program on the screen is where the program takes it to be: framed by the
+// manager (unless it asks for no manager, as a pop-up does) and at the place
+// the server has it, so that a point of a widget mapped to the screen is
+// where the pointer meets that widget. A failure is recorded for a window
+// that does not come to rest.
+void waitForTheWindowsInPlace();
+
 } // namespace apptest
