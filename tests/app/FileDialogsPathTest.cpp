@@ -12,6 +12,7 @@
 #include "UserPath.h"
 #include "WindowManagerFrames.h"
 
+#include "platform/richtext/TXTextControl.h"
 #include "platform/surface/PrinterChoice.h"
 #include "shell/ChildWindows.h"
 #include "support/TestSupport.h"
@@ -285,6 +286,63 @@ TEST_F(FileDialogsPath, AComboBoxListAndAContextMenuInTheDialogTakeTheirChoice) 
   EXPECT_EQ(chosenType, QStringLiteral("Text Documents (*.txt)"));
   EXPECT_GT(QFileInfo(file(QStringLiteral("Saved/notes.txt"))).size(), 0);
   EXPECT_TRUE(messagesShown().isEmpty());
+}
+
+// The commentary's Save As, the type picked with the keys from the dialog's
+// list: a name typed without an extension is saved with the extension of
+// the type the list shows, and in that type (a Word document is rich text
+// in a ".doc" file); a typed extension decides both. Each showing starts at
+// the type chosen the last time.
+TEST_F(FileDialogsPath, TheTypeChosenInSaveAsIsTheTypeSaved) {
+  enum class Written { RichText, Html, PlainText };
+  const struct {
+    int type; // the row of the list, from the top
+    const char* typed;
+    const char* saved;
+    Written written;
+  } cases[] = {
+      {0, "as-word", "as-word.doc", Written::RichText}, {1, "as-rich", "as-rich.rtf", Written::RichText},
+      {2, "as-page", "as-page.htm", Written::Html},     {3, "as-text", "as-text.txt", Written::PlainText},
+      {3, "typed.htm", "typed.htm", Written::Html},     {0, "typed.txt", "typed.txt", Written::PlainText},
+  };
+  start();
+  int lastChosen = 0; // the first type, before any choice
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("type ") + std::to_string(c.type) + ", typed " + c.typed);
+    const QStringList before = testsupport::folderEntries(files.path());
+    int startedAt = -1;
+    withDialog([&] { chooseIn(commentary(), {"&File", "&Save As..."}); },
+               [&](QDialog& dialog) {
+                 auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+                 startedAt = types->currentIndex();
+                 user(clickOn(*types));
+                 ASSERT_TRUE(testsupport::processEventsUntil(
+                     [&] { return types->view()->isVisible() && types->view()->window()->windowHandle()->isExposed(); }, 5000))
+                     << "the list of types opened";
+                 QStringList keys = key("Home");
+                 for (int i = 0; i < c.type; ++i) keys += key("Down");
+                 user(keys + key("Return"));
+                 ASSERT_TRUE(testsupport::processEventsUntil([&] { return !types->view()->isVisible(); }, 5000))
+                     << "the list of types closed";
+                 EXPECT_EQ(types->currentIndex(), c.type);
+                 typeName(fileName(dialog), file(QString::fromLatin1(c.typed)));
+                 step(QStringLiteral("type-and-name"));
+                 pressReturn();
+               });
+    EXPECT_EQ(startedAt, lastChosen);
+    lastChosen = c.type;
+    const QString saved = QString::fromLatin1(c.saved);
+    QStringList written = testsupport::folderEntries(files.path());
+    for (const QString& entry : before) written.removeOne(entry);
+    EXPECT_EQ(written, QStringList{saved});
+    const QByteArray bytes = testsupport::readFile(file(saved));
+    switch (c.written) {
+    case Written::RichText: EXPECT_TRUE(bytes.startsWith("{\\rtf1")) << bytes.left(40).toStdString(); break;
+    case Written::Html: EXPECT_TRUE(bytes.contains("<html")) << bytes.left(40).toStdString(); break;
+    case Written::PlainText: EXPECT_EQ(QString::fromUtf8(bytes), commentary()->TXTextControl1->Text()); break;
+    }
+    EXPECT_TRUE(messagesShown().isEmpty());
+  }
 }
 
 // A save over a file that is there: the dialog asks, and Yes clicked in

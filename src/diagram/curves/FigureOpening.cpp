@@ -65,9 +65,15 @@ void userPen_CD::openSelectedDiagram(DiagramWindowLink* window, FigureTreeLink* 
   });
 }
 
+std::optional<DiagramRecord> userPen_CD::recordToOpen(const QString& volume, const QString& figure,
+                                                      const QString& order, const QString& filePath) {
+  if (Module_Main_CD::FileExists(filePath)) return std::nullopt;
+  return diagramRecord(volume, figure, order);
+}
+
 bool userPen_CD::OpenFile(DiagramWindowLink* window, surface::PictureBox* canvas, int16_t source,
                           const QString& volume, const QString& figure, const QString& order, QString& figType,
-                          const QString& filePath) {
+                          const QString& filePath, const std::optional<DiagramRecord>& fetched) {
   bool open = false;
   vb::trap(penTrap(QStringLiteral("openfile")).plain(), [&] {
     if (canvas) canvas->Cls();
@@ -80,7 +86,8 @@ bool userPen_CD::OpenFile(DiagramWindowLink* window, surface::PictureBox* canvas
     }
     if (!read && source == 2) {
       bool overlay = false;
-      if (!ReadFile_DB(volume, figure, order, overlay, figType)) return;
+      if (!(fetched ? readRecord(*fetched, overlay, figType) : ReadFile_DB(volume, figure, order, overlay, figType)))
+        return;
     }
     if (window) {
       window->setDiagramOpen(true);

@@ -33,10 +33,17 @@ public:
                            const QString& selected, int16_t mode, QString& figType,
                            const std::optional<QString>& filePath = std::nullopt);
   // Reads the diagram (the file when a path is given, the database for
-  // source 2), then opens it in the window: toolbar, unit and tool flags.
-  // False when the database could not be read.
+  // source 2: the record given, when the caller has fetched it), then opens
+  // it in the window: toolbar, unit and tool flags. False when the database
+  // could not be read.
   bool OpenFile(DiagramWindowLink* window, surface::PictureBox* canvas, int16_t source, const QString& volume,
-                const QString& figure, const QString& order, QString& figType, const QString& filePath);
+                const QString& figure, const QString& order, QString& figType, const QString& filePath,
+                const std::optional<DiagramRecord>& fetched = std::nullopt);
+  // The record that opening the order from `filePath` (source 2) reads
+  // from the database, fetched ahead of the opening, before anything of the
+  // diagram open changes; none when the diagram file is there to read.
+  static std::optional<DiagramRecord> recordToOpen(const QString& volume, const QString& figure,
+                                                   const QString& order, const QString& filePath);
   // The conversion that applies to the X axis's unit: from mol% only to wt%,
   // from wt% only to mol%; an axis in neither unit keeps the flags.
   void setUnitToolFlags();

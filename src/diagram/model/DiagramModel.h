@@ -15,6 +15,14 @@
 
 namespace diagram {
 
+// A diagram's text and type letter as the database holds them: both empty
+// when it holds no such diagram, or when its read failed (and was told).
+struct DiagramRecord {
+  QString text;
+  QString type;
+};
+DiagramRecord diagramRecord(const QString& volume, const QString& figure, const QString& order);
+
 class DiagramModel {
 public:
   DiagramModel() = default;
@@ -96,6 +104,8 @@ public:
   // Readers of the diagram text (DiagramReaders.cpp).
   bool ReadFile_DB(const QString& pVolNum, const QString& pFigNum, const QString& pFigOrder, bool& overlay,
                    QString& pFigType);
+  // What ReadFile_DB does once the record is fetched.
+  bool readRecord(const DiagramRecord& record, bool overlay, QString& pFigType);
   bool ReadFilePre_DB(const QString& pVolNum, const QString& pFigNum, const QString& pFigOrder);
   bool ReadFileFromDrive(const QString& FileName);
 

@@ -97,14 +97,22 @@ bool DiagramModel::readPdFile(vb::SequentialFile& file, bool preview) {
   return true;
 }
 
+DiagramRecord diagramRecord(const QString& volume, const QString& figure, const QString& order) {
+  DiagramRecord record;
+  record.text = Module_Main_CD::DB_GetDiagramFile(volume, figure, order, record.type);
+  return record;
+}
+
 bool DiagramModel::ReadFile_DB(const QString& pVolNum, const QString& pFigNum, const QString& pFigOrder, bool& overlay,
                                QString& pFigType) {
+  return readRecord(diagramRecord(pVolNum, pFigNum, pFigOrder), overlay, pFigType);
+}
+
+bool DiagramModel::readRecord(const DiagramRecord& record, bool overlay, QString& pFigType) {
   bool result = false;
   vb::trap(penTrap(QStringLiteral("ReadFile_DB")), [&] {
-    QString type;
-    const QString text = Module_Main_CD::DB_GetDiagramFile(pVolNum, pFigNum, pFigOrder, type);
-    pFigType = type;
-    result = readDatabaseText(text, overlay ? TextTarget::Overlay : TextTarget::ReadCopy);
+    pFigType = record.type;
+    result = readDatabaseText(record.text, overlay ? TextTarget::Overlay : TextTarget::ReadCopy);
   });
   return result;
 }

@@ -24,12 +24,19 @@ bool showFileDialog(DialogKind kind, CommonDialogProperties& d) {
   box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   box.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   if (save && !(d.Flags & cdlOFNOverwritePrompt)) box.setOption(QFileDialog::DontConfirmOverwrite);
-  if (!d.DefaultExt.isEmpty()) box.setDefaultSuffix(d.DefaultExt);
   const QStringList filters = qtNameFilters(d.Filter);
+  // A name typed without an extension is given the type the list shows
+  // when the user saves; the overwrite question asks about that file.
+  const auto followType = [&](int filterIndex) {
+    if (!d.DefaultExt.isEmpty()) box.setDefaultSuffix(extensionForType(d.Filter, filterIndex, d.DefaultExt));
+  };
+  followType(d.FilterIndex);
   if (!filters.isEmpty()) {
     box.setNameFilters(filters);
     const int index = d.FilterIndex >= 1 && d.FilterIndex <= filters.size() ? d.FilterIndex - 1 : 0;
     box.selectNameFilter(filters.at(index));
+    QObject::connect(&box, &QFileDialog::filterSelected, &box,
+                     [&](const QString& chosen) { followType(int(filters.indexOf(chosen)) + 1); });
   }
   // A name with wildcards is a filter the old dialog showed in its name box.
   if (!d.FileName.isEmpty() && !d.FileName.contains(QLatin1Char('*')) && !d.FileName.contains(QLatin1Char('?')))
@@ -113,6 +120,18 @@ QStringList qtNameFilters(const QString& filter) {
     filters << (description.endsWith(group) ? description : description + QLatin1Char(' ') + group);
   }
   return filters;
+}
+
+QString extensionForType(const QString& filter, int filterIndex, const QString& defaultExt) {
+  if (defaultExt.isEmpty()) return QString();
+  const QStringList parts = filter.split(QLatin1Char('|'));
+  const int types = int(parts.size() / 2);
+  if (types == 0) return defaultExt;
+  const int type = filterIndex >= 1 && filterIndex <= types ? filterIndex : 1;
+  const QString pattern = parts.at(2 * type - 1).section(QLatin1Char(';'), 0, 0).trimmed();
+  const QString extension = pattern.startsWith(QLatin1String("*.")) ? pattern.mid(2) : QString();
+  const bool named = !extension.isEmpty() && !extension.contains(QLatin1Char('*')) && !extension.contains(QLatin1Char('?'));
+  return named ? extension : defaultExt;
 }
 
 bool QtCommonDialogService::show(DialogKind kind, CommonDialogProperties& dialog) {

@@ -78,6 +78,13 @@ bool offersPrintToFile(int flags, bool printersInstalled);
 // The filter list of a Qt file dialog for a "Description|pattern|..." filter.
 QStringList qtNameFilters(const QString& filter);
 
+// The extension a save dialog gives a name typed without one, when the type
+// at `filterIndex` (from 1; out of range chooses the first) of a
+// "Description|pattern|..." filter is chosen: the extension of the type's
+// first pattern ("txt" for "*.txt"), or `defaultExt` where that pattern
+// names none ("*.*"). Without a default extension nothing is added.
+QString extensionForType(const QString& filter, int filterIndex, const QString& defaultExt);
+
 class QtCommonDialogService : public CommonDialogService {
 public:
   bool show(DialogKind kind, CommonDialogProperties& dialog) override;

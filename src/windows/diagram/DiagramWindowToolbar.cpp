@@ -6,6 +6,7 @@
 #include "windows/diagram/MainQORGUIFrm_CD.h"
 
 #include "platform/controls/Toolbar.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/MessageBox.h"
 #include "windows/diagram/RotateTT_CD.h"
 #include "windows/diagram/WindowTrap.h"
@@ -83,8 +84,11 @@ bool MainQORGUIFrm_CD::readOverlay() {
   const QString volume = picker.OverlayVolumeNo, figure = picker.OverlayFigureNo, order = picker.OverlayFigOrder;
   bool overlay = true;
   QString overlayType = picker.OverlayDiagramType;
+  // Told that the database is busy, the read has read nothing: the overlay
+  // read before it is not drawn in its place.
+  const db::BusyOnce reading;
   myPen->ReadFile_DB(volume, figure, order, overlay, overlayType);
-  return true;
+  return !reading.found();
 }
 
 void MainQORGUIFrm_CD::convertWorkingCopy(int16_t direction, const diagramwindow::EndMembers<float>& weightsShown) {

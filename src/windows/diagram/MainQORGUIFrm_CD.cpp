@@ -7,6 +7,7 @@
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
+#include "platform/db/Connection.h"
 #include "platform/gdi/FontSubstitution.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/ui/MessageBox.h"
@@ -185,24 +186,28 @@ void MainQORGUIFrm_CD::updateTree(const QString& figNum, QString figOrders, cons
     figureNodes_ = diagramwindow::figureNodes(figNum, orders, FigNumList, filePaths);
     for (const diagramwindow::FigureNode& child : figureNodes_) fileTree->AddNode(root, QString(), child.caption, 2, 2);
     root->setExpanded(true);
-    fileTree->SelectNode(fileTree->Node(2));
+    selectNode(2);
     myPen->figNumABC = figureNodes_.front().caption;
   });
 }
 
-QString MainQORGUIFrm_CD::diagramPath() const {
+QString MainQORGUIFrm_CD::diagramPath() const { return diagramPathOf(SelectedFigOrder); }
+
+QString MainQORGUIFrm_CD::diagramPathOf(const QString& order) const {
   // The diagram file check window names the one file it opens by its full
   // path, whatever characters that holds; a list names files below the
   // diagram folder.
   if (QDir::isAbsolutePath(FilePaths)) return FilePaths;
   // An order that is not in the list leaves the path empty, so the database is read.
-  const QString file = diagramwindow::diagramFileOf(FilePaths, myPen->GetIndex(FigOrders, SelectedFigOrder));
+  const QString file = diagramwindow::diagramFileOf(FilePaths, myPen->GetIndex(FigOrders, order));
   if (file.isEmpty() || QDir::isAbsolutePath(file)) return file;
   return Reg_CD::GetDiagramPath() + file;
 }
 
 void MainQORGUIFrm_CD::selectNode(int k) {
-  if (k >= 1 && k <= fileTree->NodeCount()) fileTree->SelectNode(fileTree->Node(k));
+  if (k < 1 || k > fileTree->NodeCount()) return;
+  fileTree->SelectNode(fileTree->Node(k));
+  shownNode_ = k;
 }
 
 void MainQORGUIFrm_CD::fileTree_NodeClick(controls::TreeNode* node) {
@@ -211,14 +216,22 @@ void MainQORGUIFrm_CD::fileTree_NodeClick(controls::TreeNode* node) {
   const size_t child = size_t(node->Index() - 2);
   if (child >= figureNodes_.size()) return;
   const diagramwindow::FigureNode chosen = figureNodes_[child];
+  const QString path = diagramPathOf(chosen.order);
+  // The chosen diagram's record is read before anything of the diagram
+  // shown is given up: a database that another program holds leaves the
+  // window showing that diagram, its node selected again.
+  const db::BusyOnce reading;
+  const std::optional<diagram::DiagramRecord> record = myPen->recordToOpen(VolNum, FigNum, chosen.order, path);
+  if (reading.found()) return selectNode(shownNode_);
   switchOffPointerTools();
   modes_->giveBackDrawMode();
   SelectedFigOrder = chosen.order;
+  shownNode_ = node->Index();
   // Emptying the sets also clears the unit flags, and the opening numbers
   // the axis afresh: nothing of the diagram shown before carries over.
   myPen->clearArray(0);
   myPen->clearArray(1);
-  const bool ok = myPen->OpenFile(this, picCanvas, 2, VolNum, FigNum, SelectedFigOrder, FigType, diagramPath());
+  const bool ok = myPen->OpenFile(this, picCanvas, 2, VolNum, FigNum, SelectedFigOrder, FigType, path, record);
   // No overlay, mirror, conversion or rotation of the diagram before.
   rules_->diagramOpened(*myPen);
   showToolState();

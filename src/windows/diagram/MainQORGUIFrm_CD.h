@@ -160,6 +160,7 @@ protected:
 private:
   void buildControls();
   void fileTree_NodeClick(controls::TreeNode* node);
+  QString diagramPathOf(const QString& order) const;
   bool checkOPST98();
 
   void Form_Resize();
@@ -209,6 +210,9 @@ private:
   bool settingScrollBars = false;
   // The children of the tree's root, in node order: what each opens.
   std::vector<diagramwindow::FigureNode> figureNodes_;
+  // The tree's node of the diagram shown, selected again when a click
+  // opens nothing.
+  int shownNode_ = 0;
   float canvasAspect = 1;
 
   // === Menus, export and printing (DiagramWindowMenus.cpp, DiagramWindowExport.cpp) ===

@@ -1,10 +1,18 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/HelpLauncher.h"
 #include "platform/ui/MousePointer.h"
+#include "support/ModalWindows.h"
+#include "support/TestSupport.h"
+#include "support/UserInput.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QCursor>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(CommonDialogFilters, BecomeQtNameFilters) {
@@ -13,6 +21,86 @@ TEST(CommonDialogFilters, BecomeQtNameFilters) {
             (QStringList{"All Files (*.*)", "Text Files(*.txt)"}));
   EXPECT_EQ(ui::qtNameFilters(QStringLiteral("Pictures|*.bmp;*.png")), QStringList{"Pictures (*.bmp *.png)"});
   EXPECT_TRUE(ui::qtNameFilters(QString()).isEmpty());
+}
+
+// The extension a name typed without one is given: the chosen type's, or
+// the default where the type names none; none without a default.
+TEST(CommonDialogSave, ANameWithoutAnExtensionGetsTheChosenTypesExtension) {
+  const QString filter = QStringLiteral("Rich Text Format (*.rtf)|*.rtf|Pictures|*.bmp;*.png|All Files (*.*)|*.*");
+  struct Case {
+    int filterIndex;
+    const char* defaultExt;
+    const char* given;
+  };
+  for (const Case c : {Case{1, "txt", "rtf"}, Case{2, "txt", "bmp"}, Case{3, "txt", "txt"}, Case{0, "txt", "rtf"},
+                       Case{9, "txt", "rtf"}, Case{1, "", ""}})
+    EXPECT_EQ(ui::extensionForType(filter, c.filterIndex, QString::fromLatin1(c.defaultExt)), QLatin1String(c.given))
+        << "type " << c.filterIndex << ", default \"" << c.defaultExt << '"';
+}
+
+// The program's save dialog, answered with the keys inside its own loop: the
+// type picked in its list, and a name typed with or without an extension.
+// A name without one is saved in the type the list shows, a typed extension
+// decides, a file of the chosen type that is there is asked about, and each
+// showing starts at the type chosen the last time.
+TEST(CommonDialogSave, TheTypeShownWhenTheUserSavesIsTheTypeSaved) {
+  const QTemporaryDir folder;
+  testsupport::writeFile(folder.filePath(QStringLiteral("there.txt")), "what was there");
+  ui::CommonDialogProperties dialog;
+  dialog.Filter = QStringLiteral("Microsoft Word (*.doc)|*.doc|Rich Text Format (*.rtf)|*.rtf|"
+                                 "Hypertext Markup Language (*.htm)|*.htm|Text Documents (*.txt)|*.txt");
+  dialog.DefaultExt = QStringLiteral("rtf");
+  dialog.InitDir = folder.path();
+  dialog.Flags = ui::cdlOFNOverwritePrompt | ui::cdlOFNHideReadOnly | ui::cdlOFNPathMustExist;
+  const struct {
+    int type; // from 1, in the list's order
+    const char* typed;
+    const char* saved;
+  } cases[] = {
+      {1, "word", "word.doc"},       {2, "rich", "rich.rtf"},         {3, "page", "page.htm"},
+      {4, "notes", "notes.txt"},     {4, "typed.htm", "typed.htm"},   {1, "typed.RTF", "typed.RTF"},
+      {4, "there", "there.txt"},
+  };
+  int lastChosen = 1; // the first type, before any choice
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("type ") + std::to_string(c.type) + ", typed " + c.typed);
+    int startedAt = 0;
+    QString asked;
+    const auto answerIn = [&](QFileDialog& box) {
+      auto* types = box.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      startedAt = types->currentIndex() + 1;
+      testsupport::pressKey(types, Qt::Key_Home);
+      for (int i = 1; i < c.type; ++i) testsupport::pressKey(types, Qt::Key_Down);
+      // Typed into the box with the focus, as a user types: the dialog
+      // then leaves the name alone when it finds the file in its list.
+      box.activateWindow();
+      ASSERT_TRUE(testsupport::processEventsUntil([&] { return QApplication::activeWindow() == &box; }, 2000));
+      auto* name = box.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      testsupport::click(name, name->rect().center());
+      ASSERT_TRUE(name->hasFocus());
+      testsupport::retype(name, QString::fromLatin1(c.typed));
+      auto replace = testsupport::whenShown<QMessageBox>([&](QMessageBox& question) {
+        asked = question.text();
+        testsupport::clickButton(question.button(QMessageBox::Yes));
+      });
+      testsupport::pressKey(name, Qt::Key_Return);
+      delete replace; // when it never showed
+    };
+    auto answer = testsupport::whenShown<QFileDialog>([&](QFileDialog& box) {
+      answerIn(box);
+      if (!box.isVisible()) return;
+      ADD_FAILURE() << "the dialog still shows";
+      box.reject();
+    });
+    ASSERT_TRUE(ui::QtCommonDialogService().show(ui::DialogKind::Save, dialog));
+    delete answer;
+    EXPECT_EQ(startedAt, lastChosen);
+    EXPECT_EQ(dialog.FileName, folder.filePath(QString::fromLatin1(c.saved)));
+    EXPECT_EQ(dialog.FilterIndex, c.type);
+    const bool there = QFile::exists(folder.filePath(QString::fromLatin1(c.saved)));
+    EXPECT_EQ(asked.contains(QString::fromLatin1(c.saved)), there) << asked.toStdString();
+    lastChosen = c.type;
+  }
 }
 
 TEST(CommonDialogPrinter, HidesPrintToFileOnlyWhereAPrinterIsInstalled) {

@@ -8,6 +8,7 @@
 #include "platform/controls/ScrollBar.h"
 #include "platform/controls/Toolbar.h"
 #include "platform/controls/TreeView.h"
+#include "support/DatabaseFixture.h"
 #include "support/TestSupport.h"
 #include "windows/diagram/ToolbarButtons.h"
 #include "windows/diagram/frmOverly_CD.h"
@@ -75,6 +76,24 @@ TEST_F(DiagramWindow, ANodeClickOpensThatOrderAndTheRootChangesNothing) {
   EXPECT_EQ(w->myPen->figNumABC, "00102-A");
   EXPECT_EQ(w->myPen->fileLeftY, 1000) << "the axis of diagram A";
   EXPECT_TRUE(testsupport::messages().calls.empty());
+}
+
+// A diagram whose text cannot be read is said so and leaves the canvas
+// cleared, its node chosen. (A database that another program holds is
+// another matter: the diagram can be read once it is free, and the window
+// goes on showing the diagram it showed, BusyDatabaseTest.)
+TEST_F(DiagramWindow, ANodeWhoseDiagramCannotBeReadLeavesTheCanvasCleared) {
+  // A header, and a frame of zeros.
+  datatest::changeDatabase(QStringLiteral("UPDATE DiagramFile SET DiagramText = 'B CaO-SiO2' || char(13, 10) || "
+                                          "'0,0,0,0,0,0' WHERE VolumeNo = '01' AND FigNo = '00102' AND FigOrder = 'B'"));
+  MainQORGUIFrm_CD* w = open("01", "00102", "A,B", "A");
+  ASSERT_GT(testsupport::inkPixels(w->picCanvas->Image()), 1000);
+  clickNode(w->fileTree, w->fileTree->Node(3));
+  settle();
+  EXPECT_EQ(testsupport::prompts(), QStringList{"The diagram file format is incorrect!"});
+  EXPECT_EQ(testsupport::inkPixels(w->picCanvas->Image()), 0);
+  EXPECT_EQ(w->fileTree->SelectedItem(), w->fileTree->Node(3));
+  EXPECT_EQ(w->SelectedFigOrder, "B");
 }
 
 // The diagram opened from the tree starts afresh: no overlay, mirror or

@@ -9,6 +9,7 @@
 #include "platform/controls/TreeView.h"
 #include "platform/registry/AppSettings.h"
 #include "platform/ui/CommonDialog.h"
+#include "support/DatabaseFixture.h"
 #include "support/ModalWindows.h"
 #include "support/TestSupport.h"
 #include "support/UserInput.h"
@@ -83,6 +84,17 @@ protected:
     QStringList names;
     for (int i = 1; i <= check->lstWFigNums->ItemCount(); ++i) names << check->lstWFigNums->Item(i)->SubItems(1);
     return names;
+  }
+
+  // The diagram window that OK opens for the first file of VOL1 (7.PD),
+  // the last window opened.
+  MainQORGUIFrm_CD* openTheCheckedFile() {
+    check->cmdLoad->click();
+    clickNode(check->trwVolumes, check->trwVolumes->Node(2));
+    check->lstWFigNums->setCurrentItem(check->lstWFigNums->Item(1));
+    check->cmdOK->click();
+    settle();
+    return windows().isEmpty() ? nullptr : windows().last();
   }
 
   QTemporaryDir folder;
@@ -195,6 +207,26 @@ TEST_F(TorveCheck, OkOpensTheChosenFileItselfInADiagramWindow) {
   EXPECT_FALSE(frame->mdiArea->findChild<frmChkTORVEs_CD*>());
 }
 
+// A click on the tree of a diagram file's window reads the file again: a
+// database that another program holds meanwhile is not asked, and not told.
+TEST_F(TorveCheck, ADiagramFileIsReadAgainWhileTheDatabaseIsHeld) {
+  const datatest::BusyWaitLimit shortWait(std::chrono::milliseconds(200));
+  MainQORGUIFrm_CD* w = openTheCheckedFile();
+  ASSERT_EQ(windows().size(), 1);
+  const QImage before = w->picCanvas->Image();
+  ASSERT_GT(testsupport::inkPixels(before), 1000);
+  {
+    datatest::DatabaseHolder holder(std::chrono::milliseconds(3000));
+    ASSERT_TRUE(holder.held());
+    clickNode(w->fileTree, w->fileTree->Node(2));
+    holder.release();
+  }
+  settle();
+  EXPECT_TRUE(testsupport::messages().calls.empty());
+  EXPECT_EQ(w->myPen->fileTitle, "B Pb-Sn (the file checked)");
+  EXPECT_TRUE(w->picCanvas->Image() == before) << "drawn again from the file";
+}
+
 // A file chosen by its full path, whatever characters the path holds; a
 // file that cannot be read is said so, and no window opens for it.
 TEST_F(TorveCheck, AnyPathOpensAndAFileThatCannotBeReadIsSaidSo) {
@@ -230,13 +262,8 @@ TEST_F(TorveCheck, AnyPathOpensAndAFileThatCannotBeReadIsSaidSo) {
 // A diagram read from a file has the type letter of its text, so a diagram
 // of the same type can be laid over it.
 TEST_F(TorveCheck, ADiagramFileCanBeOverlaid) {
-  check->cmdLoad->click();
-  clickNode(check->trwVolumes, check->trwVolumes->Node(2));
-  check->lstWFigNums->setCurrentItem(check->lstWFigNums->Item(1));
-  check->cmdOK->click();
-  settle();
+  MainQORGUIFrm_CD* w = openTheCheckedFile();
   ASSERT_EQ(windows().size(), 1);
-  MainQORGUIFrm_CD* w = windows().first();
   EXPECT_EQ(w->FigType, "B");
   auto watch = testsupport::whenShown<frmOverly_CD>([](frmOverly_CD& picker) {
     EXPECT_EQ(picker.txtFigType->text(), "B");
@@ -270,12 +297,7 @@ TEST_F(TorveCheck, ThePickerCountsTheListItShows) {
   ASSERT_GT(shown.first, 0);
   EXPECT_EQ(shown.second, QStringLiteral("Record(s): %1").arg(shown.first));
 
-  check->cmdLoad->click();
-  clickNode(check->trwVolumes, check->trwVolumes->Node(2));
-  check->lstWFigNums->setCurrentItem(check->lstWFigNums->Item(1));
-  check->cmdOK->click();
-  settle();
-  MainQORGUIFrm_CD* fromFile = windows().last();
+  MainQORGUIFrm_CD* fromFile = openTheCheckedFile();
   ASSERT_NE(fromFile, base);
   watch = testsupport::whenShown<frmOverly_CD>(look);
   press(fromFile, diagramwindow::Button::Overlay);
